@@ -1,0 +1,56 @@
+# keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>])
+# One test program, one ctest entry. Test programs stay in their folder's build
+# directory so the program folder holds only what an installation holds.
+function(keldare_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  if(NOT KELDARE_TESTS)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;${T_ENV}"
+    TIMEOUT 600)
+endfunction()
+
+# keldare_add_benchmark(NAME <name> SOURCES <files...> [LIBS <targets...>])
+function(keldare_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT KELDARE_BENCHMARKS)
+    return()
+  endif()
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# keldare_add_fuzzer(NAME <name> SOURCES <files...> [LIBS <targets...>] [SEEDS <dir>])
+# In a fuzz build (clang, KELDARE_FUZZ) a libFuzzer program that ctest runs for a
+# short while under the label "fuzz"; in every other build nothing.
+function(keldare_add_fuzzer)
+  cmake_parse_arguments(F "" "NAME;SEEDS" "SOURCES;LIBS" ${ARGN})
+  if(NOT KELDARE_FUZZ)
+    return()
+  endif()
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${F_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzz_targets ${F_NAME})
+  set(corpus ${CMAKE_BINARY_DIR}/fuzz/${F_NAME}.corpus)
+  file(MAKE_DIRECTORY ${corpus})
+  set(seeds "")
+  if(F_SEEDS)
+    set(seeds ${F_SEEDS})
+  endif()
+  if(NOT DEFINED KELDARE_FUZZ_SECONDS)
+    set(KELDARE_FUZZ_SECONDS 20)
+  endif()
+  add_test(NAME ${F_NAME}
+    COMMAND ${F_NAME} -max_total_time=${KELDARE_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=0 ${corpus} ${seeds})
+  set_tests_properties(${F_NAME} PROPERTIES LABELS fuzz
+    ENVIRONMENT "KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endfunction()
