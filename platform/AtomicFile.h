@@ -1,0 +1,13 @@
+// Writes a whole file through a temporary file in the same folder and a rename,
+// so that readers see the old file or the new one and never half of either.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Returns false, leaving any old file as it was, when the data could not be written.
+[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view data);
+
+}  // namespace platform

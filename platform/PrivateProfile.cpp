@@ -1,0 +1,202 @@
+#include "platform/PrivateProfile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Line {
+    std::size_t begin;    // offset of the first byte of the line
+    std::size_t end;      // offset just past the text, before CR/LF
+    std::size_t next;     // offset of the next line
+};
+
+std::vector<Line> SplitLines(const std::string& text)
+{
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t lf = text.find('\n', pos);
+        std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        std::size_t end = lf == std::string::npos ? text.size() : lf;
+        if (end > pos && text[end - 1] == '\r') {
+            --end;
+        }
+        lines.push_back({pos, end, next});
+        pos = next;
+    }
+    return lines;
+}
+
+std::string_view Trim(std::string_view s)
+{
+    const char* blanks = " \t";
+    std::size_t b = s.find_first_not_of(blanks);
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    std::size_t e = s.find_last_not_of(blanks);
+    return s.substr(b, e - b + 1);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The section name of a "[name]" line, if it is one.
+std::optional<std::string_view> SectionName(std::string_view line)
+{
+    std::string_view t = Trim(line);
+    if (t.empty() || t.front() != '[') {
+        return std::nullopt;
+    }
+    std::size_t close = t.find(']');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Trim(t.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view name;
+    std::string_view value;
+    std::size_t valueBegin;  // offset of the raw value in the file text
+};
+
+std::optional<KeyLine> ParseKey(const std::string& text, const Line& line)
+{
+    std::string_view l(text.data() + line.begin, line.end - line.begin);
+    std::size_t eq = l.find('=');
+    if (eq == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return KeyLine{Trim(l.substr(0, eq)), Trim(l.substr(eq + 1)), line.begin + eq + 1};
+}
+
+struct Located {
+    std::optional<std::size_t> sectionLine;   // index of the "[section]" line
+    std::optional<std::size_t> keyLine;       // index of the key's line
+    std::size_t lastContentLine = 0;          // last non-blank line of the section
+};
+
+Located Locate(const std::string& text, const std::vector<Line>& lines, std::string_view section, std::string_view key)
+{
+    Located found;
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view l(text.data() + lines[i].begin, lines[i].end - lines[i].begin);
+        if (auto name = SectionName(l)) {
+            if (inSection) {
+                break;  // only the first section of that name counts
+            }
+            if (EqualNoCase(*name, Trim(section))) {
+                inSection = true;
+                found.sectionLine = i;
+                found.lastContentLine = i;
+            }
+            continue;
+        }
+        if (!inSection) {
+            continue;
+        }
+        if (!Trim(l).empty()) {
+            found.lastContentLine = i;
+        }
+        if (!found.keyLine) {
+            auto k = ParseKey(text, lines[i]);
+            if (k && EqualNoCase(k->name, Trim(key))) {
+                found.keyLine = i;
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<std::string> ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                                    std::size_t bufferSize, const std::string& path, int codePage)
+{
+    if (bufferSize == 0) {
+        return {};
+    }
+    std::string raw = EncodeCodePage(defaultValue, codePage);
+    if (auto text = ReadAll(path)) {
+        auto lines = SplitLines(*text);
+        Located at = Locate(*text, lines, EncodeCodePage(section, codePage), EncodeCodePage(key, codePage));
+        if (at.keyLine) {
+            std::string_view value = ParseKey(*text, lines[*at.keyLine])->value;
+            if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                                      (value.front() == '\'' && value.back() == '\''))) {
+                value = value.substr(1, value.size() - 2);
+            }
+            raw = std::string(value);
+        }
+    }
+    raw.resize(SafePrefixLength(raw, bufferSize - 1, codePage));
+    return DecodeCodePage(raw, codePage);
+}
+
+bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                               const std::string& path, int codePage)
+{
+    std::string text;
+    if (auto existing = ReadAll(path)) {
+        text = std::move(*existing);
+    } else {
+        std::ifstream probe(path);
+        if (probe.good()) {
+            return false;  // present but unreadable
+        }
+    }
+    const std::string sec = EncodeCodePage(section, codePage);
+    const std::string k = EncodeCodePage(key, codePage);
+    const std::string v = EncodeCodePage(value, codePage);
+
+    auto lines = SplitLines(text);
+    Located at = Locate(text, lines, sec, k);
+    if (at.keyLine) {
+        const Line& line = lines[*at.keyLine];
+        std::size_t eq = text.find('=', line.begin);
+        text.replace(eq + 1, line.end - (eq + 1), v);
+    } else if (at.sectionLine) {
+        const Line& last = lines[at.lastContentLine];
+        std::string insert = k + "=" + v + "\r\n";
+        if (last.next == last.end) {  // the file ends on this line without a line break
+            insert = "\r\n" + insert;
+        }
+        text.insert(last.next, insert);
+    } else {
+        if (!text.empty() && text.back() != '\n') {
+            text += "\r\n";
+        }
+        text += "[" + sec + "]\r\n" + k + "=" + v + "\r\n";
+    }
+    return WriteFileAtomically(path, text);
+}
+
+}  // namespace platform
