@@ -1,0 +1,51 @@
+// The program's own modal message box: one at a time, laid out around its text.
+// The window that shows it is installed at start-up; tests install a presenter
+// that answers at once.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What a box shows. `style`'s low four bits choose the buttons, mask 0x70 the icon.
+struct MessageBoxRequest {
+    QString message;
+    int style = 0;
+    QString customCaption;
+    QString title;
+    long helpContext = 1;
+};
+
+// Answers: 1 OK (or the custom button), 2 Cancel, 6 Yes, 7 No.
+using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
+
+// -1 while a box is open, else 0.
+extern int blnMsgBox;
+
+namespace frmError {
+// Shows the box modally and returns the answer, or -1 at once when a box is open.
+int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton = std::nullopt,
+                  std::optional<QString> varButtonStr = std::nullopt, std::optional<QString> varTitle = std::nullopt,
+                  std::optional<long> varHelpID = std::nullopt, std::optional<int> varTimerFlag = std::nullopt);
+}  // namespace frmError
+
+// Installs the window (or a test's stand-in) that shows a box and returns the answer.
+void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
+// The caption of the window active at this moment, used when a box has no title.
+void SetActiveCaptionSource(std::function<QString()> source);
+
+// Lets pending window events run once after a box closed (installed by the shell).
+void SetEventPump(std::function<void()> pump);
+
+// True while the trace-memory read window reads trace data: no event pump then.
+void SetTraceReadingQuery(std::function<bool()> query);
+
+// The platform's standard message box, used where the program does not use its own:
+// the second-instance refusal, the table-read failure and an unexpected error at start.
+// `style` as for the program's box. Returns the answer (1 when no presenter is installed).
+int StandardMessageBox(const QString& text, const QString& title, int style);
+
+// Installs the window that shows standard boxes (or a test's stand-in).
+void SetStandardBoxPresenter(MessageBoxPresenter presenter);

@@ -1,0 +1,18 @@
+// Everything the program tells the user: numbered messages, system messages with a
+// help context, and the box for a failed drive operation.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// Shows catalogue message `code`; `text` is used by the codes that take one.
+// Returns the answer for the codes that return it, else 0 (also when nothing showed).
+int ShowMessage(int code, const QString& text = QString());
+
+// Shows system message `code` with the caller's text; returns the answer, or -1 when
+// another box was open.
+int ShowSystemMessage(int code, const QString& text);
+
+// Shows the communication-error box for a failed drive operation of `station`.
+void ShowCommError(int station, std::uint32_t result);

@@ -1,0 +1,15 @@
+// The run-time error being handled: event handlers that catch a failure record its
+// number and description here before they report it by message code (400, 500).
+#pragma once
+
+#include <QString>
+
+struct RuntimeErrorInfo {
+    int Number = 0;
+    QString Description;
+};
+
+extern RuntimeErrorInfo CurrentError;
+
+// Records the error being handled.
+void SetRuntimeError(int number, const QString& description);

@@ -1,0 +1,131 @@
+#include "app/core/Language.h"
+#include "app/core/ProgramEnd.h"
+#include "app/core/Settings.h"
+#include "BoxRecorder.h"
+#include "QtPrinters.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A program folder with the two language folders and whatever settings files a test writes.
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir.Path() / "files/jp");
+        std::filesystem::create_directories(dir.Path() / "files/us");
+        std::filesystem::create_directories(dir.Path() / "data");
+        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
+        ProgramDir.clear();
+        InitialForm.clear();
+        PrAutoCheck.clear();
+        LanguageBase = kLanguageEnglish;
+    }
+    void TearDown() override { SetProgramDirOverride(QString()); }
+
+    void WriteEnglish(const std::string& text) const { dir.Write("files/us/keldarin_e.ini", text); }
+    void WriteJapanese(const std::string& text) const { dir.Write("files/jp/KELDARIN.INI", text); }
+    std::string DataLine() const { return "DataDir=" + (dir.Path() / "data").string() + "\r\n"; }
+
+    TempDir dir;
+    BoxRecorder rec;
+};
+
+TEST_F(SettingsTest, NoSettingsFileShowsMessage200AndEnds)
+{
+    EXPECT_THROW(ReadSettings(), ProgramEnd);
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_TRUE(rec.boxes[0].message.startsWith(QStringLiteral("An environment setting")));
+}
+
+TEST_F(SettingsTest, JapaneseFallsBackToTheEnglishFileButNotTheOtherWay)
+{
+    WriteEnglish("[Setup]\r\n" + DataLine());
+    LanguageBase = kLanguageJapanese;
+    ReadSettings();
+    EXPECT_TRUE(SettingsFile.endsWith(QStringLiteral("files/us/keldarin_e.ini")));
+    EXPECT_EQ(LanguageBase, kLanguageJapanese);  // the file sets no language
+    EXPECT_EQ(AlarmFileName, QStringLiteral("ALARMJ.TBL"));
+
+    std::filesystem::remove(dir.Path() / "files/us/keldarin_e.ini");
+    WriteJapanese("[Setup]\r\n" + DataLine());
+    LanguageBase = kLanguageEnglish;
+    EXPECT_THROW(ReadSettings(), ProgramEnd);
+}
+
+TEST_F(SettingsTest, LanguageKeyResetsTheBaseExactly)
+{
+    WriteEnglish("[Setup]\r\nLanguage=Japanese\r\n" + DataLine());
+    ReadSettings();
+    EXPECT_EQ(LanguageBase, kLanguageJapanese);
+    EXPECT_EQ(InvFilePath, QStringLiteral("*.INV"));  // defaults follow the new base
+
+    WriteEnglish("[Setup]\r\nLanguage=japanese\r\n" + DataLine());
+    LanguageBase = kLanguageEnglish;
+    ReadSettings();
+    EXPECT_EQ(LanguageBase, kLanguageEnglish);  // lower case is not recognised
+}
+
+TEST_F(SettingsTest, DefaultsAndWrittenBackFlags)
+{
+    WriteEnglish("[Setup]\r\n" + DataLine() + "AlarmFileName= MYALARM.TBL \r\n[UserSet]\r\nInitialForm=\r\n");
+    ReadSettings();
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_EQ(AlarmFileName, QStringLiteral("MYALARM.TBL"));
+    EXPECT_EQ(InvFilePath, QStringLiteral("*.INE"));
+    EXPECT_EQ(TraceDoFileName, QStringLiteral("TrcOutpt.TBL"));
+    EXPECT_EQ(UserName, QStringLiteral(" "));
+    EXPECT_EQ(SWVersion, QStringLiteral(" "));
+    EXPECT_EQ(DefaultSysFile, QString());
+    EXPECT_EQ(InitialForm, QStringLiteral("0"));  // empty counts as missing
+    EXPECT_EQ(PrAutoCheck, QStringLiteral("0"));
+    // Both were written back with the (empty) value held in memory.
+    const std::string text = dir.Read("files/us/keldarin_e.ini");
+    EXPECT_NE(text.find("InitialForm=\r\n"), std::string::npos);
+    EXPECT_NE(text.find("PrAutoCheck=\r\n"), std::string::npos);
+}
+
+TEST_F(SettingsTest, TrimmedValuesAndLongValuesCut)
+{
+    const std::string longName(200, 'x');
+    WriteEnglish("[Setup]\r\n" + DataLine() + "[UserSet]\r\nInitialForm= 1 \r\n[UserInfomation]\r\nUserName=" +
+                 longName + "\r\n");
+    ReadSettings();
+    EXPECT_EQ(InitialForm, QStringLiteral("1"));
+    EXPECT_EQ(UserName, QString(127, QLatin1Char('x')));
+}
+
+TEST_F(SettingsTest, BadDataDirShowsMessage201AndGoesOn)
+{
+    WriteEnglish("[Setup]\r\nDataDir=/no/such/folder\r\n");
+    ReadSettings();
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_TRUE(rec.boxes[0].message.startsWith(QStringLiteral("The data directory is illegal.")));
+    EXPECT_EQ(DataDir, QStringLiteral("/no/such/folder"));
+}
+
+TEST(JoinPath, SameWithAndWithoutTrailingSeparator)
+{
+    EXPECT_EQ(JoinPath(QStringLiteral("/a/b"), QStringLiteral("c")), QStringLiteral("/a/b/c"));
+    EXPECT_EQ(JoinPath(QStringLiteral("/a/b/"), QStringLiteral("c")), QStringLiteral("/a/b/c"));
+}
+
+TEST(IniAccess, EmptyValueCountsAsMissing)
+{
+    TempDir dir;
+    dir.Write("s.ini", "[A]\r\nEmpty=\r\nFull=v\r\n");
+    LanguageBase = kLanguageEnglish;
+    QString value;
+    EXPECT_FALSE(IniRead(QString::fromStdString(dir.File("s.ini")), "A", "Empty", value));
+    EXPECT_FALSE(IniRead(QString::fromStdString(dir.File("s.ini")), "A", "None", value));
+    EXPECT_EQ(value, QStringLiteral("GetPrivateProfieReadError"));
+    EXPECT_TRUE(IniRead(QString::fromStdString(dir.File("s.ini")), "A", "Full", value));
+    EXPECT_TRUE(IniWrite(QString::fromStdString(dir.File("s.ini")), "A", "New", "1"));
+    EXPECT_FALSE(IniWrite(QString::fromStdString(dir.File("none/s.ini")), "A", "New", "1"));
+}
+
+}  // namespace
