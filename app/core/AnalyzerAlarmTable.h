@@ -1,0 +1,26 @@
+// The machine analyzer's error texts by code, read at start from AnaAlrmJ.TBL /
+// AnaAlrmE.TBL in the language folder.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AnalyzerAlarmRow {
+    std::int16_t Code = 0;
+    QString Message;
+};
+
+extern std::vector<AnalyzerAlarmRow> AnalyzerAlarmTable;
+
+// 0, or the error number with `table` unchanged.
+[[nodiscard]] int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage,
+                                          std::vector<AnalyzerAlarmRow>& table);
+
+// False with the error number after a read error, the table as it was.
+[[nodiscard]] bool ReadAnalyzerAlarmTable(int& errNo);
+
+// The message of the code, else of code 0, else "Machine Analyzer Error!".
+[[nodiscard]] QString GetAnalyzerErrorText(int code);

@@ -1,0 +1,267 @@
+#include "app/core/CommaItems.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+// Reads one item of `data` from `pos` and consumes its delimiter (a comma, or a
+// line end with CR LF taken as one); `comma` tells whether the delimiter was a comma.
+std::string ReadItem(std::string_view data, std::size_t& pos, bool& comma)
+{
+    comma = false;
+    while (pos < data.size() && IsBlank(data[pos])) {
+        ++pos;
+    }
+    std::string item;
+    if (pos < data.size() && data[pos] == '"') {
+        std::size_t close = data.find('"', pos + 1);
+        if (close == std::string_view::npos) {
+            item.assign(data.substr(pos + 1));
+            pos = data.size();
+            return item;
+        }
+        item.assign(data.substr(pos + 1, close - pos - 1));
+        pos = close + 1;
+        while (pos < data.size() && data[pos] != ',' && !IsLineEnd(data[pos])) {
+            ++pos;  // anything between the closing quote and the delimiter is dropped
+        }
+    } else {
+        std::size_t end = pos;
+        while (end < data.size() && data[end] != ',' && !IsLineEnd(data[end])) {
+            ++end;
+        }
+        std::size_t last = end;
+        while (last > pos && IsBlank(data[last - 1])) {
+            --last;
+        }
+        item.assign(data.substr(pos, last - pos));
+        pos = end;
+    }
+    if (pos < data.size()) {
+        if (data[pos] == ',') {
+            ++pos;
+            comma = true;
+        } else if (data[pos] == '\r') {
+            ++pos;
+            if (pos < data.size() && data[pos] == '\n') {
+                ++pos;
+            }
+        } else if (data[pos] == '\n') {
+            ++pos;
+        }
+    }
+    return item;
+}
+
+int DigitValue(char c, int radix)
+{
+    int v = -1;
+    if (c >= '0' && c <= '9') {
+        v = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        v = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        v = c - 'A' + 10;
+    }
+    return v >= 0 && v < radix ? v : -1;
+}
+
+// A radix number after "&H" / "&O" / "&"; `consumed` gets the characters used.
+double RadixNumber(std::string_view s, std::size_t& consumed)
+{
+    int radix = 8;
+    std::size_t i = 1;
+    if (i < s.size() && (s[i] == 'H' || s[i] == 'h')) {
+        radix = 16;
+        ++i;
+    } else if (i < s.size() && (s[i] == 'O' || s[i] == 'o')) {
+        ++i;
+    }
+    std::uint64_t value = 0;
+    std::size_t digits = 0;
+    while (i < s.size() && DigitValue(s[i], radix) >= 0) {
+        value = (value * static_cast<std::uint64_t>(radix) + static_cast<std::uint64_t>(DigitValue(s[i], radix))) &
+                0xFFFFFFFFull;
+        ++digits;
+        ++i;
+    }
+    consumed = i;
+    const bool shortForm = radix == 16 ? digits <= 4 : value <= 0xFFFF;
+    if (shortForm) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// The decimal number at the start of `s` (no blanks in it); `consumed` gets its length.
+double DecimalNumber(std::string_view s, std::size_t& consumed)
+{
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        ++i;
+    }
+    std::size_t mantissa = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        ++mantissa;
+    }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            ++mantissa;
+        }
+    }
+    if (mantissa == 0) {
+        consumed = 0;
+        return 0.0;
+    }
+    std::string text(s.substr(0, i));
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            ++j;
+        }
+        if (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+            while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
+                ++j;
+            }
+            text += 'e';
+            text.append(s.substr(i + 1, j - i - 1));
+            i = j;
+        }
+    }
+    consumed = i;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+double NumberAtStart(std::string_view s, std::size_t& consumed)
+{
+    if (!s.empty() && s[0] == '&') {
+        return RadixNumber(s, consumed);
+    }
+    return DecimalNumber(s, consumed);
+}
+
+template <typename T>
+std::optional<T> RoundInto(double value)
+{
+    double r = RoundHalfEven(value);
+    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max())) {
+        return std::nullopt;
+    }
+    return static_cast<T>(r);
+}
+
+}  // namespace
+
+std::optional<std::string> CommaItemReader::Next()
+{
+    if (AtEnd()) {
+        return std::nullopt;
+    }
+    bool comma = false;
+    return ReadItem(data_, pos_, comma);
+}
+
+std::vector<std::string> SplitCommaLine(std::string_view line)
+{
+    std::vector<std::string> items;
+    std::size_t pos = 0;
+    bool comma = false;
+    do {
+        items.push_back(ReadItem(line, pos, comma));
+    } while (pos < line.size());
+    if (comma) {
+        items.emplace_back();  // a comma at the end of the line opens one more, empty item
+    }
+    return items;
+}
+
+std::vector<std::string_view> SplitTextLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t lf = text.find('\n', pos);
+        std::size_t end = lf == std::string_view::npos ? text.size() : lf;
+        std::size_t next = lf == std::string_view::npos ? text.size() : lf + 1;
+        std::size_t stop = end > pos && text[end - 1] == '\r' ? end - 1 : end;
+        lines.push_back(text.substr(pos, stop - pos));
+        pos = next;
+    }
+    return lines;
+}
+
+double LeadingNumber(std::string_view text)
+{
+    std::string compact;
+    compact.reserve(text.size());
+    for (char c : text) {
+        if (!IsBlank(c) && c != '\n') {
+            compact += c;
+        }
+    }
+    std::size_t consumed = 0;
+    return NumberAtStart(compact, consumed);
+}
+
+std::optional<double> WholeNumber(std::string_view text)
+{
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && IsBlank(text[b])) {
+        ++b;
+    }
+    while (e > b && IsBlank(text[e - 1])) {
+        --e;
+    }
+    std::string_view core = text.substr(b, e - b);
+    if (core.empty()) {
+        return 0.0;
+    }
+    std::size_t consumed = 0;
+    double value = NumberAtStart(core, consumed);
+    if (consumed != core.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+double RoundHalfEven(double value)
+{
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    double r = std::nearbyint(value);
+    std::fesetround(mode);
+    return r;
+}
+
+std::optional<std::int16_t> ToInteger(double value)
+{
+    return RoundInto<std::int16_t>(value);
+}
+
+std::optional<std::int32_t> ToLong(double value)
+{
+    return RoundInto<std::int32_t>(value);
+}
+
+std::optional<std::uint8_t> ToByte(double value)
+{
+    return RoundInto<std::uint8_t>(value);
+}

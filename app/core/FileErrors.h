@@ -1,0 +1,24 @@
+// The run-time error numbers that the file readers of the core report, with the
+// standard description of each (shown by the start-up's table-read failure and by
+// message 500).
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+inline constexpr int kErrSubscript = 9;
+inline constexpr int kErrOverflow = 6;
+inline constexpr int kErrTypeMismatch = 13;
+inline constexpr int kErrBadFileLength = 59;
+inline constexpr int kErrFileNotFound = 53;
+inline constexpr int kErrInputPastEnd = 62;
+inline constexpr int kErrPathFileAccess = 75;
+
+// The standard description of an error number ("Application-defined or
+// object-defined error" for a number without one).
+[[nodiscard]] QString ErrorDescription(int number);
+
+// The whole file as bytes; 0, or kErrFileNotFound / kErrPathFileAccess when it
+// cannot be read.
+[[nodiscard]] int ReadFileBytes(const QString& path, std::string& bytes);

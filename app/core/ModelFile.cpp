@@ -1,0 +1,329 @@
+#include "app/core/ModelFile.h"
+
+#include "app/core/CommaItems.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string_view Trim(std::string_view s)
+{
+    std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(" \t") - b + 1);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+bool SectionName(std::string_view line, std::string_view& name)
+{
+    std::string_view t = Trim(line);
+    if (t.empty() || t.front() != '[') {
+        return false;
+    }
+    std::size_t close = t.find(']');
+    if (close == std::string_view::npos) {
+        return false;
+    }
+    name = Trim(t.substr(1, close - 1));
+    return true;
+}
+
+QString Decode(std::string_view bytes, int codePage)
+{
+    return QString::fromStdString(platform::DecodeCodePage(bytes, codePage));
+}
+
+std::string Encode(const QString& text, int codePage)
+{
+    return platform::EncodeCodePage(text.toStdString(), codePage);
+}
+
+bool ReadCount(const std::string& item, std::int16_t& count)
+{
+    auto number = WholeNumber(item);
+    auto value = number ? ToInteger(*number) : std::nullopt;
+    if (!value || *value < 0) {
+        return false;
+    }
+    count = *value;
+    return true;
+}
+
+// Fills a numbered list (stem0, stem1, ...) until a key is missing.
+void ReadNumbered(const IniSection& inverter, const char* stem, QStringList& list, int limit = -1)
+{
+    list.clear();
+    QString value;
+    for (int n = 0; limit < 0 || n < limit; ++n) {
+        if (!inverter.Read(std::string(stem) + std::to_string(n), value)) {
+            break;
+        }
+        list.append(value);
+    }
+}
+
+}  // namespace
+
+IniSection::IniSection(std::string_view bytes, std::string_view name, int codePage) : codePage_(codePage)
+{
+    bool inSection = false;
+    for (std::string_view line : SplitTextLines(bytes)) {
+        std::string_view section;
+        if (SectionName(line, section)) {
+            if (inSection) {
+                break;
+            }
+            inSection = EqualNoCase(section, name);
+            continue;
+        }
+        std::size_t eq = line.find('=');
+        if (!inSection || eq == std::string_view::npos) {
+            continue;
+        }
+        std::string_view value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
+                                  (value.front() == '\'' && value.back() == '\''))) {
+            value = value.substr(1, value.size() - 2);
+        }
+        value = value.substr(0, platform::SafePrefixLength(value, 127, codePage));
+        keys_.emplace_back(std::string(Trim(line.substr(0, eq))), std::string(value));
+    }
+}
+
+bool IniSection::Read(std::string_view key, QString& value) const
+{
+    for (const auto& [name, text] : keys_) {
+        if (EqualNoCase(name, key)) {
+            if (text.empty()) {
+                return false;
+            }
+            value = Decode(text, codePage_);
+            return true;
+        }
+    }
+    return false;
+}
+
+int ModelFileCodePage(const QString& fileName)
+{
+    return fileName.endsWith(QStringLiteral(".INV"), Qt::CaseInsensitive) ? platform::kCodePageJapanese
+                                                                           : platform::kCodePageWestern;
+}
+
+bool ReadMachineInfo(const IniSection& inverter, MachineInfo& info, QString& error)
+{
+    MachineInfo read = info;
+    QString value;
+    if (!inverter.Read("Name", read.Name)) {
+        return true;
+    }
+    read.TypeCode = inverter.Read("TypeCode", value) ? value.trimmed() : QString();
+    if (inverter.Read("VCapacity", value)) {
+        read.VCapacity = value;
+    }
+    if (inverter.Read("Code", value)) {
+        read.Code = value;
+    }
+    ReadNumbered(inverter, "Capacity", read.Capacity);
+    ReadNumbered(inverter, "ICapacity", read.ICapacity, static_cast<int>(read.Capacity.size()));
+    ReadNumbered(inverter, "Option", read.Option);
+    if (inverter.Read("Paramater", value)) {
+        auto number = WholeNumber(value.toStdString());
+        auto count = number ? ToInteger(*number) : std::nullopt;
+        if (!count) {
+            error = QStringLiteral("The parameter count \"%1\" is not a number.").arg(value);
+            return false;
+        }
+        read.Paramater = *count;
+    }
+    if (inverter.Read("SoftWareVersion", value)) {
+        read.SoftWareVersion = value;
+    }
+    info = std::move(read);
+    return true;
+}
+
+std::size_t FindParamSection(std::string_view bytes)
+{
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t lf = bytes.find('\n', pos);
+        std::size_t next = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        std::string_view line = bytes.substr(pos, (lf == std::string_view::npos ? bytes.size() : lf) - pos);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line == kParamSectionHeader) {
+            return next;
+        }
+        pos = next;
+    }
+    return std::string_view::npos;
+}
+
+bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, QString& error)
+{
+    const std::vector<std::string> items = SplitCommaLine(line);
+    ParamRecord r;
+    if (items.size() < 12 || !ReadCount(items[0], r.CondCount) || !ReadCount(items[11], r.RangeCount)) {
+        error = QStringLiteral("The record has no valid head fields.");
+        return false;
+    }
+    r.Pr = Decode(items[1], codePage);
+    r.HelpId = Decode(items[2], codePage);
+    r.Name = Decode(items[3], codePage);
+    r.Unit = Decode(items[4], codePage);
+    for (int k = 0; k < 3; ++k) {
+        r.Min[k] = Decode(items[5 + k], codePage);
+    }
+    r.Factory = Decode(items[8], codePage);
+    r.FuncCode = Decode(items[9], codePage);
+    r.RangeCheck = Decode(items[10], codePage);
+    std::size_t at = 12;
+    if (items.size() < at + 2 * static_cast<std::size_t>(r.RangeCount)) {
+        error = QStringLiteral("The record of parameter %1 ends inside its setting ranges.").arg(r.Pr);
+        return false;
+    }
+    for (int k = 0; k < r.RangeCount; ++k) {
+        auto min = WholeNumber(items[at]);
+        auto max = WholeNumber(items[at + 1]);
+        if (!min || !max) {
+            error = QStringLiteral("A setting range of parameter %1 is not a number.").arg(r.Pr);
+            return false;
+        }
+        r.Ranges.push_back({static_cast<float>(*max), static_cast<float>(*min)});
+        at += 2;
+    }
+    for (int k = 0; k < r.CondCount; ++k) {
+        if (items.size() < at + 3) {
+            error = QStringLiteral("The record of parameter %1 ends inside its read conditions.").arg(r.Pr);
+            return false;
+        }
+        auto flagNumber = WholeNumber(items[at + 1]);
+        auto flags = flagNumber ? ToByte(*flagNumber) : std::nullopt;
+        if (!flags) {
+            error = QStringLiteral("A read condition of parameter %1 has no valid flags.").arg(r.Pr);
+            return false;
+        }
+        PrCond cond{Decode(items[at], codePage), *flags, Decode(items[at + 2], codePage), QString()};
+        at += 3;
+        if (cond.Flags & 2) {
+            if (items.size() < at + 1) {
+                error = QStringLiteral("The record of parameter %1 ends inside a range condition.").arg(r.Pr);
+                return false;
+            }
+            cond.Extra = Decode(items[at], codePage);
+            ++at;
+        }
+        r.Conds.push_back(std::move(cond));
+    }
+    if (at != items.size()) {
+        error = QStringLiteral("The record of parameter %1 has fields left over.").arg(r.Pr);
+        return false;
+    }
+    record = std::move(r);
+    return true;
+}
+
+bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out, QString& error)
+{
+    ModelFileContents read;
+    if (!ReadMachineInfo(IniSection(bytes, "Inverter", codePage), read.Info, error)) {
+        return false;
+    }
+    std::size_t start = FindParamSection(bytes);
+    if (start == std::string_view::npos) {
+        error = QStringLiteral("The file has no parameter section.");
+        return false;
+    }
+    for (std::string_view line : SplitTextLines(bytes.substr(start))) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        ParamRecord record;
+        if (!ParseParamRecord(line, codePage, record, error)) {
+            return false;
+        }
+        read.Records.push_back(std::move(record));
+    }
+    out = std::move(read);
+    return true;
+}
+
+bool ReadParamNumbers(std::string_view bytes, std::vector<int>& numbers)
+{
+    std::size_t start = FindParamSection(bytes);
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    numbers.clear();
+    for (std::string_view line : SplitTextLines(bytes.substr(start))) {
+        if (Trim(line).empty()) {
+            continue;
+        }
+        std::vector<std::string> items = SplitCommaLine(line);
+        auto number = items.size() > 1 ? ToInteger(LeadingNumber(items[1])) : std::nullopt;
+        numbers.push_back(number ? *number : 0);
+    }
+    return true;
+}
+
+QString SingleToText(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 7);
+}
+
+std::string FormatParamRecord(const ParamRecord& record, int codePage)
+{
+    QStringList fields{QString::number(record.CondCount), record.Pr,     record.HelpId,  record.Name,
+                       record.Unit,                       record.Min[0], record.Min[1],  record.Min[2],
+                       record.Factory,                    record.FuncCode, record.RangeCheck,
+                       QString::number(record.RangeCount)};
+    for (int k = 0; k < record.RangeCount && k < static_cast<int>(record.Ranges.size()); ++k) {
+        fields << SingleToText(record.Ranges[static_cast<std::size_t>(k)].Min)
+               << SingleToText(record.Ranges[static_cast<std::size_t>(k)].Max);
+    }
+    for (int k = 0; k < record.CondCount && k < static_cast<int>(record.Conds.size()); ++k) {
+        const PrCond& c = record.Conds[static_cast<std::size_t>(k)];
+        fields << c.Kind << QString::number(c.Flags) << c.Value;
+        if (!c.Extra.isEmpty()) {
+            fields << c.Extra;
+        }
+    }
+    return Encode(fields.join(QLatin1Char(',')), codePage);
+}
+
+std::string FormatModelFile(const MachineInfo& info, const std::vector<ParamRecord>& records, int codePage)
+{
+    std::string out = "[Inverter]\r\n";
+    auto key = [&](const QString& name, const QString& value) {
+        out += Encode(name + QLatin1Char('=') + value, codePage) + "\r\n";
+    };
+    key(QStringLiteral("Name"), info.Name);
+    key(QStringLiteral("TypeCode"), info.TypeCode);
+    key(QStringLiteral("VCapacity"), info.VCapacity);
+    key(QStringLiteral("Code"), info.Code);
+    for (int i = 0; i < info.Capacity.size(); ++i) {
+        key(QStringLiteral("Capacity%1").arg(i), info.Capacity[i]);
+        key(QStringLiteral("ICapacity%1").arg(i), info.ICapacity.value(i));
+    }
+    for (int j = 0; j < info.Option.size(); ++j) {
+        key(QStringLiteral("Option%1").arg(j), info.Option[j]);
+    }
+    key(QStringLiteral("SoftWareVersion"), info.SoftWareVersion);
+    key(QStringLiteral("Paramater"), QString::number(records.size()));
+    out += std::string(kParamSectionHeader) + "\r\n";
+    for (const ParamRecord& record : records) {
+        out += FormatParamRecord(record, codePage) + "\r\n";
+    }
+    return out;
+}

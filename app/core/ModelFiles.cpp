@@ -1,0 +1,282 @@
+#include "app/core/ModelFiles.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/FileErrors.h"
+#include "app/core/ModelFile.h"
+#include "app/core/Settings.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <optional>
+#include <stdexcept>
+
+QStringList ModelFiles;
+std::vector<ModelInfo> Models;
+float SelectedCapacity = -1.0f;
+
+namespace {
+
+const QString kSplitModel = QStringLiteral("VQ-M440");
+const QString kSplitFileBase = QStringLiteral("vqm440");
+constexpr float kSplitCapacity = 55.0f;
+
+// The [Inverter] section of each listed file, read once.
+QHash<QString, MachineInfo> fileInfoCache;
+
+QString FullPath(const QString& entry)
+{
+    return LanguageFolder() + entry;
+}
+
+// The machine information of ModelFiles entry i (empty Name when unreadable).
+const MachineInfo& FileInfo(int i)
+{
+    const QString path = FullPath(ModelFiles[i]);
+    auto found = fileInfoCache.constFind(path);
+    if (found != fileInfoCache.constEnd()) {
+        return *found;
+    }
+    MachineInfo info;
+    std::string bytes;
+    QString error;
+    if (ReadFileBytes(path, bytes) != 0 ||
+        !ReadMachineInfo(IniSection(bytes, "Inverter", ModelFileCodePage(path)), info, error)) {
+        info = MachineInfo();
+    }
+    return *fileInfoCache.insert(path, info);
+}
+
+std::int16_t Converted(const QString& text, const QString& key, const QString& file, bool hex)
+{
+    if (text.trimmed().isEmpty()) {
+        return 0;
+    }
+    auto number = WholeNumber(((hex ? QStringLiteral("&H") : QString()) + text.trimmed()).toStdString());
+    auto value = number ? ToInteger(*number) : std::nullopt;
+    if (!value) {
+        throw std::runtime_error(
+            QStringLiteral("Type mismatch (%1 \"%2\" in %3)").arg(key, text, file).toLocal8Bit().toStdString());
+    }
+    return *value;
+}
+
+ModelInfo ToModelInfo(const MachineInfo& m, const QString& file)
+{
+    ModelInfo info;
+    info.Name = m.Name;
+    info.TypeCode = m.TypeCode;
+    info.VCapacity = Converted(m.VCapacity, QStringLiteral("VCapacity"), file, false);
+    info.Code = Converted(m.Code, QStringLiteral("Code"), file, true);
+    for (const QString& c : m.Capacity) {
+        info.Capacity.push_back(static_cast<float>(LeadingNumber(c.toStdString())));
+    }
+    for (const QString& c : m.ICapacity) {
+        info.ICapacity.push_back(static_cast<float>(LeadingNumber(c.toStdString())));
+    }
+    info.Option = m.Option;
+    info.Paramater = m.Paramater;
+    info.SoftWareVersion = m.SoftWareVersion;
+    return info;
+}
+
+std::size_t PairCount(const ModelInfo& m)
+{
+    return std::min(m.Capacity.size(), m.ICapacity.size());
+}
+
+// Appends `from`'s complete pairs after `to`'s last complete pair.
+void AppendPairs(ModelInfo& to, const ModelInfo& from)
+{
+    const std::size_t keep = PairCount(to);
+    to.Capacity.resize(keep);
+    to.ICapacity.resize(keep);
+    for (std::size_t k = 0; k < PairCount(from); ++k) {
+        to.Capacity.push_back(from.Capacity[k]);
+        to.ICapacity.push_back(from.ICapacity[k]);
+    }
+}
+
+// Two files of one model whose capacity ranges follow each other become one entry.
+void MergeSplitModels(std::vector<ModelInfo>& records)
+{
+    for (std::size_t j = 0; j < records.size(); ++j) {
+        for (std::size_t i = j + 1; i < records.size() && !records[j].Name.isEmpty(); ++i) {
+            if (records[i].Name.isEmpty() || records[i].Name != records[j].Name || PairCount(records[j]) == 0 ||
+                records[i].Capacity.empty()) {
+                continue;
+            }
+            const float last = records[j].Capacity[PairCount(records[j]) - 1];
+            const float first = records[i].Capacity.front();
+            if (last < first) {
+                AppendPairs(records[j], records[i]);
+                records[i].Name.clear();
+            } else if (last > first) {
+                AppendPairs(records[i], records[j]);
+                records[j].Name.clear();
+            }
+        }
+    }
+}
+
+// The first ModelFiles index whose file holds the model; -1 when none.
+int FirstFileOf(const QString& modelName)
+{
+    for (int i = 0; i < ModelFiles.size(); ++i) {
+        if (FileInfo(i).Name == modelName) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The ModelFiles index of the file of the split model for `capacity`: the base
+// file up to 55 kW, the "L" file above (names compared without regard to case).
+int SplitModelFile(int index, float capacity)
+{
+    const QString entry = ModelFiles[index];
+    const int dot = entry.lastIndexOf(QLatin1Char('.'));
+    const QString base = entry.mid(1, dot - 1);
+    const QString ext = entry.mid(dot);
+    QString wanted;
+    if (capacity > kSplitCapacity && base.compare(kSplitFileBase, Qt::CaseInsensitive) == 0) {
+        wanted = base + QLatin1Char('l');
+    } else if (capacity <= kSplitCapacity && base.compare(kSplitFileBase + QLatin1Char('l'), Qt::CaseInsensitive) == 0) {
+        wanted = base.left(base.size() - 1);
+    } else {
+        return index;
+    }
+    for (int i = 0; i < ModelFiles.size(); ++i) {
+        if (ModelFiles[i].compare(QLatin1Char('/') + wanted + ext, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return index;
+}
+
+// Stores a file's parameter count as the model's own.
+void StoreParamCount(const QString& modelName, std::int16_t count)
+{
+    const int m = FindModel(modelName);
+    if (m != 99 && count > 0) {
+        Models[static_cast<std::size_t>(m)].Paramater = count;
+    }
+}
+
+}  // namespace
+
+void ListModelFiles()
+{
+    fileInfoCache.clear();
+    QStringList names;
+    for (const QString& name : QDir(LanguageFolder()).entryList({InvFilePath}, QDir::Files, QDir::Unsorted)) {
+        names.append(QLatin1Char('/') + name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    ModelFiles = names;
+}
+
+void LoadModelTable()
+{
+    std::vector<ModelInfo> records;
+    for (int j = 0; j < ModelFiles.size(); ++j) {
+        const MachineInfo& info = FileInfo(j);
+        if (!info.Name.isEmpty()) {
+            records.push_back(ToModelInfo(info, ModelFiles[j]));
+        }
+    }
+    MergeSplitModels(records);
+    std::erase_if(records, [](const ModelInfo& m) { return m.Name.isEmpty(); });
+    Models = std::move(records);
+}
+
+int GetSeriesCode(const QString& modelName)
+{
+    static const std::pair<const char*, int> kSeries[] = {
+        {"VQ-L3", kSeriesL3}, {"VQ-M3", kSeriesM3}, {"VQ-M4", kSeriesM4}, {"VQ-N3", kSeriesN3},
+        {"VQ-R3", kSeriesR3}, {"VQ-P3", kSeriesP3}, {"VQ-K3", kSeriesK3},
+    };
+    const QString head = modelName.left(5);
+    for (const auto& [prefix, code] : kSeries) {
+        if (head == QLatin1String(prefix)) {
+            if (code == kSeriesM3 && modelName.mid(7, 1) == QLatin1String("J")) {
+                return kSeriesM3J;
+            }
+            return code;
+        }
+    }
+    return 0;
+}
+
+int GetModelVariant(const QString& modelName)
+{
+    const QString c = modelName.mid(7, 1);
+    if (c == QLatin1String("E")) {
+        return 2;
+    }
+    return c == QLatin1String("S") ? 1 : 0;
+}
+
+QString FindModelFile(const QString& modelName)
+{
+    int n = FirstFileOf(modelName);
+    if (n < 0) {
+        return QString();
+    }
+    if (modelName == kSplitModel) {
+        n = SplitModelFile(n, SelectedCapacity);
+        StoreParamCount(modelName, FileInfo(n).Paramater);
+    }
+    return FullPath(ModelFiles[n]);
+}
+
+QString FindModelFileByCapacity(const QString& modelName, int, int& paramCount, float capacity)
+{
+    paramCount = 0;
+    int n = FirstFileOf(modelName);
+    if (n < 0) {
+        return QString();
+    }
+    if (modelName.left(5) == QLatin1String("VQ-M4")) {
+        for (int i = n; i < ModelFiles.size(); ++i) {
+            const MachineInfo& info = FileInfo(i);
+            if (info.Name != modelName) {
+                continue;
+            }
+            const bool holds = std::any_of(info.Capacity.begin(), info.Capacity.end(), [&](const QString& c) {
+                return static_cast<float>(LeadingNumber(c.toStdString())) == capacity;
+            });
+            if (holds) {
+                n = i;
+                break;
+            }
+        }
+    }
+    paramCount = FileInfo(n).Paramater;
+    StoreParamCount(modelName, FileInfo(n).Paramater);
+    return FullPath(ModelFiles[n]);
+}
+
+int FindModel(const QString& modelName)
+{
+    for (std::size_t i = 0; i < Models.size(); ++i) {
+        if (Models[i].Name == modelName) {
+            return static_cast<int>(i);
+        }
+    }
+    return 99;
+}
+
+int FindCapacity(int modelIndex, float capacity)
+{
+    if (modelIndex < 0 || modelIndex >= static_cast<int>(Models.size())) {
+        return 99;
+    }
+    const std::vector<float>& list = Models[static_cast<std::size_t>(modelIndex)].Capacity;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == capacity) {
+            return static_cast<int>(i);
+        }
+    }
+    return 99;
+}

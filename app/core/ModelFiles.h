@@ -1,0 +1,73 @@
+// The drive models the program knows: the model definition files of the language
+// folder, the model table read from their [Inverter] sections, the look-up of a
+// model's file (by capacity for the models split over two files) and the series and
+// region codes derived from a model name.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// One model.
+struct ModelInfo {
+    QString Name;
+    QString TypeCode;
+    std::int16_t VCapacity = 0;
+    std::int16_t Code = 0;
+    std::vector<float> Capacity;   // kW; may hold one entry more than ICapacity
+    std::vector<float> ICapacity;  // rated current of the capacity of the same index
+    QStringList Option;
+    std::int16_t Paramater = 0;
+    QString SoftWareVersion;
+};
+
+// The model definition files found, each with a leading "/" so that the language
+// folder and the entry join to a path, sorted by ordinal comparison.
+extern QStringList ModelFiles;
+// One entry per model, in the order of ModelFiles (a model of two files at the
+// position of the file that kept it).
+extern std::vector<ModelInfo> Models;
+// The capacity in kW of the model being chosen; set before FindModelFile.
+extern float SelectedCapacity;
+
+// Series codes.
+inline constexpr int kSeriesL3 = 191;
+inline constexpr int kSeriesM3 = 245;
+inline constexpr int kSeriesM3J = 170;
+inline constexpr int kSeriesM4 = 247;
+inline constexpr int kSeriesN3 = 85;
+inline constexpr int kSeriesR3 = 69;
+inline constexpr int kSeriesP3 = 37;
+inline constexpr int kSeriesK3 = 165;
+
+// Fills ModelFiles from the files of the language folder matching InvFilePath
+// (the pattern's case ignored).
+void ListModelFiles();
+
+// Fills Models from the files of ModelFiles, merging the two files of one model.
+// Throws std::runtime_error (Models unchanged) when a VCapacity, Code or Paramater
+// value is not a number.
+void LoadModelTable();
+
+// 191, 245, 170, 247, 85, 69, 37, 165 by the first five characters, else 0.
+[[nodiscard]] int GetSeriesCode(const QString& modelName);
+// 2 when the eighth character is "E", 1 for "S", else 0.
+[[nodiscard]] int GetModelVariant(const QString& modelName);
+
+// The full path of the model's file, "" when no file holds it. For "VQ-M440" the
+// file is chosen by SelectedCapacity (above 55 kW the "L" file). Refreshes the
+// model's Paramater from the chosen file.
+[[nodiscard]] QString FindModelFile(const QString& modelName);
+
+// The full path of the model's file; for "VQ-M4" models the first file of the model
+// whose capacity list holds `capacity`, else the model's first file. `paramCount`
+// receives the chosen file's Paramater (0 when none was read), which also becomes
+// the model's Paramater.
+[[nodiscard]] QString FindModelFileByCapacity(const QString& modelName, int ignored, int& paramCount, float capacity);
+
+// The position of the first model named exactly so; 99 when none.
+[[nodiscard]] int FindModel(const QString& modelName);
+// The position of `capacity` (exact comparison) in the model's capacity list; 99 when none.
+[[nodiscard]] int FindCapacity(int modelIndex, float capacity);

@@ -1,0 +1,65 @@
+#include "app/core/TroubleTable.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/FileErrors.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "platform/CodePage.h"
+
+std::vector<DiagBitText> TroubleA1;
+std::vector<DiagBitText> TroubleA2;
+
+namespace {
+
+constexpr std::size_t kMaxRows = 32767;
+
+}  // namespace
+
+int ParseTroubleTable(const std::string& bytes, int codePage, std::vector<DiagBitText>& a1,
+                      std::vector<DiagBitText>& a2)
+{
+    CommaItemReader reader(bytes);
+    std::optional<std::string> mask;
+    std::optional<std::string> text;
+    auto record = [&] {
+        mask = reader.Next();
+        text = mask ? reader.Next() : std::nullopt;
+        return text.has_value();
+    };
+    if (!record()) {
+        return kErrInputPastEnd;
+    }
+    std::vector<DiagBitText> rows[2];
+    int table = 0;
+    while (!reader.AtEnd()) {
+        if (!record()) {
+            return kErrInputPastEnd;
+        }
+        QString t = QString::fromStdString(platform::DecodeCodePage(*text, codePage));
+        if (table == 0 && QString::fromStdString(*mask).trimmed() == QLatin1String("A2")) {
+            table = 1;
+            continue;
+        }
+        if (rows[table].size() >= kMaxRows) {
+            return kErrOverflow;
+        }
+        rows[table].push_back({static_cast<float>(LeadingNumber(*mask)), table == 1 ? t.trimmed() : t});
+    }
+    a1 = std::move(rows[0]);
+    a2 = std::move(rows[1]);
+    return 0;
+}
+
+bool ReadTroubleTable(int& errNo)
+{
+    std::string bytes;
+    int error = ReadFileBytes(JoinPath(LanguageFolder(), TrblFileName), bytes);
+    if (error == 0) {
+        error = ParseTroubleTable(bytes, LanguageCodePage(), TroubleA1, TroubleA2);
+    }
+    if (error != 0) {
+        errNo = error;
+        return false;
+    }
+    return true;
+}
