@@ -13,8 +13,3 @@ int CommErrToMsgNo(std::uint32_t result)
 {
     return commErrMapping ? commErrMapping(result) : static_cast<int>(result & 0xFFFFu);
 }
-
-const NakErrText* FindNakErrText(int)
-{
-    return nullptr;
-}

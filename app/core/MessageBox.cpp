@@ -31,8 +31,6 @@ void SetTraceReadingQuery(std::function<bool()> query)
     traceReading = std::move(query);
 }
 
-namespace frmError {
-
 int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::optional<QString> varButtonStr,
                   std::optional<QString> varTitle, std::optional<long> varHelpID, std::optional<int>)
 {
@@ -66,8 +64,6 @@ int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::o
     }
     return answer;
 }
-
-}  // namespace frmError
 
 namespace {
 MessageBoxPresenter standardPresenter;

@@ -23,12 +23,11 @@ using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 // -1 while a box is open, else 0.
 extern int blnMsgBox;
 
-namespace frmError {
-// Shows the box modally and returns the answer, or -1 at once when a box is open.
+// The message box form's entry: shows the box modally and returns the answer, or -1
+// at once when a box is open.
 int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton = std::nullopt,
                   std::optional<QString> varButtonStr = std::nullopt, std::optional<QString> varTitle = std::nullopt,
                   std::optional<long> varHelpID = std::nullopt, std::optional<int> varTimerFlag = std::nullopt);
-}  // namespace frmError
 
 // Installs the window (or a test's stand-in) that shows a box and returns the answer.
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);

@@ -2,10 +2,11 @@
 
 #include "app/core/CommErrorLookup.h"
 #include "app/core/MessageBox.h"
+#include "app/core/ReferenceTables.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/StringTable.h"
 
-#include <initializer_list>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -177,7 +178,7 @@ int ShowMessage(int code, const QString& text)
     if (it->helpZero) {
         help = 0;
     }
-    int answer = frmError::DisplayMsgbox(message, it->style, std::nullopt, title, help);
+    int answer = DisplayMsgbox(message, it->style, std::nullopt, title, help);
     return it->returnsAnswer ? answer : 0;
 }
 
@@ -186,9 +187,9 @@ int ShowSystemMessage(int code, const QString& text)
     const auto& entries = SystemMessages();
     auto it = std::find_if(entries.begin(), entries.end(), [code](const SystemEntry& e) { return e.code == code; });
     if (it == entries.end()) {
-        return frmError::DisplayMsgbox(QString(), 0, std::nullopt, QString(), 0L);
+        return DisplayMsgbox(QString(), 0, std::nullopt, QString(), 0L);
     }
-    return frmError::DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title),
+    return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title),
                                    it->helpContext);
 }
 
@@ -198,11 +199,12 @@ void ShowCommError(int station, std::uint32_t result)
     const QString stationLine = LoadText(8) + QStringLiteral(" : ") + QString::number(station) + kCrLf;
     QString errorPart;
     long help = 0;
-    if (const NakErrText* entry = FindNakErrText(c)) {
-        errorPart = entry->name + QLatin1Char('(') + QString::number(c) + QLatin1Char(')') + kCrLf + entry->text;
-        help = entry->helpId;
+    auto entry = std::find_if(NakErrTable.begin(), NakErrTable.end(), [c](const NakErrInfo& e) { return e.Code == c; });
+    if (entry != NakErrTable.end()) {
+        errorPart = entry->Name + QLatin1Char('(') + QString::number(c) + QLatin1Char(')') + kCrLf + entry->Text;
+        help = entry->HelpId;
     } else {
         errorPart = QStringLiteral("Unknown Error.(") + QString::number(c) + QLatin1Char(')');
     }
-    frmError::DisplayMsgbox(stationLine + errorPart, 54, std::nullopt, LoadText(1201), help);
+    DisplayMsgbox(stationLine + errorPart, 54, std::nullopt, LoadText(1201), help);
 }

@@ -10,6 +10,7 @@
 
 QString SettingsFile;
 QString ProgramDir;
+QString HelpFilePath;
 int FirstStartResult = 0;
 
 QString DataDir;

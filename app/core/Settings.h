@@ -8,6 +8,8 @@
 extern QString SettingsFile;
 // Folder of the program's executable, without a trailing separator.
 extern QString ProgramDir;
+// Full path of the language's help file; set by the data-file check at start.
+extern QString HelpFilePath;
 // First-start screen 2's closing button; 1 asks to end the program.
 extern int FirstStartResult;
 

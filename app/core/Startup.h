@@ -21,9 +21,6 @@ public:
     virtual void ShowMainWindow() = 0;
 };
 
-// The path of the language's help file; set by the data-file check.
-extern QString HelpFilePath;
-
 // Runs the sequence. Returns 0 when the main window is up and the program should
 // run its event loop; any other value is the exit code of a start-up that ended.
 [[nodiscard]] int Main(StartupHost& host);

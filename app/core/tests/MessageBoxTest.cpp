@@ -56,10 +56,10 @@ TEST(MessageBox, SecondBoxWhileOneIsOpenIsRefused)
     BoxRecorder rec;
     int nested = 0;
     SetMessageBoxPresenter([&](const MessageBoxRequest&) {
-        nested = frmError::DisplayMsgbox(QStringLiteral("from a timer"), 0);
+        nested = DisplayMsgbox(QStringLiteral("from a timer"), 0);
         return 6;
     });
-    EXPECT_EQ(frmError::DisplayMsgbox(QStringLiteral("first"), 4), 6);
+    EXPECT_EQ(DisplayMsgbox(QStringLiteral("first"), 4), 6);
     EXPECT_EQ(nested, -1);
     EXPECT_EQ(blnMsgBox, 0);
 }
@@ -68,8 +68,8 @@ TEST(MessageBox, DefaultsWhenArgumentsAreMissing)
 {
     BoxRecorder rec;
     SetActiveCaptionSource([] { return QStringLiteral("Main"); });
-    frmError::DisplayMsgbox(QStringLiteral("m"));
-    frmError::DisplayMsgbox(QStringLiteral("m"), std::nullopt, QStringLiteral("Go"));
+    DisplayMsgbox(QStringLiteral("m"));
+    DisplayMsgbox(QStringLiteral("m"), std::nullopt, QStringLiteral("Go"));
     ASSERT_EQ(rec.boxes.size(), 2u);
     EXPECT_EQ(rec.boxes[0].style, 0);
     EXPECT_EQ(rec.boxes[0].title, QStringLiteral("Main"));
@@ -87,11 +87,11 @@ TEST(MessageBox, EventsRunAfterTheBoxUnlessTraceDataIsBeingRead)
         ++pumped;
         boxStateWhilePumping = blnMsgBox;
     });
-    frmError::DisplayMsgbox(QStringLiteral("a"), 0);
+    DisplayMsgbox(QStringLiteral("a"), 0);
     EXPECT_EQ(pumped, 1);
     EXPECT_EQ(boxStateWhilePumping, -1);  // events queued meanwhile still see the box open
     SetTraceReadingQuery([] { return true; });
-    frmError::DisplayMsgbox(QStringLiteral("b"), 0);
+    DisplayMsgbox(QStringLiteral("b"), 0);
     EXPECT_EQ(pumped, 1);
     SetTraceReadingQuery({});
     SetEventPump({});

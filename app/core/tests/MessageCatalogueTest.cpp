@@ -1,6 +1,7 @@
 #include "app/core/CommErrorLookup.h"
 #include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ReferenceTables.h"
 #include "app/core/RuntimeError.h"
 #include "BoxRecorder.h"
 #include "QtPrinters.h"
@@ -149,6 +150,21 @@ TEST_F(MessageCatalogueTest, JapaneseFallsBackToEnglishForMissingTexts)
     EXPECT_EQ(rec.boxes[0].message, QString::fromUtf8("設定値が範囲外です。"));
     ShowMessage(7);  // no Japanese text yet
     EXPECT_EQ(rec.boxes[1].message, QStringLiteral("'Error' It is outside the boundary."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessageCatalogueTest, CommErrorFromTheNakTable)
+{
+    NakErrTable = {{25, 3025, QStringLiteral("Data range error"), QStringLiteral("The value is out of range.")}};
+    SetCommErrToMsgNo([](std::uint32_t) { return 25; });
+    ShowCommError(12, 0x8001000Cu);
+    SetCommErrToMsgNo({});
+    NakErrTable.clear();
+    EXPECT_EQ(rec.boxes[0].message, QStringLiteral("Node : 12\r\nData range error(25)\r\nThe value is out of range."));
+    EXPECT_EQ(rec.boxes[0].helpContext, 3025);
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/ProgramEnd.h"
+#include "app/core/Settings.h"
+#include "app/core/Startup.h"
+#include "BoxRecorder.h"
+#include "QtPrinters.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what start-up asked of its windows.
+class FakeHost : public StartupHost {
+public:
+    bool prevInstance = false;
+    int firstStartResult = 0;
+    std::vector<std::string> calls;
+
+    bool PrevInstance() override { return prevInstance; }
+    void ShowSplash() override { calls.push_back("splash"); }
+    void UnloadSplash() override { calls.push_back("unload"); }
+    void ReadCommSettings() override { calls.push_back("comm"); }
+    int ShowFirstStartScreens() override
+    {
+        calls.push_back("first");
+        return firstStartResult;
+    }
+    void ShowMainWindow() override { calls.push_back("main"); }
+};
+
+// Every file the data-file check looks for, by folder.
+const char* const kLanguageFiles[] = {"MODEL.INE", "ALARME.TBL", "MONIDATE.TBL", "NAKERRE.TBL", "TrcStatE.TBL",
+                                      "TrcTrg1E.TBL", "TrcTrg2E.TBL", "AnaAlrmE.TBL"};
+const char* const kProgramFiles[] = {"INPUT.TBL", "OUTPUT.TBL", "TrcInput.TBL", "TrcOutpt.TBL"};
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(dir.Path() / "files/us");
+        fs::create_directories(dir.Path() / "files/jp");
+        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
+        ProgramDir.clear();
+        LanguageBase = kLanguageEnglish;
+        dir.Write("files/us/keldarin_e.ini", "[Setup]\r\nLanguage=English\r\nDataDir=" + dir.Path().string() +
+                                                 "\r\n[UserSet]\r\nInitialForm=1\r\n");
+        for (const char* f : kLanguageFiles) {
+            dir.Write(std::string("files/us/") + f, "");
+        }
+        for (const char* f : kProgramFiles) {
+            dir.Write(f, "");
+        }
+    }
+    void TearDown() override { SetProgramDirOverride(QString()); }
+
+    // Reads the settings and runs the check; the message text when it failed, else "".
+    QString CheckFails()
+    {
+        ReadSettings();
+        rec.boxes.clear();
+        try {
+            CheckDataFiles();
+        } catch (const ProgramEnd&) {
+            EXPECT_EQ(rec.boxes.size(), 1u);
+            EXPECT_EQ(rec.boxes[0].helpContext, 5000);
+            return rec.boxes[0].message;
+        }
+        return QString();
+    }
+
+    TempDir dir;
+    BoxRecorder rec;
+};
+
+TEST_F(StartupTest, AllFilesPresentPassesAndSetsTheHelpFile)
+{
+    EXPECT_EQ(CheckFails(), QString());
+    EXPECT_EQ(HelpFilePath, QString::fromStdString((dir.Path() / "files/us/KELDARE.HLP").string()));
+}
+
+TEST_F(StartupTest, OnlyTheAnalyzerTableMissing)
+{
+    fs::remove(dir.Path() / "files/us/AnaAlrmE.TBL");
+    EXPECT_EQ(CheckFails(), QStringLiteral("The following files were not found. The program has ended.\r\n\r\nAnaAlrmE.TBL"));
+}
+
+TEST_F(StartupTest, TerminalTablesAreListedUnderTheirDefaultNames)
+{
+    dir.Write("files/us/keldarin_e.ini", "[Setup]\r\nInputFileName=MYIN.TBL\r\nOutputFileName=MYOUT.TBL\r\n");
+    fs::remove(dir.Path() / "INPUT.TBL");
+    fs::remove(dir.Path() / "OUTPUT.TBL");
+    fs::remove(dir.Path() / "files/us/MODEL.INE");
+    const QString text = CheckFails();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n*.INE\r\nINPUT.TBL\r\nOUTPUT.TBL"))) << text.toStdString();
+}
+
+TEST_F(StartupTest, TroubleTableAndHelpFileAreNotChecked)
+{
+    EXPECT_FALSE(fs::exists(dir.Path() / "files/us/TRBLE.TBL"));
+    EXPECT_EQ(CheckFails(), QString());
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefused)
+{
+    FakeHost host;
+    host.prevInstance = true;
+    EXPECT_NE(Main(host), 0);
+    ASSERT_EQ(rec.standardBoxes.size(), 1u);
+    EXPECT_EQ(rec.standardBoxes[0].message, QStringLiteral("REV Uzora Rerureva is already running."));
+    EXPECT_EQ(rec.standardBoxes[0].style & 0x70, 16);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(StartupTest, NoSettingsFileEndsWithMessage200)
+{
+    fs::remove(dir.Path() / "files/us/keldarin_e.ini");
+    FakeHost host;
+    EXPECT_NE(Main(host), 0);
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_TRUE(rec.boxes[0].message.startsWith(QStringLiteral("An environment setting")));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"unload"}));
+}
+
+TEST_F(StartupTest, MissingDataFileEndsBeforeTheSplash)
+{
+    fs::remove(dir.Path() / "files/us/ALARME.TBL");
+    FakeHost host;
+    EXPECT_NE(Main(host), 0);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "unload"}));
+}
+
+TEST_F(StartupTest, BrokenTableEndsWithTheTableReadBox)
+{
+    dir.Write("files/us/ALARME.TBL", "this is not, a table\r\n\"unterminated");
+    FakeHost host;
+    EXPECT_NE(Main(host), 0);
+    ASSERT_FALSE(rec.standardBoxes.empty());
+    EXPECT_TRUE(rec.standardBoxes.back().title.startsWith(QStringLiteral("TableRead Err.")));
+    EXPECT_EQ(host.calls.front(), "comm");
+    EXPECT_EQ(host.calls.back(), "unload");
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "app/core/widgets/CenterForm.h"
+
+#include "app/core/Settings.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+void CenterForm(QWidget& form)
+{
+    if (!UiFontName.isEmpty()) {
+        QFont font = form.font();
+        font.setFamily(UiFontName);
+        form.setFont(font);
+    }
+    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    form.move(area.x() + (area.width() - form.width()) / 2, area.y() + (area.height() - form.height()) / 2);
+}

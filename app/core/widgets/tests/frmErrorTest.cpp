@@ -1,0 +1,91 @@
+#include "app/core/Language.h"
+#include "app/core/MessageBox.h"
+#include "app/core/widgets/frmError.h"
+#include "app/core/widgets/frmInshal1.h"
+#include "app/core/widgets/frmInshal2.h"
+#include "app/core/Settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "core_widgets_tests";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+        LanguageBase = kLanguageEnglish;
+    }
+};
+
+TEST_F(WidgetTest, ButtonsOfStyle54AndTheAnswers)
+{
+    MessageBoxRequest r{QStringLiteral("Node:07\r\nTime out."), 54, {}, QStringLiteral("Cyclic Process"), 4001};
+    frmError box(r);
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Cyclic Process"));
+    EXPECT_FALSE(box.Button(MsgButton::OK)->isHidden());
+    EXPECT_FALSE(box.Button(MsgButton::Help)->isHidden());
+    EXPECT_TRUE(box.Button(MsgButton::Yes)->isHidden());
+    EXPECT_EQ(box.VisibleIcon(), 2);
+    EXPECT_EQ(box.Button(MsgButton::Help)->text(), QStringLiteral("&Help"));
+    box.Button(MsgButton::Help)->click();
+    EXPECT_EQ(box.Answer(), -1);  // Help leaves the box open
+    box.Button(MsgButton::OK)->click();
+    EXPECT_EQ(box.Answer(), 1);
+}
+
+TEST_F(WidgetTest, EscPressesCancelOnlyWhenShown)
+{
+    frmError yesNo(MessageBoxRequest{QStringLiteral("q"), 4, {}, QStringLiteral("t"), 1});
+    yesNo.reject();
+    EXPECT_EQ(yesNo.Answer(), -1);
+    frmError yesNoCancel(MessageBoxRequest{QStringLiteral("q"), 3, {}, QStringLiteral("t"), 1});
+    yesNoCancel.reject();
+    EXPECT_EQ(yesNoCancel.Answer(), 2);
+    yesNoCancel.Button(MsgButton::No)->click();
+    EXPECT_EQ(yesNoCancel.Answer(), 7);
+}
+
+TEST_F(WidgetTest, OneWordMessageGivesTheMinimumBox)
+{
+    frmError box(MessageBoxRequest{QStringLiteral("Hi"), 0, {}, QStringLiteral("t"), 1});
+    EXPECT_EQ(box.Layout().formWidth, 3000);
+    EXPECT_GE(box.Layout().formHeight, 1700);
+    EXPECT_EQ(box.width(), 200);  // 3000 twips at 15 twips a pixel
+}
+
+TEST_F(WidgetTest, CustomCaptionOnTheSingleButton)
+{
+    frmError box(MessageBoxRequest{QStringLiteral("m"), 2, QStringLiteral("Retry"), QStringLiteral("t"), 1});
+    EXPECT_EQ(box.Button(MsgButton::OK)->text(), QStringLiteral("Retry"));
+}
+
+TEST_F(WidgetTest, FirstStartScreenResults)
+{
+    frmInshal2 screen;
+    screen.ButtonClicked(1);
+    EXPECT_EQ(FirstStartResult, 1);
+    screen.ButtonClicked(0);
+    EXPECT_EQ(FirstStartResult, 0);
+}
+
+TEST_F(WidgetTest, FirstStartScreenOneWritesInitialFormWhenTicked)
+{
+    SettingsFile = QStringLiteral("/nonexistent-folder/keldarin_e.ini");
+    InitialForm = QStringLiteral("0");
+    frmInshal1 screen;
+    screen.OkClicked();
+    EXPECT_EQ(InitialForm, QStringLiteral("0"));
+    screen.NoDisplayCheck()->setChecked(true);
+    screen.OkClicked();
+    EXPECT_EQ(InitialForm, QStringLiteral("1"));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "app/main/KeldareHost.h"
+
+#include "app/core/Settings.h"
+#include "app/core/widgets/frmInshal1.h"
+#include "app/core/widgets/frmInshal2.h"
+#include "app/core/widgets/frmStarting.h"
+#include "app/shell/frmMainFlame.h"
+
+KeldareHost::KeldareHost() : guard_("keldare") {}
+
+KeldareHost::~KeldareHost() = default;
+
+bool KeldareHost::PrevInstance()
+{
+    return guard_.PrevInstance();
+}
+
+void KeldareHost::ShowSplash()
+{
+    ::ShowSplash();
+}
+
+void KeldareHost::UnloadSplash()
+{
+    ::UnloadSplash();
+}
+
+void KeldareHost::ReadCommSettings() {}
+
+int KeldareHost::ShowFirstStartScreens()
+{
+    FirstStartResult = 0;
+    frmInshal1 first;
+    first.exec();
+    frmInshal2 second;
+    second.exec();
+    return FirstStartResult;
+}
+
+void KeldareHost::ShowMainWindow()
+{
+    mainWindow_ = std::make_unique<frmMainFlame>();
+    mainWindow_->show();
+}
