@@ -15,7 +15,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/bridge/engine/AccessCodes.h"
@@ -23,6 +25,8 @@
 #include "server/bridge/engine/LinkDriver.h"
 
 namespace bridge {
+
+class OperationCall;
 
 class InvSession {
  public:
@@ -171,6 +175,12 @@ class InvSession {
   [[nodiscard]] HResult ReleaseLevel(int mode, const char* code, const std::string& accessCode,
                                      std::int32_t* plRet);
   [[nodiscard]] std::string StationText(int mode) const;
+  // The early result of an operation: a missing output, then the closed line.
+  [[nodiscard]] std::optional<HResult> Refuse(const OperationCall& call) const;
+  // One read request; on success `fill` takes the outputs from the reply.
+  [[nodiscard]] HResult ReadReply(const OperationCall& call, int mode, const std::string& code,
+                                  const std::string& data, int replyLength,
+                                  const std::function<void(const std::string&)>& fill);
   // The checks and the request of AnalogMonitor, which GetAdjust runs first.
   [[nodiscard]] std::int32_t AnalogMonitorExchange(std::int16_t sIndex, std::string& reply);
 

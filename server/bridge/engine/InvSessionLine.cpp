@@ -53,6 +53,20 @@ std::int32_t InvSession::ReadCommand(int mode, const std::string& code, const st
   return comm::kSuccess;
 }
 
+std::optional<HResult> InvSession::Refuse(const OperationCall& call) const {
+  if (call.Missing()) return call.PointerError();
+  if (!open_) return call.Finish(comm::kNotOpen);
+  return std::nullopt;
+}
+
+HResult InvSession::ReadReply(const OperationCall& call, int mode, const std::string& code, const std::string& data,
+                              int replyLength, const std::function<void(const std::string&)>& fill) {
+  std::string reply;
+  if (const auto result = ReadCommand(mode, code, data, replyLength, reply)) return call.Finish(result);
+  fill(reply);
+  return call.Finish(comm::kSuccess);
+}
+
 std::int32_t InvSession::WriteCommand(int mode, const std::string& code, const std::string& data) {
   const std::string station = StationText(mode);
   std::uint32_t error = 0;
@@ -98,8 +112,7 @@ HResult InvSession::Open(std::int32_t lConnectType, std::int32_t* plRet) {
 
 HResult InvSession::Close(std::int32_t* plRet) {
   OperationCall call(plRet);
-  if (call.Missing()) return call.PointerError();
-  if (!open_) return call.Finish(comm::kNotOpen);
+  if (const auto early = Refuse(call)) return *early;
   std::uint32_t error = 0;
   static_cast<void>(link_->Close(handle_, &error));
   open_ = false;
@@ -108,8 +121,7 @@ HResult InvSession::Close(std::int32_t* plRet) {
 
 HResult InvSession::SetAccess(std::int32_t lAddress, std::int32_t* plRet) {
   OperationCall call(plRet);
-  if (call.Missing()) return call.PointerError();
-  if (!open_) return call.Finish(comm::kNotOpen);
+  if (const auto early = Refuse(call)) return *early;
   if (lAddress < 0 || lAddress >= kStationCount) return call.Finish(comm::kBadStation);
   station_ = lAddress;
   return call.Finish(comm::kSuccess);
@@ -117,16 +129,14 @@ HResult InvSession::SetAccess(std::int32_t lAddress, std::int32_t* plRet) {
 
 HResult InvSession::GetAccess(std::int32_t* plAddress, std::int32_t* plRet) {
   OperationCall call(plRet, plAddress);
-  if (call.Missing()) return call.PointerError();
-  if (!open_) return call.Finish(comm::kNotOpen);
+  if (const auto early = Refuse(call)) return *early;
   *plAddress = station_;
   return call.Finish(comm::kSuccess);
 }
 
 HResult InvSession::ReleaseLevel(int mode, const char* code, const std::string& accessCode, std::int32_t* plRet) {
   OperationCall call(plRet);
-  if (call.Missing()) return call.PointerError();
-  if (!open_) return call.Finish(comm::kNotOpen);
+  if (const auto early = Refuse(call)) return *early;
   if (accessCode.size() != 4) return call.Finish(comm::kTextLength);
   return call.Finish(WriteCommand(mode, code, accessCode));
 }
