@@ -1,0 +1,23 @@
+// The configured stations: the ascending list of station numbers whose station-table
+// entry holds a model, which indexes every per-station array, and the look-up of a
+// station's position in it.
+#pragma once
+
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// The station selected in the main window (set only by the main window).
+extern int CurrentStation;
+// "00" to "31", ascending; one empty element when nothing is configured.
+extern QStringList ConfiguredStations;
+extern std::int16_t ConfiguredCount;
+
+// The position of the station (CurrentStation when omitted) in ConfiguredStations;
+// -1 when it is not configured or nothing is.
+[[nodiscard]] int StationIndex(std::optional<int> station = std::nullopt);
+
+// Rebuilds the list from the station table; with no configured station the count
+// becomes 0 and the old elements stay.
+void BuildConfiguredStationList();

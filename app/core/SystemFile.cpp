@@ -1,0 +1,336 @@
+#include "app/core/SystemFile.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/FileErrors.h"
+#include "app/core/Language.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/RuntimeError.h"
+#include "app/core/Settings.h"
+#include "app/core/StringTable.h"
+#include "app/core/SystemFileFormat.h"
+#include "platform/AtomicFile.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+std::array<int, 32> FileStationList = [] {
+    std::array<int, 32> list{};
+    list.fill(-1);
+    return list;
+}();
+
+namespace {
+
+// Where a configured station's record lies in the file.
+struct RecordSpan {
+    int station = 0;
+    int storedCount = 0;
+    bool sensor = false;
+    bool newFormat = false;
+    std::size_t offset = 0;
+};
+
+// The first model whose trimmed name equals the station's trimmed model name.
+bool ModelKnown(const QString& modelName)
+{
+    for (const ModelInfo& m : Models) {
+        if (m.Name.trimmed() == modelName) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Locates every configured station's record by its header entry; every record must
+// lie within the file. 0 or the error number.
+int LocateRecords(const SystemHeader& header, std::size_t fileSize, std::vector<RecordSpan>& spans)
+{
+    std::size_t offset = kHeaderSize;
+    for (int s = 0; s < kStationCount; ++s) {
+        const StationInfo& entry = header.Station[static_cast<std::size_t>(s)];
+        const QString model = entry.ModelName.Trimmed();
+        if (model.isEmpty()) {
+            continue;
+        }
+        if (entry.ParamCount < 0) {
+            return kErrBadFileLength;
+        }
+        RecordSpan span{s, entry.ParamCount, GetSeriesCode(model) == kSeriesP3, IsNewFormatStamp(entry.SwVersion),
+                        offset};
+        const std::size_t size = StationRecordSize(span.storedCount, span.sensor, span.newFormat);
+        if (size > fileSize || offset > fileSize - size) {
+            return kErrInputPastEnd;
+        }
+        offset += size;
+        spans.push_back(span);
+    }
+    return 0;
+}
+
+// Reads `count` stored records and merges them by parameter number into `built`
+// (both ascending); records with no place in `built` are dropped.
+template <typename Record, typename Read, typename Copy>
+void MergeStored(ByteReader& in, int count, std::vector<Record>& built, Read read, Copy copy)
+{
+    std::size_t j = 0;
+    for (int k = 0; k < count; ++k) {
+        Record stored;
+        read(in, stored);
+        while (j < built.size() && built[j].ParamNo < stored.ParamNo) {
+            ++j;
+        }
+        if (j < built.size() && built[j].ParamNo == stored.ParamNo) {
+            copy(built[j], stored);
+            ++j;
+        }
+    }
+}
+
+// One station's record as stored, values and further values taken as they are.
+StationData ReadStoredRecord(ByteReader& in, const RecordSpan& span)
+{
+    StationData record;
+    ReadLists(in, record);
+    record.Values.resize(static_cast<std::size_t>(span.storedCount));
+    for (ParamValue& v : record.Values) {
+        ReadValue(in, v);
+    }
+    ReadBasic(in, record.Basic);
+    if (span.sensor) {
+        ReadSensor(in, record.Sensor);
+    }
+    record.ExtraValues.resize(record.Values.size());
+    for (std::size_t k = 0; k < record.Values.size(); ++k) {
+        if (span.newFormat) {
+            ReadExtra(in, record.ExtraValues[k]);
+        } else {
+            record.ExtraValues[k] = UnsetExtra(record.Values[k].ParamNo);
+        }
+    }
+    return record;
+}
+
+// A station's record merged into arrays built from its model definition file. When
+// that file is missing or broken the stored values are kept as they are, so a later
+// save writes them back unchanged.
+StationData LoadStationRecord(ByteReader& in, const RecordSpan& span, const StationInfo& entry)
+{
+    const ByteReader start = in;
+    StationData record;
+    ReadLists(in, record);
+    const QString model = entry.ModelName.Trimmed();
+    const int m = FindModel(model);
+    const int paramCount = m == 99 ? span.storedCount : Models[static_cast<std::size_t>(m)].Paramater;
+    if (!LoadModelParamValues(record, paramCount, model, span.station, entry.Capacity)) {
+        ByteReader again = start;
+        return ReadStoredRecord(again, span);
+    }
+    MergeStored(in, span.storedCount, record.Values, ReadValue, [](ParamValue& to, const ParamValue& from) {
+        to.Present = from.Present;
+        to.Updated = from.Updated;
+    });
+    ReadBasic(in, record.Basic);
+    if (span.sensor) {
+        ReadSensor(in, record.Sensor);
+    }
+    if (span.newFormat) {
+        MergeStored(in, span.storedCount, record.ExtraValues, ReadExtra, [](ParamExtra& to, const ParamExtra& from) {
+            std::copy(from.Value.begin(), from.Value.begin() + 14, to.Value.begin());
+        });
+    }
+    return record;
+}
+
+bool ReportReadError(int number)
+{
+    SetRuntimeError(number, ErrorDescription(number));
+    ShowMessage(500);
+    return false;
+}
+
+// The stamp of a station written in the new format: the SWVersion setting, never
+// one that would read back as the old format.
+FixedText<8> NewFormatStamp()
+{
+    const bool japanese = LanguageBase == kLanguageJapanese;
+    const QString settings =
+        JoinPath(LanguageFolder(), japanese ? QStringLiteral("KELDARIN.INI") : QStringLiteral("keldarin_e.ini"));
+    QString value;
+    FixedText<8> stamp;
+    stamp.Assign(IniRead(settings, QString::fromLatin1(kSectionSetup), QStringLiteral("SWVersion"), value)
+                     ? value.trimmed()
+                     : QStringLiteral(" "));
+    if (!IsNewFormatStamp(stamp)) {
+        stamp.Assign(japanese ? QStringLiteral("Ver3.0J") : QStringLiteral("Ver3.0E"));
+    }
+    return stamp;
+}
+
+std::optional<SystemHeader> ReadHeaderOf(const std::string& bytes)
+{
+    ByteReader in(bytes);
+    SystemHeader header;
+    ReadHeader(in, header);
+    if (!in.Ok()) {
+        return std::nullopt;
+    }
+    return header;
+}
+
+}  // namespace
+
+bool ReadSystemFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(310, path);
+        return false;
+    }
+    std::string bytes;
+    if (int error = ReadFileBytes(path, bytes); error != 0) {
+        return ReportReadError(error);
+    }
+    std::optional<SystemHeader> header = ReadHeaderOf(bytes);
+    if (!header) {
+        return ReportReadError(kErrInputPastEnd);
+    }
+    std::vector<RecordSpan> spans;
+    if (int error = LocateRecords(*header, bytes.size(), spans); error != 0) {
+        return ReportReadError(error);
+    }
+    std::vector<RecordSpan> known;
+    QStringList leftOut;
+    for (const RecordSpan& span : spans) {
+        const QString model = header->Station[static_cast<std::size_t>(span.station)].ModelName.Trimmed();
+        if (ModelKnown(model)) {
+            known.push_back(span);
+        } else {
+            leftOut.append(QStringLiteral("%1").arg(span.station, 2, 10, QLatin1Char('0')));
+        }
+    }
+    if (known.empty()) {
+        ShowMessage(18);
+        return false;
+    }
+    std::vector<StationData> loaded;
+    for (const RecordSpan& span : known) {
+        StationInfo& entry = header->Station[static_cast<std::size_t>(span.station)];
+        ByteReader in(std::string_view(bytes).substr(span.offset));
+        loaded.push_back(LoadStationRecord(in, span, entry));
+        entry.ParamCount = static_cast<std::int16_t>(loaded.back().Values.size());
+    }
+    for (const QString& station : leftOut) {
+        header->Station[static_cast<std::size_t>(station.toInt())] = StationInfo();
+    }
+    StationTable = *header;
+    StationParams = std::move(loaded);
+    BasicEdit.assign(StationParams.size(), BasicSetting());
+    SensorEdit.assign(StationParams.size(), SensorSetting());
+    CurrentSystemFile = path;
+    if (!leftOut.isEmpty()) {
+        ShowSystemMessage(1000, LoadText(1245) + QStringLiteral("\r\n") + LoadText(8) + QStringLiteral(" : ") +
+                                    leftOut.join(QStringLiteral(", ")));
+    }
+    return true;
+}
+
+bool WriteSystemFile(const QString& path, int oldFormat)
+{
+    FixedText<8> stamp;
+    if (oldFormat == 1) {
+        stamp.Assign(LanguageBase == kLanguageJapanese ? QStringLiteral("Ver2.0J") : QStringLiteral("Ver2.0E"));
+    } else {
+        stamp = NewFormatStamp();
+    }
+    const int count = std::min<int>(ConfiguredCount, static_cast<int>(ConfiguredStations.size()));
+    if (static_cast<std::size_t>(count) > StationParams.size()) {
+        return ReportReadError(kErrSubscript);
+    }
+    for (int j = 0; j < count; ++j) {
+        const int s = ConfiguredStations[j].toInt();
+        if (s < 0 || s >= kStationCount) {
+            return ReportReadError(kErrSubscript);
+        }
+        StationInfo& entry = StationTable.Station[static_cast<std::size_t>(s)];
+        entry.SwVersion = stamp;
+        entry.ParamCount = static_cast<std::int16_t>(StationParams[static_cast<std::size_t>(j)].Values.size());
+    }
+    ByteWriter out;
+    WriteHeader(out, StationTable);
+    for (int j = 0; j < count; ++j) {
+        const StationData& record = StationParams[static_cast<std::size_t>(j)];
+        const QString model = StationTable.Station[static_cast<std::size_t>(ConfiguredStations[j].toInt())]
+                                  .ModelName.Trimmed();
+        WriteLists(out, record);
+        for (const ParamValue& v : record.Values) {
+            WriteValue(out, v);
+        }
+        WriteBasic(out, record.Basic);
+        if (GetSeriesCode(model) == kSeriesP3) {
+            WriteSensor(out, record.Sensor);
+        }
+        if (oldFormat == 0) {
+            for (std::size_t k = 0; k < record.Values.size(); ++k) {
+                WriteExtra(out, k < record.ExtraValues.size() ? record.ExtraValues[k]
+                                                               : UnsetExtra(record.Values[k].ParamNo));
+            }
+        }
+    }
+    if (!platform::WriteFileAtomically(path.toStdString(), out.Data())) {
+        return ReportReadError(kErrPathFileAccess);
+    }
+    CurrentSystemFile = path;
+    ListModified = 0;
+    return true;
+}
+
+int ListSystemFileStations(const QString& path)
+{
+    std::string bytes;
+    int error = ReadFileBytes(path, bytes);
+    std::optional<SystemHeader> header = error == 0 ? ReadHeaderOf(bytes) : std::nullopt;
+    if (!header) {
+        ReportReadError(error != 0 ? error : kErrInputPastEnd);
+        return 0;
+    }
+    FileStationList.fill(-1);
+    int n = 0;
+    for (int s = 0; s < kStationCount; ++s) {
+        if (!header->Station[static_cast<std::size_t>(s)].ModelName.Trimmed().isEmpty()) {
+            FileStationList[static_cast<std::size_t>(n++)] = s;
+        }
+    }
+    return n;
+}
+
+int ReadSystemFileStation(const QString& path, int station)
+{
+    std::string bytes;
+    std::optional<SystemHeader> header = ReadFileBytes(path, bytes) == 0 ? ReadHeaderOf(bytes) : std::nullopt;
+    if (!header || station < 0 || station >= kStationCount) {
+        return 500;
+    }
+    const QString current = CurrentStation >= 0 && CurrentStation < kStationCount
+                                ? StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed()
+                                : QString();
+    if (header->Station[static_cast<std::size_t>(station)].ModelName.Trimmed() != current) {
+        return 19;
+    }
+    const auto end = std::find(FileStationList.begin(), FileStationList.end(), -1);
+    if (std::find(FileStationList.begin(), end, station) == end) {
+        return 18;
+    }
+    std::vector<RecordSpan> spans;
+    if (LocateRecords(*header, bytes.size(), spans) != 0) {
+        return 500;
+    }
+    for (const RecordSpan& span : spans) {
+        if (span.station == station) {
+            ByteReader in(std::string_view(bytes).substr(span.offset));
+            FileParams = {ReadStoredRecord(in, span)};
+            return 0;
+        }
+    }
+    return 18;
+}

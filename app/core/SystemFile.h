@@ -1,0 +1,33 @@
+// The system file (*.DSF): loading it into the system data (values merged by
+// parameter number into arrays built from the current model definition files),
+// saving the system data in the old or the new format, and taking one station's
+// record from another system file for the copy-from-file command.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The configured stations of the file last listed, ascending, -1 after the last.
+extern std::array<int, 32> FileStationList;
+
+// Loads the file into the station table and the per-station data. False after
+// message 310 (no such file), 18 (no station of a known model) or 500 (a read error
+// or a file shorter than its header announces); the system data is then unchanged.
+// Stations whose model is not installed are left out (their records skipped) and
+// named in a message.
+bool ReadSystemFile(const QString& path);
+
+// Saves the system data; `oldFormat` 1 writes the old format (no further values),
+// 0 the new one. Written through a temporary file; False after message 500 with
+// the old file whole.
+bool WriteSystemFile(const QString& path, int oldFormat);
+
+// Fills FileStationList from the file's header; the number of configured stations,
+// 0 after message 500.
+int ListSystemFileStations(const QString& path);
+
+// Reads the record of `station` into FileParams element 0: 0 when done, 19 when its
+// model differs from the current station's, 18 when it is not in FileStationList,
+// 500 on a read error (FileParams then unchanged).
+int ReadSystemFileStation(const QString& path, int station);

@@ -1,0 +1,74 @@
+// The byte layout of the system file (*.DSF): little-endian, packed, fixed-width
+// 8-bit texts. A header of 2568 bytes (comment, tag, 32 station entries of 78 bytes),
+// then one record per configured station: lists and steps, N values, the basic
+// settings, the sensor selection (series 37 only) and, in the new format, N
+// further-value records.
+#pragma once
+
+#include "app/core/SystemData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+inline constexpr std::size_t kHeaderSize = 2568;
+inline constexpr std::size_t kListsSize = 732;
+inline constexpr std::size_t kValueSize = 10;
+inline constexpr std::size_t kBasicSize = 33;
+inline constexpr std::size_t kSensorSize = 6;
+inline constexpr std::size_t kExtraSize = 122;
+
+// Reads fields from the front of a byte buffer; a read past the end marks it failed
+// and yields zeros.
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view data) : data_(data) {}
+    [[nodiscard]] bool Ok() const { return ok_; }
+    [[nodiscard]] std::size_t Remaining() const { return data_.size() - pos_; }
+    void Skip(std::size_t n);
+    void Bytes(char* out, std::size_t n);
+    [[nodiscard]] std::uint8_t Byte();
+    [[nodiscard]] std::int16_t Integer();
+    [[nodiscard]] float Single();
+
+private:
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    bool ok_ = true;
+};
+
+class ByteWriter {
+public:
+    void Bytes(const char* data, std::size_t n) { out_.append(data, n); }
+    void Byte(std::uint8_t v) { out_ += static_cast<char>(v); }
+    void Integer(std::int16_t v);
+    void Single(float v);
+    [[nodiscard]] const std::string& Data() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+// True when the stamp's first four characters compare at least "Ver3".
+[[nodiscard]] bool IsNewFormatStamp(const FixedText<8>& stamp);
+
+// The length of a station's record: N values, the sensor selection when `sensor`,
+// the further values when `newFormat`. N must not be negative.
+[[nodiscard]] std::size_t StationRecordSize(int paramCount, bool sensor, bool newFormat);
+
+void ReadHeader(ByteReader& in, SystemHeader& header);
+void WriteHeader(ByteWriter& out, const SystemHeader& header);
+
+// The individual lists, user-initial-value lists and both step lists.
+void ReadLists(ByteReader& in, StationData& record);
+void WriteLists(ByteWriter& out, const StationData& record);
+
+void ReadValue(ByteReader& in, ParamValue& value);
+void WriteValue(ByteWriter& out, const ParamValue& value);
+void ReadBasic(ByteReader& in, BasicSetting& basic);
+void WriteBasic(ByteWriter& out, const BasicSetting& basic);
+void ReadSensor(ByteReader& in, SensorSetting& sensor);
+void WriteSensor(ByteWriter& out, const SensorSetting& sensor);
+void ReadExtra(ByteReader& in, ParamExtra& extra);
+void WriteExtra(ByteWriter& out, const ParamExtra& extra);

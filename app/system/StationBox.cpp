@@ -1,0 +1,36 @@
+#include "app/system/StationBox.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/ConfiguredStations.h"
+
+namespace {
+
+QString TwoDigits(int station)
+{
+    return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+int ValidateStationBox(QString& text)
+{
+    const QString none = QStringLiteral("--");
+    if (text == none) {
+        return -1;
+    }
+    if (ConfiguredCount == 0) {
+        text = none;
+        return -1;
+    }
+    if (!text.trimmed().isEmpty()) {
+        const auto n = ToInteger(LeadingNumber(text.toStdString()));
+        for (int k = 0; n && *n >= 0 && *n <= 31 && k < ConfiguredCount && k < ConfiguredStations.size(); ++k) {
+            if (ConfiguredStations[k].toInt() == *n) {
+                text = ConfiguredStations[k];
+                return *n;
+            }
+        }
+    }
+    text = TwoDigits(CurrentStation);
+    return CurrentStation;
+}
