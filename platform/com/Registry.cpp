@@ -53,6 +53,8 @@ std::optional<RegistryTree> Load(const std::string& path)
     return RegistryTree::Parse(text);
 }
 
+}  // namespace
+
 HRESULT Edit(const std::function<HRESULT(RegistryTree&)>& change)
 {
     const std::string path = StorePath();
@@ -63,9 +65,11 @@ HRESULT Edit(const std::function<HRESULT(RegistryTree&)>& change)
     auto tree = Load(path);
     if (!tree) return REGDB_E_READREGDB;
     const HRESULT hr = change(*tree);
-    if (hr != S_OK) return hr;
-    return platform::WriteFileAtomically(path, tree->Serialize()) ? S_OK : REGDB_E_WRITEREGDB;
+    if (FAILED(hr)) return hr;
+    return platform::WriteFileAtomically(path, tree->Serialize()) ? hr : REGDB_E_WRITEREGDB;
 }
+
+namespace {
 
 RegistryTree Read()
 {
@@ -101,22 +105,12 @@ HRESULT SetValue(std::string_view path, std::string_view name, std::string_view 
 
 HRESULT DeleteValue(std::string_view path, std::string_view name)
 {
-    HRESULT result = S_OK;
-    const HRESULT hr = Edit([&](RegistryTree& t) {
-        result = t.DeleteValue(path, name);
-        return SUCCEEDED(result) ? S_OK : result;
-    });
-    return FAILED(hr) ? hr : result;
+    return Edit([&](RegistryTree& t) { return t.DeleteValue(path, name); });
 }
 
 HRESULT DeleteTree(std::string_view path)
 {
-    HRESULT result = S_OK;
-    const HRESULT hr = Edit([&](RegistryTree& t) {
-        result = t.DeleteTree(path);
-        return SUCCEEDED(result) ? S_OK : result;
-    });
-    return FAILED(hr) ? hr : result;
+    return Edit([&](RegistryTree& t) { return t.DeleteTree(path); });
 }
 
 HRESULT SetReadOnly(std::string_view path, bool readOnly)

@@ -6,7 +6,9 @@
 #pragma once
 
 #include "platform/com/ComTypes.h"
+#include "platform/com/RegistryTree.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,10 @@ namespace comrt::registry {
 inline constexpr const char* kLocationVariable = "KELDARE_COM_REGISTRY";
 
 [[nodiscard]] std::string StorePath();
+
+// Applies `change` to the registry as one write: the file is written only when
+// the change succeeds (S_OK or S_FALSE), whose result is then returned.
+[[nodiscard]] HRESULT Edit(const std::function<HRESULT(RegistryTree&)>& change);
 
 // Changes; each returns S_OK, S_FALSE where the RegistryTree call says so,
 // E_ACCESSDENIED for a read-only key, REGDB_E_READREGDB when the file cannot be

@@ -30,7 +30,8 @@ struct ScriptKey {
 
 using ScriptReplacements = std::vector<std::pair<std::string, std::string>>;
 
-// Writes the keys in order; the first failure is returned at once.
+// Writes the keys in order, as one change: the first failure is returned at
+// once and nothing of the script is written.
 [[nodiscard]] HRESULT RegisterScript(const std::vector<ScriptKey>& script, const ScriptReplacements& replacements);
 // Removes the Remove and ForceRemove keys, the last first; keys already gone are no failure.
 [[nodiscard]] HRESULT UnregisterScript(const std::vector<ScriptKey>& script,

@@ -69,24 +69,28 @@ HRESULT RegisterTypeLib(const TypeLibDesc& lib, const std::string& modulePath)
         entries.push_back({ikey + "\\TypeLib", "", libid});
         entries.push_back({ikey + "\\TypeLib", "Version", Version(lib)});
     }
-    for (const auto& e : entries) {
-        if (const HRESULT hr = registry::SetValue(e.path, e.name, e.data); FAILED(hr)) return hr;
-    }
-    return S_OK;
+    return registry::Edit([&](RegistryTree& tree) {
+        for (const auto& e : entries) {
+            if (const HRESULT hr = tree.SetValue(e.path, e.name, e.data); FAILED(hr)) return hr;
+        }
+        return S_OK;
+    });
 }
 
 HRESULT UnRegisterTypeLib(const TypeLibDesc& lib)
 {
-    HRESULT hr = registry::DeleteTree(VersionKey(lib));
-    if (FAILED(hr)) return hr;
-    const std::string libKey = "TypeLib\\" + GuidToString(lib.libid);
-    if (registry::SubKeys(libKey).empty()) {
-        if (hr = registry::DeleteTree(libKey); FAILED(hr)) return hr;
-    }
-    for (const InterfaceDesc* i : lib.interfaces) {
-        if (hr = registry::DeleteTree("Interface\\" + GuidToString(i->iid)); FAILED(hr)) return hr;
-    }
-    return S_OK;
+    return registry::Edit([&](RegistryTree& tree) {
+        HRESULT hr = tree.DeleteTree(VersionKey(lib));
+        if (FAILED(hr)) return hr;
+        const std::string libKey = "TypeLib\\" + GuidToString(lib.libid);
+        if (tree.SubKeys(libKey).empty()) {
+            if (hr = tree.DeleteTree(libKey); FAILED(hr)) return hr;
+        }
+        for (const InterfaceDesc* i : lib.interfaces) {
+            if (hr = tree.DeleteTree("Interface\\" + GuidToString(i->iid)); FAILED(hr)) return hr;
+        }
+        return S_OK;
+    });
 }
 
 }  // namespace comrt

@@ -41,13 +41,13 @@ TEST(RegistryScript, UnregisterKeepsNoRemoveKeys)
     EXPECT_EQ(comrt::UnregisterScript(kScript, kReplacements), S_OK);
 }
 
-TEST(RegistryScript, FirstFailureStopsRegistration)
+TEST(RegistryScript, FailureWritesNothing)
 {
     TempRegistry temp;
     ASSERT_EQ(reg::CreateKey("CLSID"), S_OK);
     ASSERT_EQ(reg::SetReadOnly("CLSID", true), S_OK);
     EXPECT_EQ(comrt::RegisterScript(kScript, kReplacements), E_ACCESSDENIED);
-    EXPECT_TRUE(reg::KeyExists("Prog.1\\CLSID"));
+    EXPECT_FALSE(reg::KeyExists("Prog.1"));
     EXPECT_FALSE(reg::KeyExists("CLSID\\{C}"));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/com/Activation.h"
 #include "platform/com/ClassFactory.h"
 #include "platform/com/RegistryScript.h"
+#include "platform/com/ServerEntryPoints.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ comrt::ScriptReplacements Replacements()
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
+HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
 {
     if (!ppv) return E_POINTER;
     *ppv = nullptr;
@@ -68,17 +69,17 @@ extern "C" __attribute__((visibility("default"))) HRESULT DllGetClassObject(REFC
     return comrt::ClassFactory<TestCounter>::Create(module, riid, ppv);
 }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllCanUnloadNow()
+HRESULT DllCanUnloadNow()
 {
     return module.CanUnload() ? S_OK : S_FALSE;
 }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllRegisterServer()
+HRESULT DllRegisterServer()
 {
     return comrt::RegisterScript(Script(), Replacements());
 }
 
-extern "C" __attribute__((visibility("default"))) HRESULT DllUnregisterServer()
+HRESULT DllUnregisterServer()
 {
     return comrt::UnregisterScript(Script(), Replacements());
 }
