@@ -164,7 +164,8 @@ PLANTFIT_API int32_t tfd_elem(double* num, double* den, double T, double* Z, dou
  * are complex columns -count x -1; WZk, WPk count x 1. */
 PLANTFIT_API int32_t eig_cancel(double* num, double* den, double tolZeta, double tolOmega,
                                 double* WZk, double* WPk, double* Zk, double* Pk);
-/* N/D = ((s + w)/w)^(a-b): N, D polynomials with room |a-b| + 3.
+/* N/D = ((s + w)/w)^(a-b): the polynomial (s + w)^|a-b| (room |a-b| + 3) in N
+ * when a >= b, else in D; the constant w^|a-b| (room 3) in the other.
  * |a-b| + 3 beyond capacity: 512 (error records in both). */
 PLANTFIT_API int32_t mfilter(double w, int32_t a, int32_t b, double* N, double* D);
 

@@ -110,8 +110,6 @@ extern "C" int32_t mfilter(double w, int32_t a, int32_t b, double* N, double* D)
             plantfit::errorArray(D, 512);
             return plantfit::errorArray(N, 512);
         }
-        plantfit::clearArray(N, static_cast<std::size_t>(order) + 3);
-        plantfit::clearArray(D, static_cast<std::size_t>(order) + 3);
         std::vector<double> factor{1.0};
         double constant = 1.0;
         for (std::int64_t k = 0; k < order; ++k) {
@@ -120,6 +118,8 @@ extern "C" int32_t mfilter(double w, int32_t a, int32_t b, double* N, double* D)
         }
         double* const polynomial = d >= 0 ? N : D;
         double* const scale = d >= 0 ? D : N;
+        plantfit::clearArray(polynomial, factor.size() + 2);
+        plantfit::clearArray(scale, 3);
         polynomial[0] = 1.0;
         polynomial[1] = static_cast<double>(factor.size());
         std::copy(factor.begin(), factor.end(), polynomial + 2);
