@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with the sanitizers and runs every
-# test; then builds the fuzz targets with clang and runs each one briefly.
+# Installs what is missing, builds the fuzz targets with clang and runs each one
+# briefly, then builds everything with the sanitizers and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh"
 jobs=$(nproc)
-
-build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=OFF
-cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE fuzz
 
 fuzz="$top/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKELDARE_FUZZ=ON -DKELDARE_TESTS=OFF -DKELDARE_BENCHMARKS=OFF -DKELDARE_SANITIZE=ON
 cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
-ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" -L fuzz
+if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
+  ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" -L fuzz
+fi
+
+build="$top/build/test"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=OFF
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
