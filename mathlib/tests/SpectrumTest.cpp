@@ -1,0 +1,205 @@
+// Fourier transforms, correlation and least-squares identification.
+#include "Fixtures.h"
+#include "plantfit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace plantfit_test;
+
+namespace {
+
+std::vector<double> row(const Record& r, int index)
+{
+    const auto n = static_cast<std::ptrdiff_t>(r[1]);
+    return {r.begin() + 2 + index * n, r.begin() + 2 + (index + 1) * n};
+}
+
+Record samples(const std::vector<double>& x)
+{
+    return real(1, static_cast<int>(x.size()), x);
+}
+
+}  // namespace
+
+TEST(Spectrum, FftOfACosine)
+{
+    std::vector<double> c;
+    std::vector<double> s;
+    for (int m = 0; m < 8; ++m) {
+        c.push_back(std::cos(2 * std::numbers::pi * m / 8));
+        s.push_back(std::sin(2 * std::numbers::pi * m / 8));
+    }
+    Record out = room(42);
+    ASSERT_EQ(fft(out.data(), samples(c).data(), 0.5), 0);
+    EXPECT_EQ(out[0], 5);
+    EXPECT_EQ(out[1], 8);
+    EXPECT_NEAR(row(out, 0)[1], 12.041199826559248, 1e-9);
+    EXPECT_NEAR(row(out, 3)[1], 4, 1e-12);
+    EXPECT_NEAR(row(out, 3)[7], 4, 1e-12);
+    EXPECT_LT(row(out, 0)[2], -250);
+    expectNear(row(out, 1), std::vector<double>(8, 0.0), 0);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_NEAR(row(out, 2)[k], (k + 1) * 2 * std::numbers::pi / 4.0, 1e-12);
+    ASSERT_EQ(fft(out.data(), samples(s).data(), 0.5), 0);
+    EXPECT_NEAR(row(out, 4)[1], -4, 1e-12);
+    EXPECT_NEAR(row(out, 4)[7], 4, 1e-12);
+
+    std::vector<double> sine512;
+    for (int m = 0; m < 512; ++m)
+        sine512.push_back(std::sin(2 * std::numbers::pi * 8 * m / 512));
+    Record big = room(2 + 5 * 512);
+    ASSERT_EQ(fft(big.data(), samples(sine512).data(), 1.0), 0);
+    EXPECT_NEAR(row(big, 4)[8], -256, 1e-9);
+    EXPECT_NEAR(row(big, 4)[504], 256, 1e-9);
+}
+
+TEST(Spectrum, FftMatchesReference)
+{
+    struct Case {
+        const char* name;
+        std::size_t bins;
+    };
+    for (const Case& c : {Case{"short", 100}, Case{"pow2", 512}}) {
+        const std::string p = std::string("fft.") + c.name + ".";
+        Record out = room(2 + 5 * c.bins);
+        ASSERT_EQ(fft(out.data(), samples(reference(p + "x")).data(), reference(p + "T")[0]), 0);
+        EXPECT_EQ(out[1], static_cast<double>(c.bins));
+        expectNear(row(out, 0), reference(p + "db"), 1e-9);
+        expectNear(row(out, 2), reference(p + "w"), 1e-12);
+        expectNear(row(out, 3), reference(p + "X.re"), 1e-10);
+        expectNear(row(out, 4), reference(p + "X.im"), 1e-10);
+    }
+    std::vector<double> x;
+    for (int t = 0; t < 20000; ++t)
+        x.push_back(std::sin(0.01 * t) + 0.5 * std::cos(0.37 * t + 0.2) + 1e-4 * t);
+    Record out = room(2 + 5 * 16384);
+    ASSERT_EQ(fft(out.data(), samples(x).data(), 1.0), 0);
+    EXPECT_EQ(out[1], 16384);
+    const std::vector<double> re = row(out, 3);
+    const std::vector<double> im = row(out, 4);
+    const std::vector<double>& bins = reference("fft.large.bins");
+    for (std::size_t i = 0; i < bins.size(); ++i) {
+        const auto k = static_cast<std::size_t>(bins[i]);
+        EXPECT_NEAR(re[k], reference("fft.large.X.re")[i], 1e-8 * std::max(1.0, std::fabs(re[k])));
+        EXPECT_NEAR(im[k], reference("fft.large.X.im")[i], 1e-8 * std::max(1.0, std::fabs(im[k])));
+    }
+}
+
+TEST(Spectrum, FftRefusesWithoutWriting)
+{
+    Record out = room(10);
+    const Record columnCounts = real(-1, -2, {1, 2, 3, 4});
+    EXPECT_EQ(fft(out.data(), columnCounts.data(), 1.0), 100);
+    const Record error{0, 64};
+    EXPECT_EQ(fft(out.data(), error.data(), 1.0), 100);
+    EXPECT_TRUE(std::isnan(out[0]));
+}
+
+TEST(Spectrum, IfftInvertsFft)
+{
+    for (std::size_t n : {std::size_t{12}, std::size_t{512}}) {
+        std::vector<double> x;
+        for (std::size_t m = 0; m < n; ++m)
+            x.push_back(std::sin(0.3 * m) + 0.01 * m);
+        Record spectrum = room(2 + 5 * n);
+        ASSERT_EQ(fft(spectrum.data(), samples(x).data(), 1.0), 0);
+        Record X = real(2, static_cast<int>(n), {});
+        const std::vector<double> re = row(spectrum, 3);
+        const std::vector<double> im = row(spectrum, 4);
+        X.insert(X.end(), re.begin(), re.end());
+        X.insert(X.end(), im.begin(), im.end());
+        Record back = room(2 + 2 * n);
+        ASSERT_EQ(ifft(back.data(), X.data()), 0);
+        expectNear(row(back, 0), x, 1e-12);
+        expectNear(row(back, 1), std::vector<double>(n, 0.0), 1e-12);
+    }
+    Record X = real(5, 12, reference("ifft.random.X.re"));
+    X.insert(X.end(), reference("ifft.random.X.im").begin(), reference("ifft.random.X.im").end());
+    X.resize(2 + 5 * 12, 0.0);
+    Record back = room(26);
+    ASSERT_EQ(ifft(back.data(), X.data()), 0);
+    EXPECT_EQ(X[0], 2);
+    expectNear(row(back, 0), reference("ifft.random.x.re"), 1e-12);
+    expectNear(row(back, 1), reference("ifft.random.x.im"), 1e-12);
+
+    Record empty{2, -3};
+    EXPECT_EQ(ifft(back.data(), empty.data()), 100);
+    EXPECT_EQ(Record(back.begin(), back.begin() + 2), Record({0, -3}));
+    Record oneRow = real(1, 3, {1, 2, 3});
+    EXPECT_EQ(ifft(back.data(), oneRow.data()), 100);
+    EXPECT_EQ(Record(back.begin(), back.begin() + 2), Record({0, 100}));
+    EXPECT_EQ(oneRow[0], 1);
+}
+
+TEST(Spectrum, Correl)
+{
+    const Record x = real(1, 3, {1, 2, 3});
+    Record out = room(5);
+    ASSERT_EQ(correl(out.data(), x.data(), x.data()), 0);
+    expectNear(realPart(out), {14.0 / 3, 11.0 / 3, 11.0 / 3}, 1e-14);
+    const Record a = samples(reference("correl.random.x"));
+    const Record b = samples(reference("correl.random.y"));
+    Record r = room(11);
+    ASSERT_EQ(correl(r.data(), a.data(), b.data()), 0);
+    expectNear(realPart(r), reference("correl.random.r"), 1e-13);
+    const Record bad = real(-1, -1, {1, 1});
+    EXPECT_EQ(correl(out.data(), bad.data(), x.data()), 100);
+    EXPECT_EQ(Record(out.begin(), out.begin() + 2), Record({0, 100}));
+}
+
+TEST(Spectrum, ArxOnExactAndNoisyData)
+{
+    std::vector<double> u;
+    std::vector<double> y;
+    for (int t = 0; t < 10; ++t) {
+        u.push_back(std::sin(1.7 * t) + (t % 3));
+        y.push_back((t > 0 ? 0.5 * y[t - 1] : 0.0) + u[t]);
+    }
+    Record out = room(6);
+    ASSERT_EQ(arx(out.data(), samples(y).data(), samples(u).data(), 1, 1), 0);
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[1], 2);
+    expectNear(realPart(out), {1, 0, 1, -0.5}, 1e-12);
+
+    const std::vector<double> nine(u.begin(), u.begin() + 9);
+    EXPECT_EQ(arx(out.data(), samples(y).data(), samples(nine).data(), 1, 1), 128);
+    Record big = room(2 + 2 * 21);
+    EXPECT_EQ(arx(big.data(), samples(y).data(), samples(u).data(), 20, 1), 128);
+    EXPECT_EQ(arx(out.data(), real(2, 5, y).data(), samples(u).data(), 1, 1), 101);
+    EXPECT_EQ(arx(out.data(), samples(y).data(), real(2, 5, u).data(), 1, 1), 102);
+    EXPECT_EQ(arx(out.data(), samples(y).data(), samples(u).data(), -1, 1), 100);
+    EXPECT_EQ(arx(out.data(), samples(y).data(), samples(u).data(), 0, 0), 100);
+    const std::vector<double> zeros(10, 0.0);
+    EXPECT_EQ(arx(out.data(), samples(zeros).data(), samples(zeros).data(), 1, 1), 16);
+
+    const std::vector<double>& ny = reference("arx.noisy.y");
+    const std::vector<double>& nu = reference("arx.noisy.u");
+    Record model = room(2 + 2 * 3);
+    ASSERT_EQ(arx(model.data(), samples(ny).data(), samples(nu).data(), 2, 3), 0);
+    const std::vector<double>& theta = reference("arx.noisy.theta");
+    expectNear(realPart(model), {theta[2], theta[3], theta[4], 1, theta[0], theta[1]}, 1e-9);
+}
+
+TEST(Spectrum, Jcff)
+{
+    const Record X = real(1, 3, {1, 2, 3});
+    const Record Y = real(3, 1, {2, 4, 6});
+    Record out = room(3);
+    ASSERT_EQ(jcff(out.data(), X.data(), Y.data()), 0);
+    EXPECT_EQ(out[0], 1);
+    EXPECT_NEAR(out[2], 2, 1e-14);
+    const Record Xr = real(3, 20, reference("jcff.random.X"));
+    const Record Yr = real(20, 1, reference("jcff.random.Y"));
+    Record b = room(5);
+    ASSERT_EQ(jcff(b.data(), Xr.data(), Yr.data()), 0);
+    expectNear(realPart(b), reference("jcff.random.b"), 1e-12);
+    const Record singular = real(2, 2, {1, 2, 2, 4});
+    const Record Y2 = real(2, 1, {1, 1});
+    EXPECT_EQ(jcff(out.data(), singular.data(), Y2.data()), 48);
+    EXPECT_EQ(Record(out.begin(), out.begin() + 2), Record({0, 16}));
+    const Record empty{0, 0};
+    EXPECT_EQ(jcff(out.data(), empty.data(), Y2.data()), 100);
+}
