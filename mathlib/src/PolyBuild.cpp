@@ -16,7 +16,7 @@ std::int32_t convOperand(const double* rec, std::vector<double>& values)
 {
     Shape shape;
     const std::int32_t status = checkHeader(rec, shape);
-    if (status != 0 || shape.rows == 0)
+    if (status != 0 || shape.error)
         return status;
     values.assign(rec + 2, rec + 2 + shape.cols);
     return 0;
@@ -33,7 +33,7 @@ int32_t poly(const double* r, double* out)
     return plantfit::guarded(out, [&] {
         plantfit::Shape shape;
         const std::int32_t status = plantfit::checkHeader(r, shape);
-        if (status != 0 && shape.rows != 0)
+        if (status != 0 && !shape.error)
             return plantfit::errorArray(out, status);
         const auto k = static_cast<std::size_t>(shape.count());
         plantfit::clearArray(out, k + 3);

@@ -52,6 +52,7 @@ std::int32_t checkHeader(const double* rec, Shape& shape)
     const std::int64_t r = readCount(rec[0], rowsInRange);
     const std::int64_t c = readCount(rec[1], colsInRange);
     shape = Shape{};
+    shape.error = r == 0;
     if (r == 0)
         return colsInRange ? static_cast<std::int32_t>(c) : 512;
     if (r * c <= 0)
@@ -68,7 +69,7 @@ std::int32_t load(const double* rec, Array& a)
 {
     Shape shape;
     const std::int32_t status = checkHeader(rec, shape);
-    if (shape.rows == 0) {
+    if (shape.error) {
         if (status == 0)
             return 1;
         a = Array::error(status);
@@ -136,7 +137,7 @@ std::int32_t finish(double* out, std::int32_t status, const Array& result)
 std::int32_t passErrorRecord(const double* rec, double* out, Shape& shape)
 {
     const std::int32_t status = checkHeader(rec, shape);
-    if (shape.rows == 0 && status != 512) {
+    if (shape.error && status != 512) {
         out[0] = rec[0];
         out[1] = rec[1];
         return -1;

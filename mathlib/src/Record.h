@@ -16,6 +16,7 @@ struct Shape {
     std::int64_t rows = 0;  // absolute counts once checked
     std::int64_t cols = 0;
     bool complex = false;
+    bool error = false;  // row count 0: an error record, or the empty record [0, 0]
     [[nodiscard]] std::int64_t count() const { return rows * cols; }
 };
 

@@ -87,7 +87,7 @@ int32_t z2s(double* s1, double* s2, double* w, const double* z, double T)
 {
     plantfit::Shape shape;
     const std::int32_t status = plantfit::checkHeader(z, shape);
-    if (status != 0 && shape.rows != 0) {
+    if (status != 0 && !shape.error) {
         plantfit::errorArray(s2, status);
         return plantfit::errorArray(s1, status);
     }
