@@ -1,0 +1,99 @@
+// A temporary program folder for the core data tests: files/us and files/jp below it,
+// the program folder pointed there, English chosen and the table file names set to
+// their defaults. Tables, models and the system data start empty.
+#pragma once
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/Language.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/ReferenceTables.h"
+#include "app/core/Settings.h"
+#include "app/core/SystemData.h"
+#include "TempDir.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class DataFolder {
+public:
+    explicit DataFolder(int languageBase = kLanguageEnglish)
+    {
+        std::filesystem::create_directories(dir.Path() / "files/us");
+        std::filesystem::create_directories(dir.Path() / "files/jp");
+        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
+        ProgramDir = QString::fromStdString(dir.Path().string());
+        LanguageBase = languageBase;
+        const bool ja = languageBase == kLanguageJapanese;
+        InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+        AlarmFileName = ja ? QStringLiteral("ALARMJ.TBL") : QStringLiteral("ALARME.TBL");
+        MoniDatFileName = ja ? QStringLiteral("MONIDATJ.TBL") : QStringLiteral("MONIDATE.TBL");
+        NakErrFileName = ja ? QStringLiteral("NAKERRJ.TBL") : QStringLiteral("NAKERRE.TBL");
+        TrblFileName = ja ? QStringLiteral("TRBLJ.TBL") : QStringLiteral("TRBLE.TBL");
+        InputFileName = QStringLiteral("INPUT.TBL");
+        OutputFileName = QStringLiteral("OUTPUT.TBL");
+        TraceStatFileName = ja ? QStringLiteral("TrcStatJ.TBL") : QStringLiteral("TrcStatE.TBL");
+        TraceTrig1FileName = ja ? QStringLiteral("TrcTrg1J.TBL") : QStringLiteral("TrcTrg1E.TBL");
+        TraceTrig2FileName = ja ? QStringLiteral("TrcTrg2J.TBL") : QStringLiteral("TrcTrg2E.TBL");
+        TraceDiFileName = QStringLiteral("TrcInput.TBL");
+        TraceDoFileName = QStringLiteral("TrcOutpt.TBL");
+        AnalyzAlarmFileName = ja ? QStringLiteral("AnaAlrmJ.TBL") : QStringLiteral("AnaAlrmE.TBL");
+        AlarmTableLoaded = MonitorItemsLoaded = NakErrTableLoaded = InputTerminalsLoaded = OutputTerminalsLoaded = 0;
+        AlarmTable.clear();
+        MonitorItems.clear();
+        NakErrTable.clear();
+        InputTerminals.clear();
+        OutputTerminals.clear();
+        ModelFiles.clear();
+        Models.clear();
+        StationParams.clear();
+        FileParams.clear();
+        StationTable = SystemHeader();
+        ClearSystemData();
+        CurrentStation = 0;
+        CurrentSystemFile.clear();
+    }
+    ~DataFolder()
+    {
+        SetProgramDirOverride(QString());
+        ProgramDir.clear();
+        LanguageBase = 0;
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    // Writes a file below the program folder ("files/us/X.INE", "INPUT.TBL").
+    void Write(const std::string& relative, const std::string& bytes) const { dir.Write(relative, bytes); }
+    [[nodiscard]] std::string Read(const std::string& relative) const { return dir.Read(relative); }
+    [[nodiscard]] QString Path(const std::string& relative) const { return QString::fromStdString(dir.File(relative)); }
+
+    // Lists and loads the model files written so far.
+    static void LoadModels()
+    {
+        ListModelFiles();
+        LoadModelTable();
+    }
+
+    TempDir dir;
+};
+
+// The text of a small model definition file: the machine information and one
+// plain record per parameter number.
+inline std::string ModelFileText(const std::string& name, const std::vector<std::string>& capacities,
+                                 const std::vector<std::string>& currents, const std::vector<int>& params,
+                                 const std::string& code = "00F7")
+{
+    std::string text = "[Inverter]\r\nName=" + name + "\r\nTypeCode=T\r\nVCapacity=4\r\nCode=" + code + "\r\n";
+    for (std::size_t i = 0; i < capacities.size(); ++i) {
+        text += "Capacity" + std::to_string(i) + "=" + capacities[i] + "\r\n";
+    }
+    for (std::size_t i = 0; i < currents.size(); ++i) {
+        text += "ICapacity" + std::to_string(i) + "=" + currents[i] + "\r\n";
+    }
+    text += "Option0=xx\r\nSoftWareVersion=1.0\r\nParamater=" + std::to_string(params.size()) + "\r\n[Paramater]\r\n";
+    for (int pr : params) {
+        text += "0," + std::to_string(pr) + ",1" + std::to_string(pr) + ",Name " + std::to_string(pr) +
+                ",,1,-1,-1,0,0,0,1,0,9999\r\n";
+    }
+    return text;
+}
