@@ -1,0 +1,117 @@
+#include "platform/com/Bstr.h"
+#include "server/automation/tests/AutomationServer.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr LONG kNotOpen = static_cast<LONG>(0x80A00101u);
+constexpr LONG kMissing = static_cast<LONG>(0x80A0010Au);
+
+// The slot of a virtual function in its table, from the pointer to member as
+// the platform's C++ ABI represents it (one plus the byte offset in the table).
+template <class M>
+std::ptrdiff_t SlotOf(M member)
+{
+    std::ptrdiff_t raw = 0;
+    std::memcpy(&raw, &member, sizeof raw);
+    return (raw - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
+}
+
+class AutomationObject : public AutomationTest {
+protected:
+    void SetUp() override
+    {
+        AutomationTest::SetUp();
+        object_ = Create();
+        ASSERT_NE(object_, nullptr);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(object_->Release(), 0u);
+        AutomationTest::TearDown();
+    }
+
+    IDispTalInvCommunication* object_ = nullptr;
+};
+
+TEST(AutomationInterface, OperationsTakeSlotsSevenToSixtyNine)
+{
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::QueryInterface), 0);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Invoke), 6);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::SetComProtocol), 7);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Parameter_GetParameter), 15);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Configuration_GetOption), 47);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Generic_CommandData), 65);
+    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Monitor_GetOptionOutput), 69);
+}
+
+TEST_F(AutomationObject, AnswersOneIdentityForItsThreeInterfaces)
+{
+    for (const IID* iid : {&IID_IUnknown, &IID_IDispatch, &IID_IDispTalInvCommunication}) {
+        void* p = nullptr;
+        ASSERT_EQ(object_->QueryInterface(*iid, &p), S_OK);
+        EXPECT_EQ(p, static_cast<void*>(object_));
+        object_->Release();
+    }
+    void* p = object_;
+    EXPECT_EQ(object_->QueryInterface(IID_ITalInvCommunication, &p), E_NOINTERFACE);
+    EXPECT_EQ(p, nullptr);
+}
+
+TEST_F(AutomationObject, OutputsAreClearedBeforeTheCall)
+{
+    LONG value = 1234;
+    SHORT decimals = 7;
+    SHORT unit = 7;
+    LONG ret = 99;
+    EXPECT_EQ(object_->Parameter_GetParameter(1, 0, &value, &decimals, &unit, &ret), S_FALSE);
+    EXPECT_EQ(ret, kNotOpen);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(decimals, 0);
+    EXPECT_EQ(unit, 0);
+    EXPECT_EQ(object_->Parameter_GetParameter(1, 0, &value, nullptr, &unit, &ret), E_POINTER);
+    EXPECT_EQ(ret, kMissing);
+    EXPECT_EQ(object_->Close(nullptr), E_POINTER);
+}
+
+TEST_F(AutomationObject, TextOperationsOnAClosedLine)
+{
+    BSTR option = reinterpret_cast<BSTR>(this);
+    LONG ret = 0;
+    EXPECT_EQ(object_->Configuration_GetOption(1, &option, &ret), S_FALSE);
+    EXPECT_EQ(ret, kNotOpen);
+    EXPECT_EQ(option, nullptr);
+
+    BSTR reply = nullptr;
+    EXPECT_EQ(object_->Generic_CommandData(nullptr, 0, 0, &reply, &ret), E_POINTER);
+    EXPECT_EQ(ret, kMissing);
+    BSTR send = SysAllocString(u"05FB");
+    EXPECT_EQ(object_->Generic_CommandData(send, 0, 0, &reply, &ret), S_FALSE);
+    EXPECT_EQ(ret, kNotOpen);
+    EXPECT_EQ(reply, nullptr);
+
+    EXPECT_EQ(object_->Configuration_SetPuCode(1, send, nullptr, &ret), E_POINTER);
+    EXPECT_EQ(ret, kMissing);
+    EXPECT_EQ(object_->Configuration_SetPuCode(1, send, send, &ret), S_FALSE);
+    EXPECT_EQ(ret, kNotOpen);
+    SysFreeString(send);
+
+    BSTR version = nullptr;
+    BSTR subNum = nullptr;
+    EXPECT_EQ(object_->Configuration_GetVersion(2, &version, &subNum, &ret), S_FALSE);
+    EXPECT_EQ(ret, kNotOpen);
+    EXPECT_EQ(version, nullptr);
+    EXPECT_EQ(subNum, nullptr);
+}
+
+TEST_F(AutomationObject, SettingsAreCheckedByTheServer)
+{
+    LONG ret = 0;
+    EXPECT_EQ(object_->SetComProtocol(1, 38400, 8, 2, 2, 0, 1, 2000, &ret), S_FALSE);
+    EXPECT_EQ(static_cast<std::uint32_t>(ret), 0x80030002u);
+    EXPECT_EQ(object_->SetComProtocol(1, 19200, 8, 2, 2, 0, 1, 2000, &ret), S_OK);
+    EXPECT_EQ(ret, 0);
+}
+
+}  // namespace

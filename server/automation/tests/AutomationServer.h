@@ -1,0 +1,37 @@
+// Registers the automation server, with or without TalbridgeInv, into a
+// temporary class registry for one test, and creates its class.
+#pragma once
+
+#include "platform/com/Activation.h"
+#include "platform/com/tests/TempRegistry.h"
+#include "server/automation/IDispTalInvCommunication.h"
+#include "server/bridge/ServerIdentifiers.h"
+#include "server/bridge/tests/BridgeServer.h"
+
+#include <gtest/gtest.h>
+
+inline std::string AutomationPath()
+{
+    return ProgramFile("TalInvAut.so");
+}
+
+class AutomationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(comrt::CallServerRegistration(BridgePath(), false), S_OK);
+        ASSERT_EQ(comrt::CallServerRegistration(AutomationPath(), false), S_OK);
+    }
+    void TearDown() override { CoFreeUnusedLibraries(); }
+
+    [[nodiscard]] static IDispTalInvCommunication* Create()
+    {
+        void* p = nullptr;
+        EXPECT_EQ(CoCreateInstance(CLSID_DispTalInvCommunication, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IDispTalInvCommunication, &p),
+                  S_OK);
+        return static_cast<IDispTalInvCommunication*>(p);
+    }
+
+    TempRegistry registry_;
+};
