@@ -2,6 +2,7 @@
 
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/SystemData.h"
 
 #include <cmath>
 
@@ -149,4 +150,22 @@ int CapacityFieldParam(CapacityField field)
 {
     static constexpr int kParams[] = {0, 7, 8, 9, 12, 44, 56, 80, 453, 557, 893};
     return kParams[static_cast<int>(field)];
+}
+
+void FactoryDefaultsByCapacity(int station, CapacityDefaults& out)
+{
+    if (station < 0 || station >= kStationCount) {
+        return;
+    }
+    StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
+    const QString name = entry.ModelName.Trimmed();
+    entry.ModelName.Assign(name);
+    CapacityFacts facts;
+    facts.Series = GetSeriesCode(name);
+    facts.Capacity = entry.Capacity;
+    facts.RatedCurrent = GetStationICapacity(station);
+    facts.TypeCode = GetStationTypeCode(station);
+    facts.VoltageClass = GetStationVCapacity(station);
+    facts.ModelName = name;
+    out = ComputeCapacityDefaults(facts);
 }

@@ -32,3 +32,7 @@ struct CapacityFacts {
 
 // The parameter number of each field, in field order.
 [[nodiscard]] int CapacityFieldParam(CapacityField field);
+
+// The capacity-dependent factory settings of a station of the station table; its
+// model name is trimmed in the table as a side effect.
+void FactoryDefaultsByCapacity(int station, CapacityDefaults& out);

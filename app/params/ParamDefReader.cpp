@@ -1,6 +1,7 @@
 #include "app/params/ParamDefReader.h"
 
 #include "app/core/CommaItems.h"
+#include "app/core/FileErrors.h"
 #include "app/core/ModelFiles.h"
 #include "app/params/FormatByIncrement.h"
 #include "platform/CodePage.h"
@@ -10,15 +11,11 @@
 
 namespace {
 
-constexpr int kErrOverflow = 6;
-constexpr int kErrSubscript = 9;
-constexpr int kErrTypeMismatch = 13;
-constexpr int kErrPastEnd = 62;
 constexpr std::size_t kHeadFields = 12;
 
-[[noreturn]] void Fail(int number, const QString& description)
+[[noreturn]] void Fail(int number)
 {
-    throw DefReadError{number, description};
+    throw DefReadError{number, ErrorDescription(number)};
 }
 
 using Items = std::vector<std::string>;
@@ -27,7 +24,7 @@ double Number(const std::string& item)
 {
     const std::optional<double> n = WholeNumber(item);
     if (!n) {
-        Fail(kErrTypeMismatch, QStringLiteral("Type mismatch (\"%1\")").arg(QString::fromStdString(item)));
+        Fail(kErrTypeMismatch);
     }
     return *n;
 }
@@ -36,7 +33,7 @@ std::int16_t Integer(const std::string& item)
 {
     const std::optional<std::int16_t> v = ToInteger(Number(item));
     if (!v) {
-        Fail(kErrOverflow, QStringLiteral("Overflow (\"%1\")").arg(QString::fromStdString(item)));
+        Fail(kErrOverflow);
     }
     return *v;
 }
@@ -45,7 +42,7 @@ std::uint8_t Byte(const std::string& item)
 {
     const std::optional<std::uint8_t> v = ToByte(Number(item));
     if (!v) {
-        Fail(kErrOverflow, QStringLiteral("Overflow (\"%1\")").arg(QString::fromStdString(item)));
+        Fail(kErrOverflow);
     }
     return *v;
 }
@@ -54,7 +51,7 @@ std::int16_t Count(const std::string& item)
 {
     const std::int16_t n = Integer(item);
     if (n < 0) {
-        Fail(kErrSubscript, QStringLiteral("Subscript out of range (count %1)").arg(n));
+        Fail(kErrSubscript);
     }
     return n;
 }
@@ -63,7 +60,7 @@ float Single(const std::string& item)
 {
     const double v = Number(item);
     if (v > 3.402823e38 || v < -3.402823e38) {
-        Fail(kErrOverflow, QStringLiteral("Overflow (\"%1\")").arg(QString::fromStdString(item)));
+        Fail(kErrOverflow);
     }
     return static_cast<float>(v);
 }
@@ -108,7 +105,7 @@ QString Decode(const std::string& item, int codePage)
 ParamDef ParseRecord(const Items& items, int codePage)
 {
     if (items.size() < kHeadFields) {
-        Fail(kErrPastEnd, QStringLiteral("Input past end of file"));
+        Fail(kErrInputPastEnd);
     }
     ParamDef def;
     def.CondCount = Count(items[0]);
@@ -128,7 +125,7 @@ ParamDef ParseRecord(const Items& items, int codePage)
     def.Ranges.assign(static_cast<std::size_t>(def.RangeCount) + 1, ParamRange{});
     std::size_t at = kHeadFields;
     if (items.size() < at + 2 * static_cast<std::size_t>(pairs)) {
-        Fail(kErrPastEnd, QStringLiteral("Input past end of file (parameter %1)").arg(def.ParamNo));
+        Fail(kErrInputPastEnd);
     }
     for (std::size_t k = 0; k < static_cast<std::size_t>(pairs); ++k) {
         def.Ranges[k].Min = Single(items[at]);
@@ -137,14 +134,14 @@ ParamDef ParseRecord(const Items& items, int codePage)
     }
     for (int k = 0; k < def.CondCount; ++k) {
         if (items.size() < at + 3) {
-            Fail(kErrPastEnd, QStringLiteral("Input past end of file (parameter %1)").arg(def.ParamNo));
+            Fail(kErrInputPastEnd);
         }
         ParamCondition cond{Decode(items[at], codePage), Byte(items[at + 1]), Decode(items[at + 2], codePage),
                             QString()};
         at += 3;
         if (cond.Flags & 2) {
             if (items.size() < at + 1) {
-                Fail(kErrPastEnd, QStringLiteral("Input past end of file (parameter %1)").arg(def.ParamNo));
+                Fail(kErrInputPastEnd);
             }
             cond.Extra = Decode(items[at], codePage);
             ++at;
@@ -152,7 +149,7 @@ ParamDef ParseRecord(const Items& items, int codePage)
         def.Conditions.push_back(std::move(cond));
     }
     if (at != items.size()) {
-        Fail(kErrTypeMismatch, QStringLiteral("Type mismatch (parameter %1 has fields left over)").arg(def.ParamNo));
+        Fail(kErrTypeMismatch);
     }
     return def;
 }
@@ -232,7 +229,7 @@ bool ReadParamDefRecords(std::string_view bytes, int codePage, const StationAdju
                 continue;
             }
             if (position >= defs.size()) {
-                Fail(kErrSubscript, QStringLiteral("Subscript out of range (more than %1 records)").arg(defs.size()));
+                Fail(kErrSubscript);
             }
             ParamDef def = ParseRecord(SplitCommaLine(line), codePage);
             ApplyCapacityDefault(def, station);

@@ -1,0 +1,167 @@
+#include "app/params/AutoCalc.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/FileErrors.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFile.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/RuntimeError.h"
+#include "app/core/SystemData.h"
+#include "app/params/AutoCalcList.h"
+#include "app/params/BasicRules.h"
+#include "app/params/CapacityDefaults.h"
+#include "app/params/FormatByIncrement.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/StationParamAccess.h"
+
+#include <cmath>
+#include <limits>
+
+std::vector<AutoCalcParam> AutoCalcParams;
+int CalcStationIndex = -1;
+int CalcSeries = 0;
+bool IpmMotor = false;
+
+namespace {
+
+constexpr int kMsgUnexpectedError = 500;
+
+const StationInfo& CurrentEntry()
+{
+    return StationTable.Station[static_cast<std::size_t>(CurrentStation)];
+}
+
+RuleInputs InputsFor(const ParamDef& def)
+{
+    const StationData& data = StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    RuleInputs in;
+    in.Basic = data.Basic;
+    in.Sensor = data.Sensor;
+    in.Capacity = CurrentEntry().Capacity;
+    in.Series = CalcSeries;
+    in.Ipm = IpmMotor;
+    in.FactoryText = def.FactoryText;
+    if (def.ParamNo == 0) {
+        CapacityDefaults defaults;
+        FactoryDefaultsByCapacity(CurrentStation, defaults);
+        in.CapacityPr0 = defaults[CapacityField::Pr0];
+    }
+    float pr20 = -1.0f;
+    if (GetStationParam(CurrentStation, 20, pr20)) {
+        in.Pr20 = pr20;
+    }
+    in.ModelCode = GetStationModelCode(CurrentStation);
+    in.TypeCode = GetStationTypeCode(CurrentStation);
+    return in;
+}
+
+// Runs one rule into record `n`; a failure inside it is reported and leaves no value.
+void RunRule(ParamRule rule, const ParamDef& def, std::size_t n)
+{
+    AutoCalcParam& record = AutoCalcParams[n];
+    record.ParamNo = def.ParamNo;
+    try {
+        const RuleValue value = rule(InputsFor(def), def.ParamNo);
+        if (!value) {
+            return;
+        }
+        if (!std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max()) {
+            throw RuleError{kErrOverflow, ErrorDescription(kErrOverflow)};
+        }
+        record.Value = static_cast<float>(*value);
+    } catch (const RuleError& e) {
+        SetRuntimeError(e.Number, e.Description);
+        ShowMessage(kMsgUnexpectedError);
+    }
+}
+
+// The increment the list shows for a definition: the Pr.21-selected one for Pr.7 and 8.
+float ShownIncrement(const ParamDef& def)
+{
+    const bool accDec = def.ParamNo == 7 || def.ParamNo == 8;
+    const int index = accDec && Pr21Value >= 0 && Pr21Value <= 2 ? Pr21Value : 0;
+    return def.Increment[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void InitAutoCalcParams()
+{
+    AutoCalcParams.assign(kAutoCalcRecords, AutoCalcParam{});
+    AutoCalcParams.back().Value = 0.0f;
+}
+
+QString FormatAutoCalcValue(float increment, double value)
+{
+    const int decimals = IncrementDecimals(increment);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = QString::number(value * scale, 'g', 15).toDouble();
+    return QString::number(std::round(scaled) / scale + 0.0, 'f', decimals);
+}
+
+void ComputeAutoCalcParams()
+{
+    CalcSeries = GetSeriesCode(CurrentEntry().ModelName.Trimmed());
+    IpmMotor = IsIpmMotor(CalcSeries, StationParams[static_cast<std::size_t>(CalcStationIndex)].Basic);
+    std::size_t n = 0;
+    for (std::size_t j = 0; j < ParamDefs.size() && j < static_cast<std::size_t>(ParamDefCount); ++j) {
+        const ParamRule rule = FindParamRule(ParamDefs[j].ParamNo, CalcSeries);
+        if (!rule) {
+            continue;
+        }
+        if (n >= AutoCalcParams.size()) {
+            AutoCalcParams.resize(n + 1);
+        }
+        RunRule(rule, ParamDefs[j], n);
+        ++n;
+    }
+    AutoCalcParams.resize(std::max<std::size_t>(n, 1));
+    if (n == 0) {
+        AutoCalcParams[0] = AutoCalcParam{};
+    }
+}
+
+void ApplyParamRules(AutoCalcList& list)
+{
+    InitAutoCalcParams();
+    CalcStationIndex = StationIndex(CurrentStation);
+    if (CalcStationIndex < 0 || static_cast<std::size_t>(CalcStationIndex) >= StationParams.size()) {
+        return;
+    }
+    ComputeAutoCalcParams();
+    StationData& data = StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    int rows = 0;
+    for (AutoCalcParam& record : AutoCalcParams) {
+        const int j = FindParamDefPosition(record.ParamNo);
+        if (j < 0) {
+            continue;
+        }
+        const std::size_t at = static_cast<std::size_t>(j);
+        const ParamDef& def = ParamDefs[at];
+        ++rows;
+        if (list.RowCount() < rows) {
+            list.SetRowCount(rows);
+        }
+        const float increment = ShownIncrement(def);
+        const float present = at < data.Values.size() ? data.Values[at].Present : kNoValue;
+        AutoCalcRow row;
+        row.Number = QString::number(def.ParamNo);
+        row.Name = def.Name;
+        row.IncrementUnit = SingleToText(increment) + def.Unit;
+        row.Factory = def.FactoryText;
+        row.Present = present == kNoValue ? QString() : FormatByIncrement(def.Increment[0], SingleToText(present));
+        if (record.Value != kNoValue) {
+            row.Updated = FormatAutoCalcValue(increment, record.Value);
+            record.Value = row.Updated.toFloat();
+        }
+        list.WriteRow(rows, row);
+        if (at < data.Values.size()) {
+            data.Values[at].Updated = record.Value;
+        }
+        if (at < ParamValid.size()) {
+            ParamValid[at] = true;
+        }
+        ListModified = -1;
+    }
+    list.SetRowCount(rows);
+}

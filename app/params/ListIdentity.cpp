@@ -1,0 +1,40 @@
+#include "app/params/ListIdentity.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/SystemData.h"
+#include "app/params/ParamDefinitions.h"
+
+namespace {
+
+bool ValidKind(int kind)
+{
+    return kind >= 0 && kind < kListKinds;
+}
+
+}  // namespace
+
+int ListMatchesStation(int listKind, int station)
+{
+    if (!ValidKind(listKind) || station < 0 || station >= kStationCount) {
+        return 0;
+    }
+    StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
+    entry.ModelName.Assign(entry.ModelName.Trimmed());
+    for (FixedText<16>& option : entry.OptionName) {
+        option.Assign(option.Trimmed());
+    }
+    const ListSourceRec& rec = ListSource[static_cast<std::size_t>(listKind)];
+    bool same = rec.ModelName == entry.ModelName.Trimmed() && rec.Capacity == entry.Capacity;
+    for (std::size_t j = 0; j < 3; ++j) {
+        same = same && rec.OptionName[j] == entry.OptionName[j].Trimmed();
+    }
+    return same ? -1 : 0;
+}
+
+void ClearListIdentity(const QString& tag)
+{
+    const int kind = static_cast<int>(RoundHalfEven(LeadingNumber(tag.toStdString())));
+    if (ValidKind(kind)) {
+        ListSource[static_cast<std::size_t>(kind)] = ListSourceRec();
+    }
+}

@@ -1,0 +1,107 @@
+#include "app/params/ParamDefinitions.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/FileErrors.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFile.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/RuntimeError.h"
+#include "app/core/SystemData.h"
+#include "app/params/CapacityDefaults.h"
+#include "app/params/ParamDefReader.h"
+
+#include <cmath>
+#include <string>
+
+std::vector<ParamDef> ParamDefs;
+int ParamDefCount = 0;
+std::vector<bool> ParamValid;
+std::array<ListSourceRec, kListKinds> ListSource;
+int Pr21Value = 0;
+
+namespace {
+
+constexpr int kMsgNoModelFile = 15;
+constexpr int kMsgBadModelFile = 16;
+constexpr int kMsgUnexpectedError = 500;
+
+void RecordIdentity(int listKind, const StationInfo& entry)
+{
+    if (listKind < 0 || listKind >= kListKinds) {
+        return;
+    }
+    ListSourceRec& rec = ListSource[static_cast<std::size_t>(listKind)];
+    rec.ModelName = entry.ModelName.Trimmed();
+    for (std::size_t j = 0; j < 3; ++j) {
+        rec.OptionName[j] = entry.OptionName[j].Trimmed();
+    }
+    rec.Capacity = entry.Capacity;
+}
+
+}  // namespace
+
+void LoadModelDefinitions(std::optional<int> listKind)
+{
+    if (CurrentStation < 0 || CurrentStation >= kStationCount) {
+        return;
+    }
+    const StationInfo& entry = StationTable.Station[static_cast<std::size_t>(CurrentStation)];
+    const QString model = entry.ModelName.Trimmed();
+    if (listKind) {
+        RecordIdentity(*listKind, entry);
+    }
+
+    int fileCount = 0;
+    const QString path = FindModelFileByCapacity(model, CurrentStation, fileCount, entry.Capacity);
+    if (path.isEmpty()) {
+        ShowMessage(kMsgNoModelFile);
+        return;
+    }
+    std::string bytes;
+    const std::size_t start = ReadFileBytes(path, bytes) == 0 ? FindParamSection(bytes) : std::string::npos;
+    if (start == std::string::npos) {
+        ShowMessage(kMsgBadModelFile);
+        return;
+    }
+
+    StationAdjustments station;
+    station.Series = GetSeriesCode(model);
+    int count = entry.ParamCount;
+    if (station.Series == kSeriesM4 && fileCount > 0) {
+        count = fileCount;
+    }
+    ParamDefCount = std::max(count, 0);
+    ParamDefs.assign(static_cast<std::size_t>(ParamDefCount), ParamDef());
+    ParamValid.assign(static_cast<std::size_t>(ParamDefCount), true);
+
+    FactoryDefaultsByCapacity(CurrentStation, station.Defaults);
+    for (std::size_t j = 0; j < 3; ++j) {
+        station.OptionNames[j] = entry.OptionName[j].Text();
+    }
+    DefReadError error;
+    if (!ReadParamDefRecords(std::string_view(bytes).substr(start), ModelFileCodePage(path), station, ParamDefs,
+                             error)) {
+        SetRuntimeError(error.Number, error.Description);
+        ShowMessage(kMsgUnexpectedError);
+    }
+}
+
+int FindParamDefPosition(int paramNo)
+{
+    for (std::size_t j = 0; j < ParamDefs.size() && j < static_cast<std::size_t>(ParamDefCount); ++j) {
+        if (ParamDefs[j].ParamNo == paramNo) {
+            return static_cast<int>(j);
+        }
+    }
+    return -1;
+}
+
+bool FindParamDef(int paramNo, ParamDef& def)
+{
+    const int j = FindParamDefPosition(paramNo);
+    if (j < 0) {
+        return false;
+    }
+    def = ParamDefs[static_cast<std::size_t>(j)];
+    return true;
+}

@@ -1,0 +1,43 @@
+#include "app/params/ParamHelp.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/Settings.h"
+#include "app/params/ParamDefinitions.h"
+
+int ListBusy = 0;
+
+namespace {
+
+HelpOpener& Opener()
+{
+    static HelpOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void SetHelpOpener(HelpOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+long ParamHelpId(int paramNo)
+{
+    const int j = FindParamDefPosition(paramNo);
+    return j < 0 ? 1 : ParamDefs[static_cast<std::size_t>(j)].HelpId;
+}
+
+long HelpOnSelectedParam(int rowCount, const QString& paramText)
+{
+    ListBusy = -1;
+    long context = 0;
+    if (rowCount > 0) {
+        const auto number = ToInteger(LeadingNumber(paramText.toStdString()));
+        context = ParamHelpId(number ? *number : 0);
+        if (Opener()) {
+            Opener()(HelpFilePath, context);
+        }
+    }
+    ListBusy = 0;
+    return context;
+}
