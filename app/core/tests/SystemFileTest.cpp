@@ -1,0 +1,224 @@
+#include "app/core/ConfiguredStations.h"
+#include "app/core/RuntimeError.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemFile.h"
+#include "BoxRecorder.h"
+#include "DataFolder.h"
+#include "SystemFileBytes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Value = SystemFileBytes::Value;
+
+class SystemFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("files/us/VQK340.INE", ModelFileText("VQ-K340", {"0.4", "7.5"}, {"1.2", "16"}, {1, 2, 3, 5}));
+        folder.Write("files/us/VQP340.INE", ModelFileText("VQ-P340", {"0.75", "55"}, {"2", "110"}, {7, 900, 901}));
+        folder.Write("files/us/keldarin_e.ini", "[Setup]\r\nSWVersion=Ver3.0E\r\n");
+        DataFolder::LoadModels();
+    }
+
+    // Stations 3 (VQ-K340) and 5 (VQ-P340, with its sensor selection).
+    std::string TwoStations(const std::string& stamp, bool newFormat)
+    {
+        SystemFileBytes f;
+        f.Header("Plant A", {{3, "VQ-K340", 7.5f, 4, stamp}, {5, "VQ-P340", 55.0f, 3, stamp}});
+        f.Record({{1, 10, 11}, {2, 20, 21}, {3, -1, 31}, {5, 50, 51}}, false, newFormat, 1);
+        f.Record({{7, 5, 6}, {900, 90, 91}, {901, -1, -1}}, true, newFormat, 2);
+        return f.Bytes();
+    }
+
+    bool Load(const std::string& bytes)
+    {
+        folder.Write("in.dsf", bytes);
+        const bool ok = ReadSystemFile(folder.Path("in.dsf"));
+        if (ok) {
+            BuildConfiguredStationList();
+        }
+        return ok;
+    }
+
+    std::string Save(int oldFormat)
+    {
+        EXPECT_TRUE(WriteSystemFile(folder.Path("out.dsf"), oldFormat));
+        return folder.Read("out.dsf");
+    }
+
+    DataFolder folder;
+    BoxRecorder boxes;
+};
+
+TEST_F(SystemFileTest, NewFormatRoundTripIsByteForByte)
+{
+    const std::string original = TwoStations("Ver3.0E ", true);
+    ASSERT_TRUE(Load(original));
+    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "05"}));
+    EXPECT_EQ(Save(0), original);
+    ASSERT_TRUE(Load(folder.Read("out.dsf")));
+    EXPECT_EQ(Save(0), original);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(CurrentSystemFile, folder.Path("out.dsf"));
+}
+
+TEST_F(SystemFileTest, OldFormatRoundTripKeepsItsStamps)
+{
+    const std::string original = TwoStations("Ver2.0E ", false);
+    ASSERT_TRUE(Load(original));
+    EXPECT_EQ(Save(1), original);
+    const StationData& p = StationParams[1];
+    EXPECT_EQ(p.ExtraValues[1].Value[0], kNoExtraValue);
+    EXPECT_EQ(p.ExtraValues[0].Value[0], kNoValue);
+    EXPECT_EQ(p.Sensor.Pulses, 1024);
+    EXPECT_EQ(StationParams[0].Sensor.Pulses, -1);
+}
+
+TEST_F(SystemFileTest, NewFormatStampNeverReadsBackAsOld)
+{
+    folder.Write("files/us/keldarin_e.ini", "[Setup]\r\nSWVersion=Ver2.5\r\n");
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    const std::string saved = Save(0);
+    EXPECT_EQ(saved.substr(72 + 78 * 3 + 70, 8), "Ver3.0E ");
+    ASSERT_TRUE(Load(saved));
+    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues[1].Value[3], 2.03f);
+}
+
+TEST_F(SystemFileTest, StoredValuesMergeByParameterNumber)
+{
+    SystemFileBytes f;
+    f.Header("", {{3, "VQ-K340", 7.5f, 4, "Ver3.0E "}, {5, "VQ-P340", 55.0f, 2, "Ver3.0E "}});
+    f.Record({{1, 10, 11}, {4, 40, 41}, {5, 50, 51}, {6, 60, 61}}, false, true);
+    f.Record({{900, 90, 91}, {901, 92, 93}}, true, true);
+    ASSERT_TRUE(Load(f.Bytes()));
+    const std::vector<ParamValue>& v = StationParams[0].Values;
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].Present, 10.0f);
+    EXPECT_EQ(v[1].Present, kNoValue);
+    EXPECT_EQ(v[2].Updated, kNoValue);
+    EXPECT_EQ(v[3].ParamNo, 5);
+    EXPECT_EQ(v[3].Updated, 51.0f);
+    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues[3].Value[1], 5.01f);
+    const std::vector<ParamValue>& w = StationParams[1].Values;
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_EQ(w[0].Present, kNoValue);
+    EXPECT_EQ(w[1].Present, 90.0f);
+    EXPECT_EQ(w[2].Updated, 93.0f);
+    EXPECT_EQ(StationParams[1].Basic.MaxSpeed, 1800);
+    EXPECT_EQ(StationTable.Station[5].ParamCount, 3);
+}
+
+TEST_F(SystemFileTest, UnknownModelIsSkippedByItsOwnHeaderEntry)
+{
+    SystemFileBytes f;
+    f.Header("", {{3, "VQ-K340", 7.5f, 4, "Ver3.0E "}, {4, "VQ-P399", 1.5f, 2, "Ver3.0E "},
+                  {6, "VQ-P340", 55.0f, 3, "Ver2.0E "}});
+    f.Record({{1, 10, 11}, {2, 20, 21}, {3, 30, 31}, {5, 50, 51}}, false, true);
+    f.Record({{1, 1, 1}, {2, 2, 2}}, true, true);
+    f.Record({{7, 70, 71}, {900, 90, 91}, {901, 92, 93}}, true, false);
+    ASSERT_TRUE(Load(f.Bytes()));
+    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "06"}));
+    ASSERT_EQ(StationParams.size(), 2u);
+    EXPECT_EQ(StationParams[1].Values[0].Present, 70.0f);
+    EXPECT_EQ(StationParams[1].Sensor.Pulses, 1024);
+    EXPECT_TRUE(StationTable.Station[4].ModelName.Trimmed().isEmpty());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QLatin1String("04")));
+}
+
+TEST_F(SystemFileTest, NoKnownStationGivesMessage18)
+{
+    SystemFileBytes f;
+    f.Header("", {{2, "VQ-Z000", 1.0f, 0, "Ver3.0E "}});
+    f.Record({}, false, true);
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    EXPECT_FALSE(Load(f.Bytes()));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "05"}));
+}
+
+TEST_F(SystemFileTest, CountsBeyondTheFileGiveMessage500AndChangeNothing)
+{
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    const SystemHeader before = StationTable;
+    const std::string good = TwoStations("Ver3.0E ", true);
+    std::string hugeCount = good;
+    hugeCount[72 + 78 * 3 + 68] = '\xFF';
+    hugeCount[72 + 78 * 3 + 69] = '\x7F';
+    std::string negativeCount = good;
+    negativeCount[72 + 78 * 5 + 69] = '\xFF';
+    const std::string cases[] = {good.substr(0, 100), good.substr(0, good.size() - 1), hugeCount, negativeCount,
+                                 std::string()};
+    for (const std::string& bad : cases) {
+        boxes.boxes.clear();
+        EXPECT_FALSE(Load(bad));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].message.contains(QString::number(CurrentError.Number)));
+        EXPECT_TRUE(StationTable.Station[3].ModelName == before.Station[3].ModelName);
+        EXPECT_EQ(StationParams.size(), 2u);
+        EXPECT_EQ(StationParams[0].Values[0].Present, 10.0f);
+    }
+}
+
+TEST_F(SystemFileTest, MissingFileGivesMessage310)
+{
+    EXPECT_FALSE(ReadSystemFile(folder.Path("none.dsf")));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(folder.Path("none.dsf")));
+}
+
+TEST_F(SystemFileTest, BrokenModelFileKeepsTheStoredValues)
+{
+    folder.Write("files/us/VQK340.INE", "[Inverter]\r\nName=VQ-K340\r\n");
+    const std::string original = TwoStations("Ver3.0E ", true);
+    ASSERT_TRUE(Load(original));
+    EXPECT_EQ(StationParams[0].Values[1].Present, 20.0f);
+    EXPECT_EQ(Save(0), original);
+}
+
+TEST_F(SystemFileTest, FailedSaveIsReportedAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    ListModified = -1;
+    EXPECT_FALSE(WriteSystemFile(folder.Path("missing/folder/out.dsf"), 0));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(ListModified, -1);
+    EXPECT_EQ(CurrentSystemFile, folder.Path("in.dsf"));
+}
+
+TEST_F(SystemFileTest, WriterCountsFollowTheValues)
+{
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    StationParams[0].Values.pop_back();
+    StationParams[0].ExtraValues.pop_back();
+    ASSERT_TRUE(Load(Save(0)));
+    EXPECT_EQ(StationParams[0].Values.size(), 4u);
+    EXPECT_EQ(StationParams[0].Values[3].Present, kNoValue);
+    EXPECT_EQ(StationParams[1].Values[1].Present, 90.0f);
+}
+
+TEST_F(SystemFileTest, OneStationFromAnotherFile)
+{
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    folder.Write("other.dsf", TwoStations("Ver2.0E ", false));
+    EXPECT_EQ(ListSystemFileStations(folder.Path("other.dsf")), 2);
+    EXPECT_EQ(FileStationList[0], 3);
+    EXPECT_EQ(FileStationList[2], -1);
+    CurrentStation = 5;
+    ASSERT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 5), 0);
+    ASSERT_EQ(FileParams.size(), 1u);
+    EXPECT_EQ(FileParams[0].Values[1].Present, 90.0f);
+    EXPECT_EQ(FileParams[0].ExtraValues[1].Value[0], kNoExtraValue);
+    EXPECT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 3), 19);
+    CurrentStation = 7;
+    StationTable.Station[7].ModelName.Assign(QStringLiteral("VQ-K340"));
+    EXPECT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 3), 0);
+    folder.Write("short.dsf", TwoStations("Ver2.0E ", false).substr(0, 3000));
+    EXPECT_EQ(ReadSystemFileStation(folder.Path("short.dsf"), 3), 500);
+    EXPECT_EQ(FileParams[0].Values.size(), 4u);
+    EXPECT_EQ(ListSystemFileStations(folder.Path("none.dsf")), 0);
+}
+
+}  // namespace
