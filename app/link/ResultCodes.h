@@ -1,0 +1,24 @@
+// The result codes of drive operations that the drive link tests for or produces
+// itself, and the result of the latest drive-link operation.
+#pragma once
+
+#include <cstdint>
+
+namespace drivelink {
+
+inline constexpr std::uint32_t kResultOk = 0;
+inline constexpr std::uint32_t kResultTimeout = 0x80010101u;
+inline constexpr std::uint32_t kResultLinkFailure = 0x80010000u;
+inline constexpr std::uint32_t kResultSumMismatch = 0x80010002u;
+inline constexpr std::uint32_t kResultMonitorZero = 0x80010003u;
+inline constexpr std::uint32_t kResultNotConvertible = 0x8001000Cu;
+inline constexpr std::uint32_t kResultTerminalRange = 0x80010016u;
+inline constexpr std::uint32_t kResultBadMode = 0x80010050u;
+inline constexpr std::uint32_t kResultStationRefused = 0x80030009u;
+inline constexpr std::uint32_t kResultNotOpen = 0x80A00101u;
+inline constexpr std::uint32_t kResultNoStation = 2007;
+
+// The result of the latest drive-link operation; only the drive link reads it.
+extern std::uint32_t LastResult;
+
+}  // namespace drivelink
