@@ -174,7 +174,12 @@ std::optional<QString> StepStationText(const QString& text, int direction)
     if (i < 0 || i >= count) {
         i = count;
     }
-    const int next = direction == -1 ? (i + 1) % count : (i - 1 + count) % count;
+    int next = direction == -1 ? i + 1 : i - 1;
+    if (next >= count) {
+        next = 0;
+    } else if (next < 0) {
+        next = count - 1;
+    }
     return ConfiguredStations[next];
 }
 

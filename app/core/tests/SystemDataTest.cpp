@@ -1,0 +1,140 @@
+#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemData.h"
+#include "BoxRecorder.h"
+#include "DataFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SystemDataTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("files/us/A.INE", ModelFileText("VQ-K340", {"0.4", "7.5"}, {"1.2", "16"}, {1, 900, 902, 902}));
+        folder.Write("files/us/B.INE", ModelFileText("VQ-M440-EC", {"0.4", "2.2"}, {"1.2", "2.3"}, {1}));
+        folder.Write("files/us/C.INE", ModelFileText("VQ-M440-CH", {"55", "75"}, {"110", "150"}, {1}));
+        DataFolder::LoadModels();
+    }
+
+    void Configure(int station, const char* model, float capacity, int count)
+    {
+        StationInfo& e = StationTable.Station[static_cast<std::size_t>(station)];
+        e.ModelName.Assign(QString::fromLatin1(model));
+        e.Capacity = capacity;
+        e.ParamCount = static_cast<std::int16_t>(count);
+    }
+
+    DataFolder folder;
+    BoxRecorder boxes;
+};
+
+TEST_F(SystemDataTest, ModelTextsWithCapacity)
+{
+    Configure(0, "VQ-K340", 7.5f, 4);
+    Configure(1, "VQ-M440-CH", 75.0f, 1);
+    Configure(2, "VQ-M440-CH", 55.0f, 1);
+    Configure(3, "VQ-M440-EC", 2.2f, 1);
+    Configure(4, "VQ-M440-EC", 3.0f, 1);
+    QString tail = QStringLiteral("x");
+    EXPECT_EQ(MakeStationModelText(0, &tail), "VQ-K340-7.5K");
+    EXPECT_TRUE(tail.isEmpty());
+    EXPECT_EQ(MakeStationModelText(1, &tail), "VQ-M440-S75K-CH");
+    EXPECT_EQ(tail, "-CH");
+    EXPECT_EQ(MakeStationModelText(2), "VQ-M440-55K-CH");
+    EXPECT_EQ(MakeStationModelText(3), "VQ-M440-00023-EC");
+    EXPECT_EQ(MakeStationModelText(4), "VQ-M440-3K-EC");
+    EXPECT_EQ(MakeStationModelText(9), "");
+}
+
+TEST_F(SystemDataTest, AccessorsTurnAStationIntoModelFacts)
+{
+    Configure(0, "VQ-K340", 7.5f, 4);
+    Configure(1, "VQ-NONE", 7.5f, 4);
+    EXPECT_EQ(GetStationCapacity(0), 7.5f);
+    EXPECT_EQ(GetStationCapacity(32), 10.0f);
+    EXPECT_EQ(GetStationICapacity(0), 16.0f);
+    EXPECT_EQ(GetStationVCapacity(0), 400);
+    EXPECT_EQ(GetStationModelCode(0), 0xF7);
+    EXPECT_EQ(GetStationTypeCode(0), "T");
+    EXPECT_EQ(GetStationICapacity(1), 0.0f);
+    EXPECT_EQ(GetStationTypeCode(1), "");
+    StationTable.Station[0].Capacity = 7.0f;
+    EXPECT_EQ(GetStationICapacity(0), 0.0f);
+}
+
+TEST_F(SystemDataTest, FreshRecordsCarryTheModelsNumbersAndMarkers)
+{
+    Configure(2, "VQ-K340", 7.5f, 6);
+    BuildConfiguredStationList();
+    BuildStationParamData(ConfiguredCount);
+    ASSERT_EQ(StationParams.size(), 1u);
+    const StationData& d = StationParams[0];
+    ASSERT_EQ(d.Values.size(), 6u);
+    EXPECT_EQ(d.Values[1].ParamNo, 900);
+    EXPECT_EQ(d.Values[1].Present, kNoValue);
+    EXPECT_EQ(d.ExtraValues[1].Value[13], kNoExtraValue);
+    EXPECT_EQ(d.ExtraValues[1].Value[14], 0.0f);
+    EXPECT_EQ(d.ExtraValues[0].Value[0], kNoValue);
+    EXPECT_EQ(d.Values[4].ParamNo, 0);
+    EXPECT_EQ(d.Kobetu1[31], -1);
+    EXPECT_EQ(d.ProgramUpdated[0].Direction, 255);
+    EXPECT_EQ(d.Basic.ApplyMotor, 255);
+    EXPECT_EQ(BasicEdit.size(), 1u);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(SystemDataTest, MissingModelFileGivesMessage15AndZeros)
+{
+    StationData d;
+    EXPECT_FALSE(LoadModelParamValues(d, 3, QStringLiteral("VQ-NONE"), 0, 1.0f));
+    ASSERT_EQ(d.Values.size(), 3u);
+    EXPECT_EQ(d.Values[2].Present, 0.0f);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(SystemDataTest, ClearingEmptiesTheTableButKeepsTheComment)
+{
+    StationTable.Comment.Assign(QStringLiteral("keep"));
+    Configure(3, "VQ-K340", 7.5f, 4);
+    BuildConfiguredStationList();
+    ClearSystemData();
+    EXPECT_EQ(ConfiguredCount, 0);
+    EXPECT_EQ(ConfiguredStations, QStringList{QString()});
+    EXPECT_EQ(StationTable.Station[3].Capacity, -1.0f);
+    EXPECT_EQ(StationTable.Station[3].ParamCount, -1);
+    EXPECT_EQ(StationTable.Comment.Trimmed(), "keep");
+}
+
+TEST_F(SystemDataTest, ConfiguredStationsAndTheirIndex)
+{
+    Configure(17, "VQ-K340", 1, 1);
+    Configure(0, "VQ-K340", 1, 1);
+    Configure(5, "VQ-K340", 1, 1);
+    StationTable.Station[9].ModelName.Assign(QStringLiteral("   "));
+    BuildConfiguredStationList();
+    EXPECT_EQ(ConfiguredStations, (QStringList{"00", "05", "17"}));
+    CurrentStation = 5;
+    EXPECT_EQ(StationIndex(), 1);
+    EXPECT_EQ(StationIndex(17), 2);
+    EXPECT_EQ(StationIndex(3), -1);
+    ClearSystemData();
+    BuildConfiguredStationList();
+    EXPECT_EQ(ConfiguredCount, 0);
+    ConfiguredStations = QStringList{"05"};
+    EXPECT_EQ(StationIndex(5), -1);
+}
+
+TEST_F(SystemDataTest, EmptyRebuildKeepsTheOldElements)
+{
+    Configure(31, "VQ-K340", 1, 1);
+    Configure(2, "VQ-K340", 1, 1);
+    BuildConfiguredStationList();
+    EXPECT_EQ(ConfiguredStations, (QStringList{"02", "31"}));
+    StationTable = SystemHeader();
+    BuildConfiguredStationList();
+    EXPECT_EQ(ConfiguredCount, 0);
+    EXPECT_EQ(ConfiguredStations, (QStringList{"02", "31"}));
+}
+
+}  // namespace
