@@ -31,6 +31,14 @@ bool SpeedCode(std::int32_t rate, speed_t& code) {
   return false;
 }
 
+// A pseudo-terminal keeps no parity, so setting the line reports a failure;
+// such a line is usable when its character size and speed were taken.
+bool TakesSizeAndSpeed(int fd, const termios& wanted) {
+  termios now{};
+  return ::tcgetattr(fd, &now) == 0 && (now.c_cflag & CSIZE) == (wanted.c_cflag & CSIZE) &&
+         ::cfgetospeed(&now) == ::cfgetospeed(&wanted);
+}
+
 int MillisecondsUntil(SerialPort::Clock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SerialPort::Clock::now()).count();
   return left < 0 ? 0 : static_cast<int>(left);
@@ -64,7 +72,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, const Li
   tio.c_cc[VTIME] = 0;
   ::cfsetispeed(&tio, speed);
   ::cfsetospeed(&tio, speed);
-  if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
+  if (::tcsetattr(fd, TCSANOW, &tio) != 0 && !TakesSizeAndSpeed(fd, tio)) {
     ::close(fd);
     return nullptr;
   }

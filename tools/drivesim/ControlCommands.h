@@ -1,0 +1,28 @@
+// The run-time control of drivesim: one text command per line, from standard
+// input or the control FIFO.
+//
+//   fault STATION|all none|noreply|late MS|nak [DIGIT]|badsum|wrongstation|garbage
+//   alarm STATION CODE      trip the station with an alarm code (0 clears it)
+//   inputs STATION BITS     input terminal states
+//   trouble STATION MASK    trouble bits
+//   set STATION PARAM RAW   a parameter's raw value
+//   status [STATION]        one line per station
+//   quit                    end drivesim
+// Numbers may be decimal or 0x-prefixed hexadecimal. Each command's answer ends
+// with a line "ok ..." or "error ..." (status puts its station lines before it).
+#pragma once
+
+#include <string>
+
+#include "tools/drivesim/Simulator.h"
+
+namespace drivesim {
+
+struct CommandResult {
+  bool quit = false;
+  std::string answer;
+};
+
+[[nodiscard]] CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now);
+
+}  // namespace drivesim

@@ -1,0 +1,42 @@
+// Up to 32 simulated stations on one line: takes the received bytes, lets the
+// addressed station answer, applies that station's fault, and queues the reply.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "tools/drivesim/Drive.h"
+#include "tools/drivesim/Fault.h"
+#include "tools/drivesim/OutputLine.h"
+#include "tools/drivesim/RequestReader.h"
+
+namespace drivesim {
+
+class Simulator {
+ public:
+  static constexpr int kStations = 32;
+
+  explicit Simulator(OutputLine& line) : line_(line) {}
+
+  [[nodiscard]] bool AddStation(int number, const StationModel& model, Clock::time_point now);
+  [[nodiscard]] Drive* Station(int number);
+  // number -1: every station.
+  void SetFault(int number, const Fault& fault);
+  [[nodiscard]] Fault FaultOf(int number) const { return faults_[static_cast<std::size_t>(number)]; }
+  void SetLog(bool on) { log_ = on; }
+
+  void OnBytes(const std::string& bytes, Clock::time_point now);
+
+ private:
+  void Answer(const Request& request, Clock::time_point now);
+
+  OutputLine& line_;
+  RequestReader reader_;
+  std::array<std::unique_ptr<Drive>, kStations> stations_{};
+  std::array<Fault, kStations> faults_{};
+  unsigned garbageSeed_ = 12345;
+  bool log_ = false;
+};
+
+}  // namespace drivesim

@@ -1,0 +1,160 @@
+// drivesim: simulated drive stations answering the serial framing on a
+// pseudo-terminal. Prints "pty PATH" on its first line, then runs until it gets
+// "quit", SIGINT or SIGTERM. See Options.h and ControlCommands.h.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+#include "tools/drivesim/ControlCommands.h"
+#include "tools/drivesim/ModelFolder.h"
+#include "tools/drivesim/Options.h"
+#include "tools/drivesim/PseudoTerminal.h"
+#include "tools/drivesim/Simulator.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+// Lines from a file descriptor, as they complete.
+class LineInput {
+ public:
+  explicit LineInput(int fd) : fd_(fd) {}
+  [[nodiscard]] int Fd() const { return fd_; }
+  // False at end of input.
+  bool Read(std::vector<std::string>& lines) {
+    char buffer[512];
+    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+    if (n == 0) return false;
+    if (n < 0) return errno == EAGAIN || errno == EINTR;
+    pending_.append(buffer, static_cast<std::size_t>(n));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+      lines.push_back(pending_.substr(0, end));
+      pending_.erase(0, end + 1);
+    }
+    return true;
+  }
+
+ private:
+  int fd_;
+  std::string pending_;
+};
+
+bool AddStations(drivesim::Simulator& simulator, const drivesim::Options& options,
+                 const std::vector<drivesim::StationModel>& folderModels) {
+  const auto& builtins = drivesim::BuiltinModels();
+  std::vector<drivesim::StationOption> stations = options.stations;
+  if (stations.empty()) stations.push_back({0, ""});
+  const auto now = drivesim::Clock::now();
+  std::size_t next = 0;
+  for (const auto& station : stations) {
+    const drivesim::StationModel* model = nullptr;
+    if (station.model.empty()) {
+      const auto& pool = folderModels.empty() ? builtins : folderModels;
+      model = &pool[next++ % pool.size()];
+    } else {
+      model = drivesim::FindModel(folderModels, station.model);
+      if (model == nullptr) model = drivesim::FindModel(builtins, station.model);
+    }
+    if (model == nullptr) {
+      std::cerr << "drivesim: unknown model " << station.model << "\n";
+      return false;
+    }
+    static_cast<void>(simulator.AddStation(station.number, *model, now));
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  drivesim::Options options;
+  std::string error;
+  if (!drivesim::ParseOptions(argc, argv, options, error)) {
+    std::cerr << "drivesim: " << error << "\n";
+    return 2;
+  }
+  std::vector<drivesim::StationModel> folderModels;
+  if (!options.modelsDir.empty()) {
+    folderModels = drivesim::LoadModelFolder(options.modelsDir, error);
+    if (!error.empty()) std::cerr << "drivesim: " << error << "\n";
+  }
+  const auto charTime = options.baud > 0 ? std::chrono::duration_cast<drivesim::Clock::duration>(
+                                               std::chrono::duration<double>(double(options.charBits) / options.baud))
+                                         : drivesim::Clock::duration::zero();
+  drivesim::OutputLine line(charTime);
+  drivesim::Simulator simulator(line);
+  simulator.SetLog(options.log);
+  if (!AddStations(simulator, options, folderModels)) return 2;
+  for (const auto& f : options.faults) {
+    const auto fault = drivesim::Fault::Parse(f.kind, f.argument);
+    if (!fault) {
+      std::cerr << "drivesim: bad fault " << f.kind << "\n";
+      return 2;
+    }
+    simulator.SetFault(f.station, *fault);
+  }
+
+  auto pty = drivesim::PseudoTerminal::Open();
+  if (!pty) {
+    std::cerr << "drivesim: no pseudo-terminal: " << std::strerror(errno) << "\n";
+    return 1;
+  }
+  if (!options.link.empty()) {
+    ::unlink(options.link.c_str());
+    if (::symlink(pty->SlavePath().c_str(), options.link.c_str()) != 0) {
+      std::cerr << "drivesim: cannot link " << options.link << ": " << std::strerror(errno) << "\n";
+      return 1;
+    }
+  }
+  int controlFd = -1;
+  if (!options.control.empty()) {
+    ::mkfifo(options.control.c_str(), 0600);
+    controlFd = ::open(options.control.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (controlFd < 0) std::cerr << "drivesim: cannot open control FIFO " << options.control << "\n";
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::signal(SIGPIPE, SIG_IGN);
+  std::cout << "pty " << pty->SlavePath() << std::endl;
+
+  LineInput stdinLines(STDIN_FILENO);
+  LineInput controlLines(controlFd);
+  bool stdinOpen = true;
+  bool quit = false;
+  while (!quit && stopRequested == 0) {
+    int timeout = -1;
+    if (const auto due = line.NextDue()) {
+      const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - drivesim::Clock::now()).count();
+      timeout = wait < 0 ? 0 : static_cast<int>(wait);
+    }
+    pollfd fds[3] = {{pty->Master(), POLLIN, 0}, {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}, {controlFd, POLLIN, 0}};
+    if (::poll(fds, 3, timeout) < 0 && errno != EINTR) break;
+    const auto now = drivesim::Clock::now();
+    if (fds[0].revents & POLLIN) {
+      char buffer[1024];
+      const ssize_t n = ::read(pty->Master(), buffer, sizeof buffer);
+      if (n > 0) simulator.OnBytes(std::string(buffer, static_cast<std::size_t>(n)), now);
+    }
+    std::vector<std::string> commands;
+    if (fds[1].revents & (POLLIN | POLLHUP)) stdinOpen = stdinLines.Read(commands);
+    if (fds[2].revents & POLLIN) static_cast<void>(controlLines.Read(commands));
+    for (const std::string& command : commands) {
+      const auto result = drivesim::RunCommand(simulator, command, now);
+      std::cout << result.answer << std::endl;
+      quit = quit || result.quit;
+    }
+    const std::string due = line.TakeDue(drivesim::Clock::now());
+    if (!due.empty()) static_cast<void>(::write(pty->Master(), due.data(), due.size()));
+  }
+  if (!options.link.empty()) ::unlink(options.link.c_str());
+  if (controlFd >= 0) ::close(controlFd);
+  return 0;
+}
