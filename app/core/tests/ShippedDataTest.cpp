@@ -1,0 +1,124 @@
+#include "app/core/AnalyzerAlarmTable.h"
+#include "app/core/FileErrors.h"
+#include "app/core/ModelFile.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/ReferenceTables.h"
+#include "app/core/Settings.h"
+#include "app/core/TraceTables.h"
+#include "app/core/TroubleTable.h"
+#include "BoxRecorder.h"
+#include "DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped data laid out under a temporary program folder as an installation has it.
+class ShippedDataTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        const char* source = std::getenv("KELDARE_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        const fs::path data = fs::path(source) / "data";
+        fs::copy(data / "files", folder.dir.Path() / "files",
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(data / "program", folder.dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        LanguageBase = GetParam();
+        ReadSettings();
+    }
+
+    DataFolder folder{GetParam()};
+    BoxRecorder boxes;
+};
+
+TEST_P(ShippedDataTest, StartUpReadsEveryTableAndModel)
+{
+    int errNo = 0;
+    ASSERT_EQ(ReadAllReferenceTables(errNo), 0) << errNo;
+    EXPECT_GE(AlarmTable.size(), 20u);
+    EXPECT_GE(MonitorItems.size(), 20u);
+    EXPECT_FALSE(TroubleA1.empty());
+    EXPECT_FALSE(TroubleA2.empty());
+    EXPECT_FALSE(TraceTrigger1Table.empty());
+    EXPECT_FALSE(AnalyzerAlarmTable.empty());
+    for (int message : {0, 1, 2, 3, 5, 17, 21, 22, 25, 27, 80, -1, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007}) {
+        EXPECT_TRUE(std::any_of(NakErrTable.begin(), NakErrTable.end(),
+                                [&](const NakErrInfo& row) { return row.Code == message; }))
+            << message;
+    }
+    ListModelFiles();
+    ASSERT_EQ(ModelFiles.size(), 12);
+    LoadModelTable();
+    ASSERT_EQ(Models.size(), 11u);
+    std::set<int> series;
+    for (const ModelInfo& m : Models) {
+        series.insert(GetSeriesCode(m.Name));
+    }
+    EXPECT_EQ(series, (std::set<int>{0, 37, 69, 85, 165, 170, 191, 245, 247}));
+    const int m440 = FindModel(QStringLiteral("VQ-M440"));
+    ASSERT_NE(m440, 99);
+    EXPECT_EQ(Models[static_cast<std::size_t>(m440)].Capacity.front(), 0.4f);
+    EXPECT_EQ(Models[static_cast<std::size_t>(m440)].Capacity.back(), 560.0f);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_P(ShippedDataTest, EveryModelFileFollowsTheFormat)
+{
+    ListModelFiles();
+    for (const QString& entry : ModelFiles) {
+        const QString path = LanguageFolder() + entry;
+        std::string bytes;
+        ASSERT_EQ(ReadFileBytes(path, bytes), 0);
+        ModelFileContents contents;
+        QString error;
+        ASSERT_TRUE(ParseModelFile(bytes, ModelFileCodePage(path), contents, error)) << error.toStdString();
+        EXPECT_EQ(static_cast<int>(contents.Records.size()), contents.Info.Paramater) << entry.toStdString();
+        EXPECT_GE(contents.Records.size(), 150u);
+        EXPECT_EQ(FormatModelFile(contents.Info, contents.Records, ModelFileCodePage(path)), bytes);
+        for (const ParamRecord& r : contents.Records) {
+            EXPECT_GE(r.RangeCount, 1) << r.Pr.toStdString();
+        }
+    }
+}
+
+TEST_P(ShippedDataTest, VectorSeriesHasEveryNamedParameter)
+{
+    ListModelFiles();
+    const QString path = LanguageFolder() + (GetParam() == kLanguageJapanese ? "/VQP340.INV" : "/VQP340.INE");
+    std::string bytes;
+    ASSERT_EQ(ReadFileBytes(path, bytes), 0);
+    std::vector<int> numbers;
+    ASSERT_TRUE(ReadParamNumbers(bytes, numbers));
+    const std::set<int> have(numbers.begin(), numbers.end());
+    std::vector<int> named = {0, 1, 2, 3, 7, 8, 9, 12, 13, 14, 18, 19, 20, 21, 22, 30, 38, 39, 44, 54, 55, 56, 63,
+                              70, 71, 77, 78, 79, 80, 81, 82, 83, 84, 96, 98, 100, 125, 126, 156, 158, 160, 199,
+                              200, 231, 453, 519, 557, 560, 561, 800, 821, 851, 852, 866, 893};
+    for (int pr = 173; pr <= 195; ++pr) {
+        named.push_back(pr);
+    }
+    for (int pr = 201; pr <= 230; ++pr) {
+        named.push_back(pr);
+        EXPECT_EQ(std::count(numbers.begin(), numbers.end(), pr), 3) << pr;
+    }
+    for (int pr = 520; pr <= 536; ++pr) {
+        named.push_back(pr);
+    }
+    for (int pr = 900; pr <= 939; ++pr) {
+        named.push_back(pr);
+    }
+    for (int pr : named) {
+        EXPECT_TRUE(have.count(pr)) << pr;
+    }
+    EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 902), 2);
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedDataTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
+
+}  // namespace
