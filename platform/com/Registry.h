@@ -1,7 +1,7 @@
 // The per-user class registry (HKEY_CLASSES_ROOT), kept in one file. Each call
 // reads the file, and each change writes it back whole through a temporary file
 // and a rename, under a lock, so that concurrent writers and crashes never leave
-// half a file. The file is named by the environment variable KELDARE_COM_REGISTRY,
+// half a file. The file is named by the environment variable KELDARE_REGISTRY,
 // else it is keldare/com-registry.dat in the user's configuration folder.
 #pragma once
 
@@ -17,7 +17,7 @@
 
 namespace comrt::registry {
 
-inline constexpr const char* kLocationVariable = "KELDARE_COM_REGISTRY";
+inline constexpr const char* kLocationVariable = "KELDARE_REGISTRY";
 
 [[nodiscard]] std::string StorePath();
 

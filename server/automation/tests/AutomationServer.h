@@ -12,7 +12,7 @@
 
 inline std::string AutomationPath()
 {
-    return ProgramFile("TalInvAut.so");
+    return ProgramFile("libTalInvAut.so");
 }
 
 class AutomationTest : public ::testing::Test {

@@ -17,7 +17,7 @@ inline std::string ProgramFile(const std::string& name)
 
 inline std::string BridgePath()
 {
-    return ProgramFile("TalbridgeInv.so");
+    return ProgramFile("libTalbridgeInv.so");
 }
 
 // Records every standard message box shown while it lives.
