@@ -150,4 +150,38 @@ TEST_F(StartupTest, BrokenTableEndsWithTheTableReadBox)
     EXPECT_EQ(host.calls.back(), "unload");
 }
 
+// The shipped data of the program folder, in both languages.
+class ShippedStartupTest : public ::testing::TestWithParam<const char*> {
+protected:
+    BoxRecorder rec;
+};
+
+TEST_P(ShippedStartupTest, StartsOnTheShippedData)
+{
+    const char* programDir = std::getenv("KELDARE_PROGRAM_DIR");
+    ASSERT_NE(programDir, nullptr);
+    TempDir copy;
+    fs::copy(programDir, copy.Path(), fs::copy_options::recursive);
+    SetProgramDirOverride(QString::fromStdString(copy.Path().string()));
+    ProgramDir.clear();
+    LanguageBase = 0;
+    CommandLineArgs = {QString::fromLatin1(GetParam())};
+    FakeHost host;
+    host.firstStartResult = 1;
+    rec.answers = {1, 1};
+    EXPECT_EQ(Main(host), 1);  // the shipped settings show the first-start screens; Exit ends
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
+    EXPECT_FALSE(Models.empty());
+    EXPECT_EQ(WindowTable[9].Title.isEmpty(), false);
+    EXPECT_EQ(UnitTable[21].Text, QStringLiteral("rad"));
+
+    InitialForm = QStringLiteral("1");
+    rec.boxes.clear();
+    host.calls.clear();
+    CommandLineArgs.clear();
+    SetProgramDirOverride(QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedStartupTest, ::testing::Values("/LANG=English", "/LANG=Japanese"));
+
 }  // namespace
