@@ -62,6 +62,15 @@ bool ParameterTest(IdentityQueries& drive, InverterIdentity& id)
     return pr19 && *pr19 == 9999.0f;
 }
 
+// Pr.3's factory value when the parameter test goes on; nullopt when it stops.
+std::optional<float> TestThenPr3(IdentityQueries& drive, InverterIdentity& id)
+{
+    if (!ParameterTest(drive, id)) {
+        return std::nullopt;
+    }
+    return Init(drive, 3);
+}
+
 bool IncrementIsTenth(IdentityQueries& drive, int paramNo)
 {
     QString increment;
@@ -78,10 +87,7 @@ void Rule5(const ModelReport& r, bool english, IdentityQueries& drive, InverterI
     if (r.model == 12 || r.model == 13) {
         id.ModelCode = r.model;
     }
-    if (!ParameterTest(drive, id)) {
-        return;
-    }
-    const auto pr3 = Init(drive, 3);
+    const auto pr3 = TestThenPr3(drive, id);
     if (!pr3) {
         return;
     }
@@ -106,10 +112,7 @@ void Rule14(const ModelReport& r, bool english, IdentityQueries& drive, Inverter
     if (r.model == 14) {
         id.ModelCode = 14;
     }
-    if (!ParameterTest(drive, id)) {
-        return;
-    }
-    const auto pr3 = Init(drive, 3);
+    const auto pr3 = TestThenPr3(drive, id);
     if (!pr3) {
         return;
     }
@@ -161,10 +164,10 @@ void Rule247(const ModelReport& r, bool english, IdentityQueries& drive, Inverte
 
 void OtherRule(bool english, IdentityQueries& drive, InverterIdentity& id)
 {
-    if (!english || !ParameterTest(drive, id)) {
+    if (!english) {
         return;
     }
-    const auto pr3 = Init(drive, 3);
+    const auto pr3 = TestThenPr3(drive, id);
     if (pr3 && *pr3 == 60.0f) {
         const auto pr145 = Init(drive, 145);
         if (pr145 && *pr145 != 0.0f) {
