@@ -104,7 +104,8 @@ PLANTFIT_API int32_t mult(double* out, const double* A, const double* B);
 PLANTFIT_API int32_t transpose(double* out, const double* A);
 /* LAPACK DGESV / ZGESV; singular: 16. */
 PLANTFIT_API int32_t inv(double* out, const double* A);
-/* LAPACK DGEEV; eigenvalues as complex column -n x -1 (room 2 + 2n). */
+/* LAPACK DGEEV; eigenvalues as complex column -n x -1 (room 2 + 2n). A value
+ * that is not finite gives 16 (LAPACK is not called with it). */
 PLANTFIT_API int32_t eig(double* out, const double* A);
 /* Real product B*A (B the left factor; 1 x 1 scales). Failure: [0, 0] and 100,
  * also for a result beyond capacity. */

@@ -5,6 +5,8 @@
 #include "Record.h"
 #include "plantfit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace plantfit {
@@ -76,6 +78,10 @@ std::int32_t eigArray(const Array& A, Array& out)
         return status;
     if (A.complex)
         return 256;
+    // The balancing step of DGEEV stops the whole program on a value that is
+    // not a number, so such a matrix is refused as a failed computation here.
+    if (!std::all_of(A.re.begin(), A.re.end(), [](double v) { return std::isfinite(v); }))
+        return 16;
     const int n = A.rows;
     std::vector<double> a = toColumnMajor(A);
     Array values = Array::filled(n, 1, true);

@@ -87,9 +87,12 @@ std::int32_t givenFrequencies(const double* w, std::int32_t n, Array& out)
     return out.count() == static_cast<std::size_t>(n) ? 0 : 8;
 }
 
+// What a call may clear in out: the response it can build for n points, or
+// only the error record when no response of n points can be built.
 std::size_t responseRoom(std::int32_t n)
 {
-    return 2 + 3 * static_cast<std::size_t>(n > 0 ? n : 0);
+    const bool possible = n >= 1 && 2 * (std::int64_t{n} + 1) <= kCapacity;
+    return possible ? 2 + 3 * static_cast<std::size_t>(n) : 2;
 }
 
 }  // namespace
