@@ -1,0 +1,41 @@
+// What the cyclic status polling needs of the windows above the drive link: the
+// ONLINE state, the drive read, the message and alarm boxes, the main window's
+// mode label and its polling timer. The main window installs the real one.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace drivelink {
+
+enum class ModeColour { Normal, Alarm };
+
+// One poll's reading of a station.
+struct ModeReading {
+    std::int16_t mode = 0;
+    std::int16_t runState = 0;    // 1 and 2 the directions of rotation, 3 alarm
+    std::int16_t statusCode = 0;  // index of the status suffix
+};
+
+class PollingHost {
+public:
+    virtual ~PollingHost() = default;
+
+    [[nodiscard]] virtual bool IsOnline() = 0;
+    // The operation mode, run state and status code of a station, time-outs retried.
+    [[nodiscard]] virtual std::uint32_t ReadOperationMode(int station, ModeReading& reading) = 0;
+    // Shows a system message; -1 when it could not open because another box is open.
+    virtual int ShowSystemMessage(int code, const QString& text) = 0;
+    // The modal alarm box of a station; writes the alarm code in parentheses into
+    // `statusText` and returns true when the user chose to go to the alarm window.
+    virtual bool DispAlarmForm(int station, QString& statusText) = 0;
+    // Closes a modeless dialog in front, then (re)opens the alarm window and focuses it.
+    virtual void OpenAlarmWindow() = 0;
+    virtual void SetModeCaption(const QString& caption) = 0;
+    virtual void SetModeColour(ModeColour colour) = 0;
+    virtual void SetTimerInterval(int milliseconds) = 0;
+    virtual void SetTimerEnabled(bool enabled) = 0;
+};
+
+}  // namespace drivelink

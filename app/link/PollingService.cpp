@@ -1,0 +1,44 @@
+#include "app/link/PollingService.h"
+
+namespace drivelink {
+
+namespace {
+
+struct Installed {
+    std::unique_ptr<PollingHost> host;
+    std::unique_ptr<StatusPoller> poller;
+};
+
+Installed& Service()
+{
+    static Installed installed;
+    return installed;
+}
+
+}  // namespace
+
+void InstallPolling(std::unique_ptr<PollingHost> host)
+{
+    Installed& s = Service();
+    s.poller.reset();
+    s.host = std::move(host);
+    if (s.host) {
+        s.poller = std::make_unique<StatusPoller>(*s.host);
+    }
+}
+
+StatusPoller* Polling()
+{
+    return Service().poller.get();
+}
+
+int GetStationExcluded(int station)
+{
+    if (station < 0 || station >= kStationCount) {
+        return -1;
+    }
+    const StatusPoller* poller = Polling();
+    return poller != nullptr ? poller->GetStationExcluded(station) : 0;
+}
+
+}  // namespace drivelink

@@ -1,0 +1,21 @@
+// The program's one cyclic status polling, created when the main window installs
+// its host, and the exclusion query the monitor-type windows use.
+#pragma once
+
+#include "app/link/PollingHost.h"
+#include "app/link/StatusPoller.h"
+
+#include <memory>
+
+namespace drivelink {
+
+// Creates the program's polling over `host` (replacing an earlier one).
+void InstallPolling(std::unique_ptr<PollingHost> host);
+
+// The program's polling; nullptr until installed.
+[[nodiscard]] StatusPoller* Polling();
+
+// -1 when polling has left the station out (or it is no station number), else 0.
+[[nodiscard]] int GetStationExcluded(int station);
+
+}  // namespace drivelink

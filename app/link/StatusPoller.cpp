@@ -1,0 +1,172 @@
+#include "app/link/StatusPoller.h"
+
+#include "app/core/CommaItems.h"
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/link/CommSettings.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+
+namespace drivelink {
+
+namespace {
+
+constexpr int kTimeoutMessage = 2001;
+constexpr int kAlarmRunState = 3;
+
+bool IsStation(int station)
+{
+    return station >= 0 && station < kStationCount;
+}
+
+}  // namespace
+
+void StatusPoller::PollTick()
+{
+    if (!host_.IsOnline() || ConfiguredCount == 0 || busy_ || ConfiguredStations.isEmpty()) {
+        return;
+    }
+    busy_ = true;
+    if (pollPosition_ >= ConfiguredStations.size()) {
+        pollPosition_ = 0;
+    }
+    pollStation_ = ConfiguredStations.at(pollPosition_).toInt();
+    PollStationStatus(CurrentStation, true);
+    if (pollStation_ != CurrentStation) {
+        PollStationStatus(pollStation_, false);
+    }
+    if (++pollPosition_ >= ConfiguredStations.size()) {
+        pollPosition_ = 0;
+    }
+    busy_ = false;
+}
+
+void StatusPoller::PollStationStatus(int station, bool display)
+{
+    if (!IsStation(station)) {
+        return;
+    }
+    if (excluded_[station]) {
+        if (display) {
+            host_.SetModeCaption(CommErrMsg(kResultNotOpen));
+            host_.SetModeColour(ModeColour::Normal);
+        }
+        return;
+    }
+    ModeReading reading;
+    const std::uint32_t result = host_.ReadOperationMode(station, reading);
+    if (result != kResultOk) {
+        PollFailed(station, display, result);
+        return;
+    }
+    polledMode_[station] = reading.mode;
+    ModeColour colour = ModeColour::Normal;
+    if (PollSucceeded(station, reading, colour)) {
+        return;
+    }
+    if (display) {
+        ShowMode(station, colour);
+    }
+}
+
+void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
+{
+    polledMode_[station] = -1;
+    if (display) {
+        host_.SetModeCaption(CommErrMsg(result));
+    }
+    if (result != kResultTimeout) {
+        return;
+    }
+    if (++timeoutCount_[station] < 2) {
+        return;
+    }
+    if (host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) == -1) {
+        timeoutCount_[station] = 1;
+        return;
+    }
+    timeoutCount_[station] = 2;
+    excluded_[station] = true;
+}
+
+bool StatusPoller::PollSucceeded(int station, const ModeReading& reading, ModeColour& colour)
+{
+    timeoutCount_[station] = 0;
+    runState_[station] = reading.runState;
+    if (reading.runState != kAlarmRunState) {
+        alarmShown_[station] = false;
+        colour = ModeColour::Normal;
+        if (reading.statusCode >= 0 && reading.statusCode < static_cast<int>(StatusSuffixes.size())) {
+            statusText_[station] = StatusSuffixes[static_cast<std::size_t>(reading.statusCode)];
+        }
+        return false;
+    }
+    colour = ModeColour::Alarm;
+    if (alarmShown_[station]) {
+        return false;
+    }
+    alarmShown_[station] = true;
+    if (!host_.DispAlarmForm(station, statusText_[station])) {
+        return false;
+    }
+    busy_ = false;
+    host_.OpenAlarmWindow();
+    busy_ = false;
+    return true;
+}
+
+void StatusPoller::ShowMode(int station, ModeColour colour)
+{
+    host_.SetModeColour(colour);
+    const int mode = polledMode_[station];
+    if (mode >= 0 && mode < static_cast<int>(ModeNames.size())) {
+        host_.SetModeCaption(ModeNames[static_cast<std::size_t>(mode)] + statusText_[station]);
+    }
+}
+
+void StatusPoller::EnablePolling(bool enable)
+{
+    if (enable) {
+        if (!host_.IsOnline()) {
+            return;
+        }
+        const float ms = GetCommSettings().PollInterval * 1000.0f;
+        host_.SetTimerInterval(static_cast<int>(RoundHalfEven(static_cast<double>(ms))));
+        host_.SetTimerEnabled(true);
+    } else {
+        host_.SetTimerInterval(0);
+        host_.SetTimerEnabled(false);
+    }
+}
+
+void StatusPoller::ResetPolling()
+{
+    if (ConfiguredCount == 0) {
+        return;
+    }
+    alarmShown_.fill(false);
+    excluded_.fill(false);
+    timeoutCount_.fill(0);
+}
+
+int StatusPoller::GetStationExcluded(int station) const
+{
+    return !IsStation(station) || excluded_[station] ? -1 : 0;
+}
+
+int StatusPoller::PolledMode(int station) const
+{
+    return IsStation(station) ? polledMode_[station] : -1;
+}
+
+int StatusPoller::RunState(int station) const
+{
+    return IsStation(station) ? runState_[station] : 0;
+}
+
+QString StatusPoller::StatusText(int station) const
+{
+    return IsStation(station) ? statusText_[station] : QString();
+}
+
+}  // namespace drivelink

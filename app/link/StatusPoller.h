@@ -1,0 +1,66 @@
+// The cyclic status polling: on each timer tick the current station (shown in the
+// main window's mode label) and one further configured station in turn are asked
+// for their operation mode, run state and status. An alarm raises the alarm box
+// once per alarm; a station whose polls time out twice without a success between
+// is reported once and left out until the exclusions are reset.
+#pragma once
+
+#include "app/link/PollingHost.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace drivelink {
+
+inline constexpr int kStationCount = 32;
+
+class StatusPoller {
+public:
+    explicit StatusPoller(PollingHost& host) : host_(host) {}
+
+    // The timer tick: polls the current station with display and the next station
+    // of the configured list without; nested ticks return at once.
+    void PollTick();
+
+    // Polls one station; `display` shows the result in the mode label.
+    void PollStationStatus(int station, bool display);
+
+    // Arms the timer at the polling interval (only while ONLINE), or stops it.
+    void EnablePolling(bool enable);
+
+    // Clears exclusions, time-out counts and shown alarms (not when nothing is configured).
+    void ResetPolling();
+
+    // -1 when the station is left out of polling (or is no station number), else 0.
+    [[nodiscard]] int GetStationExcluded(int station) const;
+
+    // The operation mode the last poll of the station read; -1 after a failed poll.
+    [[nodiscard]] int PolledMode(int station) const;
+    // The run state of the station's last successful poll (3 = alarm).
+    [[nodiscard]] int RunState(int station) const;
+    // The suffix shown after the mode name, or the alarm code in parentheses.
+    [[nodiscard]] QString StatusText(int station) const;
+    // The station the latest tick polled without display.
+    [[nodiscard]] int PollStation() const { return pollStation_; }
+
+private:
+    void PollFailed(int station, bool display, std::uint32_t result);
+    // True when the user went to the alarm window (the label is then left alone).
+    [[nodiscard]] bool PollSucceeded(int station, const ModeReading& reading, ModeColour& colour);
+    void ShowMode(int station, ModeColour colour);
+
+    PollingHost& host_;
+    std::array<bool, kStationCount> excluded_{};
+    std::array<int, kStationCount> timeoutCount_{};
+    std::array<bool, kStationCount> alarmShown_{};
+    std::array<int, kStationCount> runState_{};
+    std::array<QString, kStationCount> statusText_{};
+    std::array<int, kStationCount> polledMode_{};
+    int pollStation_ = 0;
+    int pollPosition_ = 0;
+    bool busy_ = false;
+};
+
+}  // namespace drivelink

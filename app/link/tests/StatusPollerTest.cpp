@@ -1,0 +1,282 @@
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/link/CommSettings.h"
+#include "app/link/PollingService.h"
+#include "app/link/StatusPoller.h"
+#include "FakePollingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using drivelink::kResultTimeout;
+using drivelink::ModeColour;
+using drivelink::ModeReading;
+
+constexpr std::uint32_t kSumError = 0x80010003u;
+
+class StatusPollerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LanguageBase = kLanguageEnglish;
+        BuildConstantTables();
+        Configure({"00", "03", "05"}, 3);
+    }
+    void TearDown() override
+    {
+        Configure({""}, 0);
+        drivelink::ReplaceCommSettings(drivelink::CommSettings{});
+    }
+    static void Configure(const QStringList& stations, int current)
+    {
+        ConfiguredStations = stations;
+        ConfiguredCount = static_cast<std::int16_t>(stations.front().isEmpty() ? 0 : stations.size());
+        CurrentStation = current;
+    }
+
+    FakePollingHost host;
+    drivelink::StatusPoller poller{host};
+};
+
+TEST_F(StatusPollerTest, CurrentStationEveryTickOthersInTurn)
+{
+    std::vector<std::vector<int>> ticks;
+    for (int i = 0; i < 4; ++i) {
+        host.polls.clear();
+        poller.PollTick();
+        ticks.push_back(host.polls);
+    }
+    const std::vector<std::vector<int>> expected = {{3, 0}, {3}, {3, 5}, {3, 0}};
+    EXPECT_EQ(ticks, expected);
+    EXPECT_EQ(host.caption, QStringLiteral("PU "));
+}
+
+TEST_F(StatusPollerTest, OneStationIsPolledOncePerTick)
+{
+    Configure({"07"}, 7);
+    poller.PollTick();
+    poller.PollTick();
+    EXPECT_EQ(host.polls, (std::vector<int>{7, 7}));
+}
+
+TEST_F(StatusPollerTest, ShrunkListStartsAgainAtTheFront)
+{
+    Configure({"00", "01", "02", "03", "04"}, 9);
+    for (int i = 0; i < 4; ++i) {
+        poller.PollTick();
+    }
+    Configure({"01", "02"}, 9);
+    host.polls.clear();
+    poller.PollTick();
+    EXPECT_EQ(host.polls, (std::vector<int>{9, 1}));
+}
+
+TEST_F(StatusPollerTest, NothingHappensOfflineUnconfiguredOrNested)
+{
+    host.online = false;
+    poller.PollTick();
+    EXPECT_TRUE(host.polls.empty());
+
+    host.online = true;
+    Configure({""}, 0);
+    poller.PollTick();
+    EXPECT_TRUE(host.polls.empty());
+
+    Configure({"03"}, 3);
+    host.Queue(3, 0, {1, 3, 0});
+    host.insideAlarmBox = [this] { poller.PollTick(); };
+    poller.PollTick();
+    EXPECT_EQ(host.polls, (std::vector<int>{3}));
+}
+
+struct TimeoutCase {
+    const char* name;
+    std::vector<std::uint32_t> results;  // successive polls of station 3
+    std::vector<int> messageAnswers;
+    int messages;
+    int excluded;
+};
+
+TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
+{
+    const std::vector<TimeoutCase> cases = {
+        {"one time-out", {kResultTimeout}, {}, 0, 0},
+        {"two time-outs", {kResultTimeout, kResultTimeout}, {}, 1, -1},
+        {"other errors do not reset", {kResultTimeout, kSumError, kResultTimeout}, {}, 1, -1},
+        {"other errors do not count", {kSumError, kSumError, kResultTimeout}, {}, 0, 0},
+        {"success resets", {kResultTimeout, 0, kResultTimeout}, {}, 0, 0},
+        {"refused box asks again", {kResultTimeout, kResultTimeout, kResultTimeout}, {-1}, 2, -1},
+        {"refused box keeps polling", {kResultTimeout, kResultTimeout}, {-1}, 1, 0},
+        {"excluded sends nothing more", {kResultTimeout, kResultTimeout, kResultTimeout, kResultTimeout}, {}, 1, -1},
+    };
+    for (const TimeoutCase& c : cases) {
+        FakePollingHost h;
+        drivelink::StatusPoller p{h};
+        for (std::uint32_t r : c.results) {
+            h.Queue(3, r);
+        }
+        h.messageAnswers.assign(c.messageAnswers.begin(), c.messageAnswers.end());
+        for (std::size_t i = 0; i < c.results.size(); ++i) {
+            p.PollStationStatus(3, true);
+        }
+        EXPECT_EQ(static_cast<int>(h.messages.size()), c.messages) << c.name;
+        EXPECT_EQ(p.GetStationExcluded(3), c.excluded) << c.name;
+        for (const auto& [code, text] : h.messages) {
+            EXPECT_EQ(code, 2001) << c.name;
+            EXPECT_EQ(text, QStringLiteral("3")) << c.name;
+        }
+    }
+}
+
+TEST_F(StatusPollerTest, ExcludedStationShowsNoNodeWithoutARequest)
+{
+    host.Queue(3, kResultTimeout);
+    host.Queue(3, kResultTimeout);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("TimeOut"));
+    EXPECT_EQ(poller.PolledMode(3), -1);
+    poller.PollStationStatus(3, true);
+    host.polls.clear();
+    host.colour.reset();
+    poller.PollStationStatus(3, true);
+    EXPECT_TRUE(host.polls.empty());
+    EXPECT_EQ(host.caption, QStringLiteral("No Node"));
+    EXPECT_EQ(host.colour, ModeColour::Normal);
+
+    poller.ResetPolling();
+    EXPECT_EQ(poller.GetStationExcluded(3), 0);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.polls, (std::vector<int>{3}));
+}
+
+TEST_F(StatusPollerTest, ResetDoesNothingWithoutConfiguredStations)
+{
+    host.Queue(3, kResultTimeout);
+    host.Queue(3, kResultTimeout);
+    poller.PollStationStatus(3, false);
+    poller.PollStationStatus(3, false);
+    Configure({""}, 0);
+    poller.ResetPolling();
+    EXPECT_EQ(poller.GetStationExcluded(3), -1);
+    EXPECT_EQ(poller.GetStationExcluded(32), -1);
+    EXPECT_EQ(poller.GetStationExcluded(-1), -1);
+}
+
+TEST_F(StatusPollerTest, AlarmRaisesThePopUpOncePerAlarm)
+{
+    const ModeReading alarm{1, 3, 0};
+    host.Queue(3, 0, alarm);
+    host.Queue(3, 0, alarm);
+    host.Queue(3, 0, {1, 0, 1});
+    host.Queue(3, 0, alarm);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.alarmBoxes, (std::vector<int>{3}));
+    EXPECT_EQ(host.caption, QStringLiteral("PU(E.OC1)"));
+    EXPECT_EQ(host.colour, ModeColour::Alarm);
+    EXPECT_EQ(poller.RunState(3), 3);
+
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.alarmBoxes.size(), 1u);
+    EXPECT_EQ(host.colour, ModeColour::Alarm);
+
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("PU(OL)"));
+    EXPECT_EQ(host.colour, ModeColour::Normal);
+
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.alarmBoxes.size(), 2u);
+    EXPECT_EQ(host.alarmWindowOpened, 0);
+}
+
+TEST_F(StatusPollerTest, GoingToTheAlarmWindowLeavesTheLabel)
+{
+    host.alarmAnswer = true;
+    host.caption = QStringLiteral("before");
+    host.Queue(3, 0, {1, 3, 0});
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.alarmWindowOpened, 1);
+    EXPECT_EQ(host.caption, QStringLiteral("before"));
+}
+
+TEST_F(StatusPollerTest, LargeStatusCodeKeepsTheSuffix)
+{
+    host.Queue(3, 0, {0, 1, 2});
+    host.Queue(3, 0, {0, 1, 12});
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("EXT(oL)"));
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("EXT(oL)"));
+}
+
+TEST_F(StatusPollerTest, ModeIsKeptPerStation)
+{
+    host.Queue(3, 0, {1, 0, 0});
+    host.Queue(0, 0, {4, 0, 0});
+    poller.PollTick();
+    EXPECT_EQ(poller.PolledMode(3), 1);
+    EXPECT_EQ(poller.PolledMode(0), 4);
+    EXPECT_EQ(host.caption, QStringLiteral("PU "));
+
+    host.Queue(3, 0, {0, 0, 0});
+    host.Queue(5, kSumError);
+    poller.PollTick();
+    poller.PollTick();
+    EXPECT_EQ(poller.PolledMode(3), 1);  // the queue ran empty: mode 1 again
+    EXPECT_EQ(poller.PolledMode(5), -1);
+    EXPECT_EQ(poller.PolledMode(0), 4);
+}
+
+TEST_F(StatusPollerTest, EnablePollingArmsOnlyWhileOnline)
+{
+    drivelink::CommSettings s;
+    s.PollInterval = 0.5f;
+    drivelink::ReplaceCommSettings(s);
+    host.online = false;
+    poller.EnablePolling(true);
+    EXPECT_FALSE(host.timerInterval.has_value());
+    EXPECT_FALSE(host.timerEnabled.has_value());
+
+    host.online = true;
+    poller.EnablePolling(true);
+    EXPECT_EQ(host.timerInterval, 500);
+    EXPECT_EQ(host.timerEnabled, true);
+
+    poller.EnablePolling(false);
+    EXPECT_EQ(host.timerInterval, 0);
+    EXPECT_EQ(host.timerEnabled, false);
+
+    s.PollInterval = 0.0005f;
+    drivelink::ReplaceCommSettings(s);
+    poller.EnablePolling(true);
+    EXPECT_EQ(host.timerInterval, 0);
+    EXPECT_EQ(host.timerEnabled, true);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
+{
+    EXPECT_EQ(drivelink::GetStationExcluded(3), 0);
+    EXPECT_EQ(drivelink::GetStationExcluded(32), -1);
+    auto owned = std::make_unique<FakePollingHost>();
+    FakePollingHost& host = *owned;
+    host.Queue(3, drivelink::kResultTimeout);
+    host.Queue(3, drivelink::kResultTimeout);
+    drivelink::InstallPolling(std::move(owned));
+    ASSERT_NE(drivelink::Polling(), nullptr);
+    drivelink::Polling()->PollStationStatus(3, false);
+    drivelink::Polling()->PollStationStatus(3, false);
+    EXPECT_EQ(drivelink::GetStationExcluded(3), -1);
+    drivelink::InstallPolling(nullptr);
+    EXPECT_EQ(drivelink::Polling(), nullptr);
+    EXPECT_EQ(drivelink::GetStationExcluded(3), 0);
+}
+
+}  // namespace
