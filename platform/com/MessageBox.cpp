@@ -28,6 +28,11 @@ void ShowStandardMessageBox(std::string_view caption, std::string_view text)
         hook(caption, text);
         return;
     }
+    WriteMessageToStandardError(caption, text);
+}
+
+void WriteMessageToStandardError(std::string_view caption, std::string_view text)
+{
     const std::string line = std::string(caption) + ": " + std::string(text) + "\n";
     std::fputs(line.c_str(), stderr);
 }

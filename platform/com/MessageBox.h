@@ -12,5 +12,7 @@ using MessageBoxHook = void (*)(std::string_view caption, std::string_view text)
 // Installs the hook (nullptr restores standard error) and returns the previous one.
 MessageBoxHook SetStandardMessageBoxHook(MessageBoxHook hook);
 void ShowStandardMessageBox(std::string_view caption, std::string_view text);
+// The box of a process without a window system: "caption: text" on standard error.
+void WriteMessageToStandardError(std::string_view caption, std::string_view text);
 
 }  // namespace comrt

@@ -4,20 +4,8 @@
 
 namespace {
 
-class AutomationDispatch : public AutomationTest {
+class AutomationDispatch : public AutomationObject {
 protected:
-    void SetUp() override
-    {
-        AutomationTest::SetUp();
-        object_ = Create();
-        ASSERT_NE(object_, nullptr);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(object_->Release(), 0u);
-        AutomationTest::TearDown();
-    }
-
     DISPID Id(const char16_t* name)
     {
         LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
@@ -31,8 +19,6 @@ protected:
         DISPPARAMS params{argsLastFirst.data(), nullptr, static_cast<UINT>(argsLastFirst.size()), 0};
         return object_->Invoke(Id(name), GUID_NULL, 0, DISPATCH_METHOD, &params, result, info, nullptr);
     }
-
-    IDispTalInvCommunication* object_ = nullptr;
 };
 
 VARIANT Value(LONG v)

@@ -18,23 +18,6 @@ std::ptrdiff_t SlotOf(M member)
     return (raw - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
 }
 
-class AutomationObject : public AutomationTest {
-protected:
-    void SetUp() override
-    {
-        AutomationTest::SetUp();
-        object_ = Create();
-        ASSERT_NE(object_, nullptr);
-    }
-    void TearDown() override
-    {
-        EXPECT_EQ(object_->Release(), 0u);
-        AutomationTest::TearDown();
-    }
-
-    IDispTalInvCommunication* object_ = nullptr;
-};
-
 TEST(AutomationInterface, OperationsTakeSlotsSevenToSixtyNine)
 {
     EXPECT_EQ(SlotOf(&IDispTalInvCommunication::QueryInterface), 0);

@@ -35,3 +35,23 @@ protected:
 
     TempRegistry registry_;
 };
+
+// One object of the class for each test, released at its end.
+class AutomationObject : public AutomationTest {
+protected:
+    void SetUp() override
+    {
+        AutomationTest::SetUp();
+        object_ = Create();
+        ASSERT_NE(object_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (object_) {
+            EXPECT_EQ(object_->Release(), 0u);
+        }
+        AutomationTest::TearDown();
+    }
+
+    IDispTalInvCommunication* object_ = nullptr;
+};
