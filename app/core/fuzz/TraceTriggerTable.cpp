@@ -1,0 +1,8 @@
+#include "app/core/TraceTables.h"
+#include "FuzzTable.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzTableParser<TraceTriggerRow>(data, size, 932, ParseTraceTriggerTable);
+    return 0;
+}
