@@ -11,6 +11,10 @@ constexpr int kFirstStep = 201;
 constexpr int kTimerStep = 231;
 constexpr char kClearGuards[3][5] = {"9696", "9966", "5A5A"};
 
+bool IsHexText(const std::string& text) {
+  return text.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+}
+
 bool IsStep(int n) { return n >= kFirstStep && n < kTimerStep; }
 bool IsFmAm(int n) { return n == 900 || n == 901; }
 bool IsAdjust(int n) { return n >= 902 && n <= 939; }
@@ -88,7 +92,7 @@ Reply Drive::WriteParameter(int number, const std::string& data) {
   std::uint32_t value = 0;
   if (IsStep(number) || number == kTimerStep) {
     const bool timer = number == kTimerStep;
-    if (data.size() != (timer ? 4u : 12u) || !ParseHex(data, value)) return Reply::Refused(kNakFormat);
+    if (data.size() != (timer ? 4u : 12u) || !IsHexText(data)) return Reply::Refused(kNakFormat);
     ProgramStep step = program_[static_cast<std::size_t>(number - kFirstStep)];
     std::uint32_t timeDec = 0, timeInt = 0, frequency = 0, direction = 0;
     static_cast<void>(ParseHex(data.substr(0, 2), timeDec));

@@ -1,4 +1,5 @@
 #include "tools/drivesim/Motion.h"
+#include "tools/drivesim/UnitCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +8,7 @@ namespace drivesim {
 
 namespace {
 
-constexpr int kHz = 1;
-constexpr int kAmp = 2;
-constexpr int kVolt = 3;
-constexpr int kPercent = 5;
-constexpr int kKw = 6;
-constexpr int kRpm = 7;
-constexpr int kHour = 11;
+using namespace unit;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 

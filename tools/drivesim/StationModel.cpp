@@ -1,4 +1,5 @@
 #include "tools/drivesim/StationModel.h"
+#include "tools/drivesim/UnitCodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,14 +8,7 @@ namespace drivesim {
 
 namespace {
 
-// Unit codes of the attribute byte.
-constexpr int kNone = 0;
-constexpr int kHz = 1;
-constexpr int kAmp = 2;
-constexpr int kVolt = 3;
-constexpr int kSecond = 4;
-constexpr int kPercent = 5;
-constexpr int kKw = 6;
+using namespace unit;
 
 ParamSpec Spec(int number, std::uint32_t factory, std::uint32_t min, std::uint32_t max, int decimals, int unit) {
   ParamSpec spec;
