@@ -4,6 +4,7 @@
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
+#include "app/link/ProtocolSection.h"
 #include "app/shell/frmMainFlame.h"
 
 KeldareHost::KeldareHost() : guard_("keldare") {}
@@ -25,7 +26,10 @@ void KeldareHost::UnloadSplash()
     ::UnloadSplash();
 }
 
-void KeldareHost::ReadCommSettings() {}
+void KeldareHost::ReadCommSettings()
+{
+    drivelink::ReadCommSettings();
+}
 
 int KeldareHost::ShowFirstStartScreens()
 {

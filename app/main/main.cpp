@@ -4,6 +4,7 @@
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
+#include "app/link/ResultTexts.h"
 #include "app/main/KeldareHost.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     CommandLineArgs = QApplication::arguments().mid(1);
     UiFontName = QApplication::font().family();
     InstallMessageBoxes();
+    drivelink::InstallDriveLink();
 
     KeldareHost host;
     if (int code = Main(host); code != 0) {
