@@ -1,0 +1,152 @@
+#include "app/params/ListIdentity.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/ParamHelp.h"
+#include "BoxRecorder.h"
+#include "StationFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> kRecords = {
+    "0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,30",
+    "0,1,1001,Maximum frequency,Hz,0.01,-1,-1,120.00,1,0,1,0,120",
+    "0,9,1009,Electronic thermal O/L relay,A,0.1,-1,-1,0,1,0,1,0,500",
+    "0,9,1099,Second record of 9,A,0.1,-1,-1,0,1,0,1,0,500",
+    "1,300,1300,Card,,1,-1,-1,0,24,0,1,0,9999,OP,0,K3N",
+};
+
+class ParamDefinitionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ParamDefs.clear();
+        ParamDefCount = 0;
+        for (int k = 0; k < kListKinds; ++k) {
+            ClearListIdentity(QString::number(k));
+        }
+    }
+    void ConfigureL3(const std::vector<std::string>& records = kRecords, std::vector<QString> options = {})
+    {
+        station.Configure("VQL320.INE", ModelText("VQ-L320", "00BF", "0.75", "3.6", records), "VQ-L320", 0.75f,
+                          std::move(options));
+    }
+
+    StationFixture station;
+    BoxRecorder boxes;
+};
+
+TEST_F(ParamDefinitionsTest, LoadsTheStationsDefinitionsWithItsFactorySettings)
+{
+    ConfigureL3();
+    LoadModelDefinitions(1);
+    ASSERT_TRUE(boxes.boxes.empty());
+    ASSERT_EQ(ParamDefCount, 5);
+    EXPECT_EQ(ParamDefs[0].FactoryText, QStringLiteral("6"));     // series 191, 200 V, below 5.5 kW
+    EXPECT_EQ(ParamDefs[1].FactoryText, QStringLiteral("120"));   // from the file, normalised
+    EXPECT_EQ(ParamDefs[2].FactoryText, QStringLiteral("3"));     // 85 % of 3.6 = 3.06, cut to the 0.1 increment
+    EXPECT_EQ(ParamDefs[4].FunctionMask, 0);                      // no K3N card
+    EXPECT_EQ(ParamValid, std::vector<bool>(5, true));
+    EXPECT_EQ(ListMatchesStation(1, 0), -1);
+}
+
+TEST_F(ParamDefinitionsTest, AStationWithTheCardKeepsTheParameterListed)
+{
+    ConfigureL3(kRecords, {QStringLiteral("xx"), QStringLiteral("K3N-1")});
+    LoadModelDefinitions();
+    EXPECT_EQ(ParamDefs[4].FunctionMask, 24);
+}
+
+TEST_F(ParamDefinitionsTest, FindParamDefGivesTheFirstRecordAsACopy)
+{
+    ParamDef def;
+    def.Name = QStringLiteral("untouched");
+    EXPECT_FALSE(FindParamDef(9, def));  // not loaded yet
+    EXPECT_EQ(def.Name, QStringLiteral("untouched"));
+    ConfigureL3();
+    LoadModelDefinitions();
+    ASSERT_TRUE(FindParamDef(9, def));
+    EXPECT_EQ(def.HelpId, 1009);
+    def.Name = QStringLiteral("changed");
+    EXPECT_EQ(ParamDefs[2].Name, QStringLiteral("Electronic thermal O/L relay"));
+    EXPECT_FALSE(FindParamDef(2, def));
+    EXPECT_EQ(FindParamDefPosition(300), 4);
+}
+
+TEST_F(ParamDefinitionsTest, NoModelFileShowsMessage15AndStillRecordsTheIdentity)
+{
+    ConfigureL3();
+    LoadModelDefinitions();
+    StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-X999"));
+    StationTable.Station[0].Capacity = 3.7f;
+    LoadModelDefinitions(1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(ParamDefCount, 5);
+    EXPECT_EQ(ParamDefs[1].ParamNo, 1);
+    EXPECT_EQ(ListSource[1].ModelName, QStringLiteral("VQ-X999"));
+    EXPECT_EQ(ListSource[1].Capacity, 3.7f);
+}
+
+TEST_F(ParamDefinitionsTest, NoParameterSectionShowsMessage16)
+{
+    ConfigureL3();
+    LoadModelDefinitions();
+    station.folder.Write("files/us/VQL320.INE", "[Inverter]\r\nName=VQ-L320\r\nParamater=1\r\n[paramater]\r\n");
+    LoadModelDefinitions();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(ParamDefCount, 5);
+}
+
+TEST_F(ParamDefinitionsTest, ABadRecordShowsMessage500AndKeepsTheRecordsBefore)
+{
+    std::vector<std::string> records = kRecords;
+    records[2] = "0,9,1009,Broken,A,0.1,-1,-1,0,1,0,2,0";
+    ConfigureL3(records);
+    LoadModelDefinitions();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("62"))) << boxes.boxes[0].message.toStdString();
+    EXPECT_EQ(ParamDefs[1].ParamNo, 1);
+    EXPECT_TRUE(ParamDefs[2].Name.isEmpty());
+    EXPECT_TRUE(ParamDefs[4].Name.isEmpty());
+}
+
+TEST_F(ParamDefinitionsTest, ListIdentityComparesModelOptionsAndCapacity)
+{
+    ConfigureL3(kRecords, {QStringLiteral(" OPT-A ")});
+    LoadModelDefinitions(3);
+    EXPECT_EQ(ListMatchesStation(3, 0), -1);
+    EXPECT_EQ(ListMatchesStation(2, 0), 0);  // cleared entry
+    StationTable.Station[0].Capacity = 5.5f;
+    EXPECT_EQ(ListMatchesStation(3, 0), 0);
+    StationTable.Station[0].Capacity = 0.75f;
+    ClearListIdentity(QStringLiteral("3"));
+    EXPECT_EQ(ListMatchesStation(3, 0), 0);
+    EXPECT_EQ(ListSource[3].Capacity, -1.0f);
+}
+
+TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
+{
+    ConfigureL3();
+    LoadModelDefinitions();
+    HelpFilePath = QStringLiteral("/help/KELDARE.HLP");
+    QString file;
+    long opened = 0;
+    int busyDuringHelp = 0;
+    SetHelpOpener([&](const QString& f, long context) {
+        file = f;
+        opened = context;
+        busyDuringHelp = ListBusy;
+    });
+    EXPECT_EQ(HelpOnSelectedParam(3, QStringLiteral("9")), 1009);
+    EXPECT_EQ(file, HelpFilePath);
+    EXPECT_EQ(opened, 1009);
+    EXPECT_EQ(busyDuringHelp, -1);
+    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(ParamHelpId(77), 1);
+    opened = 0;
+    EXPECT_EQ(HelpOnSelectedParam(0, QStringLiteral("9")), 0);
+    EXPECT_EQ(opened, 0);
+    SetHelpOpener({});
+}
+
+}  // namespace
