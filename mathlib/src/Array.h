@@ -45,14 +45,6 @@ struct Array {
             a.im.assign(a.count(), 0.0);
         return a;
     }
-    // Makes the imaginary block present (zeros) so both blocks can be written.
-    void makeComplex()
-    {
-        if (!complex) {
-            complex = true;
-            im.assign(count(), 0.0);
-        }
-    }
 };
 
 }  // namespace plantfit

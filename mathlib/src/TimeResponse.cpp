@@ -41,6 +41,8 @@ std::int32_t simulate(double* y, double* e1, double* e2, const double* num, cons
     const double steps = std::trunc(tEnd / T);
     if (steps > 2147483647.0)
         return 100;
+    if (!(steps >= 1.0))
+        return 0;
     const auto N = static_cast<std::int64_t>(steps);
     const auto K = static_cast<std::int64_t>(std::trunc(tEnd / (200.0 * T) + 1.0));
     std::vector<double> x(b.size(), 0.0);
@@ -60,7 +62,7 @@ std::int32_t simulate(double* y, double* e1, double* e2, const double* num, cons
             x[k] = x[k - 1];
         for (std::size_t k = v.size() - 1; k >= 1; --k)
             v[k] = v[k - 1];
-        if (K > 0 && i % K == 0 && stored < kStoredSamples)
+        if (i % K == 0 && stored < kStoredSamples)
             y[stored++] = v[0];
         *e1 += T * std::fabs(x[0] - v[0]);
         *e2 += T * *e1;

@@ -169,4 +169,6 @@ TEST(Response, StepSamplingAndBounds)
     EXPECT_EQ(step(y.data(), &e1, &e2, one.data(), zeroLead.data(), 0.1, 10), 100);
     EXPECT_EQ(impulse(y.data(), &e1, &e2, one.data(), one.data(), 0.0, 10), 100);
     EXPECT_EQ(impulse(y.data(), &e1, &e2, one.data(), one.data(), 1e-300, 1e300), 100);
+    EXPECT_EQ(step(y.data(), &e1, &e2, one.data(), one.data(), 1e-10, -1e300), 0);
+    EXPECT_EQ(y[0], 0);
 }
