@@ -16,14 +16,10 @@ std::string ClassKey(REFCLSID clsid)
     return "CLSID\\" + comrt::GuidToString(clsid);
 }
 
-// One dlopen handle per loaded server path.
+// One dlopen handle per loaded server path. Servers still loaded when the
+// process ends stay mapped to its end, so that late releases still find their code.
 class LoadedServers {
 public:
-    ~LoadedServers()
-    {
-        for (auto& [path, handle] : handles_) dlclose(handle);
-    }
-
     void* Get(const std::string& path)
     {
         std::lock_guard lock(mutex_);
