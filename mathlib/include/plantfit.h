@@ -31,12 +31,18 @@ extern "C" {
  *   degrees, angular frequency rad/s).
  *
  * Contract: records are never allocated or freed by the library. Each output
- * must have room for the size given at its function ("room: ..."). The library
- * reads an input only as far as its (checked) header declares, and writes an
- * output only within its stated room; a header that does not hold what the
- * call needs gives a status instead. Counts and flags are int32_t; doubles
- * are passed by value. Calling convention: the platform's C convention.
- * The library keeps no state: calls on distinct records may run concurrently.
+ * must have room for the size given at its function ("room: ..."); outputs
+ * sized by the call's inputs may exceed the capacity (fft, bode, conv). The
+ * library reads an input only as far as its (checked) header declares, and
+ * writes an output only within its stated room; clearing an output never
+ * goes beyond the result the call can build, whatever stale header the
+ * output holds. A header that does not hold what the call needs gives a
+ * status instead. Inputs declared `double*` (not const) may be normalised in
+ * place as described above; ifft rewrites the row count of its input to 2.
+ * Counts and flags are int32_t; doubles are passed by value. Calling
+ * convention: the platform's C convention; the library has no entry point of
+ * its own. It keeps no state: calls on distinct records may run concurrently.
+ * A failed allocation of work storage gives PLANTFIT_NO_MEMORY.
  * ------------------------------------------------------------------------ */
 
 #define PLANTFIT_CAPACITY 32768
@@ -129,7 +135,7 @@ PLANTFIT_API int32_t poly(const double* r, double* out);
 PLANTFIT_API int32_t conv(const double* a, const double* b, double* out);
 /* P's first k coefficients times (F0, F1), in place; P gets 1 x (k+1).
  * P must have room for k + 3 doubles. k < 2, P holding fewer than k real
- * values or F fewer than 2: 4 (P unchanged). */
+ * values or F fewer than 2: 4; a bad header: its status (P unchanged). */
 PLANTFIT_API int32_t polmult(double* P, const double* F, int32_t k);
 
 /* ---- Continuous/discrete conversion and pole-zero tools ------------------- */
@@ -147,16 +153,22 @@ PLANTFIT_API int32_t ztos(double* out, const double* z, double T);
  * no header). A real z: headers only. A bad header: its status, as error
  * records in s1 and s2. */
 PLANTFIT_API int32_t z2s(double* s1, double* s2, double* w, const double* z, double T);
-/* Root table 4 x m (Re s, Im s, |s|, damping) of discrete polynomial p,
- * sorted by key (0 |s|, 1 damping, 2 Re s). Room 2 + 4(n-1). Status only. */
+/* Root table 4 x m (Re s, Im s, |s|, damping) of the real 1 x n discrete
+ * polynomial p, sorted by key (0 |s|, 1 damping, 2 Re s). Room 2 + 4(n-1).
+ * p unusable, T == 0 or key outside 0..2: 111; no roots: 201; T < 0: 202.
+ * Failures write nothing. */
 PLANTFIT_API int32_t zfz(double* out, double* p, double T, int32_t key);
-/* Root tables of a (P) and b (Q) with close pole/zero pairs removed. */
+/* Root tables of a (P) and b (Q), key 0, with close pole/zero pairs removed
+ * (headers [4, kept]). Rooms as zfz. a's table failing: its zfz status; b's:
+ * 102 (P then holds a's full table). */
 PLANTFIT_API int32_t pzcl(double* P, double* Q, double* a, double* b, double T);
 /* Roots sorted by magnitude, negative imaginary part first on ties.
  * Room: z's size. A real z is sorted by absolute value. */
 PLANTFIT_API int32_t cf_sort(const double* z, double* out);
 /* Sorted zeros Z and poles P (complex columns), natural frequencies WZ, WP and
- * damping ratios ZZ, ZP (k x 1). Rooms: Z, P 2 + 2k; the others 2 + k. */
+ * damping ratios ZZ, ZP (k x 1). Rooms: Z, P 2 + 2k; the others 2 + k.
+ * Returns 0; a polynomial without roots gives the error record of roots in
+ * Z (P) and the header [0, 1] in its frequency and damping records. */
 PLANTFIT_API int32_t tfc_elem(double* num, double* den, double* Z, double* P,
                               double* WZ, double* WP, double* ZZ, double* ZP);
 PLANTFIT_API int32_t tfd_elem(double* num, double* den, double T, double* Z, double* P,
@@ -173,8 +185,11 @@ PLANTFIT_API int32_t mfilter(double w, int32_t a, int32_t b, double* N, double* 
 /* ---- Frequency and time responses ----------------------------------------- */
 /* 1 x n, 10^a ... 10^b; n < 2: 64; n + 2 beyond capacity: 512. */
 PLANTFIT_API int32_t logspace(double* out, double a, double b, int32_t n);
-/* 3 x n responses (room 3n + 2). bode2/dbode2: n must equal w's value count
- * (else 8). */
+/* 3 x n responses (room 3n + 2). bode: n + 2 beyond capacity 500, grid
+ * failed 499, 2(n + 1) beyond capacity 498, evaluation failure its own code.
+ * dbode: a > b exchanged, upper end limited to pi/T (both above: 2048), size
+ * failures 512, evaluation failure 1536. bode2/dbode2: n must equal w's value
+ * count (else 8). */
 PLANTFIT_API int32_t bode(double* out, double* num, double* den, double a, double b, int32_t n);
 PLANTFIT_API int32_t bode2(double* out, double* num, double* den, const double* w, int32_t n);
 PLANTFIT_API int32_t dbode(double* out, double* num, double* den, double a, double b, int32_t n, double T);

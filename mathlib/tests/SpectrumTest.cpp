@@ -88,6 +88,22 @@ TEST(Spectrum, FftMatchesReference)
     }
 }
 
+TEST(Spectrum, FftTruncatesToAPowerOfTwoAbove256)
+{
+    std::vector<double> x;
+    for (int m = 0; m < 300; ++m)
+        x.push_back(std::cos(0.2 * m) + 0.001 * m * m);
+    Record truncated = room(2 + 5 * 256);
+    ASSERT_EQ(fft(truncated.data(), samples(x).data(), 1.0), 0);
+    EXPECT_EQ(truncated[0], 5);
+    EXPECT_EQ(truncated[1], 256);
+    // 256 samples take the direct transform; both agree on the same samples.
+    Record direct = room(2 + 5 * 256);
+    ASSERT_EQ(fft(direct.data(), samples({x.begin(), x.begin() + 256}).data(), 1.0), 0);
+    expectNear(row(truncated, 3), row(direct, 3), 1e-10);
+    expectNear(row(truncated, 4), row(direct, 4), 1e-10);
+}
+
 TEST(Spectrum, FftRefusesWithoutWriting)
 {
     Record out = room(10);
