@@ -1,32 +1,21 @@
 #include "platform/com/Bstr.h"
+#include "platform/com/tests/VtableSlot.h"
 #include "server/automation/tests/AutomationServer.h"
-
-#include <cstring>
 
 namespace {
 
 constexpr LONG kNotOpen = static_cast<LONG>(0x80A00101u);
 constexpr LONG kMissing = static_cast<LONG>(0x80A0010Au);
 
-// The slot of a virtual function in its table, from the pointer to member as
-// the platform's C++ ABI represents it (one plus the byte offset in the table).
-template <class M>
-std::ptrdiff_t SlotOf(M member)
-{
-    std::ptrdiff_t raw = 0;
-    std::memcpy(&raw, &member, sizeof raw);
-    return (raw - 1) / static_cast<std::ptrdiff_t>(sizeof(void*));
-}
-
 TEST(AutomationInterface, OperationsTakeSlotsSevenToSixtyNine)
 {
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::QueryInterface), 0);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Invoke), 6);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::SetComProtocol), 7);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Parameter_GetParameter), 15);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Configuration_GetOption), 47);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Generic_CommandData), 65);
-    EXPECT_EQ(SlotOf(&IDispTalInvCommunication::Monitor_GetOptionOutput), 69);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::QueryInterface), 0);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::Invoke), 6);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::SetComProtocol), 7);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::Parameter_GetParameter), 15);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::Configuration_GetOption), 47);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::Generic_CommandData), 65);
+    EXPECT_EQ(VtableSlot(&IDispTalInvCommunication::Monitor_GetOptionOutput), 69);
 }
 
 TEST_F(AutomationObject, AnswersOneIdentityForItsThreeInterfaces)

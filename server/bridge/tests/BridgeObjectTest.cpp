@@ -1,6 +1,7 @@
 #include "platform/com/Activation.h"
 #include "platform/com/Bstr.h"
 #include "platform/com/tests/TempRegistry.h"
+#include "platform/com/tests/VtableSlot.h"
 #include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/TalInvInterfaces.h"
 #include "server/bridge/tests/BridgeServer.h"
@@ -40,6 +41,18 @@ protected:
     TempRegistry registry_;
     IUnknown* unknown_ = nullptr;
 };
+
+TEST(BridgeInterfaces, DerivedOperationsFollowTheirBasesInTheTable)
+{
+    EXPECT_EQ(VtableSlot(&ITalInvCommunication::SetComProtocol), 3);
+    EXPECT_EQ(VtableSlot(&ITalInvParameter2::GetAutoTuning), 17);
+    EXPECT_EQ(VtableSlot(&ITalInvParameter2::GetClearValueInfo), 18);
+    EXPECT_EQ(VtableSlot(&ITalInvOperation2::GetTraceData), 15);
+    EXPECT_EQ(VtableSlot(&ITalInvMonitor3::Read2), 7);
+    EXPECT_EQ(VtableSlot(&ITalInvMonitor3::GetOptionOutput), 10);
+    EXPECT_EQ(VtableSlot(&ITalInvConfiguration2::GetRegionCode), 7);
+    EXPECT_EQ(VtableSlot(&ITalInvGeneric::CommandData), 3);
+}
 
 TEST_F(BridgeObject, BaseInterfacesGiveTheirMostDerivedPointer)
 {
