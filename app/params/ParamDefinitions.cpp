@@ -10,7 +10,6 @@
 #include "app/params/CapacityDefaults.h"
 #include "app/params/ParamDefReader.h"
 
-#include <cmath>
 #include <string>
 
 std::vector<ParamDef> ParamDefs;

@@ -2,9 +2,8 @@
 
 #include "app/core/CommaItems.h"
 #include "app/core/Settings.h"
+#include "app/params/ListBusy.h"
 #include "app/params/ParamDefinitions.h"
-
-int ListBusy = 0;
 
 namespace {
 
@@ -32,8 +31,9 @@ long HelpOnSelectedParam(int rowCount, const QString& paramText)
     ListBusy = -1;
     long context = 0;
     if (rowCount > 0) {
-        const auto number = ToInteger(LeadingNumber(paramText.toStdString()));
-        context = ParamHelpId(number ? *number : 0);
+        const auto value = WholeNumber(paramText.toStdString());
+        const auto number = value && !paramText.trimmed().isEmpty() ? ToInteger(*value) : std::nullopt;
+        context = ParamHelpId(number ? *number : -1);
         if (Opener()) {
             Opener()(HelpFilePath, context);
         }

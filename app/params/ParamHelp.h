@@ -7,9 +7,6 @@
 
 #include <functional>
 
-// -1 while a list command runs, else 0.
-extern int ListBusy;
-
 // Opens `helpFile` at `context`; installed by the window layer at start-up.
 using HelpOpener = std::function<void(const QString& helpFile, long context)>;
 void SetHelpOpener(HelpOpener opener);

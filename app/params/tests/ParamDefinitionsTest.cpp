@@ -1,3 +1,4 @@
+#include "app/params/ListBusy.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamHelp.h"
@@ -143,6 +144,8 @@ TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
     EXPECT_EQ(busyDuringHelp, -1);
     EXPECT_EQ(ListBusy, 0);
     EXPECT_EQ(ParamHelpId(77), 1);
+    EXPECT_EQ(HelpOnSelectedParam(3, QStringLiteral("abc")), 1);
+    EXPECT_EQ(HelpOnSelectedParam(3, QString()), 1);
     opened = 0;
     EXPECT_EQ(HelpOnSelectedParam(0, QStringLiteral("9")), 0);
     EXPECT_EQ(opened, 0);

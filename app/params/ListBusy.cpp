@@ -1,0 +1,3 @@
+#include "app/params/ListBusy.h"
+
+int ListBusy = 0;
