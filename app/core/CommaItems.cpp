@@ -1,6 +1,7 @@
 #include "app/core/CommaItems.h"
 
-#include <cfenv>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -19,21 +20,21 @@ bool IsLineEnd(char c)
 
 // Reads one item of `data` from `pos` and consumes its delimiter (a comma, or a
 // line end with CR LF taken as one); `comma` tells whether the delimiter was a comma.
-std::string ReadItem(std::string_view data, std::size_t& pos, bool& comma)
+std::string_view ReadItem(std::string_view data, std::size_t& pos, bool& comma)
 {
     comma = false;
     while (pos < data.size() && IsBlank(data[pos])) {
         ++pos;
     }
-    std::string item;
+    std::string_view item;
     if (pos < data.size() && data[pos] == '"') {
         std::size_t close = data.find('"', pos + 1);
         if (close == std::string_view::npos) {
-            item.assign(data.substr(pos + 1));
+            item = data.substr(pos + 1);
             pos = data.size();
             return item;
         }
-        item.assign(data.substr(pos + 1, close - pos - 1));
+        item = data.substr(pos + 1, close - pos - 1);
         pos = close + 1;
         while (pos < data.size() && data[pos] != ',' && !IsLineEnd(data[pos])) {
             ++pos;  // anything between the closing quote and the delimiter is dropped
@@ -47,7 +48,7 @@ std::string ReadItem(std::string_view data, std::size_t& pos, bool& comma)
         while (last > pos && IsBlank(data[last - 1])) {
             --last;
         }
-        item.assign(data.substr(pos, last - pos));
+        item = data.substr(pos, last - pos);
         pos = end;
     }
     if (pos < data.size()) {
@@ -129,7 +130,7 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
         consumed = 0;
         return 0.0;
     }
-    std::string text(s.substr(0, i));
+    bool decimalExponent = false;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
@@ -139,13 +140,24 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
             while (j < s.size() && s[j] >= '0' && s[j] <= '9') {
                 ++j;
             }
-            text += 'e';
-            text.append(s.substr(i + 1, j - i - 1));
+            decimalExponent = s[i] == 'D' || s[i] == 'd';
             i = j;
         }
     }
     consumed = i;
-    return std::strtod(text.c_str(), nullptr);
+    const std::size_t from = s[0] == '+' || s[0] == '-' ? 1 : 0;
+    std::string_view digits = s.substr(from, i - from);
+    std::string spelled;
+    if (decimalExponent) {
+        spelled.assign(digits);
+        std::replace_if(spelled.begin(), spelled.end(), [](char c) { return c == 'D' || c == 'd'; }, 'e');
+        digits = spelled;
+    }
+    double value = 0.0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc::result_out_of_range) {
+        value = std::strtod(std::string(digits).c_str(), nullptr);
+    }
+    return s[0] == '-' ? -value : value;
 }
 
 double NumberAtStart(std::string_view s, std::size_t& consumed)
@@ -169,7 +181,7 @@ std::optional<T> RoundInto(double value)
 
 }  // namespace
 
-std::optional<std::string> CommaItemReader::Next()
+std::optional<std::string_view> CommaItemReader::Next()
 {
     if (AtEnd()) {
         return std::nullopt;
@@ -178,9 +190,10 @@ std::optional<std::string> CommaItemReader::Next()
     return ReadItem(data_, pos_, comma);
 }
 
-std::vector<std::string> SplitCommaLine(std::string_view line)
+std::vector<std::string_view> SplitCommaLine(std::string_view line)
 {
-    std::vector<std::string> items;
+    std::vector<std::string_view> items;
+    items.reserve(16);
     std::size_t pos = 0;
     bool comma = false;
     do {
@@ -244,11 +257,15 @@ std::optional<double> WholeNumber(std::string_view text)
 
 double RoundHalfEven(double value)
 {
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    double r = std::nearbyint(value);
-    std::fesetround(mode);
-    return r;
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction < 0.5) {
+        return below;
+    }
+    if (fraction > 0.5) {
+        return below + 1.0;
+    }
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
 }
 
 std::optional<std::int16_t> ToInteger(double value)

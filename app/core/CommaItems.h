@@ -21,16 +21,18 @@ public:
     // True once every byte has been consumed.
     [[nodiscard]] bool AtEnd() const { return pos_ >= data_.size(); }
 
-    // The next item; nullopt when the data has ended (reading past the end).
-    [[nodiscard]] std::optional<std::string> Next();
+    // The next item (a view into the data); nullopt when the data has ended
+    // (reading past the end).
+    [[nodiscard]] std::optional<std::string_view> Next();
 
 private:
     std::string_view data_;
     std::size_t pos_ = 0;
 };
 
-// The items of one line (without its line end). An empty line is one empty item.
-[[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
+// The items of one line (without its line end), as views into it. An empty line is
+// one empty item.
+[[nodiscard]] std::vector<std::string_view> SplitCommaLine(std::string_view line);
 
 // The lines of a text, split at LF with a CR before it dropped; a final line
 // without a line end counts, an empty tail after the last line end does not.

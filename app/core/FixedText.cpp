@@ -1,6 +1,7 @@
 #include "app/core/FixedText.h"
 
 #include "app/core/Language.h"
+#include "app/core/TextDecode.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 QString DecodeFixed(std::string_view bytes)
 {
-    return QString::fromStdString(platform::DecodeCodePage(bytes, LanguageCodePage()));
+    return DecodeQString(bytes, LanguageCodePage());
 }
 
 void EncodeFixed(const QString& text, char* out, std::size_t width)

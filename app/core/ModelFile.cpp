@@ -1,6 +1,7 @@
 #include "app/core/ModelFile.h"
 
 #include "app/core/CommaItems.h"
+#include "app/core/TextDecode.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ bool SectionName(std::string_view line, std::string_view& name)
 
 QString Decode(std::string_view bytes, int codePage)
 {
-    return QString::fromStdString(platform::DecodeCodePage(bytes, codePage));
+    return DecodeQString(bytes, codePage);
 }
 
 std::string Encode(const QString& text, int codePage)
@@ -47,7 +48,7 @@ std::string Encode(const QString& text, int codePage)
     return platform::EncodeCodePage(text.toStdString(), codePage);
 }
 
-bool ReadCount(const std::string& item, std::int16_t& count)
+bool ReadCount(std::string_view item, std::int16_t& count)
 {
     auto number = WholeNumber(item);
     auto value = number ? ToInteger(*number) : std::nullopt;
@@ -170,24 +171,33 @@ std::size_t FindParamSection(std::string_view bytes)
     return std::string_view::npos;
 }
 
-bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, QString& error)
+namespace {
+
+QString Utf8(std::string_view item)
 {
-    const std::vector<std::string> items = SplitCommaLine(line);
+    return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+}
+
+// One record line already in UTF-8 (no delimiter byte occurs inside a character of
+// either code page, so a whole section can be decoded before it is split).
+bool ParseUtf8Record(std::string_view line, ParamRecord& record, QString& error)
+{
+    const std::vector<std::string_view> items = SplitCommaLine(line);
     ParamRecord r;
     if (items.size() < 12 || !ReadCount(items[0], r.CondCount) || !ReadCount(items[11], r.RangeCount)) {
         error = QStringLiteral("The record has no valid head fields.");
         return false;
     }
-    r.Pr = Decode(items[1], codePage);
-    r.HelpId = Decode(items[2], codePage);
-    r.Name = Decode(items[3], codePage);
-    r.Unit = Decode(items[4], codePage);
+    r.Pr = Utf8(items[1]);
+    r.HelpId = Utf8(items[2]);
+    r.Name = Utf8(items[3]);
+    r.Unit = Utf8(items[4]);
     for (int k = 0; k < 3; ++k) {
-        r.Min[k] = Decode(items[5 + k], codePage);
+        r.Min[k] = Utf8(items[5 + k]);
     }
-    r.Factory = Decode(items[8], codePage);
-    r.FuncCode = Decode(items[9], codePage);
-    r.RangeCheck = Decode(items[10], codePage);
+    r.Factory = Utf8(items[8]);
+    r.FuncCode = Utf8(items[9]);
+    r.RangeCheck = Utf8(items[10]);
     std::size_t at = 12;
     if (items.size() < at + 2 * static_cast<std::size_t>(r.RangeCount)) {
         error = QStringLiteral("The record of parameter %1 ends inside its setting ranges.").arg(r.Pr);
@@ -214,14 +224,14 @@ bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, 
             error = QStringLiteral("A read condition of parameter %1 has no valid flags.").arg(r.Pr);
             return false;
         }
-        PrCond cond{Decode(items[at], codePage), *flags, Decode(items[at + 2], codePage), QString()};
+        PrCond cond{Utf8(items[at]), *flags, Utf8(items[at + 2]), QString()};
         at += 3;
         if (cond.Flags & 2) {
             if (items.size() < at + 1) {
                 error = QStringLiteral("The record of parameter %1 ends inside a range condition.").arg(r.Pr);
                 return false;
             }
-            cond.Extra = Decode(items[at], codePage);
+            cond.Extra = Utf8(items[at]);
             ++at;
         }
         r.Conds.push_back(std::move(cond));
@@ -232,6 +242,13 @@ bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, 
     }
     record = std::move(r);
     return true;
+}
+
+}  // namespace
+
+bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, QString& error)
+{
+    return ParseUtf8Record(DecodeText(line, codePage), record, error);
 }
 
 bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out, QString& error)
@@ -245,12 +262,15 @@ bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out
         error = QStringLiteral("The file has no parameter section.");
         return false;
     }
-    for (std::string_view line : SplitTextLines(bytes.substr(start))) {
+    const std::string section = DecodeText(bytes.substr(start), codePage);
+    const std::vector<std::string_view> lines = SplitTextLines(section);
+    read.Records.reserve(lines.size());
+    for (std::string_view line : lines) {
         if (Trim(line).empty()) {
             continue;
         }
         ParamRecord record;
-        if (!ParseParamRecord(line, codePage, record, error)) {
+        if (!ParseUtf8Record(line, record, error)) {
             return false;
         }
         read.Records.push_back(std::move(record));
@@ -270,7 +290,7 @@ bool ReadParamNumbers(std::string_view bytes, std::vector<int>& numbers)
         if (Trim(line).empty()) {
             continue;
         }
-        std::vector<std::string> items = SplitCommaLine(line);
+        std::vector<std::string_view> items = SplitCommaLine(line);
         auto number = items.size() > 1 ? ToInteger(LeadingNumber(items[1])) : std::nullopt;
         numbers.push_back(number ? *number : 0);
     }

@@ -2,7 +2,7 @@
 
 #include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
-#include "platform/CodePage.h"
+#include "app/core/TextDecode.h"
 
 int SplitTableRecords(const std::string& bytes, int fields, std::vector<TableRecord>& records)
 {
@@ -15,7 +15,7 @@ int SplitTableRecords(const std::string& bytes, int fields, std::vector<TableRec
             if (!item) {
                 return kErrInputPastEnd;
             }
-            record.push_back(std::move(*item));
+            record.emplace_back(*item);
         }
         records.push_back(std::move(record));
     }
@@ -82,5 +82,5 @@ std::int16_t TableFields::LeadingInteger(int i)
 
 QString TableFields::Text(int i) const
 {
-    return QString::fromStdString(platform::DecodeCodePage(record_[static_cast<std::size_t>(i)], codePage_));
+    return DecodeQString(record_[static_cast<std::size_t>(i)], codePage_);
 }

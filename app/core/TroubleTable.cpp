@@ -4,7 +4,7 @@
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
-#include "platform/CodePage.h"
+#include "app/core/TextDecode.h"
 
 std::vector<DiagBitText> TroubleA1;
 std::vector<DiagBitText> TroubleA2;
@@ -19,8 +19,8 @@ int ParseTroubleTable(const std::string& bytes, int codePage, std::vector<DiagBi
                       std::vector<DiagBitText>& a2)
 {
     CommaItemReader reader(bytes);
-    std::optional<std::string> mask;
-    std::optional<std::string> text;
+    std::optional<std::string_view> mask;
+    std::optional<std::string_view> text;
     auto record = [&] {
         mask = reader.Next();
         text = mask ? reader.Next() : std::nullopt;
@@ -35,8 +35,8 @@ int ParseTroubleTable(const std::string& bytes, int codePage, std::vector<DiagBi
         if (!record()) {
             return kErrInputPastEnd;
         }
-        QString t = QString::fromStdString(platform::DecodeCodePage(*text, codePage));
-        if (table == 0 && QString::fromStdString(*mask).trimmed() == QLatin1String("A2")) {
+        QString t = DecodeQString(*text, codePage);
+        if (table == 0 && DecodeQString(*mask, codePage).trimmed() == QLatin1String("A2")) {
             table = 1;
             continue;
         }

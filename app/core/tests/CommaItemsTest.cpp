@@ -11,7 +11,7 @@ std::vector<std::string> AllItems(const std::string& bytes)
     CommaItemReader reader(bytes);
     std::vector<std::string> items;
     while (!reader.AtEnd()) {
-        items.push_back(*reader.Next());
+        items.emplace_back(*reader.Next());
     }
     return items;
 }
@@ -39,9 +39,11 @@ TEST(CommaItemsTest, AnEmptyLastLineIsOneMoreEmptyItem)
 
 TEST(CommaItemsTest, SplitLineKeepsTrailingEmptyItem)
 {
-    EXPECT_EQ(SplitCommaLine("a,,b,"), (std::vector<std::string>{"a", "", "b", ""}));
-    EXPECT_EQ(SplitCommaLine(""), (std::vector<std::string>{""}));
-    EXPECT_EQ(SplitCommaLine("\"x,y\",z"), (std::vector<std::string>{"x,y", "z"}));
+    using Items = std::vector<std::string_view>;
+    EXPECT_EQ(SplitCommaLine("a,,b,"), (Items{"a", "", "b", ""}));
+    EXPECT_EQ(SplitCommaLine(""), (Items{""}));
+    EXPECT_EQ(SplitCommaLine("\"x,y\",z"), (Items{"x,y", "z"}));
+    EXPECT_EQ(SplitCommaLine("\"open,end"), (Items{"open,end"}));
 }
 
 TEST(CommaItemsTest, LeadingNumber)
@@ -52,7 +54,8 @@ TEST(CommaItemsTest, LeadingNumber)
     } cases[] = {
         {"12kW", 12},     {" 1.5 ", 1.5}, {"abc", 0},    {"", 0},       {"&H10", 16},   {"&hff", 255},
         {"&HFFFF", -1},   {"&H10000", 65536}, {"&O17", 15}, {"-2.5e1x", -25}, {"1 2", 12}, {".5", 0.5},
-        {"+3", 3},        {"1e", 1},      {"&H", 0},
+        {"+3", 3},        {"1e", 1},      {"&H", 0},       {"1.5D2", 150}, {"2e-3", 0.002}, {"5.", 5},
+        {"1e400", HUGE_VAL},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << c.text;

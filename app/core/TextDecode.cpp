@@ -1,0 +1,17 @@
+#include "app/core/TextDecode.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+
+std::string DecodeText(std::string_view bytes, int codePage)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(bytes) : platform::DecodeCodePage(bytes, codePage);
+}
+
+QString DecodeQString(std::string_view bytes, int codePage)
+{
+    const std::string utf8 = DecodeText(bytes, codePage);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}

@@ -1,0 +1,171 @@
+// Loading the model definition files: the shipped set and a generated set of 40 files
+// of 1000 parameters each, timed beside merely reading the same bytes, so the cost
+// of parsing shows as the ratio of the two.
+#include "app/core/FileErrors.h"
+#include "app/core/Language.h"
+#include "app/core/ModelFile.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/ReferenceTables.h"
+#include "app/core/Settings.h"
+#include "platform/CodePage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGeneratedFiles = 40;
+constexpr int kGeneratedParams = 1000;
+
+// A program folder holding a set of model files in files/us.
+class ModelSet {
+public:
+    explicit ModelSet(const std::string& name) : root_(fs::temp_directory_path() / (name + std::to_string(getpid())))
+    {
+        fs::create_directories(root_ / "files/us");
+    }
+    ~ModelSet() { fs::remove_all(root_); }
+    ModelSet(const ModelSet&) = delete;
+    ModelSet& operator=(const ModelSet&) = delete;
+
+    [[nodiscard]] const fs::path& Root() const { return root_; }
+    [[nodiscard]] fs::path Language() const { return root_ / "files/us"; }
+
+    // Points the program at this set.
+    void Use() const
+    {
+        SetProgramDirOverride(QString::fromStdString(root_.string()));
+        ProgramDir = QString::fromStdString(root_.string());
+        LanguageBase = kLanguageEnglish;
+        InvFilePath = QStringLiteral("*.INE");
+    }
+
+private:
+    fs::path root_;
+};
+
+ModelSet& Shipped()
+{
+    static ModelSet set("bench-shipped-");
+    static bool filled = [] {
+        const fs::path data = fs::path(__FILE__).parent_path() / "../../../data/files/us";
+        for (const auto& entry : fs::directory_iterator(data)) {
+            if (entry.path().extension() == ".INE") {
+                fs::copy_file(entry.path(), set.Language() / entry.path().filename());
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return set;
+}
+
+ModelSet& Generated()
+{
+    static ModelSet set("bench-generated-");
+    static bool filled = [] {
+        for (int f = 0; f < kGeneratedFiles; ++f) {
+            MachineInfo info;
+            info.Name = QStringLiteral("VQ-G%1").arg(f, 3, 10, QLatin1Char('0'));
+            info.VCapacity = QStringLiteral("4");
+            info.Code = QStringLiteral("00F7");
+            info.Capacity = {QStringLiteral("0.75"), QStringLiteral("7.5")};
+            info.ICapacity = {QStringLiteral("2"), QStringLiteral("16")};
+            info.Option = {QStringLiteral("xx")};
+            std::vector<ParamRecord> records(kGeneratedParams);
+            for (int p = 0; p < kGeneratedParams; ++p) {
+                ParamRecord& r = records[static_cast<std::size_t>(p)];
+                r.CondCount = p % 7 == 0 ? 1 : 0;
+                r.Pr = QString::number(p);
+                r.HelpId = QString::number(1000 + p);
+                r.Name = QStringLiteral("Generated parameter %1").arg(p);
+                r.Unit = QStringLiteral("Hz");
+                r.Min[0] = QStringLiteral("0.01");
+                r.Min[1] = r.Min[2] = QStringLiteral("-1");
+                r.Factory = QStringLiteral("60");
+                r.FuncCode = QStringLiteral("3");
+                r.RangeCheck = QStringLiteral("0");
+                r.RangeCount = 2;
+                r.Ranges = {{400.0f, 0.0f}, {-1.0f, 9999.0f}};
+                if (r.CondCount) {
+                    r.Conds = {{QStringLiteral("MODE"), 0, QStringLiteral("2"), QString()}};
+                }
+            }
+            std::ofstream(set.Language() / ("G" + std::to_string(f) + ".INE"), std::ios::binary)
+                << FormatModelFile(info, records, platform::kCodePageWestern);
+        }
+        return true;
+    }();
+    (void)filled;
+    return set;
+}
+
+// Runs `work` on the bytes of every file of the set, once per iteration.
+template <typename Work>
+void EachFile(benchmark::State& state, ModelSet& set, Work work)
+{
+    set.Use();
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        for (const auto& entry : fs::directory_iterator(set.Language())) {
+            std::string data;
+            (void)ReadFileBytes(QString::fromStdString(entry.path().string()), data);
+            bytes += static_cast<std::int64_t>(data.size());
+            work(data);
+        }
+    }
+    state.SetBytesProcessed(bytes);
+}
+
+void ReadBytes(benchmark::State& state, ModelSet& set)
+{
+    EachFile(state, set, [](const std::string& data) { benchmark::DoNotOptimize(data.data()); });
+}
+
+// Start-up's part: the file list and the model table from the [Inverter] sections.
+void LoadModelList(benchmark::State& state, ModelSet& set)
+{
+    set.Use();
+    for (auto _ : state) {
+        ListModelFiles();
+        LoadModelTable();
+        benchmark::DoNotOptimize(Models.data());
+    }
+}
+
+// Every file parsed whole, parameter records included.
+void ParseWholeFiles(benchmark::State& state, ModelSet& set)
+{
+    EachFile(state, set, [&](const std::string& data) {
+        ModelFileContents contents;
+        QString error;
+        if (!ParseModelFile(data, platform::kCodePageWestern, contents, error)) {
+            state.SkipWithError("a model file did not parse");
+        }
+        benchmark::DoNotOptimize(contents.Records.data());
+    });
+}
+
+void BM_ShippedReadBytes(benchmark::State& state) { ReadBytes(state, Shipped()); }
+void BM_ShippedModelList(benchmark::State& state) { LoadModelList(state, Shipped()); }
+void BM_ShippedParseWhole(benchmark::State& state) { ParseWholeFiles(state, Shipped()); }
+void BM_Generated40x1000ReadBytes(benchmark::State& state) { ReadBytes(state, Generated()); }
+void BM_Generated40x1000ModelList(benchmark::State& state) { LoadModelList(state, Generated()); }
+void BM_Generated40x1000ParseWhole(benchmark::State& state) { ParseWholeFiles(state, Generated()); }
+
+BENCHMARK(BM_ShippedReadBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedModelList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedParseWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated40x1000ReadBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated40x1000ModelList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Generated40x1000ParseWhole)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
