@@ -98,8 +98,12 @@ void RequestReader::Feed(const std::string& bytes, std::vector<Request>& out) {
       continue;
     }
     if (EndsAtTag(byte)) {
+      // A trailer that follows at once belongs to this request.
+      std::string trailer;
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\r') trailer += bytes[++i];
+      if (!trailer.empty() && i + 1 < bytes.size() && bytes[i + 1] == '\n') trailer += bytes[++i];
       inFrame_ = false;
-      Complete(std::move(frame_), byte, "", out);
+      Complete(std::move(frame_), byte, std::move(trailer), out);
       frame_.clear();
       continue;
     }
