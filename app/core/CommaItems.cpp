@@ -190,7 +190,13 @@ std::optional<std::string_view> CommaItemReader::Next()
     return ReadItem(data_, pos_, comma);
 }
 
-std::vector<std::string_view> SplitCommaLine(std::string_view line)
+std::vector<std::string> SplitCommaLine(std::string_view line)
+{
+    const std::vector<std::string_view> views = SplitCommaLineViews(line);
+    return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
 {
     std::vector<std::string_view> items;
     items.reserve(16);

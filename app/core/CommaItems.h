@@ -30,9 +30,10 @@ private:
     std::size_t pos_ = 0;
 };
 
-// The items of one line (without its line end), as views into it. An empty line is
-// one empty item.
-[[nodiscard]] std::vector<std::string_view> SplitCommaLine(std::string_view line);
+// The items of one line (without its line end). An empty line is one empty item.
+[[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
+// The same as views into the line, without copying.
+[[nodiscard]] std::vector<std::string_view> SplitCommaLineViews(std::string_view line);
 
 // The lines of a text, split at LF with a CR before it dropped; a final line
 // without a line end counts, an empty tail after the last line end does not.

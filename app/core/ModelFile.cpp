@@ -182,7 +182,7 @@ QString Utf8(std::string_view item)
 // either code page, so a whole section can be decoded before it is split).
 bool ParseUtf8Record(std::string_view line, ParamRecord& record, QString& error)
 {
-    const std::vector<std::string_view> items = SplitCommaLine(line);
+    const std::vector<std::string_view> items = SplitCommaLineViews(line);
     ParamRecord r;
     if (items.size() < 12 || !ReadCount(items[0], r.CondCount) || !ReadCount(items[11], r.RangeCount)) {
         error = QStringLiteral("The record has no valid head fields.");
@@ -290,7 +290,7 @@ bool ReadParamNumbers(std::string_view bytes, std::vector<int>& numbers)
         if (Trim(line).empty()) {
             continue;
         }
-        std::vector<std::string_view> items = SplitCommaLine(line);
+        std::vector<std::string_view> items = SplitCommaLineViews(line);
         auto number = items.size() > 1 ? ToInteger(LeadingNumber(items[1])) : std::nullopt;
         numbers.push_back(number ? *number : 0);
     }

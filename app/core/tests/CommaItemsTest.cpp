@@ -39,11 +39,12 @@ TEST(CommaItemsTest, AnEmptyLastLineIsOneMoreEmptyItem)
 
 TEST(CommaItemsTest, SplitLineKeepsTrailingEmptyItem)
 {
-    using Items = std::vector<std::string_view>;
+    using Items = std::vector<std::string>;
     EXPECT_EQ(SplitCommaLine("a,,b,"), (Items{"a", "", "b", ""}));
     EXPECT_EQ(SplitCommaLine(""), (Items{""}));
     EXPECT_EQ(SplitCommaLine("\"x,y\",z"), (Items{"x,y", "z"}));
     EXPECT_EQ(SplitCommaLine("\"open,end"), (Items{"open,end"}));
+    EXPECT_EQ(SplitCommaLineViews("a, b"), (std::vector<std::string_view>{"a", "b"}));
 }
 
 TEST(CommaItemsTest, LeadingNumber)
