@@ -52,6 +52,14 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
   if (all) return Error("'all' only for fault");
   long value = 0;
   if (!Number(words[2], value)) return Error("bad number " + words[2]);
+  if (verb == "history") {
+    for (std::size_t i = words.size(); i-- > 2;) {
+      long code = 0;
+      if (!Number(words[i], code)) return Error("bad number " + words[i]);
+      drive->AddHistory(static_cast<int>(code), now);
+    }
+    return {false, "ok"};
+  }
   if (verb == "alarm") {
     drive->Trip(static_cast<int>(value), now);
     return {false, "ok"};

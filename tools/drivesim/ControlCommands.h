@@ -3,6 +3,7 @@
 //
 //   fault STATION|all none|noreply|late MS|nak [DIGIT]|badsum|wrongstation|garbage
 //   alarm STATION CODE      trip the station with an alarm code (0 clears it)
+//   history STATION CODE... fill the alarm history, newest first, without a trip
 //   inputs STATION BITS     input terminal states
 //   trouble STATION MASK    trouble bits
 //   set STATION PARAM RAW   a parameter's raw value

@@ -27,6 +27,8 @@ class Drive {
 
   // Run-time control of the simulation.
   void Trip(int alarmCode, Clock::time_point now);
+  // An entry in the alarm history as if the drive had tripped and been reset.
+  void AddHistory(int alarmCode, Clock::time_point now);
   void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
   void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
   [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);

@@ -53,12 +53,8 @@ void Drive::Reset() {
   tuning_ = false;
 }
 
-void Drive::Trip(int alarmCode, Clock::time_point now) {
+void Drive::AddHistory(int alarmCode, Clock::time_point now) {
   Advance(now);
-  if (alarmCode == 0) {
-    alarm_ = 0;
-    return;
-  }
   HistoryEntry entry;
   entry.code = alarmCode & 0xFF;
   entry.frequency = motion_.OutputFrequency();
@@ -67,7 +63,15 @@ void Drive::Trip(int alarmCode, Clock::time_point now) {
   entry.hours = motion_.Monitor(20, now).raw;
   history_.insert(history_.begin(), entry);
   if (history_.size() > 8) history_.resize(8);
-  alarm_ = entry.code;
+}
+
+void Drive::Trip(int alarmCode, Clock::time_point now) {
+  if (alarmCode == 0) {
+    alarm_ = 0;
+    return;
+  }
+  AddHistory(alarmCode, now);
+  alarm_ = alarmCode & 0xFF;
   motion_.CoastToStop();
   tuning_ = false;
 }

@@ -85,7 +85,7 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
     }
     StationModel model;
     model.name = contents.Info.Name.trimmed().toStdString();
-    model.modelCode = contents.Info.Code.trimmed().toInt();
+    model.modelCode = contents.Info.Code.trimmed().toInt(nullptr, 16);
     model.voltageClass = contents.Info.VCapacity.trimmed().toInt();
     if (!contents.Info.Capacity.isEmpty()) {
       model.capacityCode = static_cast<int>(std::lround(contents.Info.Capacity.front().toDouble() * 100.0));

@@ -16,7 +16,7 @@ TEST(ControlCommands, ChangeTheSimulation) {
   };
   const Case cases[] = {
       {"fault 2 late 100", "ok"}, {"fault all none", "ok"},    {"fault 2 explode", "error"}, {"fault 7 none", "error"},
-      {"alarm 2 0x20", "ok"},     {"inputs 2 3", "ok"},        {"trouble 2 0xFF", "ok"},     {"set 2 3 5000", "ok"},
+      {"alarm 2 0x20", "ok"},     {"history 2 0x10 0x11", "ok"}, {"inputs 2 3", "ok"},        {"trouble 2 0xFF", "ok"},     {"set 2 3 5000", "ok"},
       {"set 2 999 1", "error"},   {"bogus 2 1", "error"},      {"status", "station 2 "},     {"", "ok"},
   };
   for (const Case& c : cases) {

@@ -71,6 +71,11 @@ TEST_F(LiveOperationTest, AlarmHistoryTroubleAndReset) {
   EXPECT_EQ(ret_, 0);
   EXPECT_EQ(session_->GetMode(&mode, &status, &alarm, &tuning, &ret_), kS_OK);
   EXPECT_EQ((status >> 2) & 3, 0);
+  ASSERT_EQ(sim_->Command("history 0 0x10 0x11"), "ok");
+  EXPECT_EQ(session_->GetErrorHistory(1, 0, &content, &value, &decimals, &unit, &ret_), kS_OK);
+  EXPECT_EQ(content, 0x10);
+  EXPECT_EQ(session_->GetErrorHistory(3, 0, &content, &value, &decimals, &unit, &ret_), kS_OK);
+  EXPECT_EQ(content, 0x20);
   EXPECT_EQ(session_->ClearErrorHistory(&ret_), kS_OK);
   EXPECT_EQ(session_->GetErrorHistory(1, 0, &content, &value, &decimals, &unit, &ret_), kS_OK);
   EXPECT_EQ(content, 0);
