@@ -5,6 +5,7 @@
 #include "BoxRecorder.h"
 #include "DataFolder.h"
 #include "SystemFileBytes.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,27 @@ TEST_F(SystemFileTest, OneStationFromAnotherFile)
     EXPECT_EQ(ReadSystemFileStation(folder.Path("short.dsf"), 3), 500);
     EXPECT_EQ(FileParams[0].Values.size(), 4u);
     EXPECT_EQ(ListSystemFileStations(folder.Path("none.dsf")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SystemFileJapaneseTest, OldFormatKeepsTheJapaneseStampAndComment)
+{
+    DataFolder folder(kLanguageJapanese);
+    BoxRecorder boxes;
+    folder.Write("files/jp/VQK340.INV", ModelFileText("VQ-K340", {"0.4", "7.5"}, {"1.2", "16"}, {1, 2}));
+    DataFolder::LoadModels();
+    SystemFileBytes f;
+    f.Header(platform::EncodeCodePage("第1工場", platform::kCodePageJapanese), {{0, "VQ-K340", 0.4f, 2, "Ver2.0J "}});
+    f.Record({{1, 1, 2}, {2, 3, 4}}, false, false);
+    folder.Write("in.dsf", f.Bytes());
+    ASSERT_TRUE(ReadSystemFile(folder.Path("in.dsf")));
+    BuildConfiguredStationList();
+    EXPECT_EQ(StationTable.Comment.Trimmed(), QStringLiteral("第1工場"));
+    ASSERT_TRUE(WriteSystemFile(folder.Path("out.dsf"), 1));
+    EXPECT_EQ(folder.Read("out.dsf"), f.Bytes());
 }
 
 }  // namespace
