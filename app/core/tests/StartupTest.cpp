@@ -161,7 +161,13 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
     const char* programDir = std::getenv("KELDARE_PROGRAM_DIR");
     ASSERT_NE(programDir, nullptr);
     TempDir copy;
-    fs::copy(programDir, copy.Path(), fs::copy_options::recursive);
+    // The data an installation holds: the language folders and the program folder's tables.
+    fs::copy(fs::path(programDir) / "files", copy.Path() / "files", fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(programDir)) {
+        if (entry.path().extension() == ".TBL") {
+            fs::copy(entry.path(), copy.Path() / entry.path().filename());
+        }
+    }
     SetProgramDirOverride(QString::fromStdString(copy.Path().string()));
     ProgramDir.clear();
     LanguageBase = 0;
