@@ -1,0 +1,147 @@
+#include "app/link/ConfigurationProcedures.h"
+
+#include "app/core/Language.h"
+#include "app/link/ComText.h"
+#include "app/link/DriveCall.h"
+#include "app/link/ModelRules.h"
+#include "app/link/ParameterProcedures.h"
+
+namespace drivelink {
+
+namespace {
+
+constexpr SHORT kPuCode = 52;
+constexpr int kOptionSlots = 3;
+
+// The reads the model rules make, on the station being identified.
+class StationQueries : public IdentityQueries {
+public:
+    explicit StationQueries(int station) : station_(station) {}
+
+    std::uint32_t ReadInitValue(int paramNo, float& value) override
+    {
+        return drivelink::ReadInitValue(station_, paramNo, value);
+    }
+    std::uint32_t ReadRegionCode(std::int16_t& code) override { return drivelink::ReadRegionCode(station_, code); }
+    std::uint32_t ReadParameter(int paramNo, QString* incrementText) override
+    {
+        float value = 0.0f;
+        return drivelink::ReadParameter(station_, paramNo, value, nullptr, incrementText);
+    }
+    void ReleaseLevelsOnce() override
+    {
+        LONG ret = 0;
+        (void)Automation()->ReleaseLevel2(&ret);
+        (void)Automation()->ReleaseLevel3(&ret);
+    }
+    std::int32_t ReadE2RomOnce(int address) override
+    {
+        LONG ret = 0;
+        SHORT data = 0;
+        (void)Automation()->Parameter_GetE2ROM(static_cast<SHORT>(address), &data, &ret);
+        return ret == 0 ? data : 0;
+    }
+
+private:
+    int station_;
+};
+
+}  // namespace
+
+std::uint32_t WritePuCode(int station)
+{
+    LastResult = SelectStation(station);
+    if (LastResult != kResultOk) {
+        return LastResult;
+    }
+    BSTR version = ToBstr(QStringLiteral("0000"));
+    BSTR sub = ToBstr(QStringLiteral("0"));
+    LastResult = OperationResult(
+        [&](LONG& ret) { return Automation()->Configuration_SetPuCode(kPuCode, version, sub, &ret); });
+    SysFreeString(version);
+    SysFreeString(sub);
+    PostCommWait();
+    return LastResult;
+}
+
+std::uint32_t ReleaseAccessLevels(int station)
+{
+    if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) { return a.ReleaseLevel2(&ret); }) != kResultOk) {
+        return LastResult;
+    }
+    return Attempt([](IDispTalInvCommunication& a, LONG& ret) { return a.ReleaseLevel3(&ret); });
+}
+
+std::uint32_t ReadRomVersion(int station, QString& text)
+{
+    QString version;
+    QString sub;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            BSTR v = nullptr;
+            BSTR s = nullptr;
+            const HRESULT hr = a.Configuration_GetVersion(1, &v, &s, &ret);
+            version = TakeBstr(v);
+            sub = TakeBstr(s);
+            return hr;
+        }) == kResultOk) {
+        const QString mark = sub == QLatin1String("0") ? QStringLiteral("*") : sub.isEmpty() ? QStringLiteral(" ") : sub.left(1);
+        text = version.right(4).rightJustified(4, QLatin1Char(' ')) + mark;
+    }
+    return LastResult;
+}
+
+std::uint32_t ReadRegionCode(int station, std::int16_t& code)
+{
+    SHORT c = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Configuration_GetRegionCode(&c, &ret);
+        }) == kResultOk) {
+        code = c;
+    }
+    return LastResult;
+}
+
+std::uint32_t ReadOptionName(int station, int index, QString& name)
+{
+    QString read;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            BSTR option = nullptr;
+            const HRESULT hr = a.Configuration_GetOption(static_cast<SHORT>(index), &option, &ret);
+            read = TakeBstr(option);
+            return hr;
+        }) == kResultOk) {
+        name = read;
+    }
+    return LastResult;
+}
+
+std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity)
+{
+    ok = 0;
+    ModelReport report;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Configuration_GetModelCode(&report.model, &report.capacity, &report.voltage, &ret);
+        }) != kResultOk) {
+        return LastResult;
+    }
+    (void)WritePuCode(station);
+    (void)ReleaseAccessLevels(station);
+    bool optionsFound = false;
+    for (int slot = 1; slot <= kOptionSlots; ++slot) {
+        QString name;
+        if (ReadOptionName(station, slot, name) != kResultOk) {
+            break;
+        }
+        if (!name.isEmpty()) {
+            identity.OptionName[static_cast<std::size_t>(slot - 1)] = name;
+            optionsFound = true;
+        }
+    }
+    StationQueries queries(station);
+    ApplyModelRules(report, LanguageBase != kLanguageJapanese, optionsFound, queries, identity);
+    ok = -1;
+    LastResult = kResultOk;
+    return LastResult;
+}
+
+}  // namespace drivelink

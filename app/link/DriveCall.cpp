@@ -1,0 +1,58 @@
+#include "app/link/DriveCall.h"
+
+#include "app/core/ModelFiles.h"
+#include "app/core/SystemData.h"
+
+#include <chrono>
+#include <thread>
+
+namespace drivelink {
+
+namespace {
+
+constexpr int kWaitingSeries = 247;
+constexpr auto kSeriesWait = std::chrono::milliseconds(10);
+
+}  // namespace
+
+std::uint32_t SelectStation(int station)
+{
+    IDispTalInvCommunication* object = Automation();
+    if (object == nullptr) {
+        return kResultNotOpen;
+    }
+    return RetryWhileTimeout(RetryAttempts(), [&] {
+        return OperationResult([&](LONG& ret) { return object->SetAccess(station, &ret); });
+    });
+}
+
+std::uint32_t GetSelectedStation(int& station)
+{
+    IDispTalInvCommunication* object = Automation();
+    station = 0;
+    if (object == nullptr) {
+        return kResultNotOpen;
+    }
+    LONG address = 0;
+    const std::uint32_t result = RetryWhileTimeout(RetryAttempts(), [&] {
+        return OperationResult([&](LONG& ret) { return object->GetAccess(&address, &ret); });
+    });
+    if (result == kResultOk) {
+        station = address;
+    }
+    return result;
+}
+
+void PostCommWait()
+{
+    int station = 0;
+    if (GetSelectedStation(station) != kResultOk || station < 0 || station >= kStationCount) {
+        return;
+    }
+    if (GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) ==
+        kWaitingSeries) {
+        std::this_thread::sleep_for(kSeriesWait);
+    }
+}
+
+}  // namespace drivelink

@@ -1,0 +1,58 @@
+// The pattern every drive procedure follows: select the station, call one
+// operation of the automation object (again at once while it times out), keep the
+// result in LastResult, and convert the outputs only on success.
+#pragma once
+
+#include "app/link/CommLine.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/RetryWhileTimeout.h"
+#include "server/automation/IDispTalInvCommunication.h"
+
+#include <cstdint>
+
+namespace drivelink {
+
+// The result code of one call of the object: its `plRet`, or the HRESULT of a
+// failed call that left no result code.
+template <typename Call>
+[[nodiscard]] std::uint32_t OperationResult(Call&& call)
+{
+    LONG ret = 0;
+    const HRESULT hr = call(ret);
+    return FAILED(hr) && ret == 0 ? static_cast<std::uint32_t>(hr) : static_cast<std::uint32_t>(ret);
+}
+
+// Selects the station on the server, again while it times out; 0x80A00101 without
+// an object. Leaves LastResult alone.
+[[nodiscard]] std::uint32_t SelectStation(int station);
+
+// The station selected on the server; 0x80A00101 and station 0 without an object.
+[[nodiscard]] std::uint32_t GetSelectedStation(int& station);
+
+// After each request: a short pause when the selected station is of a series that
+// needs one.
+void PostCommWait();
+
+// Calls `call(object, ret)` while it times out, with PostCommWait after each call;
+// the result goes to LastResult. The station must be selected.
+template <typename Call>
+[[nodiscard]] std::uint32_t Attempt(Call&& call)
+{
+    IDispTalInvCommunication& object = *Automation();
+    LastResult = RetryWhileTimeout(
+        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); }, PostCommWait);
+    return LastResult;
+}
+
+// The whole pattern for `station`: selection, then Attempt.
+template <typename Call>
+[[nodiscard]] std::uint32_t CallDrive(int station, Call&& call)
+{
+    LastResult = SelectStation(station);
+    if (LastResult != kResultOk) {
+        return LastResult;
+    }
+    return Attempt(call);
+}
+
+}  // namespace drivelink

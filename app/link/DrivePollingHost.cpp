@@ -1,0 +1,33 @@
+#include "app/link/DrivePollingHost.h"
+
+#include "app/core/MessageCatalogue.h"
+#include "app/link/OnlineState.h"
+#include "app/link/OperationProcedures.h"
+
+int OnlineFlag = 0;
+
+namespace drivelink {
+
+bool DrivePollingHost::IsOnline()
+{
+    return OnlineFlag == -1;
+}
+
+std::uint32_t DrivePollingHost::ReadOperationMode(int station, ModeReading& reading)
+{
+    OperationModeReading read;
+    const std::uint32_t result = drivelink::ReadOperationMode(station, read);
+    if (result == 0) {
+        reading.mode = read.mode;
+        reading.runState = read.runState;
+        reading.statusCode = read.statusCode;
+    }
+    return result;
+}
+
+int DrivePollingHost::ShowSystemMessage(int code, const QString& text)
+{
+    return ::ShowSystemMessage(code, text);
+}
+
+}  // namespace drivelink

@@ -1,0 +1,150 @@
+#include "app/link/OperationProcedures.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/SystemData.h"
+#include "app/link/DriveCall.h"
+#include "app/link/Scaling.h"
+
+namespace drivelink {
+
+namespace {
+
+constexpr int kForwardRun = 0x21;
+constexpr int kReverseRun = 0x31;
+
+int SeriesOf(int station)
+{
+    if (station < 0 || station >= ::kStationCount) {
+        return 0;
+    }
+    return GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+}
+
+}  // namespace
+
+std::uint32_t InvReset(int station)
+{
+    return CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_Reset(&ret); });
+}
+
+std::uint32_t SetOperationMode(int station, int mode)
+{
+    if (ConfiguredCount == 0) {
+        LastResult = kResultNoStation;
+        return LastResult;
+    }
+    LastResult = SelectStation(station);
+    if (LastResult != kResultOk) {
+        return LastResult;
+    }
+    if (mode != kModeExt && mode != kModePu && mode != kModeLnk) {
+        LastResult = kResultBadMode;
+        return LastResult;
+    }
+    const SHORT m = mode == kModeLnk ? SHORT{4} : static_cast<SHORT>(mode);
+    return Attempt([m](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_SetMode(m, &ret); });
+}
+
+std::uint32_t ReadOperationMode(int station, OperationModeReading& reading)
+{
+    SHORT mode = 0, status = 0, alarm = 0, tuning = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Operation_GetMode(&mode, &status, &alarm, &tuning, &ret);
+        }) == kResultOk) {
+        reading.mode = mode;
+        reading.statusLow = static_cast<std::int16_t>(status & 3);
+        reading.runState = static_cast<std::int16_t>((status / 4) & 3);
+        reading.statusCode = alarm;
+    }
+    return LastResult;
+}
+
+std::uint32_t SendRunCommand(int station, int command)
+{
+    const SHORT control = command == kForwardRun ? SHORT{2} : command == kReverseRun ? SHORT{4} : SHORT{0};
+    LastResult = SelectStation(station);
+    if (LastResult != kResultOk) {
+        return LastResult;
+    }
+    IDispTalInvCommunication& a = *Automation();
+    LastResult = RetryWhileTimeout(RetryAttempts(), [&] {
+        const int series = SeriesOf(station);
+        const std::uint32_t result = OperationResult([&](LONG& ret) {
+            if (series == 37) {
+                return control == 0 ? a.Operation_SetControlStop(&ret) : a.Operation_SetControlRun(control, &ret);
+            }
+            if (series == 191) {
+                return a.Operation_SetControl2(control, &ret);
+            }
+            return a.Operation_SetControl(control, &ret);
+        });
+        if (series != 37 && series != 191) {
+            PostCommWait();
+        }
+        return result;
+    });
+    return LastResult;
+}
+
+std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& reading)
+{
+    const SHORT type = frequencyKind == 0 ? 1 : 0;
+    LONG raw = 0;
+    SHORT decimals = 0, unit = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Operation_GetFrequency(type, &raw, &decimals, &unit, &ret);
+        }) == kResultOk) {
+        reading.text = ValueText(raw, decimals);
+        reading.unitText = UnitText(unit);
+        reading.decimals = decimals;
+    }
+    return LastResult;
+}
+
+std::uint32_t WriteFrequency(int station, float value)
+{
+    FrequencyReading present;
+    const int decimals = ReadFrequency(station, 0, present) == kResultOk ? present.decimals : 2;
+    return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+        const auto raw = ValueToRaw(value, decimals);
+        if (!raw) {
+            ret = static_cast<LONG>(kResultNotConvertible);
+            return S_FALSE;
+        }
+        return a.Operation_SetFrequency(0, *raw, &ret);
+    });
+}
+
+std::uint32_t ClearAlarmHistory(int station)
+{
+    return CallDrive(station,
+                     [](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_ClearErrorHistory(&ret); });
+}
+
+std::uint32_t ReadAlarmHistory(int station, int index, int kind, std::int16_t* content, QString* valueText)
+{
+    const SHORT k = kind >= 1 && kind <= 4 ? static_cast<SHORT>(kind) : SHORT{0};
+    SHORT code = 0, decimals = 0, unit = 0;
+    LONG raw = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Operation_GetErrorHistory(static_cast<SHORT>(index), k, &code, &raw, &decimals, &unit, &ret);
+        }) == kResultOk) {
+        if (content) *content = code;
+        if (valueText && k != 0) *valueText = ValueText(raw, decimals);
+    }
+    return LastResult;
+}
+
+std::uint32_t ReadTraceMemory(int station, int address, std::int16_t& word)
+{
+    SHORT data = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Operation_GetTraceData(static_cast<SHORT>(address), &data, &ret);
+        }) == kResultOk) {
+        word = data;
+    }
+    return LastResult;
+}
+
+}  // namespace drivelink

@@ -1,0 +1,64 @@
+// The drive procedures of parameters: reading and writing a parameter with its
+// scaling, factory values, E2ROM words, the user-clear list, the programmed
+// operation steps, the meter and analog-input calibration values and the
+// parameter clear. Each selects its station, repeats a timed-out request, returns
+// the result code (kept in LastResult too) and writes its outputs only on success;
+// optional outputs are written when given.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+namespace drivelink {
+
+[[nodiscard]] std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* text = nullptr,
+                                          QString* incrementText = nullptr, QString* unitText = nullptr);
+// Writes `value` scaled by the parameter's increment (9999 and 8888 as their raw codes).
+[[nodiscard]] std::uint32_t WriteParameter(int station, int paramNo, float value, QString* text = nullptr,
+                                           QString* incrementText = nullptr, QString* unitText = nullptr);
+[[nodiscard]] std::uint32_t ReadInitValue(int station, int paramNo, float& value);
+// The E2ROM word at the hexadecimal address text, as decimal text.
+[[nodiscard]] std::uint32_t ReadE2Rom(int station, const QString& addressText, QString& text);
+// The drive's user-clear parameter numbers, ascending, then -1 in every entry left.
+[[nodiscard]] std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list);
+// Empties the drive's user-clear list, then adds every entry that is not -1.
+[[nodiscard]] std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list);
+[[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency,
+                                         std::int16_t& timeInt, std::int16_t& timeDec);
+[[nodiscard]] std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit);
+[[nodiscard]] std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequency, int timeInt,
+                                          int timeDec);
+[[nodiscard]] std::uint32_t WriteProgram2(int station, float value);
+// The meter calibration value (32 bits, as the drive gives it) and its checked flag.
+[[nodiscard]] std::uint32_t ReadFmAm(int station, int paramNo, int ignored, std::int32_t& proofreading,
+                                     std::int16_t& checked);
+[[nodiscard]] std::uint32_t WriteFmAm(int station, int paramNo, int kind, std::int32_t proofreading);
+
+struct AdjustTexts {
+    QString analog;
+    QString offsetGain;
+    QString offsetGainIncrement;
+    QString offsetGainUnit;
+    QString analogIncrement;
+    QString analogUnit;
+};
+// The analog and offset/gain values of a calibration parameter with their texts.
+[[nodiscard]] std::uint32_t ReadAdjust(int station, int paramNo, AdjustTexts& texts);
+[[nodiscard]] std::uint32_t ReadAnalogMonitor(int station, int paramNo, QString* text = nullptr);
+
+struct AdjustWritten {
+    QString offsetGain;
+    QString offsetGainIncrement;
+    QString offsetGainUnit;
+};
+// Writes a calibration value; an analog value of -32768 writes the offset/gain
+// alone. An analog value beyond 16 bits after scaling is refused with 0x8001000C.
+[[nodiscard]] std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain, int dataCode,
+                                        AdjustWritten* written = nullptr);
+// kind 1 all clear, 2 user clear, anything else parameter clear.
+[[nodiscard]] std::uint32_t ClearParameters(int station, int kind);
+[[nodiscard]] std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status);
+
+}  // namespace drivelink

@@ -1,0 +1,68 @@
+// A drive link on simulated drives: both servers registered into a temporary
+// class registry, drivesim with the given stations on port 1, short time-outs,
+// English texts. The line is closed and the servers unloaded afterwards.
+#pragma once
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/SystemData.h"
+#include "app/link/CommLine.h"
+#include "app/link/CommSettings.h"
+#include "platform/com/Activation.h"
+#include "platform/com/tests/TempRegistry.h"
+#include "server/bridge/tests/BridgeServer.h"
+#include "tools/drivesim/harness/DrivesimProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LinkDrive : public ::testing::Test {
+protected:
+    // Stations 0, 1 and 2 unless a test asks for others before SetUp.
+    void SetUp() override
+    {
+        ASSERT_EQ(comrt::CallServerRegistration(BridgePath(), false), S_OK);
+        ASSERT_EQ(comrt::CallServerRegistration(ProgramFile("libTalInvAut.so"), false), S_OK);
+        std::string error;
+        drive_ = drivesim::DrivesimProcess::Start({"--station", "0", "--station", "1", "--station", "2"}, error);
+        ASSERT_NE(drive_, nullptr) << error;
+        drive_->UseAsPort(1);
+        LanguageBase = kLanguageEnglish;
+        BuildConstantTables();
+        drivelink::CommSettings settings;
+        settings.TimeOut = 200;
+        settings.RetryCount = 2;
+        drivelink::ReplaceCommSettings(settings);
+    }
+    void TearDown() override
+    {
+        drivelink::CommClose();
+        CoFreeUnusedLibraries();
+        drivelink::ReplaceCommSettings(drivelink::CommSettings{});
+        StationTable = SystemHeader();
+        BuildConfiguredStationList();
+        CurrentStation = 0;
+    }
+
+    // Configures stations in the station table as the system file would.
+    static void Configure(const std::vector<int>& stations)
+    {
+        for (int n : stations) {
+            StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
+        }
+        BuildConfiguredStationList();
+    }
+
+    void Open()
+    {
+        QString error;
+        ASSERT_EQ(drivelink::CommOpen(error), 0u) << error.toStdString();
+    }
+
+    TempRegistry registry_;
+    std::unique_ptr<drivesim::DrivesimProcess> drive_;
+};
