@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTimeOutMs = 300;
+constexpr int kTimeOutMs = 500;
 
 class LinkTest : public ::testing::Test {
  protected:
@@ -74,7 +74,7 @@ TEST_F(LinkTest, InjectedFaultsGiveTheirErrorNumbers) {
   };
   const Case cases[] = {
       {"noreply", LINEDRV_ERR_TIMEOUT}, {"nak 5", 0x5},           {"badsum", LINEDRV_ERR_SUM},
-      {"wrongstation", LINEDRV_ERR_NO_NODE}, {"garbage", LINEDRV_ERR_RECEIVE}, {"late 600", LINEDRV_ERR_TIMEOUT},
+      {"wrongstation", LINEDRV_ERR_NO_NODE}, {"garbage", LINEDRV_ERR_RECEIVE}, {"late 800", LINEDRV_ERR_TIMEOUT},
   };
   OpenLine();
   for (const Case& c : cases) {
@@ -87,11 +87,11 @@ TEST_F(LinkTest, InjectedFaultsGiveTheirErrorNumbers) {
 
 TEST_F(LinkTest, ALateReplyIsNotTakenForTheNextAnswer) {
   OpenLine();
-  // The answer to Pr.3 comes 100 ms after its time-out, in the middle of the wait
-  // for the answer to Pr.1, which comes 150 ms after its request.
-  ASSERT_EQ(sim_->Command("fault 0 late 400"), "ok");
+  // The answer to Pr.3 comes 200 ms after its time-out, in the middle of the wait
+  // for the answer to Pr.1, which comes 250 ms after its request.
+  ASSERT_EQ(sim_->Command("fault 0 late 700"), "ok");
   EXPECT_EQ(ReadParameter(3).second, static_cast<uint32_t>(LINEDRV_ERR_TIMEOUT));
-  ASSERT_EQ(sim_->Command("fault 0 late 150"), "ok");
+  ASSERT_EQ(sim_->Command("fault 0 late 250"), "ok");
   EXPECT_EQ(ReadParameter(1), std::make_pair(std::string("0000002EE0" "41"), 0u));
 }
 

@@ -80,23 +80,32 @@ void BM_WriteParameter(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteParameter)->UseRealTime()->MinTime(1.0);
 
-// The figures side by side: time per request of the software alone against the
-// wire time of the same characters.
+// The figures side by side, printed after the table: time per request of the
+// software alone against the wire time of the same characters.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
+    runs_.insert(runs_.end(), runs.begin(), runs.end());
+  }
+
+  void PrintRatios() const {
+    for (const Run& run : runs_) {
       if (run.iterations == 0) continue;
       const double softwareUs = run.real_accumulated_time * 1e6 / static_cast<double>(run.iterations);
-      const int characters = run.benchmark_name().find("Write") != std::string::npos ? kWriteCharacters : kReadCharacters;
+      const bool write = run.benchmark_name().find("Write") != std::string::npos;
+      const int characters = write ? kWriteCharacters : kReadCharacters;
+      std::printf("%s: %.0f requests/s without pacing\n", run.benchmark_name().c_str(), 1e6 / softwareUs);
       for (const int baud : {19200, 115200}) {
         const double wireUs = characters * kBitsPerCharacter * 1e6 / baud;
-        std::printf("%s: software %.1f us per request, wire %.1f us at %d baud (%d characters), ratio %.2f %%\n",
-                    run.benchmark_name().c_str(), softwareUs, wireUs, baud, characters, 100.0 * softwareUs / wireUs);
+        std::printf("  software %.1f us per request, wire %.1f us for its %d characters at %d baud: ratio %.2f %%\n",
+                    softwareUs, wireUs, characters, baud, 100.0 * softwareUs / wireUs);
       }
     }
   }
+
+ private:
+  std::vector<Run> runs_;
 };
 
 }  // namespace
@@ -105,6 +114,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
   SharedLine().session.reset();
   SharedLine().sim.reset();
   benchmark::Shutdown();

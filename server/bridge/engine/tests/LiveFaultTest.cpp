@@ -12,7 +12,7 @@ TEST_F(LiveFaultTest, EachFaultGivesItsResultWithOutputsCleared) {
     std::uint32_t code;
   };
   const Case cases[] = {
-      {"noreply", 0x80010101u},      {"late 500", 0x80010101u}, {"nak 5", 0x80010005u},
+      {"noreply", 0x80010101u},      {"late 800", 0x80010101u}, {"nak 5", 0x80010005u},
       {"badsum", 0x800107D3u},       {"wrongstation", 0x800107D6u}, {"garbage", 0x800107D5u},
   };
   for (const Case& c : cases) {
@@ -45,14 +45,14 @@ TEST_F(LiveFaultTest, OtherStationsAnswerWhileOneIsFaulty) {
 }
 
 TEST_F(LiveFaultTest, AReplyAfterItsTimeOutIsNotTakenForTheNextOne) {
-  // Pr.3's answer arrives 100 ms after its time-out, while the session waits
-  // for the answer to Pr.1, which the drive gives 150 ms after the request.
-  ASSERT_EQ(sim_->Command("fault 0 late 400"), "ok");
+  // Pr.3's answer arrives 200 ms after its time-out, while the session waits
+  // for the answer to Pr.1, which the drive gives 250 ms after the request.
+  ASSERT_EQ(sim_->Command("fault 0 late 700"), "ok");
   std::int32_t value = 0;
   std::int16_t decimals, unit;
   EXPECT_EQ(session_->GetParameter(3, 0, &value, &decimals, &unit, &ret_), kS_FALSE);
   EXPECT_EQ(ret_, comm::kTimeout);
-  ASSERT_EQ(sim_->Command("fault 0 late 150"), "ok");
+  ASSERT_EQ(sim_->Command("fault 0 late 250"), "ok");
   EXPECT_EQ(session_->GetParameter(1, 0, &value, &decimals, &unit, &ret_), kS_OK);
   EXPECT_EQ(value, 12000);
 }

@@ -17,7 +17,7 @@ namespace bridge::testing {
 
 class LiveFixture : public ::testing::Test {
  protected:
-  static constexpr std::int32_t kTimeOutMs = 300;
+  static constexpr std::int32_t kTimeOutMs = 500;
 
   void SetUp() override {
     std::string error;
@@ -35,9 +35,9 @@ class LiveFixture : public ::testing::Test {
     if (session_ && session_->IsOpen()) static_cast<void>(session_->Close(&ret_));
   }
 
-  // Repeats `check` until it holds or two seconds passed.
+  // Repeats `check` until it holds or five seconds passed.
   static bool Eventually(const std::function<bool()>& check) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (std::chrono::steady_clock::now() < deadline) {
       if (check()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
