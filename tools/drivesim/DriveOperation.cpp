@@ -12,6 +12,11 @@ constexpr int kParamCount = 1000;
 constexpr char kLevel2Code[] = "6815";
 constexpr char kLevel3Code[] = "6816";
 constexpr auto kTuneStage = std::chrono::milliseconds(700);
+// Maximum frequency, acceleration time, its reference frequency, tuning setting,
+// stall prevention and the trace settings other than the channel sources.
+constexpr std::pair<int, std::uint32_t> kBehaviourDefaults[] = {
+    {1, 12000}, {7, 50}, {8, 50},  {20, 6000},  {22, 1500}, {96, 0},   {530, 1},
+    {531, 3},   {532, kRaw9999},   {533, kRaw9999}, {534, 1000}, {535, 0}, {536, 80}};
 
 // Function codes of the terminals of each input (9) and output (6) location.
 int InputFunction(int location, int terminal) { return (location - 1) * 4 + terminal - 1; }
@@ -25,6 +30,9 @@ int OutputFunction(int location, int terminal) {
 Drive::Drive(StationModel model, Clock::time_point now)
     : model_(std::move(model)), motion_(model_.ratedCurrent, model_.voltageClass, now) {
   for (const ParamSpec& spec : model_.params) values_[spec.number] = spec.factory;
+  // The drive's own behaviour needs these even where the model lists none.
+  for (const auto& [number, value] : kBehaviourDefaults) values_.try_emplace(number, value);
+  for (int channel = 520; channel <= 529; ++channel) values_.try_emplace(channel, kRaw9999);
   e2rom_[994] = 5;
   e2rom_[856] = 0;
 }
@@ -227,8 +235,9 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now) 
   if (code >= 0x0642 && code <= 0x0644) {
     static constexpr int kParams[3] = {7, 8, 22};
     const int number = kParams[code - 0x0642];
-    return Reply::WithData("00" + Hex(values_[number], 6) +
-                           Hex(static_cast<std::uint32_t>(model_.Find(number)->Attribute()), 2) + "00");
+    const ParamSpec* spec = model_.Find(number);
+    const int attribute = spec != nullptr ? spec->Attribute() : 0;
+    return Reply::WithData("00" + Hex(values_[number], 6) + Hex(static_cast<std::uint32_t>(attribute), 2) + "00");
   }
   if (code >= 0x0650 && code <= 0x0658) return Location(false, code - 0x064F);
   if (code >= 0x065A && code <= 0x065F) return Location(true, code - 0x0659);

@@ -125,3 +125,21 @@ TEST(FrameReply, BuildsEveryKind) {
 
 }  // namespace
 }  // namespace drivesim
+
+namespace drivesim {
+namespace {
+
+TEST(Drive, RunsEvenWhenTheModelListsNoParameters) {
+  StationModel bare;
+  bare.name = "bare";
+  const auto now = Clock::now();
+  Drive drive(bare, now);
+  EXPECT_EQ(drive.Handle(Long("8503", "00177000"), now).kind, Reply::Kind::Ack);
+  EXPECT_EQ(drive.Handle(Long("852F", ""), now).kind, Reply::Kind::Ack);
+  EXPECT_EQ(drive.Handle(Long("0642", ""), now).data, "0000003200" "00");
+  EXPECT_EQ(drive.Handle(Long("0003", ""), now).nak, kNakInstruction);
+  EXPECT_EQ(drive.Handle(Long("0FE6", "7FB6"), now).data, "0003");
+}
+
+}  // namespace
+}  // namespace drivesim
