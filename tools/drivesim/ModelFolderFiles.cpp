@@ -87,11 +87,17 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
     model.name = contents.Info.Name.trimmed().toStdString();
     model.modelCode = contents.Info.Code.trimmed().toInt(nullptr, 16);
     model.voltageClass = contents.Info.VCapacity.trimmed().toInt();
-    if (!contents.Info.Capacity.isEmpty()) {
-      model.capacityCode = static_cast<int>(std::lround(contents.Info.Capacity.front().toDouble() * 100.0));
+    const auto& capacities = contents.Info.Capacity;
+    const auto& currents = contents.Info.ICapacity;
+    for (qsizetype i = 0; i < capacities.size(); ++i) {
+      StationModel::Rating rating;
+      rating.capacityCode = static_cast<int>(std::lround(capacities[i].toDouble() * 100.0));
+      if (i < currents.size()) rating.ratedCurrent = static_cast<std::uint32_t>(std::lround(currents[i].toDouble() * 100.0));
+      model.ratings.push_back(rating);
     }
-    if (!contents.Info.ICapacity.isEmpty()) {
-      model.ratedCurrent = static_cast<std::uint32_t>(std::lround(contents.Info.ICapacity.front().toDouble() * 100.0));
+    if (!model.ratings.empty()) {
+      model.capacityCode = model.ratings.front().capacityCode;
+      model.ratedCurrent = model.ratings.front().ratedCurrent;
     }
     for (const ParamRecord& record : contents.Records) model.params.push_back(SpecOf(record));
     models.push_back(std::move(model));

@@ -1,10 +1,11 @@
 // The command line of drivesim.
 //
-//   drivesim [--station N[:MODEL]]... [--models DIR] [--link PATH] [--baud RATE]
+//   drivesim [--station N[:MODEL[@KW]]]... [--models DIR] [--link PATH] [--baud RATE]
 //            [--char-bits N] [--fault N:KIND[:ARG]]... [--control FIFO] [--log]
 //
-// --station    a station 0..31 and its model (default: the built-in models in
-//              turn); without any --station, station 0 alone
+// --station    a station 0..31, its model and capacity in kW (default: the
+//              models in turn, each in its first capacity); without any
+//              --station, station 0 alone
 // --models     a folder of model definition files to take the models from
 // --link       a symbolic link to the pseudo-terminal, made at start, removed at the end
 // --baud       pace the replies at this baud rate (default: no pacing)

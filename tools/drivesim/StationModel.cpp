@@ -66,6 +66,7 @@ StationModel Model(std::string name, int modelCode, int capacityCode, int voltag
   model.voltageClass = voltageClass;
   model.ratedCurrent = ratedCurrent;
   model.params = CommonParams(ratedCurrent);
+  model.ratings = {{capacityCode, ratedCurrent}};
   return model;
 }
 
@@ -101,6 +102,20 @@ const std::vector<StationModel>& BuiltinModels() {
     return list;
   }();
   return models;
+}
+
+bool SelectCapacity(StationModel& model, double kw) {
+  const int code = static_cast<int>(kw * 100.0 + 0.5);
+  for (const StationModel::Rating& rating : model.ratings) {
+    if (rating.capacityCode != code) continue;
+    model.capacityCode = rating.capacityCode;
+    model.ratedCurrent = rating.ratedCurrent;
+    for (ParamSpec& spec : model.params) {
+      if (spec.number == 9) spec.factory = rating.ratedCurrent;
+    }
+    return true;
+  }
+  return false;
 }
 
 const StationModel* FindModel(const std::vector<StationModel>& models, const std::string& name) {

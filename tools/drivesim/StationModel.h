@@ -39,6 +39,12 @@ struct StationModel {
   std::uint32_t ratedCurrent = 0;  // A x 100
   std::vector<ParamSpec> params;
 
+  struct Rating {
+    int capacityCode = 0;            // kW x 100
+    std::uint32_t ratedCurrent = 0;  // A x 100
+  };
+  std::vector<Rating> ratings;  // the capacities the model comes in
+
   [[nodiscard]] const ParamSpec* Find(int number) const;
 };
 
@@ -47,5 +53,8 @@ struct StationModel {
 
 // The model of that name (case-insensitive), else null.
 [[nodiscard]] const StationModel* FindModel(const std::vector<StationModel>& models, const std::string& name);
+
+// The model in the capacity of `kw` (one of its ratings); false when it has none such.
+[[nodiscard]] bool SelectCapacity(StationModel& model, double kw);
 
 }  // namespace drivesim

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -55,19 +56,27 @@ bool AddStations(drivesim::Simulator& simulator, const drivesim::Options& option
   const auto now = drivesim::Clock::now();
   std::size_t next = 0;
   for (const auto& station : stations) {
-    const drivesim::StationModel* model = nullptr;
-    if (station.model.empty()) {
+    // MODEL or MODEL@KW.
+    const std::size_t at = station.model.find('@');
+    const std::string name = station.model.substr(0, at);
+    const drivesim::StationModel* found = nullptr;
+    if (name.empty()) {
       const auto& pool = folderModels.empty() ? builtins : folderModels;
-      model = &pool[next++ % pool.size()];
+      found = &pool[next++ % pool.size()];
     } else {
-      model = drivesim::FindModel(folderModels, station.model);
-      if (model == nullptr) model = drivesim::FindModel(builtins, station.model);
+      found = drivesim::FindModel(folderModels, name);
+      if (found == nullptr) found = drivesim::FindModel(builtins, name);
     }
-    if (model == nullptr) {
-      std::cerr << "drivesim: unknown model " << station.model << "\n";
+    if (found == nullptr) {
+      std::cerr << "drivesim: unknown model " << name << "\n";
       return false;
     }
-    static_cast<void>(simulator.AddStation(station.number, *model, now));
+    drivesim::StationModel model = *found;
+    if (at != std::string::npos && !drivesim::SelectCapacity(model, std::atof(station.model.c_str() + at + 1))) {
+      std::cerr << "drivesim: model " << name << " has no capacity " << station.model.substr(at + 1) << "\n";
+      return false;
+    }
+    static_cast<void>(simulator.AddStation(station.number, model, now));
   }
   return true;
 }

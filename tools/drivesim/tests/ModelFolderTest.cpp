@@ -25,6 +25,10 @@ TEST(ModelFolder, ModelsComeFromTheDefinitionFiles) {
   EXPECT_EQ(m.voltageClass, 4);
   EXPECT_EQ(m.capacityCode, 40);
   EXPECT_EQ(m.ratedCurrent, 120u);
+  ASSERT_EQ(m.ratings.size(), 1u);
+  StationModel other = m;
+  EXPECT_FALSE(SelectCapacity(other, 7.5));
+  EXPECT_TRUE(SelectCapacity(other, 0.4));
   const ParamSpec* boost = m.Find(0);
   ASSERT_NE(boost, nullptr);
   EXPECT_EQ(boost->factory, 60u);
