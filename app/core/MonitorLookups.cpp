@@ -188,6 +188,16 @@ QString FirstStationText()
     return ConfiguredCount > 0 ? ConfiguredStations.first() : QStringLiteral("--");
 }
 
+StationControlState StationControlsEnabled()
+{
+    return {ConfiguredCount >= 1, ConfiguredCount >= 2};
+}
+
+HoldButtonLook HoldButtonLookFor(bool held)
+{
+    return held ? HoldButtonLook{true, 255, 2001} : HoldButtonLook{};
+}
+
 QString MakeTerminalLabel(const QString& terminalName, const QString& functionName, int series)
 {
     if (functionName == terminalName) {

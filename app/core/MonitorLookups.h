@@ -39,6 +39,23 @@ struct MonitorComboEntry {
 // The text of a freshly set station box: the first configured station, or "--".
 [[nodiscard]] QString FirstStationText();
 
+// Which station controls of a monitor window are enabled: the item combo boxes with
+// at least one configured station, the station boxes and spin buttons with two or more.
+struct StationControlState {
+    bool Items = false;
+    bool Stations = false;
+};
+[[nodiscard]] StationControlState StationControlsEnabled();
+
+// How a Hold button looks: held in bold red with text 2001, else normal in the
+// system's button-text colour (ForeColor -1) with text 2000.
+struct HoldButtonLook {
+    bool Bold = false;
+    int ForeColor = -1;
+    int TextNo = 2000;
+};
+[[nodiscard]] HoldButtonLook HoldButtonLookFor(bool held);
+
 // The label of a terminal whose assigned function has `functionName` ("Unk" when it
 // could not be read): the name alone, or name "/" function ("ABC" shown as "ALM" on
 // series 247).

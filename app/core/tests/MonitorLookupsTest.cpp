@@ -78,8 +78,11 @@ TEST_F(MonitorLookupsTest, StationStepsWrapAround)
     EXPECT_EQ(StepStationText(QStringLiteral("05"), -1), QStringLiteral("17"));
     EXPECT_EQ(StepStationText(QStringLiteral("--"), -1), QStringLiteral("00"));
     EXPECT_EQ(FirstStationText(), "00");
+    EXPECT_TRUE(StationControlsEnabled().Stations);
     ConfiguredCount = 1;
     EXPECT_FALSE(StepStationText(QStringLiteral("00"), -1).has_value());
+    EXPECT_TRUE(StationControlsEnabled().Items);
+    EXPECT_FALSE(StationControlsEnabled().Stations);
     ConfiguredCount = 0;
     EXPECT_EQ(FirstStationText(), "--");
 }
@@ -130,6 +133,9 @@ TEST(MonitorUtilitiesTest, BitsAndPadding)
     EXPECT_EQ(IsBitSet(5, 2), 1);
     EXPECT_EQ(PadRight(QStringLiteral("ab"), 4), "ab  ");
     EXPECT_EQ(PadRight(QStringLiteral("abcdef"), 4), "abcdef");
+    EXPECT_EQ(HoldButtonLookFor(true).ForeColor, 255);
+    EXPECT_EQ(HoldButtonLookFor(true).TextNo, 2001);
+    EXPECT_FALSE(HoldButtonLookFor(false).Bold);
 }
 
 }  // namespace
