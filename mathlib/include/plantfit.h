@@ -41,7 +41,8 @@ extern "C" {
  * place as described above; ifft rewrites the row count of its input to 2.
  * Counts and flags are int32_t; doubles are passed by value. Calling
  * convention: the platform's C convention; the library has no entry point of
- * its own. It keeps no state: calls on distinct records may run concurrently.
+ * its own. Apart from the machine analysis (see there) it keeps no state:
+ * calls on distinct records may run concurrently.
  * A failed allocation of work storage gives PLANTFIT_NO_MEMORY.
  * ------------------------------------------------------------------------ */
 
@@ -73,6 +74,10 @@ extern "C" {
 #define PLANTFIT_NO_MEMORY 1024        /* no work storage */
 #define PLANTFIT_MAGNITUDE 1536        /* (d)bode(2): magnitude/evaluation failed */
 #define PLANTFIT_ABOVE_NYQUIST 2048    /* dbode */
+/* Codes of the machine analysis (its own numbers beyond the bits above). */
+#define PLANTFIT_NO_DAMPED_POLE 4096   /* m_chara: no pole damped at least as the tolerance */
+#define PLANTFIT_BALANCE_TOO_HIGH 8192 /* make_L/M/H: balancing exponent above 4 */
+#define PLANTFIT_NO_CANDIDATE 16384    /* adjust_LM/LMH, reduce_LM: no candidate fitted */
 
 /* ---- Frame ---------------------------------------------------------------- */
 
@@ -244,6 +249,125 @@ PLANTFIT_API int32_t divide_array(const double* X, double* A, double* B, double*
  * 0, complex, or too few rows: 4, nothing written. */
 PLANTFIT_API int32_t divide_tf(const double* TF, double* N, double* D);
 PLANTFIT_API int32_t divide_freq(const double* R, double* A, double* B, double* C);
+
+/* ---- Machine analysis ------------------------------------------------------
+ * Continuous models are numerator/denominator pairs of real 1 x n polynomial
+ * records. Frequencies are in Hz where named f, else rad/s. A model input
+ * that is no usable real vector gives its status (1 for complex or [0, 0]),
+ * written as error records into the outputs where a function has them.
+ *
+ * NOT RE-ENTRANT: m_chara keeps work tables in static data, and GetHz,
+ * adjust_LM, reduce_LM and the analyzer functions call it. Call these
+ * functions one at a time (from one thread); repeated calls are fine.
+ * ------------------------------------------------------------------------ */
+
+/* Characteristic figures of num/den (kind 0: continuous, else sampled with
+ * period T) into out as 1 x 6 (room 8): wl (lowest pole with damping >=
+ * tolZeta, rad/s), 10000 K (inertia scale), resonance wp and anti-resonance
+ * wz0 of the first accepted pair (rad/s, 0 when none), Gmax (largest linear
+ * gain beyond the phase limit x - 180 degrees) and 1/(Gmax K) (0 when either
+ * is 0). Returns 0; T not above 0: 100; no pole damped at least tolZeta:
+ * 4096; more than 498 zeros or poles: 512; a failed root finding or
+ * response: its status. Failures leave the error record in out. */
+PLANTFIT_API int32_t m_chara(double* num, double* den, double T, double tolZeta, double tolOmega, double x,
+                             int32_t kind, double* out);
+
+/* Band models: the (cancelled, for L and M) zeros and poles of one band,
+ * balanced to equal degrees with (s + w)/w factors and matched in gain to
+ * num/den at 2 Hz (L), 35 Hz (M) or 70 Hz (H). L: natural frequency < f;
+ * M: fLo <= natural frequency < 50 Hz, balanced at fLo and fHi; H:
+ * natural frequency >= f (its two tolerances are not used). Outputs are
+ * cleared; room of each: the longer input polynomial + 3. Returns 0; a
+ * balancing exponent above 4: 8192; failed inner steps: their status. */
+PLANTFIT_API int32_t make_L(double* num, double* den, double f, double tolZeta, double tolOmega, double* numOut,
+                            double* denOut);
+PLANTFIT_API int32_t make_M(double* num, double* den, double fLo, double fHi, double tolZeta, double tolOmega,
+                            double* numOut, double* denOut);
+PLANTFIT_API int32_t make_H(double* num, double* den, double f, double unused1, double unused2, double* numOut,
+                            double* denOut);
+
+/* Split frequency in Hz of the low and middle band models: where the phase
+ * first falls below -90 degrees, else its lowest negative point. 0 when none
+ * was found or a step failed. */
+PLANTFIT_API double GetHz(double* numL, double* denL, double* numM, double* denM);
+
+/* Low/middle merge: the band edge of 3 ... 7 Hz whose product make_L x make_M,
+ * gain-matched at fs to the low (fs <= 5 Hz) or middle band model, fits the
+ * middle band model best from 5 to 50 Hz. Outputs cleared. Rooms: merged
+ * len(L) + len(M) + 1, the band work records len + 2 (len: the longer
+ * polynomial of that band). Returns 0; no edge fitted: 16384 (the merged
+ * outputs then hold its error record). */
+PLANTFIT_API int32_t adjust_LM(double* numL, double* denL, double* numM, double* denM, double tolZetaL,
+                               double tolOmegaL, double tolZetaM, double tolOmegaM, double fs, double* numOut,
+                               double* denOut, double* numLOut, double* denLOut, double* numMOut, double* denMOut);
+/* High merge: the edge of 30 ... 70 Hz whose reduced x make_H product fits
+ * the middle and high band models best. Rooms: merged len(R) + len(H) + 1,
+ * the high work records len(H) + 2. Returns as adjust_LM. */
+PLANTFIT_API int32_t adjust_LMH(double* numL, double* denL, double* numM, double* denM, double* numH, double* denH,
+                                double* numR, double* denR, double unused1, double unused2, double fs,
+                                double* numOut, double* denOut, double* numHOut, double* denHOut);
+/* Reduction of the merged low/middle model (near pairs and well-damped roots
+ * removed, one real rigid pole added). Room of each output: the merged
+ * model's record size + 1 (the added rigid pole). Returns 0; no split
+ * frequency: 1 (outputs cleared); no threshold fitted: 16384. */
+PLANTFIT_API int32_t reduce_LM(double* numLM, double* denLM, double* numL, double* denL, double* numM,
+                               double* denM, double* numH, double* denH, double* numOut, double* denOut);
+
+/* ---- Analyzer steps ------------------------------------------------------
+ * Measurements: torque k (input) and speed k in rad/s (output) as 1 x 256
+ * records; measurement 1 is sampled at 0.00177777777 s (high band), 2 at
+ * 0.00355555555 s (middle), 3 at 0.01422222222 s (low).
+ * Order record: five int32_t; elements 2, 3, 4 are the ARX orders o1, o2, o3
+ * of measurements 1, 2, 3 (the analyzer passes {1, 3, 15, 20, 25}); each
+ * must be at least 1 and 2 o + 4 <= 3 n + 3.
+ * Tolerance records: 1 x 4 (at least four values); value 0 serves the
+ * figures, 1 the high, 2 the middle, 3 the low band.
+ * Rooms: band model k: o_k + 3 doubles each; joined low/middle model
+ * o2 + o3 + 3; final model o1 + o2 + o3 + 4 (one more than the band degrees
+ * for the rigid pole of the reduction); sampled final model o1 + o2 + o3 + 5
+ * (one more again for the rigid-body correction); Bode rows n + 2.
+ * All return 0 on success and 1 on any failure (1024 when out of memory); a
+ * failing step writes no made-up values. */
+
+/* Identifies the three measurements, writes the continuous band models
+ * (L, M, H), then joins L and M into LM and writes the high band's Gmax.
+ * An identification failure touches no output. */
+PLANTFIT_API int32_t mch_anlz1(const double* t1, const double* s1, const double* t2, const double* s2,
+                               const double* t3, const double* s3, const double* tolZeta, const double* tolOmega,
+                               double x, const int32_t* orders, int32_t n, double* gmax, double* numL, double* denL,
+                               double* numM, double* denM, double* numH, double* denH, double* numLM,
+                               double* denLM);
+/* Reduces LM and merges the high band into the final model F. */
+PLANTFIT_API int32_t mch_anlz2(const double* numL, const double* denL, const double* numM, const double* denM,
+                               const double* numH, const double* denH, const double* numLM, const double* denLM,
+                               const double* tolZeta, const double* tolOmega, const int32_t* orders, double* numF,
+                               double* denF);
+/* Samples F with its rigid-body correction at T = 0.00177777777 s (into D and
+ * T), its Bode rows (n points, 0.1 to 883.57 rad/s), resonance and
+ * anti-resonance (rad/s, 0 outside 0.1 to 200 Hz) and 10000 K; the
+ * loop-gain limit 10000 / G / K with G the larger of gmax and the model's
+ * Gmax, written only when G and K are non-zero (else 1, the rest written). */
+PLANTFIT_API int32_t mch_anlz3(const double* numF, const double* denF, const double* tolZeta,
+                               const double* tolOmega, double x, const int32_t* orders, int32_t n, double gmax,
+                               double* numD, double* denD, double* T, double* gain, double* phase, double* omega,
+                               double* resonance, double* antiResonance, double* inertia, double* loopGain);
+/* The whole chain in one call at the periods 0.00022222222222 (high),
+ * 0.00177777777 (middle) and 0.00711111111 s (low), Bode rows up to
+ * 14137.17 rad/s, figures unfiltered; outputs as mch_anlz3. */
+PLANTFIT_API int32_t mch_anlz(const double* t1, const double* s1, const double* t2, const double* s2,
+                              const double* t3, const double* s3, const double* tolZeta, const double* tolOmega,
+                              double x, const int32_t* orders, int32_t n, double* numD, double* denD, double* T,
+                              double* gain, double* phase, double* omega, double* resonance, double* antiResonance,
+                              double* inertia, double* loopGain);
+
+/* Measured frequency response, n points from 0.1 to 200 Hz: the sampled
+ * models of the three measurements cross-faded (low below 10 Hz, middle 20
+ * to 30 Hz, high above 60 Hz). Outputs 1 x n (room n + 2 each). Returns 0;
+ * a failed identification: 1 (nothing written); n < 2: 64; n beyond the
+ * capacity: 512. Keeps no state (it does not use m_chara). */
+PLANTFIT_API int32_t dbode_cmp(const double* t1, const double* s1, const double* t2, const double* s2,
+                               const double* t3, const double* s3, const int32_t* orders, int32_t n, double* gain,
+                               double* phase, double* omega);
 
 #ifdef __cplusplus
 }
