@@ -132,6 +132,23 @@ TEST_F(ReferenceFilesTest, MissingNakTableGivesMask10AndLoadedTablesAreNotReread
     EXPECT_EQ(NakErrTable.size(), 1u);
 }
 
+TEST_F(ReferenceFilesTest, MissingTraceOutputTableFailsAfterTheFirstFour)
+{
+    WriteAll();
+    std::filesystem::remove(folder.dir.Path() / "TrcOutpt.TBL");
+    TraceStatusTable.clear();
+    TraceInputTable.clear();
+    TraceOutputTable = {{7, QStringLiteral("old"), 0}};
+    int errNo = 0;
+    EXPECT_FALSE(ReadTraceTables(errNo));
+    EXPECT_EQ(errNo, kErrFileNotFound);
+    EXPECT_EQ(TraceStatusTable.size(), 1u);
+    EXPECT_EQ(TraceInputTable.size(), 1u);
+    ASSERT_EQ(TraceOutputTable.size(), 1u);
+    EXPECT_EQ(TraceOutputTable[0].Name, "old");
+    EXPECT_EQ(ReadAllReferenceTables(errNo), 128);
+}
+
 TEST(TroubleTableTest, SeparatorSplitsTheTables)
 {
     std::vector<DiagBitText> a1, a2;
