@@ -1,6 +1,8 @@
 #include "tools/drivesim/Options.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace drivesim {
 
@@ -32,9 +34,18 @@ std::vector<std::string> Split(const std::string& text) {
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--help") {
+      error = "help";
+      return false;
+    }
     if (option == "--log") {
       options.log = true;
       continue;
+    }
+    static const std::string kWithValue[] = {"--station", "--models", "--link", "--control", "--baud", "--char-bits", "--fault"};
+    if (std::find(std::begin(kWithValue), std::end(kWithValue), option) == std::end(kWithValue)) {
+      error = "unknown option " + option;
+      return false;
     }
     if (i + 1 >= argc) {
       error = "missing value after " + option;
@@ -66,16 +77,13 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         return false;
       }
       options.charBits = static_cast<int>(number);
-    } else if (option == "--fault") {
+    } else {  // --fault
       const auto parts = Split(value);
       if (parts.size() < 2 || !ToLong(parts[0], 0, 31, number)) {
         error = "bad fault " + value;
         return false;
       }
       options.faults.push_back({static_cast<int>(number), parts[1], parts.size() > 2 ? parts[2] : ""});
-    } else {
-      error = "unknown option " + option;
-      return false;
     }
   }
   return true;

@@ -42,7 +42,7 @@ struct Options {
   bool log = false;
 };
 
-// False with a message on a bad command line.
+// False with a message on a bad command line; the message is "help" for --help.
 [[nodiscard]] bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
 
 }  // namespace drivesim

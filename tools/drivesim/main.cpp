@@ -87,8 +87,12 @@ int main(int argc, char** argv) {
   drivesim::Options options;
   std::string error;
   if (!drivesim::ParseOptions(argc, argv, options, error)) {
-    std::cerr << "drivesim: " << error << "\n";
-    return 2;
+    const bool help = error == "help";
+    (help ? std::cout : std::cerr) << (help ? "" : "drivesim: " + error + "\n")
+        << "usage: drivesim [--station N[:MODEL[@KW]]]... [--models DIR] [--link PATH] [--baud RATE]\n"
+           "                [--char-bits N] [--fault N:KIND[:ARG]]... [--control FIFO] [--log]\n"
+           "control commands on standard input or the FIFO: fault, alarm, history, inputs, trouble, set, status, quit\n";
+    return help ? 0 : 2;
   }
   std::vector<drivesim::StationModel> folderModels;
   if (!options.modelsDir.empty()) {
@@ -132,6 +136,8 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
   std::signal(SIGPIPE, SIG_IGN);
+  // Started in the background of a terminal, it gives up standard input instead of stopping.
+  std::signal(SIGTTIN, SIG_IGN);
   std::cout << "pty " << pty->SlavePath() << std::endl;
 
   LineInput stdinLines(STDIN_FILENO);
