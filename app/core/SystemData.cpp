@@ -132,16 +132,21 @@ QString MakeStationModelText(int station, QString* tail)
     return head + QLatin1Char('-') + c + rest;
 }
 
+void ClearStationInfo(StationInfo& entry)
+{
+    entry.ModelName.Assign(QString());
+    for (FixedText<16>& option : entry.OptionName) {
+        option.Assign(QString());
+    }
+    entry.Capacity = -1.0f;
+    entry.ParamCount = -1;
+    entry.SwVersion.Assign(QString());
+}
+
 void ClearSystemData()
 {
     for (StationInfo& entry : StationTable.Station) {
-        entry.ModelName.Assign(QString());
-        for (FixedText<16>& option : entry.OptionName) {
-            option.Assign(QString());
-        }
-        entry.Capacity = -1.0f;
-        entry.ParamCount = -1;
-        entry.SwVersion.Assign(QString());
+        ClearStationInfo(entry);
     }
     ConfiguredCount = 0;
     ConfiguredStations = QStringList{QString()};

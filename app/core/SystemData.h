@@ -111,6 +111,8 @@ extern int ListModified;
 // model name from its second "-" on.
 [[nodiscard]] QString MakeStationModelText(int station, QString* tail = nullptr);
 
+// Makes one entry unconfigured: blank texts, capacity and count unset.
+void ClearStationInfo(StationInfo& entry);
 // Empties the station table (Comment, HeaderTag and the per-station data stay).
 void ClearSystemData();
 // Makes the per-station arrays `count` long, each element fresh for its station.

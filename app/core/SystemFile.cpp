@@ -221,7 +221,7 @@ bool ReadSystemFile(const QString& path)
         entry.ParamCount = static_cast<std::int16_t>(loaded.back().Values.size());
     }
     for (const QString& station : leftOut) {
-        header->Station[static_cast<std::size_t>(station.toInt())] = StationInfo();
+        ClearStationInfo(header->Station[static_cast<std::size_t>(station.toInt())]);
     }
     StationTable = *header;
     StationParams = std::move(loaded);
