@@ -36,6 +36,8 @@ public:
     virtual void SetModeColour(ModeColour colour) = 0;
     virtual void SetTimerInterval(int milliseconds) = 0;
     virtual void SetTimerEnabled(bool enabled) = 0;
+    [[nodiscard]] virtual int TimerInterval() = 0;
+    [[nodiscard]] virtual bool TimerEnabled() = 0;
 };
 
 }  // namespace drivelink

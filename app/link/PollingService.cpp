@@ -32,6 +32,30 @@ StatusPoller* Polling()
     return Service().poller.get();
 }
 
+bool PollingTimerEnabled()
+{
+    return Service().host && Service().host->TimerEnabled();
+}
+
+int PollingTimerInterval()
+{
+    return Service().host ? Service().host->TimerInterval() : 0;
+}
+
+void SetPollingTimerInterval(int milliseconds)
+{
+    if (Service().host) {
+        Service().host->SetTimerInterval(milliseconds);
+    }
+}
+
+void EnablePolling(bool enable)
+{
+    if (StatusPoller* poller = Polling()) {
+        poller->EnablePolling(enable);
+    }
+}
+
 int GetStationExcluded(int station)
 {
     if (station < 0 || station >= kStationCount) {

@@ -15,6 +15,13 @@ void InstallPolling(std::unique_ptr<PollingHost> host);
 // The program's polling; nullptr until installed.
 [[nodiscard]] StatusPoller* Polling();
 
+// The polling timer of the installed host: its state, its interval, and arming or
+// stopping it as the polling does. Without a host nothing happens (disabled, 0).
+[[nodiscard]] bool PollingTimerEnabled();
+[[nodiscard]] int PollingTimerInterval();
+void SetPollingTimerInterval(int milliseconds);
+void EnablePolling(bool enable);
+
 // -1 when polling has left the station out (or it is no station number), else 0.
 [[nodiscard]] int GetStationExcluded(int station);
 

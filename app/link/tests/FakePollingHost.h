@@ -76,4 +76,6 @@ public:
     void SetModeColour(drivelink::ModeColour c) override { colour = c; }
     void SetTimerInterval(int ms) override { timerInterval = ms; }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
+    int TimerInterval() override { return timerInterval.value_or(100); }
+    bool TimerEnabled() override { return timerEnabled.value_or(false); }
 };

@@ -19,6 +19,8 @@ public:
     void SetModeColour(ModeColour) override {}
     void SetTimerInterval(int) override {}
     void SetTimerEnabled(bool) override {}
+    int TimerInterval() override { return 0; }
+    bool TimerEnabled() override { return false; }
 
     std::vector<QString> captions;
 };
