@@ -97,7 +97,10 @@ void RequestReader::Feed(const std::string& bytes, std::vector<Request>& out) {
       frame_.clear();
       continue;
     }
-    if (EndsAtTag(byte)) {
+    // A tag letter ends the request when the sum before it is right and nothing
+    // but a trailer or the next request follows in the same read.
+    const bool lastOrTrailer = i + 1 == bytes.size() || bytes[i + 1] == '\r' || bytes[i + 1] == kEnq;
+    if (lastOrTrailer && EndsAtTag(byte)) {
       // A trailer that follows at once belongs to this request.
       std::string trailer;
       if (i + 1 < bytes.size() && bytes[i + 1] == '\r') trailer += bytes[++i];

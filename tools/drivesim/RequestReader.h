@@ -2,7 +2,8 @@
 // into requests. A request is ENQ, station, instruction, optional wait digit,
 // data, two sum digits, an optional tag letter (G..Z) and an optional trailer
 // (CR or CR LF). Without a trailer the request ends at the first tag letter whose
-// two preceding characters are the right sum.
+// two preceding characters are the right sum and after which the read ends or a
+// trailer or the next request follows.
 #pragma once
 
 #include <string>

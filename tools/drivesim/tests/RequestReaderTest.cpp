@@ -75,3 +75,24 @@ TEST(RequestReader, SumIsTheLowByte) {
 
 }  // namespace
 }  // namespace drivesim
+
+namespace drivesim {
+namespace {
+
+TEST(RequestReader, ATagLetterInsideTheDataDoesNotEndTheRequest) {
+  // "12" is the sum of what precedes the "G" in the data only by construction of
+  // the test; the request still runs to its own sum and tag.
+  std::string body = "648500" "01";
+  body += CharSum(body) + "G" + "0";
+  const std::string frame = "\x05" + body + CharSum(body) + "H\r";
+  RequestReader reader;
+  std::vector<Request> out;
+  reader.Feed(frame, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_TRUE(out[0].sumOk);
+  EXPECT_EQ(out[0].tag, 'H');
+  EXPECT_EQ(out[0].instruction, "8500");
+}
+
+}  // namespace
+}  // namespace drivesim
