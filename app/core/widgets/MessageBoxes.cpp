@@ -2,14 +2,18 @@
 
 #include "app/core/MessageBox.h"
 #include "app/core/widgets/frmError.h"
+#include "app/core/widgets/frmStarting.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
+// A standard box at start (the table-read failure, an unexpected error) first
+// takes the splash window away, so the box is never hidden behind it.
 int ShowStandardBox(const MessageBoxRequest& request)
 {
+    UnloadSplash();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (request.style & 0x70) {
     case 16: icon = QMessageBox::Critical; break;
