@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -30,6 +31,35 @@ Record complexRecord(int rows, int cols, const std::vector<double>& re, const st
 Record room(std::size_t n)
 {
     return Record(n, std::numeric_limits<double>::quiet_NaN());
+}
+
+Record row(const std::vector<double>& values)
+{
+    return real(1, static_cast<int>(values.size()), values);
+}
+
+std::vector<double> polyMul(const std::vector<std::vector<double>>& factors)
+{
+    std::vector<double> product{1.0};
+    for (const auto& f : factors) {
+        std::vector<double> next(product.size() + f.size() - 1, 0.0);
+        for (std::size_t i = 0; i < product.size(); ++i)
+            for (std::size_t j = 0; j < f.size(); ++j)
+                next[i + j] += product[i] * f[j];
+        product = next;
+    }
+    return product;
+}
+
+double gainDb(const std::vector<double>& num, const std::vector<double>& den, double w)
+{
+    const auto at = [w](const std::vector<double>& p) {
+        std::complex<double> v = 0.0;
+        for (const double c : p)
+            v = v * std::complex<double>(0.0, w) + c;
+        return v;
+    };
+    return 20.0 * std::log10(std::abs(at(num) / at(den)));
 }
 
 namespace {

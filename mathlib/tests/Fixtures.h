@@ -15,6 +15,12 @@ using Record = std::vector<double>;
 // A caller-sized output of exactly n doubles, filled with NaN so that stale
 // values show.
 [[nodiscard]] Record room(std::size_t n);
+// A 1 x n polynomial record.
+[[nodiscard]] Record row(const std::vector<double>& values);
+// The product of polynomials (coefficients highest power first).
+[[nodiscard]] std::vector<double> polyMul(const std::vector<std::vector<double>>& factors);
+// Gain in dB of num(jw)/den(jw).
+[[nodiscard]] double gainDb(const std::vector<double>& num, const std::vector<double>& den, double w);
 // The first value block (real parts) and the second (imaginary parts) as the
 // header declares them.
 [[nodiscard]] std::vector<double> realPart(const Record& r);
