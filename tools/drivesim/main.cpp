@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tools/drivesim/ControlCommands.h"
+#include "tools/drivesim/LineInput.h"
 #include "tools/drivesim/ModelFolder.h"
 #include "tools/drivesim/Options.h"
 #include "tools/drivesim/PseudoTerminal.h"
@@ -23,30 +24,6 @@ namespace {
 volatile std::sig_atomic_t stopRequested = 0;
 
 void OnSignal(int) { stopRequested = 1; }
-
-// Lines from a file descriptor, as they complete.
-class LineInput {
- public:
-  explicit LineInput(int fd) : fd_(fd) {}
-  [[nodiscard]] int Fd() const { return fd_; }
-  // False at end of input.
-  bool Read(std::vector<std::string>& lines) {
-    char buffer[512];
-    const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-    if (n == 0) return false;
-    if (n < 0) return errno == EAGAIN || errno == EINTR;
-    pending_.append(buffer, static_cast<std::size_t>(n));
-    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
-      lines.push_back(pending_.substr(0, end));
-      pending_.erase(0, end + 1);
-    }
-    return true;
-  }
-
- private:
-  int fd_;
-  std::string pending_;
-};
 
 bool AddStations(drivesim::Simulator& simulator, const drivesim::Options& options,
                  const std::vector<drivesim::StationModel>& folderModels) {
@@ -140,8 +117,8 @@ int main(int argc, char** argv) {
   std::signal(SIGTTIN, SIG_IGN);
   std::cout << "pty " << pty->SlavePath() << std::endl;
 
-  LineInput stdinLines(STDIN_FILENO);
-  LineInput controlLines(controlFd);
+  drivesim::LineInput stdinLines(STDIN_FILENO);
+  drivesim::LineInput controlLines(controlFd);
   bool stdinOpen = true;
   bool quit = false;
   while (!quit && stopRequested == 0) {
