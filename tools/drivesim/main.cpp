@@ -105,8 +105,9 @@ int main(int argc, char** argv) {
     }
   }
   int controlFd = -1;
+  bool madeFifo = false;
   if (!options.control.empty()) {
-    ::mkfifo(options.control.c_str(), 0600);
+    madeFifo = ::mkfifo(options.control.c_str(), 0600) == 0;
     controlFd = ::open(options.control.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (controlFd < 0) std::cerr << "drivesim: cannot open control FIFO " << options.control << "\n";
   }
@@ -148,5 +149,6 @@ int main(int argc, char** argv) {
   }
   if (!options.link.empty()) ::unlink(options.link.c_str());
   if (controlFd >= 0) ::close(controlFd);
+  if (madeFifo) ::unlink(options.control.c_str());
   return 0;
 }
