@@ -143,3 +143,24 @@ TEST(LinkOpen, AMissingDeviceCannotBeOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LinkPacing, APacedLineTakesAtLeastTheWireTime) {
+  std::string problem;
+  auto sim = drivesim::DrivesimProcess::Start({"--station", "0", "--baud", "1200"}, problem);
+  ASSERT_TRUE(sim) << problem;
+  sim->UseAsPort(3);
+  uint32_t handle = 0;
+  uint32_t error = 0;
+  ASSERT_NE(InvOpen(3, 1200, 8, 2, 2, 0, 1, 3000, &handle, &error), 0) << error;
+  char reply[13] = {};
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_NE(InvRead(handle, 1, "64", "0003", nullptr, 0, reply, 12, &error), 0) << error;
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // 12 request and 20 reply characters of 12 bits at 1200 baud: 320 ms.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(300));
+  InvClose(handle, &error);
+}
+
+}  // namespace
