@@ -1,10 +1,42 @@
 #include "app/shell/frmMainFlame.h"
 
+#include "app/core/CommaItems.h"
+#include "app/core/ConfiguredStations.h"
+#include "app/core/Language.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemFile.h"
+#include "app/link/CommLine.h"
+#include "app/link/CommSettings.h"
+#include "app/link/ConfigurationProcedures.h"
+#include "app/link/OnlineState.h"
+#include "app/link/PollingService.h"
+#include "app/link/widgets/frmDebug.h"
+#include "app/link/widgets/frmTermSetting.h"
+#include "app/shell/MainPollingHost.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kMessageOpenFailed = 1000;
+const QString kOnline = QStringLiteral("ONLINE");
+const QString kOffline = QStringLiteral("OFFLINE");
+
+int PollMilliseconds()
+{
+    return static_cast<int>(RoundHalfEven(static_cast<double>(drivelink::GetCommSettings().PollInterval) * 1000.0));
+}
+
+}  // namespace
 
 frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
 {
@@ -12,7 +44,103 @@ frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(LoadText(100));
     mdiArea_ = new QMdiArea(this);
     setCentralWidget(mdiArea_);
-    QMenu* file = menuBar()->addMenu(LoadText(14).isEmpty() ? QStringLiteral("&File") : QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(LoadText(14), qApp, &QApplication::quit);
+    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
+    QAction* comm = system->addAction(LoadText(2140), this, &frmMainFlame::ShowCommSettingsDialog);
+    comm->setObjectName(QStringLiteral("mnuCommSettings"));
+
+    QToolBar* bar = addToolBar(QStringLiteral("Line"));
+    lineAction_ = bar->addAction(kOffline, this, &frmMainFlame::LineControl);
+    lineAction_->setObjectName(QStringLiteral("cmdLine"));
+    lblDriveMode_ = new QLabel(this);
+    lblDriveMode_->setObjectName(QStringLiteral("lblDriveMode"));
+    lblDriveMode_->setMinimumWidth(160);
+    statusBar()->addPermanentWidget(lblDriveMode_);
+
+    tmrErrCheck_ = new QTimer(this);
+    tmrErrCheck_->setObjectName(QStringLiteral("tmrErrCheck"));
+    tmrErrCheck_->setInterval(100);
+    connect(tmrErrCheck_, &QTimer::timeout, this, [] {
+        if (drivelink::StatusPoller* poller = drivelink::Polling()) {
+            poller->PollTick();
+        }
+    });
+    auto host = std::make_unique<MainPollingHost>(*lblDriveMode_, *tmrErrCheck_);
+    pollingHost_ = host.get();
+    drivelink::InstallPolling(std::move(host));
+    pollingHost_->SetTimerEnabled(false);
+    pollingHost_->SetTimerInterval(PollMilliseconds());
+
+    auto* debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), this);
+    debug->setContext(Qt::ApplicationShortcut);
+    connect(debug, &QShortcut::activated, this, &frmMainFlame::ShowDebugWindow);
+    LoadSystemFile();
     resize(1024, 720);
+}
+
+frmMainFlame::~frmMainFlame()
+{
+    OnlineFlag = 0;
+    drivelink::InstallPolling(nullptr);
+    drivelink::CommClose();
+}
+
+void frmMainFlame::LoadSystemFile()
+{
+    QString path = DefaultSysFile;
+    for (const QString& arg : CommandLineArgs) {
+        if (!arg.startsWith(QLatin1Char('/'))) {
+            path = arg;
+            break;
+        }
+    }
+    if (path.isEmpty() || !ReadSystemFile(path)) {
+        return;
+    }
+    BuildConfiguredStationList();
+    if (ConfiguredCount > 0) {
+        CurrentStation = ConfiguredStations.front().toInt();
+    }
+}
+
+void frmMainFlame::LineControl()
+{
+    if (OnlineFlag == -1) {
+        OnlineFlag = 0;
+        pollingHost_->SetTimerEnabled(false);
+        lblDriveMode_->clear();
+        lblDriveMode_->setStyleSheet(QString());
+        lineAction_->setText(kOffline);
+        return;
+    }
+    QString error;
+    if (drivelink::CommOpen(error) != 0) {
+        ShowSystemMessage(kMessageOpenFailed, error);
+        return;
+    }
+    for (int i = 0; i < ConfiguredCount; ++i) {
+        const int station = ConfiguredStations.at(i).toInt();
+        (void)drivelink::WritePuCode(station);
+        (void)drivelink::ReleaseAccessLevels(station);
+    }
+    OnlineFlag = -1;
+    drivelink::Polling()->ResetPolling();
+    pollingHost_->SetTimerEnabled(true);
+    pollingHost_->SetTimerInterval(PollMilliseconds());
+    lineAction_->setText(kOnline);
+}
+
+void frmMainFlame::ShowCommSettingsDialog()
+{
+    setEnabled(false);
+    auto* dialog = new frmTermSetting(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void frmMainFlame::ShowDebugWindow()
+{
+    frmDebug window(this);
+    window.exec();
 }
