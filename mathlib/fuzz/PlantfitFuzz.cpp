@@ -86,7 +86,7 @@ constexpr std::size_t kRoom = 100000;
 
 double* output(int i)
 {
-    static std::vector<Record> outputs(6, Record(kRoom));
+    static std::vector<Record> outputs(8, Record(kRoom));
     return outputs[static_cast<std::size_t>(i)].data();
 }
 
@@ -103,7 +103,11 @@ void run(Input& in)
     double pair2[2];
     double e1;
     double e2;
-    switch (in.byte() % 52) {
+    // Orders stay small: an identification's cost grows with their cube.
+    const std::int32_t orders[5] = {1, 3, n1 % 24, n2 % 24, in.integer() % 24};
+    const double x = in.value();
+    double d[5];
+    switch (in.byte() % 64) {
     case 0: add(o, a.data(), b.data()); break;
     case 1: sub(o, a.data(), b.data()); break;
     case 2: mult(o, a.data(), b.data()); break;
@@ -163,6 +167,39 @@ void run(Input& in)
     }
     case 48: zeros(o, n1, n2); break;
     case 49: errorarray(o, n1); break;
+    case 50: m_chara(a.data(), b.data(), T, x, in.value(), in.value(), n1, o); break;
+    case 51: make_L(a.data(), b.data(), T, x, in.value(), o, output(1)); break;
+    case 52: make_M(a.data(), b.data(), T, x, in.value(), in.value(), o, output(1)); break;
+    case 53: make_H(a.data(), b.data(), T, x, in.value(), o, output(1)); break;
+    case 54: GetHz(a.data(), b.data(), c.data(), a.data()); break;
+    case 55:
+        adjust_LM(a.data(), b.data(), c.data(), b.data(), T, x, in.value(), in.value(), in.value(), o, output(1),
+                  output(2), output(3), output(4), output(5));
+        break;
+    case 56:
+        adjust_LMH(a.data(), b.data(), a.data(), c.data(), b.data(), c.data(), a.data(), b.data(), T, x, in.value(),
+                   o, output(1), output(2), output(3));
+        break;
+    case 57:
+        reduce_LM(a.data(), b.data(), c.data(), b.data(), a.data(), c.data(), b.data(), a.data(), o, output(1));
+        break;
+    case 58:
+        mch_anlz1(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), c.data(), c.data(), x, orders, n1, d, o,
+                  output(1), output(2), output(3), output(4), output(5), output(6), output(7));
+        break;
+    case 59:
+        mch_anlz2(a.data(), b.data(), a.data(), c.data(), b.data(), c.data(), a.data(), b.data(), c.data(), c.data(),
+                  orders, o, output(1));
+        break;
+    case 60:
+        mch_anlz3(a.data(), b.data(), c.data(), c.data(), x, orders, n1, T, o, output(1), d, output(2), output(3),
+                  output(4), d + 1, d + 2, d + 3, d + 4);
+        break;
+    case 61:
+        mch_anlz(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), c.data(), c.data(), x, orders, n1, o,
+                 output(1), d, output(2), output(3), output(4), d + 1, d + 2, d + 3, d + 4);
+        break;
+    case 62: dbode_cmp(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), orders, n1, o, output(1), output(2)); break;
     default: {
         char texts[7][64] = {};
         DllVerInfo info{n1 % 64, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};

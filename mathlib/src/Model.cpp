@@ -26,9 +26,12 @@ std::int32_t readBode(std::int32_t status, const std::vector<double>& rec, Bode&
     return 0;
 }
 
-std::vector<double> responseRoom(std::size_t n)
+// Room for an n-point response; a count beyond the capacity only gets the
+// room of the error record the response function answers with.
+std::vector<double> responseRoom(std::int64_t n)
 {
-    return std::vector<double>(3 * n + 2, 0.0);
+    const std::int64_t points = n >= 1 && n + 2 <= kCapacity ? n : 0;
+    return std::vector<double>(3 * static_cast<std::size_t>(points) + 2, 0.0);
 }
 
 // A constant polynomial has no roots; other failures of the root finding
@@ -117,7 +120,7 @@ std::int32_t bodeOf(const Tf& tf, double a, double b, std::int32_t n, Bode& out)
 {
     std::vector<double> num = toRecord(tf.num);
     std::vector<double> den = toRecord(tf.den);
-    std::vector<double> rec = responseRoom(static_cast<std::size_t>(std::max(n, 1)));
+    std::vector<double> rec = responseRoom(n);
     return readBode(bode(rec.data(), num.data(), den.data(), a, b, n), rec, out);
 }
 
@@ -126,7 +129,7 @@ std::int32_t bodeAt(const Tf& tf, const std::vector<double>& w, Bode& out)
     std::vector<double> num = toRecord(tf.num);
     std::vector<double> den = toRecord(tf.den);
     std::vector<double> grid = toRecord(w);
-    std::vector<double> rec = responseRoom(w.size());
+    std::vector<double> rec = responseRoom(static_cast<std::int64_t>(w.size()));
     const auto n = static_cast<std::int32_t>(w.size());
     return readBode(bode2(rec.data(), num.data(), den.data(), grid.data(), n), rec, out);
 }
@@ -135,7 +138,7 @@ std::int32_t dbodeOf(const Tf& tf, double a, double b, std::int32_t n, double T,
 {
     std::vector<double> num = toRecord(tf.num);
     std::vector<double> den = toRecord(tf.den);
-    std::vector<double> rec = responseRoom(static_cast<std::size_t>(std::max(n, 1)));
+    std::vector<double> rec = responseRoom(n);
     return readBode(dbode(rec.data(), num.data(), den.data(), a, b, n, T), rec, out);
 }
 
@@ -144,7 +147,7 @@ std::int32_t dbodeAt(const Tf& tf, const std::vector<double>& w, double T, Bode&
     std::vector<double> num = toRecord(tf.num);
     std::vector<double> den = toRecord(tf.den);
     std::vector<double> grid = toRecord(w);
-    std::vector<double> rec = responseRoom(w.size());
+    std::vector<double> rec = responseRoom(static_cast<std::int64_t>(w.size()));
     const auto n = static_cast<std::int32_t>(w.size());
     return readBode(dbode2(rec.data(), num.data(), den.data(), grid.data(), n, T), rec, out);
 }

@@ -51,6 +51,8 @@ TEST(BadRecords, EveryFunctionAnswersWithAStatus)
     Record good2 = real(1, 2, {1, 2});
     Record w = real(1, 3, {1, 2, 3});
     Record y = room(202);
+    Record zeta = real(1, 4, {0.3, 0.05, 0.05, 0.05});
+    const int32_t kOrders[5] = {1, 3, 2, 2, 2};
     double pm[2], gm[2], e1, e2;
     const BadCase cases[] = {
         {"add", [&](double* b) { return add(o.data(), b, good.data()); }, kOperand},
@@ -109,6 +111,56 @@ TEST(BadRecords, EveryFunctionAnswersWithAStatus)
         {"divide_array", [&](double* b) { return divide_array(b, o.data(), o2.data(), o3.data()); }, kOperand},
         {"divide_tf", [&](double* b) { return divide_tf(b, o.data(), o2.data()); }, kSplit},
         {"divide_freq", [&](double* b) { return divide_freq(b, o.data(), o2.data(), o3.data()); }, kSplit},
+        {"m_chara", [&](double* b) { return m_chara(good.data(), b, 0.01, 0.3, 0.05, 10, 0, o.data()); }, kOperand},
+        {"make_L", [&](double* b) { return make_L(b, good.data(), 5, 0.1, 0.1, o.data(), o2.data()); }, kOperand},
+        {"make_M", [&](double* b) { return make_M(good.data(), b, 5, 50, 0.1, 0.1, o.data(), o2.data()); }, kOperand},
+        {"make_H", [&](double* b) { return make_H(b, good.data(), 30, 0, 0, o.data(), o2.data()); }, kOperand},
+        {"GetHz", [&](double* b) { return static_cast<int32_t>(GetHz(good.data(), good2.data(), b, w.data())); },
+         all(0)},
+        {"adjust_LM", [&](double* b) {
+             return adjust_LM(good.data(), good2.data(), b, good.data(), 0.1, 0.1, 0.1, 0.1, 5, o.data(), o2.data(),
+                              o3.data(), o4.data(), o5.data(), o6.data());
+         },
+         kOperand},
+        {"adjust_LMH", [&](double* b) {
+             return adjust_LMH(good.data(), good2.data(), good.data(), good2.data(), good.data(), good2.data(), b,
+                               good.data(), 0, 0, 5, o.data(), o2.data(), o3.data(), o4.data());
+         },
+         kOperand},
+        {"reduce_LM", [&](double* b) {
+             return reduce_LM(b, good.data(), good.data(), good2.data(), good.data(), good2.data(), good.data(),
+                              good2.data(), o.data(), o2.data());
+         },
+         kOperand},
+        {"mch_anlz1", [&](double* b) {
+             double gmax = 0;
+             return mch_anlz1(b, w.data(), w.data(), w.data(), w.data(), w.data(), zeta.data(), zeta.data(), 10,
+                              kOrders, 300, &gmax, o.data(), o2.data(), o3.data(), o4.data(), o5.data(), o6.data(),
+                              o.data(), o2.data());
+         },
+         all(1)},
+        {"mch_anlz2", [&](double* b) {
+             return mch_anlz2(good.data(), good2.data(), good.data(), good2.data(), good.data(), good2.data(),
+                              good.data(), good2.data(), zeta.data(), b, kOrders, o.data(), o2.data());
+         },
+         all(1)},
+        {"mch_anlz3", [&](double* b) {
+             double T, r, a, i, l;
+             return mch_anlz3(good.data(), b, zeta.data(), zeta.data(), 10, kOrders, 20, 1, o.data(), o2.data(), &T,
+                              o3.data(), o4.data(), o5.data(), &r, &a, &i, &l);
+         },
+         all(1)},
+        {"mch_anlz", [&](double* b) {
+             double T, r, a, i, l;
+             return mch_anlz(w.data(), w.data(), w.data(), b, w.data(), w.data(), zeta.data(), zeta.data(), 10,
+                             kOrders, 20, o.data(), o2.data(), &T, o3.data(), o4.data(), o5.data(), &r, &a, &i, &l);
+         },
+         all(1)},
+        {"dbode_cmp", [&](double* b) {
+             return dbode_cmp(w.data(), w.data(), w.data(), w.data(), w.data(), b, kOrders, 20, o.data(), o2.data(),
+                              o3.data());
+         },
+         all(1)},
     };
     for (const BadCase& c : cases) {
         for (std::size_t k = 0; k < kKinds; ++k) {
