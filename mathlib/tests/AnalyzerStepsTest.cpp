@@ -13,22 +13,9 @@ namespace {
 
 constexpr int32_t kOrders[5] = {1, 3, 15, 20, 25};
 
-struct Measured {
-    Record torque[3];
-    Record speed[3];
-};
-
-Measured measure(const double (&periods)[3])
+AnalyzerRun measure(const double (&periods)[3])
 {
-    const TwoInertia machine;
-    const double amplitudes[3] = {5.0, 3.0, 2.0};
-    Measured m;
-    for (int k = 0; k < 3; ++k) {
-        const auto data = machine.measure(periods[k], 17u + static_cast<unsigned>(k), amplitudes[k]);
-        m.torque[k] = row(data.torque);
-        m.speed[k] = row(data.speed);
-    }
-    return m;
+    return analyzerRun(TwoInertia{}, periods, 17u);
 }
 
 struct Tolerances {
@@ -42,7 +29,7 @@ struct FirstOutputs {
     Record models[8] = {room(28), room(28), room(23), room(23), room(18), room(18), room(48), room(48)};
 };
 
-int32_t first(Measured& m, Tolerances& t, const int32_t* orders, FirstOutputs& o)
+int32_t first(AnalyzerRun& m, Tolerances& t, const int32_t* orders, FirstOutputs& o)
 {
     return mch_anlz1(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(),
                      m.torque[2].data(), m.speed[2].data(), t.zeta.data(), t.omega.data(), 10.0, orders, 300,
@@ -66,7 +53,7 @@ int32_t third(Record& num, Record& den, Tolerances& t, const int32_t* orders, do
 
 TEST(AnalyzerSteps, FailedIdentificationTouchesNoOutput)
 {
-    Measured m = measure({0.00177777777, 0.00355555555, 0.01422222222});
+    AnalyzerRun m = measure({0.00177777777, 0.00355555555, 0.01422222222});
     Tolerances t;
     const int32_t tooLarge[5] = {1, 3, 15, 20, 200};
     FirstOutputs o;
@@ -78,7 +65,7 @@ TEST(AnalyzerSteps, FailedIdentificationTouchesNoOutput)
 
 TEST(AnalyzerSteps, BadInputsAnswerOne)
 {
-    Measured m = measure({0.00177777777, 0.00355555555, 0.01422222222});
+    AnalyzerRun m = measure({0.00177777777, 0.00355555555, 0.01422222222});
     Tolerances t;
     FirstOutputs o;
     EXPECT_EQ(first(m, t, nullptr, o), 1);
@@ -124,7 +111,7 @@ TEST(AnalyzerSteps, FiguresOutsideTheDisplayRangeAreZero)
 
 TEST(AnalyzerSteps, SingleCallChainIdentifiesTheMachine)
 {
-    Measured m = measure({0.00022222222222, 0.00177777777, 0.00711111111});
+    AnalyzerRun m = measure({0.00022222222222, 0.00177777777, 0.00711111111});
     Tolerances t;
     ThirdOutputs o;
     const TwoInertia machine;

@@ -34,25 +34,8 @@ Weights weights(double vLow, double vMid, double vHigh)
     return w;
 }
 
-struct Measured {
-    Record torque[3];
-    Record speed[3];
-};
-
-Measured measure()
-{
-    const TwoInertia machine;
-    Measured m;
-    for (int k = 0; k < 3; ++k) {
-        const auto data = machine.measure(kPeriods[k], 31u + static_cast<unsigned>(k), 3.0);
-        m.torque[k] = row(data.torque);
-        m.speed[k] = row(data.speed);
-    }
-    return m;
-}
-
 // The 3 x n response of measurement k's model at the frequencies w.
-Record bandResponse(Measured& m, int k, const std::vector<double>& w)
+Record bandResponse(AnalyzerRun& m, int k, const std::vector<double>& w)
 {
     const int32_t order = kOrders[2 + k];
     Record model = room(2 * static_cast<std::size_t>(order) + 4);
@@ -89,7 +72,7 @@ TEST(Blend, WeightTableMatchesItsEdgeCases)
 
 TEST(Blend, CrossFadesTheThreeBandResponses)
 {
-    Measured m = measure();
+    AnalyzerRun m = analyzerRun(TwoInertia{}, kPeriods, 31u);
     const int32_t n = 120;
     Record gain = room(n + 2), phase = room(n + 2), omega = room(n + 2);
     ASSERT_EQ(dbode_cmp(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(),
@@ -128,7 +111,7 @@ TEST(Blend, CrossFadesTheThreeBandResponses)
 
 TEST(Blend, FailedIdentificationWritesNothing)
 {
-    Measured m = measure();
+    AnalyzerRun m = analyzerRun(TwoInertia{}, kPeriods, 31u);
     const int32_t orders[5] = {1, 3, 15, 200, 25};  // order 200 is beyond 256 samples' reach
     Record gain = room(302), phase = room(302), omega = room(302);
     EXPECT_EQ(dbode_cmp(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(),

@@ -76,4 +76,17 @@ TwoInertia::Measurement TwoInertia::measure(double T, std::uint32_t seed, double
     return m;
 }
 
+AnalyzerRun analyzerRun(const TwoInertia& machine, const double (&periods)[3], std::uint32_t seed)
+{
+    const double steps[3] = {5.0, 3.0, 2.0};
+    AnalyzerRun run;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto m = machine.measure(periods[k], seed + static_cast<std::uint32_t>(k),
+                                       steps[k] * machine.inertia() / 0.04);
+        run.torque[k] = row(m.torque);
+        run.speed[k] = row(m.speed);
+    }
+    return run;
+}
+
 }  // namespace plantfit_test

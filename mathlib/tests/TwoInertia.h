@@ -3,6 +3,8 @@
 // and sampled like the machine analyzer's three measurements.
 #pragma once
 
+#include "Fixtures.h"
+
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -31,5 +33,14 @@ struct TwoInertia {
     };
     [[nodiscard]] Measurement measure(double T, std::uint32_t seed, double amplitude) const;
 };
+
+// The three measurements of one analyzer run as 1 x 256 records, measurement
+// 1 (the high band) first, at the given periods; the step torques fall as the
+// analyzer's do (5 : 3 : 2), scaled with the machine's inertia.
+struct AnalyzerRun {
+    Record torque[3];
+    Record speed[3];
+};
+[[nodiscard]] AnalyzerRun analyzerRun(const TwoInertia& machine, const double (&periods)[3], std::uint32_t seed);
 
 }  // namespace plantfit_test
