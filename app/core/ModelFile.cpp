@@ -48,17 +48,6 @@ std::string Encode(const QString& text, int codePage)
     return platform::EncodeCodePage(text.toStdString(), codePage);
 }
 
-bool ReadCount(std::string_view item, std::int16_t& count)
-{
-    auto number = WholeNumber(item);
-    auto value = number ? ToInteger(*number) : std::nullopt;
-    if (!value || *value < 0) {
-        return false;
-    }
-    count = *value;
-    return true;
-}
-
 // Fills a numbered list (stem0, stem1, ...) until a key is missing.
 void ReadNumbered(const IniSection& inverter, const char* stem, QStringList& list, int limit = -1)
 {
@@ -173,78 +162,208 @@ std::size_t FindParamSection(std::string_view bytes)
 
 namespace {
 
+constexpr std::size_t kHeadFields = 12;
+
+using Items = std::vector<std::string_view>;
+
 QString Utf8(std::string_view item)
 {
     return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
 }
 
-// One record line already in UTF-8 (no delimiter byte occurs inside a character of
-// either code page, so a whole section can be decoded before it is split).
-bool ParseUtf8Record(std::string_view line, ParamRecord& record, QString& error)
+std::optional<float> ToSingle(double value)
 {
-    const std::vector<std::string_view> items = SplitCommaLineViews(line);
-    ParamRecord r;
-    if (items.size() < 12 || !ReadCount(items[0], r.CondCount) || !ReadCount(items[11], r.RangeCount)) {
-        error = QStringLiteral("The record has no valid head fields.");
-        return false;
+    constexpr double kLargest = 3.402823e38;
+    if (value > kLargest || value < -kLargest) {
+        return std::nullopt;
+    }
+    return static_cast<float>(value);
+}
+
+template <typename T>
+std::optional<RecordFault> ReadNumber(std::string_view item, std::optional<T> (*convert)(double), T& value)
+{
+    const std::optional<double> number = WholeNumber(item);
+    if (!number) {
+        return RecordFault::NotANumber;
+    }
+    const std::optional<T> converted = convert(*number);
+    if (!converted) {
+        return RecordFault::TooLarge;
+    }
+    value = *converted;
+    return std::nullopt;
+}
+
+std::optional<RecordFault> ReadCount(std::string_view item, std::int16_t& count)
+{
+    std::int16_t value = 0;
+    if (const std::optional<RecordFault> fault = ReadRecordNumber(item, value)) {
+        return fault;
+    }
+    if (value < 0) {
+        return RecordFault::Negative;
+    }
+    count = value;
+    return std::nullopt;
+}
+
+// The position after `condCount` read conditions from `from`, or nullopt when the
+// items run out or a Flags item is not a Byte.
+std::optional<std::size_t> ConditionsEnd(const Items& items, std::size_t from, int condCount)
+{
+    std::size_t at = from;
+    for (int k = 0; k < condCount; ++k) {
+        std::uint8_t flags = 0;
+        if (items.size() < at + 3 || ReadRecordNumber(items[at + 1], flags)) {
+            return std::nullopt;
+        }
+        at += (flags & 2) ? 4 : 3;
+    }
+    return at > items.size() ? std::nullopt : std::optional<std::size_t>(at);
+}
+
+// How many (min, max) pairs the line holds: RangeCount, or for RangeCount 0 none
+// when the read conditions then end exactly with the line, else one.
+std::size_t PairCount(const Items& items, const ParamRecord& r)
+{
+    if (r.RangeCount > 0) {
+        return static_cast<std::size_t>(r.RangeCount);
+    }
+    return ConditionsEnd(items, kHeadFields, r.CondCount) == items.size() ? 0 : 1;
+}
+
+bool Refuse(RecordError& error, RecordFault fault, const QString& description)
+{
+    error = {fault, description};
+    return false;
+}
+
+// The head fields of a record line.
+bool ReadHead(const Items& items, ParamRecord& r, RecordError& error)
+{
+    if (items.size() < kHeadFields) {
+        return Refuse(error, RecordFault::EndsEarly, QStringLiteral("The record ends inside its head fields."));
     }
     r.Pr = Utf8(items[1]);
+    if (const std::optional<RecordFault> fault = ReadCount(items[0], r.CondCount)) {
+        return Refuse(error, *fault, QStringLiteral("The condition count of parameter %1 is not valid.").arg(r.Pr));
+    }
     r.HelpId = Utf8(items[2]);
     r.Name = Utf8(items[3]);
     r.Unit = Utf8(items[4]);
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < 3; ++k) {
         r.Min[k] = Utf8(items[5 + k]);
     }
     r.Factory = Utf8(items[8]);
     r.FuncCode = Utf8(items[9]);
     r.RangeCheck = Utf8(items[10]);
-    std::size_t at = 12;
-    if (items.size() < at + 2 * static_cast<std::size_t>(r.RangeCount)) {
-        error = QStringLiteral("The record of parameter %1 ends inside its setting ranges.").arg(r.Pr);
-        return false;
+    if (const std::optional<RecordFault> fault = ReadCount(items[11], r.RangeCount)) {
+        return Refuse(error, *fault, QStringLiteral("The range count of parameter %1 is not valid.").arg(r.Pr));
     }
-    for (int k = 0; k < r.RangeCount; ++k) {
-        auto min = WholeNumber(items[at]);
-        auto max = WholeNumber(items[at + 1]);
-        if (!min || !max) {
-            error = QStringLiteral("A setting range of parameter %1 is not a number.").arg(r.Pr);
-            return false;
+    return true;
+}
+
+// The setting ranges from position `at` on; `at` ends after them.
+bool ReadRanges(const Items& items, std::size_t& at, ParamRecord& r, RecordError& error)
+{
+    const std::size_t pairs = PairCount(items, r);
+    if (items.size() < at + 2 * pairs) {
+        return Refuse(error, RecordFault::EndsEarly,
+                      QStringLiteral("The record of parameter %1 ends inside its setting ranges.").arg(r.Pr));
+    }
+    for (std::size_t k = 0; k < pairs; ++k) {
+        SettingRange range;
+        std::optional<RecordFault> fault = ReadRecordNumber(items[at], range.Min);
+        if (!fault) {
+            fault = ReadRecordNumber(items[at + 1], range.Max);
         }
-        r.Ranges.push_back({static_cast<float>(*max), static_cast<float>(*min)});
+        if (fault) {
+            return Refuse(error, *fault,
+                          QStringLiteral("A setting range of parameter %1 is not a valid number.").arg(r.Pr));
+        }
+        r.Ranges.push_back(range);
         at += 2;
     }
+    return true;
+}
+
+// The read conditions from position `at` on; `at` ends after them.
+bool ReadConditions(const Items& items, std::size_t& at, ParamRecord& r, RecordError& error)
+{
     for (int k = 0; k < r.CondCount; ++k) {
         if (items.size() < at + 3) {
-            error = QStringLiteral("The record of parameter %1 ends inside its read conditions.").arg(r.Pr);
-            return false;
+            return Refuse(error, RecordFault::EndsEarly,
+                          QStringLiteral("The record of parameter %1 ends inside its read conditions.").arg(r.Pr));
         }
-        auto flagNumber = WholeNumber(items[at + 1]);
-        auto flags = flagNumber ? ToByte(*flagNumber) : std::nullopt;
-        if (!flags) {
-            error = QStringLiteral("A read condition of parameter %1 has no valid flags.").arg(r.Pr);
-            return false;
+        PrCond cond{Utf8(items[at]), 0, Utf8(items[at + 2]), QString()};
+        if (const std::optional<RecordFault> fault = ReadRecordNumber(items[at + 1], cond.Flags)) {
+            return Refuse(error, *fault,
+                          QStringLiteral("A read condition of parameter %1 has no valid flags.").arg(r.Pr));
         }
-        PrCond cond{Utf8(items[at]), *flags, Utf8(items[at + 2]), QString()};
         at += 3;
         if (cond.Flags & 2) {
             if (items.size() < at + 1) {
-                error = QStringLiteral("The record of parameter %1 ends inside a range condition.").arg(r.Pr);
-                return false;
+                return Refuse(error, RecordFault::EndsEarly,
+                              QStringLiteral("The record of parameter %1 ends inside a range condition.").arg(r.Pr));
             }
             cond.Extra = Utf8(items[at]);
             ++at;
         }
         r.Conds.push_back(std::move(cond));
     }
-    if (at != items.size()) {
-        error = QStringLiteral("The record of parameter %1 has fields left over.").arg(r.Pr);
+    return true;
+}
+
+// One record line already in UTF-8 (no delimiter byte occurs inside a character of
+// either code page, so a whole section can be decoded before it is split).
+bool ParseUtf8Record(std::string_view line, ParamRecord& record, RecordError& error)
+{
+    const Items items = SplitCommaLineViews(line);
+    ParamRecord r;
+    std::size_t at = kHeadFields;
+    if (!ReadHead(items, r, error) || !ReadRanges(items, at, r, error) || !ReadConditions(items, at, r, error)) {
         return false;
+    }
+    if (at != items.size()) {
+        return Refuse(error, RecordFault::LeftOver,
+                      QStringLiteral("The record of parameter %1 has fields left over.").arg(r.Pr));
     }
     record = std::move(r);
     return true;
 }
 
+bool ParseUtf8Record(std::string_view line, ParamRecord& record, QString& error)
+{
+    RecordError failure;
+    if (ParseUtf8Record(line, record, failure)) {
+        return true;
+    }
+    error = failure.Description;
+    return false;
+}
+
 }  // namespace
+
+std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::int16_t& value)
+{
+    return ReadNumber(item, &ToInteger, value);
+}
+
+std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t& value)
+{
+    return ReadNumber(item, &ToByte, value);
+}
+
+std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
+{
+    return ReadNumber(item, &ToSingle, value);
+}
+
+bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, RecordError& error)
+{
+    return ParseUtf8Record(DecodeText(line, codePage), record, error);
+}
 
 bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, QString& error)
 {
@@ -308,9 +427,10 @@ std::string FormatParamRecord(const ParamRecord& record, int codePage)
                        record.Unit,                       record.Min[0], record.Min[1],  record.Min[2],
                        record.Factory,                    record.FuncCode, record.RangeCheck,
                        QString::number(record.RangeCount)};
-    for (int k = 0; k < record.RangeCount && k < static_cast<int>(record.Ranges.size()); ++k) {
-        fields << SingleToText(record.Ranges[static_cast<std::size_t>(k)].Min)
-               << SingleToText(record.Ranges[static_cast<std::size_t>(k)].Max);
+    const std::size_t pairs =
+        std::min(record.Ranges.size(), static_cast<std::size_t>(record.RangeCount > 0 ? record.RangeCount : 1));
+    for (std::size_t k = 0; k < pairs; ++k) {
+        fields << SingleToText(record.Ranges[k].Min) << SingleToText(record.Ranges[k].Max);
     }
     for (int k = 0; k < record.CondCount && k < static_cast<int>(record.Conds.size()); ++k) {
         const PrCond& c = record.Conds[static_cast<std::size_t>(k)];

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,9 @@ struct PrCond {
     QString Extra;
 };
 
-// One [Paramater] record; the texts stay as the file holds them.
+// One [Paramater] record; the texts stay as the file holds them. Ranges holds the
+// pairs of the line: RangeCount of them, or for RangeCount 0 the one pair the line
+// may carry.
 struct ParamRecord {
     std::int16_t CondCount = 0;
     QString Pr;
@@ -86,8 +89,27 @@ inline constexpr std::string_view kParamSectionHeader = "[Paramater]";
 // The offset just past the "[Paramater]" line (exact match), or npos.
 [[nodiscard]] std::size_t FindParamSection(std::string_view bytes);
 
-// One record line. False with a description when a count is not a number, the
-// line has too few fields for its counts, or fields are left over.
+// Why a record line could not be read.
+enum class RecordFault {
+    EndsEarly,   // the line ends before the fields its counts call for
+    NotANumber,  // a count, range bound or condition flags field holds text
+    TooLarge,    // a number does not fit its field
+    Negative,    // a count below 0
+    LeftOver,    // fields after the last one the counts call for
+};
+
+struct RecordError {
+    RecordFault Fault = RecordFault::EndsEarly;
+    QString Description;
+};
+
+// One record line; a record is one line and reading never runs into the next. A
+// RangeCount 0 record may carry one pair or none: none when the read conditions
+// then end exactly with the line, else one. False with the fault (and `record`
+// unchanged) when a count, range bound or flags field is not a number that fits,
+// a count is negative, the line ends inside the record or fields are left over.
+[[nodiscard]] bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, RecordError& error);
+// The same with the description only.
 [[nodiscard]] bool ParseParamRecord(std::string_view line, int codePage, ParamRecord& record, QString& error);
 
 // A whole file: machine information and every record line after "[Paramater]".
@@ -106,7 +128,8 @@ struct ModelFileContents {
 // skipped; false when there is no such line.
 [[nodiscard]] bool ReadParamNumbers(std::string_view bytes, std::vector<int>& numbers);
 
-// The record line of a parameter (without the line end).
+// The record line of a parameter (without the line end): RangeCount pairs, or the
+// one pair of a RangeCount 0 record that carries one.
 [[nodiscard]] std::string FormatParamRecord(const ParamRecord& record, int codePage);
 
 // The whole file, CR LF after every line; Paramater written as the record count.
@@ -116,3 +139,9 @@ struct ModelFileContents {
 // A single-precision number in general form, up to seven significant digits, "." as
 // the decimal point whatever the locale.
 [[nodiscard]] QString SingleToText(float value);
+
+// A number field of a record (blanks around it allowed) read into its type: nullopt
+// when it is read, else NotANumber or TooLarge (and `value` unchanged).
+[[nodiscard]] std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::int16_t& value);
+[[nodiscard]] std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t& value);
+[[nodiscard]] std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value);

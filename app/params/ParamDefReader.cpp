@@ -4,153 +4,63 @@
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFiles.h"
 #include "app/params/FormatByIncrement.h"
-#include "platform/CodePage.h"
 
 #include <optional>
-#include <string>
 
 namespace {
-
-constexpr std::size_t kHeadFields = 12;
 
 [[noreturn]] void Fail(int number)
 {
     throw DefReadError{number, ErrorDescription(number)};
 }
 
-using Items = std::vector<std::string>;
-
-double Number(const std::string& item)
+// The run-time error a record fault stops the load with.
+int ErrorNumber(RecordFault fault)
 {
-    const std::optional<double> n = WholeNumber(item);
-    if (!n) {
-        Fail(kErrTypeMismatch);
+    switch (fault) {
+    case RecordFault::EndsEarly: return kErrInputPastEnd;
+    case RecordFault::TooLarge: return kErrOverflow;
+    case RecordFault::Negative: return kErrSubscript;
+    case RecordFault::NotANumber:
+    case RecordFault::LeftOver: break;
     }
-    return *n;
+    return kErrTypeMismatch;
 }
 
-std::int16_t Integer(const std::string& item)
+// A text field of the record that this program takes as a number.
+template <typename T>
+T Number(const QString& text)
 {
-    const std::optional<std::int16_t> v = ToInteger(Number(item));
-    if (!v) {
-        Fail(kErrOverflow);
+    T value{};
+    if (const std::optional<RecordFault> fault = ReadRecordNumber(text.toStdString(), value)) {
+        Fail(ErrorNumber(*fault));
     }
-    return *v;
+    return value;
 }
 
-std::uint8_t Byte(const std::string& item)
+ParamDef ParseRecord(std::string_view line, int codePage)
 {
-    const std::optional<std::uint8_t> v = ToByte(Number(item));
-    if (!v) {
-        Fail(kErrOverflow);
-    }
-    return *v;
-}
-
-std::int16_t Count(const std::string& item)
-{
-    const std::int16_t n = Integer(item);
-    if (n < 0) {
-        Fail(kErrSubscript);
-    }
-    return n;
-}
-
-float Single(const std::string& item)
-{
-    const double v = Number(item);
-    if (v > 3.402823e38 || v < -3.402823e38) {
-        Fail(kErrOverflow);
-    }
-    return static_cast<float>(v);
-}
-
-// The position after `condCount` conditions read from `from`, or nullopt when the
-// items run out or a Flags item is not a Byte.
-std::optional<std::size_t> ConditionsEnd(const Items& items, std::size_t from, int condCount)
-{
-    std::size_t at = from;
-    for (int k = 0; k < condCount; ++k) {
-        if (items.size() < at + 3) {
-            return std::nullopt;
-        }
-        const std::optional<double> flagNumber = WholeNumber(items[at + 1]);
-        const std::optional<std::uint8_t> flags = flagNumber ? ToByte(*flagNumber) : std::nullopt;
-        if (!flags) {
-            return std::nullopt;
-        }
-        at += (*flags & 2) ? 4 : 3;
-    }
-    return at > items.size() ? std::nullopt : std::optional<std::size_t>(at);
-}
-
-// How many (min, max) pairs the record holds. RangeCount 0 may carry one pair or
-// none: the reading whose conditions end exactly with the line wins, none first.
-int PairCount(const Items& items, int rangeCount, int condCount)
-{
-    if (rangeCount > 1) {
-        return rangeCount;
-    }
-    if (rangeCount == 0 && ConditionsEnd(items, kHeadFields, condCount) == items.size()) {
-        return 0;
-    }
-    return 1;
-}
-
-QString Decode(const std::string& item, int codePage)
-{
-    return QString::fromStdString(platform::DecodeCodePage(item, codePage));
-}
-
-ParamDef ParseRecord(const Items& items, int codePage)
-{
-    if (items.size() < kHeadFields) {
-        Fail(kErrInputPastEnd);
+    ParamRecord r;
+    RecordError failure;
+    if (!ParseParamRecord(line, codePage, r, failure)) {
+        Fail(ErrorNumber(failure.Fault));
     }
     ParamDef def;
-    def.CondCount = Count(items[0]);
-    def.ParamNo = Integer(items[1]);
-    def.HelpId = Integer(items[2]);
-    def.Name = Decode(items[3], codePage);
-    def.Unit = Decode(items[4], codePage);
+    def.CondCount = r.CondCount;
+    def.ParamNo = Number<std::int16_t>(r.Pr);
+    def.HelpId = Number<std::int16_t>(r.HelpId);
+    def.Name = std::move(r.Name);
+    def.Unit = std::move(r.Unit);
     for (std::size_t k = 0; k < 3; ++k) {
-        def.Increment[k] = Single(items[5 + k]);
+        def.Increment[k] = Number<float>(r.Min[k]);
     }
-    def.FactoryText = NormaliseFactoryText(items[8]);
-    def.FunctionMask = Integer(items[9]);
-    def.RangeCheck = Byte(items[10]);
-    def.RangeCount = Count(items[11]);
-
-    const int pairs = PairCount(items, def.RangeCount, def.CondCount);
-    def.Ranges.assign(static_cast<std::size_t>(def.RangeCount) + 1, ParamRange{});
-    std::size_t at = kHeadFields;
-    if (items.size() < at + 2 * static_cast<std::size_t>(pairs)) {
-        Fail(kErrInputPastEnd);
-    }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(pairs); ++k) {
-        def.Ranges[k].Min = Single(items[at]);
-        def.Ranges[k].Max = Single(items[at + 1]);
-        at += 2;
-    }
-    for (int k = 0; k < def.CondCount; ++k) {
-        if (items.size() < at + 3) {
-            Fail(kErrInputPastEnd);
-        }
-        ParamCondition cond{Decode(items[at], codePage), Byte(items[at + 1]), Decode(items[at + 2], codePage),
-                            QString()};
-        at += 3;
-        if (cond.Flags & 2) {
-            if (items.size() < at + 1) {
-                Fail(kErrInputPastEnd);
-            }
-            cond.Extra = Decode(items[at], codePage);
-            ++at;
-        }
-        def.Conditions.push_back(std::move(cond));
-    }
-    if (at != items.size()) {
-        Fail(kErrTypeMismatch);
-    }
+    def.FactoryText = NormaliseFactoryText(r.Factory.toStdString());
+    def.FunctionMask = Number<std::int16_t>(r.FuncCode);
+    def.RangeCheck = Number<std::uint8_t>(r.RangeCheck);
+    def.RangeCount = r.RangeCount;
+    def.Ranges = std::move(r.Ranges);
+    def.Ranges.resize(static_cast<std::size_t>(def.RangeCount) + 1);
+    def.Conditions = std::move(r.Conds);
     return def;
 }
 
@@ -231,7 +141,7 @@ bool ReadParamDefRecords(std::string_view bytes, int codePage, const StationAdju
             if (position >= defs.size()) {
                 Fail(kErrSubscript);
             }
-            ParamDef def = ParseRecord(SplitCommaLine(line), codePage);
+            ParamDef def = ParseRecord(line, codePage);
             ApplyCapacityDefault(def, station);
             ApplyOptionCards(def, station);
             defs[position++] = std::move(def);

@@ -62,6 +62,8 @@ TEST(ModelFileTest, MalformedRecordsAreRefused)
         "0,9,1009,Name,A,1,-1,-1,0,0,0,1,a,9",           // range not a number
         "1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,MODE,300,1", // flags beyond a byte
         "-1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,0,9,7",         // RangeCount 0: a pair and a field left over
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,7",             // RangeCount 0: half a pair
     };
     for (const char* line : bad) {
         ParamRecord r;
@@ -71,6 +73,87 @@ TEST(ModelFileTest, MalformedRecordsAreRefused)
         EXPECT_EQ(r.Name, "kept");
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+struct RangeCountZeroCase {
+    const char* label;
+    const char* line;
+    std::size_t pairs;
+    std::size_t conds;
+};
+
+class RangeCountZeroTest : public ::testing::TestWithParam<RangeCountZeroCase> {};
+
+TEST_P(RangeCountZeroTest, CarriesOnePairOrNoneAndWritesBackTheSameLine)
+{
+    const RangeCountZeroCase& c = GetParam();
+    ParamRecord r;
+    QString error;
+    ASSERT_TRUE(ParseParamRecord(c.line, kWestern, r, error)) << c.label << ": " << error.toStdString();
+    EXPECT_EQ(r.RangeCount, 0) << c.label;
+    ASSERT_EQ(r.Ranges.size(), c.pairs) << c.label;
+    if (c.pairs == 1) {
+        EXPECT_EQ(r.Ranges[0].Min, 0.0f) << c.label;
+        EXPECT_EQ(r.Ranges[0].Max, 120.0f) << c.label;
+    }
+    EXPECT_EQ(r.Conds.size(), c.conds) << c.label;
+    EXPECT_EQ(FormatParamRecord(r, kWestern), c.line) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RangeCountZeroTest,
+    ::testing::Values(RangeCountZeroCase{"one pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120", 1, 0},
+                      RangeCountZeroCase{"no pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0", 0, 0},
+                      RangeCountZeroCase{"one pair and a condition",
+                                         "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120,MODE,1,2", 1, 1},
+                      RangeCountZeroCase{"no pair, a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,1,2", 0, 1},
+                      RangeCountZeroCase{"no pair, a range condition",
+                                         "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,2,1,3", 0, 1}));
+
+struct FaultCase {
+    const char* line;
+    RecordFault fault;
+};
+
+class RecordFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(RecordFaultTest, NamesWhyTheLineIsRefused)
+{
+    ParamRecord r;
+    RecordError error;
+    ASSERT_FALSE(ParseParamRecord(GetParam().line, kWestern, r, error)) << GetParam().line;
+    EXPECT_EQ(error.Fault, GetParam().fault) << GetParam().line;
+    EXPECT_FALSE(error.Description.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RecordFaultTest,
+    ::testing::Values(FaultCase{"0,9,1009,Name", RecordFault::EndsEarly},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,2,0,9", RecordFault::EndsEarly},
+                      FaultCase{"1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,MODE,2,0", RecordFault::EndsEarly},
+                      FaultCase{"x,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9", RecordFault::NotANumber},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,1,0,a", RecordFault::NotANumber},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,40000,0,9", RecordFault::TooLarge},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,1,0,1e39", RecordFault::TooLarge},
+                      FaultCase{"1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,MODE,256,1", RecordFault::TooLarge},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,-2,0,9", RecordFault::Negative},
+                      FaultCase{"0,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,7", RecordFault::LeftOver}));
+
+TEST(ModelFileTest, RecordNumbersFitTheirFields)
+{
+    std::int16_t integer = 5;
+    std::uint8_t byte = 5;
+    float single = 5.0f;
+    EXPECT_FALSE(ReadRecordNumber(" -32768 ", integer));
+    EXPECT_EQ(integer, -32768);
+    EXPECT_EQ(ReadRecordNumber("32768", integer), RecordFault::TooLarge);
+    EXPECT_EQ(ReadRecordNumber("12kW", integer), RecordFault::NotANumber);
+    EXPECT_EQ(integer, -32768);
+    EXPECT_EQ(ReadRecordNumber("256", byte), RecordFault::TooLarge);
+    EXPECT_EQ(byte, 5);
+    EXPECT_FALSE(ReadRecordNumber("0.01", single));
+    EXPECT_EQ(single, 0.01f);
+    EXPECT_EQ(ReadRecordNumber("-1e39", single), RecordFault::TooLarge);
 }
 
 TEST(ModelFileTest, WholeFileRoundTrip)
