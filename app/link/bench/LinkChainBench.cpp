@@ -1,0 +1,141 @@
+// Time per polling tick and per scaled parameter read through the whole chain:
+// drive procedure, TalInvAut, TalbridgeInv, the serial link and a drivesim on a
+// pseudo-terminal. Argument 0 runs drivesim unpaced, 19200 paces its replies at
+// that baud rate. The counter wire_ms is what the same bytes take on a real line
+// at 19200 baud, 8E2 (12 bits a character).
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/SystemData.h"
+#include "app/link/CommLine.h"
+#include "app/link/CommSettings.h"
+#include "app/link/DrivePollingHost.h"
+#include "app/link/OnlineState.h"
+#include "app/link/ParameterProcedures.h"
+#include "app/link/StatusPoller.h"
+#include "platform/com/Activation.h"
+#include "platform/com/tests/TempRegistry.h"
+#include "server/bridge/tests/BridgeServer.h"
+#include "tools/drivesim/harness/DrivesimProcess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Request ENQ, station 2, instruction 4, wait 1, sum 2, tag 1, CR: 12 characters;
+// reply STX, station 2, data, ETX, sum 2, tag 1, CR: 8 characters and the data.
+constexpr double kRequestChars = 12.0;
+constexpr double kReplyFrameChars = 8.0;
+constexpr double kParameterDataChars = 12.0;
+constexpr double kModeDataChars = 4.0;
+constexpr double kBitsPerChar = 12.0;
+constexpr double kBaud = 19200.0;
+
+double WireMs(double dataChars)
+{
+    return (kRequestChars + kReplyFrameChars + dataChars) * kBitsPerChar / kBaud * 1000.0;
+}
+
+class WindowlessHost : public drivelink::DrivePollingHost {
+public:
+    bool DispAlarmForm(int, QString&) override { return false; }
+    void OpenAlarmWindow() override {}
+    void SetModeCaption(const QString&) override {}
+    void SetModeColour(drivelink::ModeColour) override {}
+    void SetTimerInterval(int) override {}
+    void SetTimerEnabled(bool) override {}
+    int TimerInterval() override { return 0; }
+    bool TimerEnabled() override { return false; }
+};
+
+// Both servers registered, drivesim on port 1 with station 0, the line open.
+class Chain {
+public:
+    explicit Chain(long baud, std::string& error)
+    {
+        if (comrt::CallServerRegistration(BridgePath(), false) != S_OK ||
+            comrt::CallServerRegistration(ProgramFile("libTalInvAut.so"), false) != S_OK) {
+            error = "servers not registered (set KELDARE_PROGRAM_DIR to the program folder)";
+            return;
+        }
+        std::vector<std::string> args = {"--station", "0"};
+        if (baud != 0) {
+            args.insert(args.end(), {"--baud", std::to_string(baud)});
+        }
+        drive_ = drivesim::DrivesimProcess::Start(args, error);
+        if (!drive_) {
+            return;
+        }
+        drive_->UseAsPort(1);
+        LanguageBase = kLanguageEnglish;
+        BuildConstantTables();
+        // A series without the 10 ms pause after each request, so the chain itself is timed.
+        StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-P3-1.5K"));
+        BuildConfiguredStationList();
+        CurrentStation = 0;
+        QString text;
+        if (drivelink::CommOpen(text) != 0) {
+            error = text.toStdString();
+        }
+    }
+    ~Chain()
+    {
+        drivelink::CommClose();
+        CoFreeUnusedLibraries();
+    }
+
+private:
+    TempRegistry registry_;
+    std::unique_ptr<drivesim::DrivesimProcess> drive_;
+};
+
+void BM_ScaledParameterRead(benchmark::State& state)
+{
+    std::string error;
+    Chain chain(state.range(0), error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        float value = 0.0f;
+        QString text;
+        if (drivelink::ReadParameter(0, 1, value, &text) != 0) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["wire_ms"] = WireMs(kParameterDataChars);
+}
+
+void BM_PollingTick(benchmark::State& state)
+{
+    std::string error;
+    Chain chain(state.range(0), error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    WindowlessHost host;
+    drivelink::StatusPoller poller(host);
+    OnlineFlag = -1;
+    for (auto _ : state) {
+        poller.PollTick();  // one configured station: one poll a tick
+    }
+    OnlineFlag = 0;
+    if (poller.PolledMode(0) < 0) {
+        state.SkipWithError("poll failed");
+    }
+    state.counters["wire_ms"] = WireMs(kModeDataChars);
+}
+
+BENCHMARK(BM_ScaledParameterRead)->Arg(0)->Arg(19200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PollingTick)->Arg(0)->Arg(19200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
