@@ -267,8 +267,8 @@ PLANTFIT_API int32_t divide_freq(const double* R, double* A, double* B, double* 
  * wz0 of the first accepted pair (rad/s, 0 when none), Gmax (largest linear
  * gain beyond the phase limit x - 180 degrees) and 1/(Gmax K) (0 when either
  * is 0). Returns 0; T not above 0: 100; no pole damped at least tolZeta:
- * 4096; more than 498 zeros or poles: 512; a failed root finding or
- * response: its status. Failures leave the error record in out. */
+ * 4096; more than 498 zeros or poles: 512; K or Gmax not a finite number:
+ * 1536; a failed root finding or response: its status. Failures leave the error record in out. */
 PLANTFIT_API int32_t m_chara(double* num, double* den, double T, double tolZeta, double tolOmega, double x,
                              int32_t kind, double* out);
 

@@ -182,6 +182,8 @@ std::int32_t characteristic(const Tf& tf, double T, double tolZeta, double tolOm
     if (status = inputResponse(tf, sampled, 0.0, std::log10(kPi / T), kSweepPoints, T, sweep); status != 0)
         return status;
     const double gmax = peakBeyondPhaseLimit(sweep, x);
+    if (!std::isfinite(K) || !std::isfinite(gmax))
+        return PLANTFIT_MAGNITUDE;
     fig[0] = wl;
     fig[1] = 10000.0 * K;
     fig[4] = gmax;

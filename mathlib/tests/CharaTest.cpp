@@ -112,6 +112,8 @@ TEST(Chara, BadInputsGiveStatuses)
 {
     EXPECT_EQ(chara({1.0}, {1.0, 5.0}, 0.0).status, PLANTFIT_UNUSABLE);
     EXPECT_EQ(chara({1.0}, {1.0, 5.0}, std::nan("")).status, PLANTFIT_UNUSABLE);
+    // A zero model has no finite inertia scale.
+    EXPECT_EQ(chara({0.0}, {1.0, 5.0}, 0.01).status, PLANTFIT_MAGNITUDE);
     Record error{0, 77};
     Record den = row({1.0, 5.0});
     Record out = room(8);
