@@ -83,8 +83,10 @@ AnalyzerRun analyzerRun(const TwoInertia& machine, const double (&periods)[3], s
     for (std::size_t k = 0; k < 3; ++k) {
         const auto m = machine.measure(periods[k], seed + static_cast<std::uint32_t>(k),
                                        steps[k] * machine.inertia() / 0.04);
-        run.torque[k] = row(m.torque);
-        run.speed[k] = row(m.speed);
+        run.torque[k] = {1.0, 256.0};
+        run.torque[k].insert(run.torque[k].end(), m.torque.begin(), m.torque.end());
+        run.speed[k] = {1.0, 256.0};
+        run.speed[k].insert(run.speed[k].end(), m.speed.begin(), m.speed.end());
     }
     return run;
 }

@@ -3,8 +3,6 @@
 // and sampled like the machine analyzer's three measurements.
 #pragma once
 
-#include "Fixtures.h"
-
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -38,8 +36,8 @@ struct TwoInertia {
 // 1 (the high band) first, at the given periods; the step torques fall as the
 // analyzer's do (5 : 3 : 2), scaled with the machine's inertia.
 struct AnalyzerRun {
-    Record torque[3];
-    Record speed[3];
+    std::vector<double> torque[3];
+    std::vector<double> speed[3];
 };
 [[nodiscard]] AnalyzerRun analyzerRun(const TwoInertia& machine, const double (&periods)[3], std::uint32_t seed);
 
