@@ -22,7 +22,9 @@
  *   station      two upper-case hexadecimal digits. A value 00..1F addresses that
  *                station with a two-character instruction (short form, mode 0);
  *                64..83 addresses station value-100 with a four-character
- *                instruction (modes 1 to 3). The reply repeats the station text.
+ *                instruction (modes 1 to 3). FF, with a four-character
+ *                instruction, is answered by whichever drive is on the line (raw
+ *                requests only). The reply repeats the station text.
  *   instruction  two or four upper-case hexadecimal characters.
  *   wait         one hexadecimal digit 0..F: the drive waits that many times 10 ms
  *                before it answers. Left out when the wait time is -1; the drive

@@ -70,6 +70,8 @@ class Drive {
   [[nodiscard]] Reply Location(bool outputs, int index) const;
   [[nodiscard]] Reply AnalyzerCommand(int code, const std::string& data, Clock::time_point now);
   [[nodiscard]] Reply Release(int level, const std::string& data);
+  // One or two memory words from `data` = the address (trace memory area, else E2ROM).
+  [[nodiscard]] Reply Memory(int words, const std::string& data);
   [[nodiscard]] std::uint16_t ModeWord(Clock::time_point now);
   [[nodiscard]] std::uint16_t StatusWord() const;
   [[nodiscard]] std::uint16_t OutputBits() const;

@@ -195,6 +195,19 @@ Reply Drive::Release(int level, const std::string& data) {
   return Reply::Accepted();
 }
 
+Reply Drive::Memory(int words, const std::string& data) {
+  std::uint32_t address = 0;
+  if (data.size() != 4 || !ParseHex(data, address)) return Reply::Refused(kNakFormat);
+  if (traceDirty_) RecordTrace();
+  std::string text;
+  for (int w = 0; w < words; ++w) {
+    const auto at = static_cast<std::uint16_t>(address + 2 * w);
+    const auto e2 = e2rom_.find(at);
+    text += Hex(at >= 0x6000 ? trace_.Word(at) : e2 == e2rom_.end() ? 0 : e2->second, 4);
+  }
+  return Reply::WithData(text);
+}
+
 void Drive::RecordTrace() {
   std::array<std::uint16_t, 17> settings{};
   for (int k = 0; k < 17; ++k) settings[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(values_[520 + k]);
@@ -269,6 +282,8 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now) 
       if (data.size() != 4 || !ParseHex(data, value)) return Reply::Refused(kNakFormat);
       if (traceDirty_) RecordTrace();
       return Reply::WithData(Hex(trace_.Word(static_cast<std::uint16_t>(value)), 4));
+    case 0x0FE0: return Memory(1, data);
+    case 0x0FF0: return Memory(2, data);
     case 0x0640: return Reply::WithData(Hex(troubleA1_, 8));
     case 0x0641:
       return Reply::WithData(Hex(static_cast<std::uint32_t>(alarm_), 4) +

@@ -36,6 +36,9 @@ Request DecodeBody(const std::string& body) {
   } else if (value >= 0x64 && value <= 0x83) {
     request.station = value - 0x64;
     codeLength = 4;
+  } else if (value == 0xFF) {
+    request.anyStation = true;
+    codeLength = 4;
   } else {
     return request;
   }

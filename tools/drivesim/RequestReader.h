@@ -13,7 +13,8 @@ namespace drivesim {
 
 struct Request {
   std::string stationText;  // the two station characters as received
-  int station = -1;         // 0..31, or -1 when the text addresses no station
+  int station = -1;         // 0..31, or -1 when the text addresses no single station
+  bool anyStation = false;  // station text FF: whichever station is on the line
   bool shortForm = false;   // two-character instruction (station text 00..1F)
   std::string instruction;
   int waitDigit = 0;
@@ -38,7 +39,8 @@ class RequestReader {
   std::string frame_;  // after ENQ
 };
 
-// The field decoding of a request body (station .. data, without sum).
+// The field decoding of a request body (station .. data, without sum). Station
+// texts 00..1F take a two-character instruction, 64..83 and FF four characters.
 [[nodiscard]] Request DecodeBody(const std::string& body);
 
 // The low 8 bits of the character sum, as two upper-case hexadecimal digits.

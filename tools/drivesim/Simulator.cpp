@@ -54,10 +54,19 @@ void Simulator::OnBytes(const std::string& bytes, Clock::time_point now) {
   for (const Request& request : requests) Answer(request, now);
 }
 
+int Simulator::Addressed(const Request& request) const {
+  if (!request.anyStation) return request.station;
+  for (int number = 0; number < kStations; ++number) {
+    if (stations_[static_cast<std::size_t>(number)]) return number;
+  }
+  return -1;
+}
+
 void Simulator::Answer(const Request& request, Clock::time_point now) {
-  Drive* drive = Station(request.station);
+  const int number = Addressed(request);
+  Drive* drive = Station(number);
   if (drive == nullptr) return;
-  const Fault fault = faults_[static_cast<std::size_t>(request.station)];
+  const Fault fault = faults_[static_cast<std::size_t>(number)];
   if (fault.kind == Fault::Kind::NoReply) return;
 
   Reply reply;
@@ -86,7 +95,7 @@ void Simulator::Answer(const Request& request, Clock::time_point now) {
   line_.Schedule(at, frame);
   if (log_) {
     const std::string shown = CarriesAccessCode(request) ? "****" : request.data;
-    std::clog << "station " << request.station << " " << request.instruction << " [" << shown << "] -> "
+    std::clog << "station " << number << " " << request.instruction << " [" << shown << "] -> "
               << Printable(frame) << "\n";
   }
 }

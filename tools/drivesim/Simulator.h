@@ -29,6 +29,9 @@ class Simulator {
   void OnBytes(const std::string& bytes, Clock::time_point now);
 
  private:
+  // The station that answers the request: the one it names, or with the station
+  // text FF the lowest-numbered station on the line; -1 for none.
+  [[nodiscard]] int Addressed(const Request& request) const;
   void Answer(const Request& request, Clock::time_point now);
 
   OutputLine& line_;

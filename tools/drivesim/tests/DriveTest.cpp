@@ -5,6 +5,7 @@
 
 #include "tools/drivesim/Fault.h"
 #include "tools/drivesim/OutputLine.h"
+#include "tools/drivesim/Simulator.h"
 
 namespace drivesim {
 namespace {
@@ -139,6 +140,27 @@ TEST(Drive, RunsEvenWhenTheModelListsNoParameters) {
   EXPECT_EQ(drive.Handle(Long("0642", ""), now).data, "0000003200" "00");
   EXPECT_EQ(drive.Handle(Long("0003", ""), now).nak, kNakInstruction);
   EXPECT_EQ(drive.Handle(Long("0FE6", "7FB6"), now).data, "0003");
+}
+
+}  // namespace
+}  // namespace drivesim
+
+namespace drivesim {
+namespace {
+
+TEST(Drive, MemoryWatchReadsWordsAtAnAddress) {
+  OutputLine line(Clock::duration::zero());
+  Simulator sim(line);
+  const auto now = Clock::now();
+  ASSERT_TRUE(sim.AddStation(4, BuiltinModels().front(), now));
+  const std::string oneWord = "FF0FE0" "03E2";
+  const std::string twoWords = "FF0FF0" "6006";
+  sim.OnBytes("\x05" + oneWord + CharSum(oneWord) + "G\r", now);
+  EXPECT_EQ(line.TakeDue(now), "\x02" "FF0005\x03" + CharSum("FF0005") + "G\r");
+  sim.OnBytes("\x05" + twoWords + CharSum(twoWords) + "H\r", now);
+  const std::string reply = line.TakeDue(now);
+  ASSERT_EQ(reply.size(), 1u + 2 + 8 + 1 + 2 + 2);
+  EXPECT_EQ(reply.substr(7, 4), "0001");  // the wrap flag after the write pointer
 }
 
 }  // namespace

@@ -57,15 +57,19 @@ TEST(RequestReader, AssemblesRequestsSplitAcrossReads) {
   EXPECT_EQ(out[1].instruction, "0001");
 }
 
-TEST(RequestReader, FlagsWrongSumsAndForeignStations) {
+TEST(RequestReader, FlagsWrongSumsForeignStationsAndTheAnyStationText) {
   RequestReader reader;
   std::vector<Request> out;
   reader.Feed("\x05" "6900030" "00" "G\r", out);
-  reader.Feed(Frame("FF0FE0", "\r"), out);
-  ASSERT_EQ(out.size(), 2u);
+  reader.Feed(Frame("FE0FE0", "\r"), out);
+  reader.Feed(Frame("FF0FE0" "6002", "\r"), out);
+  ASSERT_EQ(out.size(), 3u);
   EXPECT_FALSE(out[0].sumOk);
   EXPECT_EQ(out[1].station, -1);
   EXPECT_FALSE(out[1].wellFormed);
+  EXPECT_TRUE(out[2].anyStation);
+  EXPECT_EQ(out[2].instruction, "0FE0");
+  EXPECT_EQ(out[2].data, "6002");
 }
 
 TEST(RequestReader, SumIsTheLowByte) {

@@ -179,6 +179,10 @@ TEST_F(LiveOperationTest, RawRequestCarriesItsOwnAddress) {
   EXPECT_EQ(reply[0], '\x02');
   EXPECT_EQ(reply.substr(1, 2), "65");
   EXPECT_EQ(reply[11], '\x03');
+  // The debug window's memory watch: the station text FF reaches whichever drive is there.
+  const std::string memory = "FF0FE0" "03E2";
+  EXPECT_EQ(session_->CommandData(&memory, 0, 0, &reply, &ret_), kS_OK);
+  EXPECT_EQ(reply.substr(0, 7), "\x02" "FF0005");
 }
 
 }  // namespace
