@@ -5,6 +5,8 @@
 #include "Record.h"
 #include "plantfit.h"
 
+#include <algorithm>
+
 namespace plantfit {
 
 namespace {

@@ -3,7 +3,6 @@
 // make_M, make_H).
 #include "Analysis.h"
 
-#include "Polynomial.h"
 #include "Record.h"
 #include "plantfit.h"
 

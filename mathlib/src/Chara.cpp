@@ -6,7 +6,7 @@
 #include "plantfit.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <algorithm>
 
 namespace plantfit {
 

@@ -34,8 +34,9 @@ void writeTf(double* num, double* den, const Tf& tf);
 // Writes the error record of `status` into both records and returns it.
 std::int32_t failTf(double* num, double* den, std::int32_t status);
 
-// Sorted roots with natural frequencies and damping ratios; a constant
-// polynomial has none. Other failures of the root finding give their status.
+// Sorted roots with natural frequencies and damping ratios (as many roots as
+// frequencies); a constant polynomial has none. Other failures of the root
+// finding give their status.
 [[nodiscard]] std::int32_t continuousRoots(const Coeffs& p, RootElements& e);
 [[nodiscard]] std::int32_t sampledRoots(const Coeffs& p, double T, RootElements& e);
 // The polynomial with the given roots (the constant 1 for none).
