@@ -277,8 +277,9 @@ PLANTFIT_API int32_t m_chara(double* num, double* den, double T, double tolZeta,
  * num/den at 2 Hz (L), 35 Hz (M) or 70 Hz (H). L: natural frequency < f;
  * M: fLo <= natural frequency < 50 Hz, balanced at fLo and fHi; H:
  * natural frequency >= f (its two tolerances are not used). Outputs are
- * cleared; room of each: the longer input polynomial + 3. Returns 0; a
- * balancing exponent above 4: 8192; failed inner steps: their status. */
+ * cleared; room of each: the longer input polynomial + 3. Returns 0; a band
+ * edge that is not a positive number: 100; a balancing exponent above 4:
+ * 8192; failed inner steps: their status. */
 PLANTFIT_API int32_t make_L(double* num, double* den, double f, double tolZeta, double tolOmega, double* numOut,
                             double* denOut);
 PLANTFIT_API int32_t make_M(double* num, double* den, double fLo, double fHi, double tolZeta, double tolOmega,

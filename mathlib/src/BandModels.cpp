@@ -99,6 +99,11 @@ std::int32_t allRoots(const Tf& tf, RootList& zeros, RootList& poles)
     return status;
 }
 
+bool usableEdge(double f)
+{
+    return std::isfinite(f) && f > 0.0;
+}
+
 std::int32_t balanceStep(Tf& tf, double w, std::int64_t d)
 {
     if (std::llabs(d) > kMaxBalance)
@@ -124,6 +129,8 @@ std::int32_t finishBand(const Tf& whole, Tf band, std::initializer_list<std::pai
 
 std::int32_t bandLow(const Tf& tf, double f, double tolZeta, double tolOmega, Tf& out)
 {
+    if (!usableEdge(f))
+        return PLANTFIT_UNUSABLE;
     RootList zeros;
     RootList poles;
     if (const std::int32_t status = cancelled(tf, tolZeta, tolOmega, zeros, poles); status != 0)
@@ -137,6 +144,8 @@ std::int32_t bandLow(const Tf& tf, double f, double tolZeta, double tolOmega, Tf
 
 std::int32_t bandMid(const Tf& tf, double fLo, double fHi, double tolZeta, double tolOmega, Tf& out)
 {
+    if (!usableEdge(fLo) || !usableEdge(fHi))
+        return PLANTFIT_UNUSABLE;
     RootList zeros;
     RootList poles;
     if (const std::int32_t status = cancelled(tf, tolZeta, tolOmega, zeros, poles); status != 0)
@@ -152,6 +161,8 @@ std::int32_t bandMid(const Tf& tf, double fLo, double fHi, double tolZeta, doubl
 
 std::int32_t bandHigh(const Tf& tf, double f, Tf& out)
 {
+    if (!usableEdge(f))
+        return PLANTFIT_UNUSABLE;
     RootList zeros;
     RootList poles;
     if (const std::int32_t status = allRoots(tf, zeros, poles); status != 0)

@@ -123,6 +123,12 @@ TEST(BandModels, BalancingBeyondTheFactorRecordIsRefused)
     EXPECT_EQ(four.num.size(), 5u);
 }
 
+TEST(BandModels, BandEdgesMustBePositiveNumbers)
+{
+    for (const Maker& make : {low(0.0), low(std::nan("")), mid(-1.0, 50.0), mid(10.0, INFINITY), high(-30.0)})
+        EXPECT_EQ(build({1.0}, {1.0, 1.0}, make).status, PLANTFIT_UNUSABLE);
+}
+
 TEST(BandModels, BadRecordsGiveTheirStatus)
 {
     Record bad{3, -4};
