@@ -17,19 +17,47 @@ if [ -x "$bin/regsvr" ]; then
   "$bin/regsvr" "$bin/libTalInvAut.so"
 fi
 
+# A system file of the three simulated stations (old format, no stored values):
+# a 2568-byte header of comment, tag and 32 station entries of 78 bytes, then one
+# record of 765 bytes per configured station.
+demo_models=(VQ-M440 VQ-L320 VQ-N320)
+write_demo_system() {
+  local capacities=('\xcd\xcc\x0c\x40' '\x00\x00\x40\x3f' '\xcd\xcc\x6c\x40')  # 2.2, 0.75, 3.7 kW
+  printf '%-72s' ''
+  for n in $(seq 0 31); do
+    if [ "$n" -lt 3 ]; then
+      printf '%-16s%-48s' "${demo_models[$n]}" ''
+      printf "${capacities[$n]}"'\x00\x00'
+      printf '%-8s' 'Ver2.0E'
+    else
+      printf '%-64s\x00\x00\x80\xbf\xff\xff%-8s' '' ''
+    fi
+  done
+  head -c $((3 * 765)) /dev/zero
+}
+
 sim_pid=""
+args=("$@")
 if [ -z "${KELDARE_PORT1:-}" ] && [ -x "$bin/drivesim" ]; then
   link="$build/drivesim.pty"
+  control="$build/drivesim.ctl"
   rm -f "$link"
-  "$bin/drivesim" --link "$link" --models "$bin/files/us" --station 0 --station 1 --station 2 &
+  # Control commands can be written to the FIFO, for example:
+  #   echo "fault 2 noreply" > build/run/drivesim.ctl
+  "$bin/drivesim" --link "$link" --control "$control" --models "$bin/files/us" \
+    --station "0:${demo_models[0]}" --station "1:${demo_models[1]}" --station "2:${demo_models[2]}" </dev/null &
   sim_pid=$!
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
   export KELDARE_PORT1="$link"
+  if [ "${#args[@]}" -eq 0 ]; then
+    write_demo_system > "$build/demo.dsf"
+    args=("$build/demo.dsf")
+  fi
 fi
 trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true' EXIT
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/keldare" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$bin/keldare" "${args[@]}"
 else
-  "$bin/keldare" "$@"
+  "$bin/keldare" "${args[@]}"
 fi

@@ -17,6 +17,7 @@
 #include "app/shell/MainPollingHost.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -90,7 +91,9 @@ void frmMainFlame::LoadSystemFile()
 {
     QString path = DefaultSysFile;
     for (const QString& arg : CommandLineArgs) {
-        if (!arg.startsWith(QLatin1Char('/'))) {
+        // A word beginning with "/" is a switch such as "/LANG=" unless it is the
+        // absolute path of an existing file.
+        if (!arg.startsWith(QLatin1Char('/')) || QFileInfo::exists(arg)) {
             path = arg;
             break;
         }

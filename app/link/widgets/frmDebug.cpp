@@ -47,6 +47,7 @@ frmDebug::frmDebug(QWidget* parent, drivelink::RawCommandSender sender) : QDialo
     layout->addWidget(BuildWatchPart());
     Timer1_ = Named(new QTimer(this), QStringLiteral("Timer1"));
     connect(Timer1_, &QTimer::timeout, this, &frmDebug::WatchTick);
+    adjustSize();
     CenterForm(*this);
 }
 

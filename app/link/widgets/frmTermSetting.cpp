@@ -75,6 +75,7 @@ frmTermSetting::frmTermSetting(QWidget* mainWindow, QWidget* parent) : QDialog(p
             main->setEnabled(true);
         }
     });
+    adjustSize();
     CenterForm(*this);
 }
 

@@ -29,7 +29,11 @@ class LinkWindows : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static QApplication app(argc, argv);
+        // Made once and kept to the end: destroying it at exit after the key
+        // events' input device is torn down would crash.
+        if (QApplication::instance() == nullptr) {
+            new QApplication(argc, argv);
+        }
     }
     void SetUp() override
     {
