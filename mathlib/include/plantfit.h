@@ -257,7 +257,7 @@ PLANTFIT_API int32_t divide_freq(const double* R, double* A, double* B, double* 
  * written as error records into the outputs where a function has them.
  *
  * NOT RE-ENTRANT: m_chara keeps work tables in static data, and GetHz,
- * adjust_LM, reduce_LM and the analyzer functions call it. Call these
+ * reduce_LM, mch_anlz and mch_anlz1 to mch_anlz3 call it. Call these
  * functions one at a time (from one thread); repeated calls are fine.
  * ------------------------------------------------------------------------ */
 
@@ -268,7 +268,8 @@ PLANTFIT_API int32_t divide_freq(const double* R, double* A, double* B, double* 
  * gain beyond the phase limit x - 180 degrees) and 1/(Gmax K) (0 when either
  * is 0). Returns 0; T not above 0: 100; no pole damped at least tolZeta:
  * 4096; more than 498 zeros or poles: 512; K or Gmax not a finite number:
- * 1536; a failed root finding or response: its status. Failures leave the error record in out. */
+ * 1536; a failed root finding or response: its status. Failures leave the
+ * error record in out. The inputs are only read. */
 PLANTFIT_API int32_t m_chara(double* num, double* den, double T, double tolZeta, double tolOmega, double x,
                              int32_t kind, double* out);
 
