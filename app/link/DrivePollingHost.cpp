@@ -4,8 +4,6 @@
 #include "app/link/OnlineState.h"
 #include "app/link/OperationProcedures.h"
 
-int OnlineFlag = 0;
-
 namespace drivelink {
 
 bool DrivePollingHost::IsOnline()

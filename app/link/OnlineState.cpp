@@ -1,0 +1,3 @@
+#include "app/link/OnlineState.h"
+
+int OnlineFlag = 0;
