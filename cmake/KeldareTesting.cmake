@@ -1,13 +1,21 @@
-# keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>])
+# keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [ENV <VAR=value...>] [GUI])
 # One test program, one ctest entry. Test programs stay in their folder's build
 # directory so the program folder holds only what an installation holds.
+# GUI: the program opens windows; its main creates the application object.
 function(keldare_add_test)
-  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   if(NOT KELDARE_TESTS)
     return()
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(T_GUI)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
+    target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/GuiTestMain.cpp)
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Widgets)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
+  endif()
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES

@@ -5,7 +5,6 @@
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/Settings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -15,14 +14,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "core_widgets_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-        LanguageBase = kLanguageEnglish;
-    }
+    static void SetUpTestSuite() { LanguageBase = kLanguageEnglish; }
 };
 
 TEST_F(WidgetTest, ButtonsOfStyle54AndTheAnswers)
