@@ -132,7 +132,8 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
         if (ReadOptionName(station, slot, name) != kResultOk) {
             break;
         }
-        if (!name.isEmpty()) {
+        // An empty slot answers blanks.
+        if (!name.trimmed().isEmpty()) {
             identity.OptionName[static_cast<std::size_t>(slot - 1)] = name;
             optionsFound = true;
         }

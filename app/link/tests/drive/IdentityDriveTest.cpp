@@ -36,7 +36,7 @@ TEST_F(LinkDrive, IdentifiesEachModelByItsRules)
         EXPECT_FLOAT_EQ(identity.Capacity[0], c.capacity) << c.station;
         EXPECT_EQ(identity.Voltage, c.voltage);
         EXPECT_EQ(identity.RegionSuffix, QString::fromLatin1(c.suffix)) << c.station;
-        EXPECT_EQ(identity.OptionName[0].trimmed(), QString::fromLatin1(c.option));
+        EXPECT_EQ(identity.OptionName[0], QString::fromLatin1(c.option));  // an empty slot answers blanks
     }
 }
 
