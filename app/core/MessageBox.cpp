@@ -40,14 +40,13 @@ int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::o
     blnMsgBox = -1;
     MessageBoxRequest request;
     request.message = strErrMsg;
+    if (varButtonStr) {
+        request.customCaption = *varButtonStr;
+    }
     if (varButton) {
         request.style = *varButton;
     } else if (varButtonStr) {
-        request.customCaption = *varButtonStr;
         request.style = 6;
-    }
-    if (varButtonStr) {
-        request.customCaption = *varButtonStr;
     }
     request.title = varTitle ? *varTitle : (activeCaption ? activeCaption() : QString());
     request.helpContext = varHelpID ? *varHelpID : 1;
