@@ -49,9 +49,12 @@ if [ -z "${KELDARE_PORT1:-}" ] && [ -x "$bin/drivesim" ]; then
   sim_pid=$!
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
   export KELDARE_PORT1="$link"
-  if [ "${#args[@]}" -eq 0 ]; then
+  # Unless a system file is named, open the demo system of the simulated stations.
+  named=""
+  for a in "${args[@]}"; do [ -f "$a" ] && named=1; done
+  if [ -z "$named" ]; then
     write_demo_system > "$build/demo.dsf"
-    args=("$build/demo.dsf")
+    args+=("$build/demo.dsf")
   fi
 fi
 trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true' EXIT
