@@ -128,15 +128,18 @@ const comrt::InterfaceDesc& DispTalInvCommunicationDesc()
 
 const comrt::TypeLibDesc& TalInvAutTypeLib()
 {
-    static const comrt::TypeLibDesc lib{"TALINVAUTLib",
-                                        LIBID_TALINVAUTLib,
-                                        1,
-                                        0,
-                                        "TalInvAut 2.60 Type Library",
-                                        {"DispTalInvCommunication",
-                                         CLSID_DispTalInvCommunication,
-                                         "DispTalInvCommunication Class",
-                                         {&DispTalInvCommunicationDesc()}},
-                                        {&DispTalInvCommunicationDesc()}};
+    static const comrt::TypeLibDesc lib = [] {
+        const std::vector<const comrt::InterfaceDesc*> interfaces{&DispTalInvCommunicationDesc()};
+        comrt::TypeLibDesc desc;
+        desc.name = "TALINVAUTLib";
+        desc.libid = LIBID_TALINVAUTLib;
+        desc.majorVersion = 1;
+        desc.minorVersion = 0;
+        desc.helpString = "TalInvAut 2.60 Type Library";
+        desc.coclass = {"DispTalInvCommunication", CLSID_DispTalInvCommunication, "DispTalInvCommunication Class",
+                        interfaces};
+        desc.interfaces = interfaces;
+        return desc;
+    }();
     return lib;
 }

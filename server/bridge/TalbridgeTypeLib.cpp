@@ -192,42 +192,22 @@ const comrt::InterfaceDesc kTalInvMonitor3{
 
 const comrt::TypeLibDesc& TalbridgeTypeLib()
 {
-    static const comrt::TypeLibDesc lib{
-        "TALBRIDGEINVLib",
-        LIBID_TALBRIDGEINVLib,
-        1,
-        0,
-        "TalbridgeInv 2.60 Type Library",
-        {"TalInvCommunication",
-         CLSID_TalInvCommunication,
-         "TalInvCommunication Class",
-         {
-             &kTalInvCommunication,
-             &kTalInvParameter,
-             &kTalInvOperation,
-             &kTalInvDiagnosis,
-             &kTalInvMonitor,
-             &kTalInvConfiguration,
-             &kTalInvParameter2,
-             &kTalInvOperation2,
-             &kTalInvMonitor2,
-             &kTalInvMachineAnalyzer,
-             &kTalInvGeneric,
-             &kTalInvConfiguration2,
-             &kTalInvMonitor3}},
-        {
-        &kTalInvCommunication,
-        &kTalInvParameter,
-        &kTalInvOperation,
-        &kTalInvDiagnosis,
-        &kTalInvMonitor,
-        &kTalInvConfiguration,
-        &kTalInvParameter2,
-        &kTalInvOperation2,
-        &kTalInvMonitor2,
-        &kTalInvMachineAnalyzer,
-        &kTalInvGeneric,
-        &kTalInvConfiguration2,
-        &kTalInvMonitor3}};
+    static const comrt::TypeLibDesc lib = [] {
+        // The class implements every interface of the library, in the library's order.
+        const std::vector<const comrt::InterfaceDesc*> interfaces{
+            &kTalInvCommunication, &kTalInvParameter,  &kTalInvOperation,      &kTalInvDiagnosis,
+            &kTalInvMonitor,       &kTalInvConfiguration, &kTalInvParameter2, &kTalInvOperation2,
+            &kTalInvMonitor2,      &kTalInvMachineAnalyzer, &kTalInvGeneric,   &kTalInvConfiguration2,
+            &kTalInvMonitor3};
+        comrt::TypeLibDesc desc;
+        desc.name = "TALBRIDGEINVLib";
+        desc.libid = LIBID_TALBRIDGEINVLib;
+        desc.majorVersion = 1;
+        desc.minorVersion = 0;
+        desc.helpString = "TalbridgeInv 2.60 Type Library";
+        desc.coclass = {"TalInvCommunication", CLSID_TalInvCommunication, "TalInvCommunication Class", interfaces};
+        desc.interfaces = interfaces;
+        return desc;
+    }();
     return lib;
 }
