@@ -97,7 +97,8 @@ ModelSet& Generated()
                     r.Conds = {{QStringLiteral("MODE"), 0, QStringLiteral("2"), QString()}};
                 }
             }
-            std::ofstream(set.Language() / ("G" + std::to_string(f) + ".INE"), std::ios::binary)
+            const std::string name = std::string("G").append(std::to_string(f)).append(".INE");
+            std::ofstream(set.Language() / name, std::ios::binary)
                 << FormatModelFile(info, records, platform::kCodePageWestern);
         }
         return true;
