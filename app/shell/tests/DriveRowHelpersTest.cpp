@@ -1,0 +1,137 @@
+// The drive commands on a grid row's station and the terminal labels, against
+// simulated drives through both servers.
+#include "BoxRecorder.h"
+#include "LinkDrive.h"
+#include "app/core/ReferenceTables.h"
+#include "app/link/OperationProcedures.h"
+#include "app/shell/DriveRowHelpers.h"
+#include "app/shell/TerminalLabel.h"
+
+#include <QApplication>
+#include <QTableWidget>
+
+#include <memory>
+
+namespace {
+
+int argc = 1;
+char name[] = "shell_tests";
+char* argv[] = {name, nullptr};
+
+class DriveRowHelpers : public LinkDrive {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (QApplication::instance() == nullptr) {
+            static QApplication app(argc, argv);
+        }
+    }
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        Configure({0, 1, 2});
+        Open();
+    }
+    void TearDown() override
+    {
+        InputTerminals.clear();
+        OutputTerminals.clear();
+        LinkDrive::TearDown();
+    }
+
+    // A grid whose first column holds `station` in row 0, with row 0, column 1 current.
+    static std::unique_ptr<QTableWidget> Grid(const QString& station)
+    {
+        auto grid = std::make_unique<QTableWidget>(2, 2);
+        grid->setItem(0, 0, new QTableWidgetItem(station));
+        grid->setCurrentCell(0, 1);
+        return grid;
+    }
+
+    std::int16_t LatestAlarm(int station)
+    {
+        std::int16_t code = -1;
+        EXPECT_EQ(drivelink::ReadAlarmHistory(station, 1, 0, &code), 0u);
+        return code;
+    }
+
+    static constexpr int kAlarmState = 3;
+    std::int16_t RunState(int station)
+    {
+        drivelink::OperationModeReading reading;
+        EXPECT_EQ(drivelink::ReadOperationMode(station, reading), 0u);
+        return reading.runState;
+    }
+};
+
+TEST_F(DriveRowHelpers, ClearsTheHistoryOfTheRowsStation)
+{
+    BoxRecorder boxes;
+    ASSERT_EQ(drive_->Command("history 1 5 6").rfind("ok", 0), 0u);
+    ASSERT_NE(LatestAlarm(1), 0);
+    auto grid = Grid(QStringLiteral("01"));
+    EXPECT_TRUE(ClearAlarmHistoryAtRow(*grid));
+    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(LatestAlarm(1), 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DriveRowHelpers, ARowWithoutAStationNumberSendsNothing)
+{
+    BoxRecorder boxes;
+    ASSERT_EQ(drive_->Command("history 1 5").rfind("ok", 0), 0u);
+    for (const char* text : {"--", "", "1.5", "40"}) {
+        auto grid = Grid(QString::fromLatin1(text));
+        EXPECT_FALSE(ClearAlarmHistoryAtRow(*grid)) << text;
+        ResetDriveAtRow(*grid);
+    }
+    QTableWidget noRow(0, 1);
+    EXPECT_FALSE(ClearAlarmHistoryAtRow(noRow));
+    EXPECT_EQ(LatestAlarm(1), 5);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DriveRowHelpers, ARefusedClearIsShownAsACommunicationError)
+{
+    BoxRecorder boxes;
+    ASSERT_EQ(drive_->Command("fault 2 nak").rfind("ok", 0), 0u);
+    auto grid = Grid(QStringLiteral("02"));
+    EXPECT_FALSE(ClearAlarmHistoryAtRow(*grid));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Node : 2")));
+}
+
+TEST_F(DriveRowHelpers, ResetClearsTheAlarmWithoutShowingItsTimeOut)
+{
+    BoxRecorder boxes;
+    ASSERT_EQ(drive_->Command("alarm 1 5").rfind("ok", 0), 0u);
+    ASSERT_EQ(RunState(1), kAlarmState);
+    auto grid = Grid(QStringLiteral("1"));
+    ResetDriveAtRow(*grid);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_NE(RunState(1), kAlarmState);
+}
+
+TEST_F(DriveRowHelpers, AFailedResetIsShownOnce)
+{
+    BoxRecorder boxes;
+    drivelink::CommClose();
+    auto grid = Grid(QStringLiteral("02"));
+    ResetDriveAtRow(*grid);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(DriveRowHelpers, TerminalLabelsShowTheAssignedFunction)
+{
+    InputTerminals = {TerminalName{1, QStringLiteral("RH")}};
+    OutputTerminals = {TerminalName{99, QStringLiteral("ABC")}};
+    CurrentStation = 1;
+    EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("RH"), 1, 2), QStringLiteral("RH"));
+    EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("STF"), 1, 2), QStringLiteral("STF/RH"));
+    EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("STR"), 1, 3), QStringLiteral("STR/Unk"));
+    EXPECT_EQ(GetTerminalLabel(0, QStringLiteral("A"), 1, 4), QStringLiteral("A/ALM"));
+    ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
+    EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("RH"), 1, 2), QStringLiteral("RH/Unk"));
+}
+
+}  // namespace
