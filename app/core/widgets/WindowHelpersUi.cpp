@@ -1,5 +1,7 @@
 #include "app/core/widgets/WindowHelpersUi.h"
 
+#include "app/core/ConstantTables.h"
+#include "app/core/SystemData.h"
 #include "app/core/WindowHelpers.h"
 
 #include <QAction>
@@ -43,6 +45,21 @@ void EnableFileSaveItems(QAction* save, QAction* saveAs, QAction* print, bool en
     for (QAction* item : {save, saveAs, print}) {
         if (item) {
             item->setEnabled(enabled);
+        }
+    }
+}
+
+void SetListWindowCaptions(const std::function<QWidget*(int kind)>& windowOf, const QString& listFile)
+{
+    for (int kind = 0; kind < kWindowKindCount; ++kind) {
+        const WindowInfo& info = WindowTable[static_cast<std::size_t>(kind)];
+        if (info.Active == 0) {
+            continue;
+        }
+        QWidget* window = windowOf(kind);
+        const std::optional<QString> caption = ListWindowCaption(kind, info.Title, listFile, CurrentSystemFile);
+        if (window && caption) {
+            window->setWindowTitle(*caption);
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QLineEdit;
 class QWidget;
@@ -21,6 +23,11 @@ void EnableDriveModeButtons(QWidget* ext, QWidget* pu, QWidget* lnk, bool enable
 
 // The File menu's Save, Save As and Print; a missing one is skipped.
 void EnableFileSaveItems(QAction* save, QAction* saveAs, QAction* print, bool enabled);
+
+// Captions each open parameter window (`windowOf` gives the window of a kind, or
+// null) with its title and the file it shows: `listFile`, the parameter-list file
+// of the current station, or the system file.
+void SetListWindowCaptions(const std::function<QWidget*(int kind)>& windowOf, const QString& listFile);
 
 // Every control of the form, at any depth.
 void EnableAllControls(QWidget& form, bool enabled);

@@ -2,6 +2,7 @@
 // enabling helpers, the percentage bar and the station and start controls of the
 // monitor windows.
 #include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/StringTable.h"
@@ -90,6 +91,36 @@ TEST_F(WindowHelpersUi, EnablingHelpersSetEveryGivenControl)
     EXPECT_TRUE(form.isEnabled());
     EnableAllControls(form, true);
     EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(WindowHelpersUi, ParameterWindowsShowTheFileTheyHold)
+{
+    const auto saved = WindowTable;
+    CurrentSystemFile = QStringLiteral("/data/plant.sys");
+    for (auto& info : WindowTable) {
+        info = WindowInfo{QStringLiteral("Win"), 0};
+    }
+    QWidget system, functional, individual, display;
+    WindowTable[0].Active = -1;
+    WindowTable[2].Active = -1;
+    WindowTable[7].Active = -1;
+    WindowTable[0].Title = QStringLiteral("System Settings");
+    WindowTable[2].Title = QStringLiteral("Functional List");
+    display.setWindowTitle(QStringLiteral("Data Display"));
+    individual.setWindowTitle(QStringLiteral("closed"));
+    QWidget* windows[] = {&system, nullptr, &functional, &individual, nullptr, nullptr, nullptr, &display};
+    const auto windowOf = [&](int kind) { return kind < 8 ? windows[kind] : nullptr; };
+
+    SetListWindowCaptions(windowOf, QString());
+    EXPECT_EQ(system.windowTitle(), QStringLiteral("System Settings /data/plant.sys"));
+    EXPECT_EQ(functional.windowTitle(), QStringLiteral("Functional List /data/plant.sys"));
+    EXPECT_EQ(individual.windowTitle(), QStringLiteral("closed"));
+    EXPECT_EQ(display.windowTitle(), QStringLiteral("Data Display"));
+    SetListWindowCaptions(windowOf, QStringLiteral("/data/list.prm"));
+    EXPECT_EQ(functional.windowTitle(), QStringLiteral("Functional List /data/list.prm"));
+    EXPECT_EQ(system.windowTitle(), QStringLiteral("System Settings /data/plant.sys"));
+    WindowTable = saved;
+    CurrentSystemFile.clear();
 }
 
 TEST_F(WindowHelpersUi, PercentBarFillsTheShareDoneAndInvertsTheText)
