@@ -34,7 +34,7 @@ struct ListEntry {
     std::int16_t value;
 };
 
-const std::vector<ListEntry>& Spec(TermList list)
+const std::vector<ListEntry>& ListEntries(TermList list)
 {
     static const std::array<std::vector<ListEntry>, 6> specs = {{
         {{0, "300", 300}, {0, "600", 600}, {0, "1200", 1200}, {0, "2400", 2400}, {0, "4800", 4800},
@@ -64,14 +64,14 @@ std::int16_t& Field(CommSettings& s, TermList list)
 // The entry of the value in the list; a value the list lacks becomes `fallback`.
 int Select(CommSettings& s, TermList list, std::int16_t fallback)
 {
-    const auto& spec = Spec(list);
+    const auto& entries = ListEntries(list);
     std::int16_t& value = Field(s, list);
-    auto it = std::find_if(spec.begin(), spec.end(), [&](const ListEntry& e) { return e.value == value; });
-    if (it == spec.end()) {
+    auto it = std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) { return e.value == value; });
+    if (it == entries.end()) {
         value = fallback;
-        it = std::find_if(spec.begin(), spec.end(), [&](const ListEntry& e) { return e.value == value; });
+        it = std::find_if(entries.begin(), entries.end(), [&](const ListEntry& e) { return e.value == value; });
     }
-    return static_cast<int>(it - spec.begin());
+    return static_cast<int>(it - entries.begin());
 }
 
 int PortNumber(const QString& text)
@@ -86,7 +86,7 @@ TermSettingLogic::TermSettingLogic() : copy_(GetCommSettings()) {}
 QStringList TermSettingLogic::Entries(TermList list)
 {
     QStringList entries;
-    for (const ListEntry& e : Spec(list)) {
+    for (const ListEntry& e : ListEntries(list)) {
         entries.append(e.textNumber != 0 ? LoadText(e.textNumber) : QString::fromLatin1(e.literal));
     }
     return entries;
@@ -112,9 +112,9 @@ TermSettingView TermSettingLogic::Show()
 
 void TermSettingLogic::Choose(TermList list, int index)
 {
-    const auto& spec = Spec(list);
-    if (index >= 0 && index < static_cast<int>(spec.size())) {
-        Field(copy_, list) = spec[static_cast<std::size_t>(index)].value;
+    const auto& entries = ListEntries(list);
+    if (index >= 0 && index < static_cast<int>(entries.size())) {
+        Field(copy_, list) = entries[static_cast<std::size_t>(index)].value;
     }
 }
 
