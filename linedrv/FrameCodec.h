@@ -24,29 +24,29 @@ inline constexpr char kNak = 0x15;
 [[nodiscard]] char NextTag(char tag);
 
 struct ReplyFrame {
-  enum class Kind { Data, Ack, Nak, Garbage };
-  Kind kind = Kind::Garbage;
-  std::string station;  // two characters
-  std::string data;     // data frames: the characters between station and ETX
-  bool sumOk = false;   // data frames: the sum field matches
-  char tag = 0;
-  std::string raw;  // from the control character to the sum or error digit
+    enum class Kind { Data, Ack, Nak, Garbage };
+    Kind kind = Kind::Garbage;
+    std::string station;  // two characters
+    std::string data;     // data frames: the characters between station and ETX
+    bool sumOk = false;   // data frames: the sum field matches
+    char tag = 0;
+    std::string raw;  // from the control character to the sum or error digit
 };
 
 // Cuts the received bytes into reply frames. Bytes that cannot be part of a
 // frame come out as Garbage frames; trailer bytes between frames are skipped.
 class ReplyScanner {
- public:
-  void Feed(char byte, std::vector<ReplyFrame>& out);
-  void Reset();
+public:
+    void Feed(char byte, std::vector<ReplyFrame>& out);
+    void Reset();
 
- private:
-  void Finish(std::vector<ReplyFrame>& out);
-  void Drop(std::vector<ReplyFrame>& out);
+private:
+    void Finish(std::vector<ReplyFrame>& out);
+    void Drop(std::vector<ReplyFrame>& out);
 
-  std::string frame_;
-  bool sawEtx_ = false;
-  int tailLeft_ = 0;
+    std::string frame_;
+    bool sawEtx_ = false;
+    int tailLeft_ = 0;
 };
 
 }  // namespace linedrv

@@ -24,7 +24,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view data)
     while (left > 0) {
         ssize_t n = write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             ok = false;
             break;
         }

@@ -12,25 +12,32 @@ namespace {
 const char* IconvName(int codePage)
 {
     switch (codePage) {
-    case kCodePageJapanese: return "CP932";
-    case kCodePageWestern: return "CP1252";
-    default: throw std::invalid_argument("unsupported code page " + std::to_string(codePage));
+    case kCodePageJapanese:
+        return "CP932";
+    case kCodePageWestern:
+        return "CP1252";
+    default:
+        throw std::invalid_argument("unsupported code page " + std::to_string(codePage));
     }
 }
 
 std::size_t Utf8SequenceLength(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
     return 1;
 }
 
 // Runs iconv over the whole input; where a character cannot be converted, emits
 // `replacement` and skips that character (one byte, or one UTF-8 sequence).
-std::string Convert(std::string_view in, const char* to, const char* from,
-                    std::string_view replacement, bool inputIsUtf8)
+std::string Convert(std::string_view in, const char* to, const char* from, std::string_view replacement,
+                    bool inputIsUtf8)
 {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) {

@@ -13,9 +13,9 @@ namespace platform {
 namespace {
 
 struct Line {
-    std::size_t begin;    // offset of the first byte of the line
-    std::size_t end;      // offset just past the text, before CR/LF
-    std::size_t next;     // offset of the next line
+    std::size_t begin;  // offset of the first byte of the line
+    std::size_t end;    // offset just past the text, before CR/LF
+    std::size_t next;   // offset of the next line
 };
 
 std::vector<Line> SplitLines(const std::string& text)
@@ -85,9 +85,9 @@ std::optional<KeyLine> ParseKey(const std::string& text, const Line& line)
 }
 
 struct Located {
-    std::optional<std::size_t> sectionLine;   // index of the "[section]" line
-    std::optional<std::size_t> keyLine;       // index of the key's line
-    std::size_t lastContentLine = 0;          // last non-blank line of the section
+    std::optional<std::size_t> sectionLine;  // index of the "[section]" line
+    std::optional<std::size_t> keyLine;      // index of the key's line
+    std::size_t lastContentLine = 0;         // last non-blank line of the section
 };
 
 Located Locate(const std::string& text, const std::vector<Line>& lines, std::string_view section, std::string_view key)
@@ -150,8 +150,8 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
         Located at = Locate(*text, lines, EncodeCodePage(section, codePage), EncodeCodePage(key, codePage));
         if (at.keyLine) {
             std::string_view value = ParseKey(*text, lines[*at.keyLine])->value;
-            if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
-                                      (value.front() == '\'' && value.back() == '\''))) {
+            if (value.size() >= 2 &&
+                ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\''))) {
                 value = value.substr(1, value.size() - 2);
             }
             raw = std::string(value);

@@ -22,7 +22,7 @@ namespace platform {
 // as needed. Every other line stays as it was; new lines end in CR LF. The file is
 // replaced through a temporary file, so a failed write leaves it whole.
 // Returns false when the file could not be read or written.
-[[nodiscard]] bool WritePrivateProfileString(std::string_view section, std::string_view key,
-                                             std::string_view value, const std::string& path, int codePage);
+[[nodiscard]] bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
+                                             const std::string& path, int codePage);
 
 }  // namespace platform

@@ -8,8 +8,9 @@ std::vector<AnalyzerAlarmRow> AnalyzerAlarmTable;
 
 int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage, std::vector<AnalyzerAlarmRow>& table)
 {
-    return ParseTableRows(bytes, 2, codePage, table,
-                          [](TableFields& f) { return AnalyzerAlarmRow{f.Integer(0), f.Text(1)}; });
+    return ParseTableRows(bytes, 2, codePage, table, [](TableFields& f) {
+        return AnalyzerAlarmRow{f.Integer(0), f.Text(1)};
+    });
 }
 
 bool ReadAnalyzerAlarmTable(int& errNo)

@@ -16,8 +16,7 @@ struct AnalyzerAlarmRow {
 extern std::vector<AnalyzerAlarmRow> AnalyzerAlarmTable;
 
 // 0, or the error number with `table` unchanged.
-[[nodiscard]] int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage,
-                                          std::vector<AnalyzerAlarmRow>& table);
+[[nodiscard]] int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage, std::vector<AnalyzerAlarmRow>& table);
 
 // False with the error number after a read error, the table as it was.
 [[nodiscard]] bool ReadAnalyzerAlarmTable(int& errNo);

@@ -150,7 +150,8 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
     std::string spelled;
     if (decimalExponent) {
         spelled.assign(digits);
-        std::replace_if(spelled.begin(), spelled.end(), [](char c) { return c == 'D' || c == 'd'; }, 'e');
+        std::replace_if(
+            spelled.begin(), spelled.end(), [](char c) { return c == 'D' || c == 'd'; }, 'e');
         digits = spelled;
     }
     double value = 0.0;

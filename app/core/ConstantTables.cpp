@@ -17,8 +17,8 @@ namespace {
 
 // The unit texts by unit code, the same in both languages.
 constexpr const char* kUnitTexts[22] = {
-    "",      "Hz", "A",  "V",  "s",  "%",     "kW", "r/min", "ohm", "mH", "min",
-    "hr",    "mA", "Hz", "r/min", "", "r/min", "",   "K",     "ms",  "",   "rad",
+    "",   "Hz", "A",  "V",     "s", "%",     "kW", "r/min", "ohm", "mH", "min",
+    "hr", "mA", "Hz", "r/min", "",  "r/min", "",   "K",     "ms",  "",   "rad",
 };
 
 }  // namespace

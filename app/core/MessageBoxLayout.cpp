@@ -56,11 +56,21 @@ MessageBoxLayout LayOutMessageBox(double labelWidth, double labelHeight, int sty
         break;
     }
     switch (style & 0x70) {
-    case 16: m.icon = 0; break;
-    case 32: m.icon = 1; break;
-    case 48: m.icon = 2; break;
-    case 64: m.icon = 3; break;
-    default: m.icon = -1; break;
+    case 16:
+        m.icon = 0;
+        break;
+    case 32:
+        m.icon = 1;
+        break;
+    case 48:
+        m.icon = 2;
+        break;
+    case 64:
+        m.icon = 3;
+        break;
+    default:
+        m.icon = -1;
+        break;
     }
     return m;
 }

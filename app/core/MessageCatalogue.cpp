@@ -19,8 +19,14 @@ struct Piece {
     int number = 0;
     const char* literal = "";
 };
-constexpr Piece T(int n) { return {Piece::Text, n}; }
-constexpr Piece L(const char* s) { return {Piece::Literal, 0, s}; }
+constexpr Piece T(int n)
+{
+    return {Piece::Text, n};
+}
+constexpr Piece L(const char* s)
+{
+    return {Piece::Literal, 0, s};
+}
 constexpr Piece kBreak{Piece::Break};
 constexpr Piece kLf{Piece::LineFeed};
 constexpr Piece kCaller{Piece::Caller};
@@ -132,7 +138,11 @@ const std::vector<SystemEntry>& SystemMessages()
         {93, {kCaller, L(":"), T(4123)}, 4113, 16, 0},
         {100, {T(4089), kBreak, kCaller}, 4079, 16, 0},
         {1000, {kCaller}, 100, 48, 0},
-        {2001, {T(8), L(":"), kCaller, kBreak, T(2560), kBreak, kBreak, T(2561), kBreak, T(2562), kBreak}, 2550, 54, 4001},
+        {2001,
+         {T(8), L(":"), kCaller, kBreak, T(2560), kBreak, kBreak, T(2561), kBreak, T(2562), kBreak},
+         2550,
+         54,
+         4001},
     };
     return entries;
 }
@@ -142,13 +152,27 @@ QString Compose(const std::vector<Piece>& pieces, const QString& caller)
     QString text;
     for (const Piece& p : pieces) {
         switch (p.kind) {
-        case Piece::Text: text += LoadText(p.number); break;
-        case Piece::Literal: text += QString::fromLatin1(p.literal); break;
-        case Piece::Break: text += kCrLf; break;
-        case Piece::LineFeed: text += QLatin1Char('\n'); break;
-        case Piece::Caller: text += caller; break;
-        case Piece::ErrNumber: text += QString::number(CurrentError.Number); break;
-        case Piece::ErrDescription: text += CurrentError.Description; break;
+        case Piece::Text:
+            text += LoadText(p.number);
+            break;
+        case Piece::Literal:
+            text += QString::fromLatin1(p.literal);
+            break;
+        case Piece::Break:
+            text += kCrLf;
+            break;
+        case Piece::LineFeed:
+            text += QLatin1Char('\n');
+            break;
+        case Piece::Caller:
+            text += caller;
+            break;
+        case Piece::ErrNumber:
+            text += QString::number(CurrentError.Number);
+            break;
+        case Piece::ErrDescription:
+            text += CurrentError.Description;
+            break;
         }
     }
     return text;
@@ -166,8 +190,11 @@ int ShowMessage(int code, const QString& text)
     const QString message = code == 310 ? ExpandMessage(279, {QStringLiteral("|1"), text}) : Compose(it->pieces, text);
     std::optional<QString> title;
     switch (it->titleKind) {
-    case Title::Text: title = code == 310 ? ExpandMessage(it->title) : LoadText(it->title); break;
-    case Title::ActiveWindow: break;
+    case Title::Text:
+        title = code == 310 ? ExpandMessage(it->title) : LoadText(it->title);
+        break;
+    case Title::ActiveWindow:
+        break;
     case Title::CallerOrActive:
         if (!text.isEmpty()) {
             title = text;
@@ -189,8 +216,7 @@ int ShowSystemMessage(int code, const QString& text)
     if (it == entries.end()) {
         return DisplayMsgbox(QString(), 0, std::nullopt, QString(), 0L);
     }
-    return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title),
-                                   it->helpContext);
+    return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title), it->helpContext);
 }
 
 void ShowCommError(int station, std::uint32_t result)

@@ -80,8 +80,8 @@ IniSection::IniSection(std::string_view bytes, std::string_view name, int codePa
             continue;
         }
         std::string_view value = Trim(line.substr(eq + 1));
-        if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
-                                  (value.front() == '\'' && value.back() == '\''))) {
+        if (value.size() >= 2 &&
+            ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\''))) {
             value = value.substr(1, value.size() - 2);
         }
         value = value.substr(0, platform::SafePrefixLength(value, 127, codePage));
@@ -106,7 +106,7 @@ bool IniSection::Read(std::string_view key, QString& value) const
 int ModelFileCodePage(const QString& fileName)
 {
     return fileName.endsWith(QStringLiteral(".INV"), Qt::CaseInsensitive) ? platform::kCodePageJapanese
-                                                                           : platform::kCodePageWestern;
+                                                                          : platform::kCodePageWestern;
 }
 
 bool ReadMachineInfo(const IniSection& inverter, MachineInfo& info, QString& error)
@@ -423,9 +423,17 @@ QString SingleToText(float value)
 
 std::string FormatParamRecord(const ParamRecord& record, int codePage)
 {
-    QStringList fields{QString::number(record.CondCount), record.Pr,     record.HelpId,  record.Name,
-                       record.Unit,                       record.Min[0], record.Min[1],  record.Min[2],
-                       record.Factory,                    record.FuncCode, record.RangeCheck,
+    QStringList fields{QString::number(record.CondCount),
+                       record.Pr,
+                       record.HelpId,
+                       record.Name,
+                       record.Unit,
+                       record.Min[0],
+                       record.Min[1],
+                       record.Min[2],
+                       record.Factory,
+                       record.FuncCode,
+                       record.RangeCheck,
                        QString::number(record.RangeCount)};
     const std::size_t pairs =
         std::min(record.Ranges.size(), static_cast<std::size_t>(record.RangeCount > 0 ? record.RangeCount : 1));

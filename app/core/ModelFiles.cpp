@@ -141,7 +141,8 @@ int SplitModelFile(int index, float capacity)
     QString wanted;
     if (capacity > kSplitCapacity && base.compare(kSplitFileBase, Qt::CaseInsensitive) == 0) {
         wanted = base + QLatin1Char('l');
-    } else if (capacity <= kSplitCapacity && base.compare(kSplitFileBase + QLatin1Char('l'), Qt::CaseInsensitive) == 0) {
+    } else if (capacity <= kSplitCapacity &&
+               base.compare(kSplitFileBase + QLatin1Char('l'), Qt::CaseInsensitive) == 0) {
         wanted = base.left(base.size() - 1);
     } else {
         return index;

@@ -77,52 +77,56 @@ QString TerminalFunctionName(const std::vector<TerminalName>& table, int code)
 int FindMonitorItem(int itemNo, int mask, int series)
 {
     return Lookup(
-        ByNumber(itemNo), mask, series,
-        [](const MonitorItem& r) { return static_cast<int>(&r - MonitorItems.data()); }, -1);
+        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return static_cast<int>(&r - MonitorItems.data()); },
+        -1);
 }
 
 int GetMonitorItemNo(const QString& name, int mask, int series)
 {
-    return Lookup(ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.ItemNo); }, -1);
+    return Lookup(
+        ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.ItemNo); }, -1);
 }
 
 QString GetMonitorItemName(int itemNo, int mask, int series)
 {
-    return Lookup(ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return r.Name; }, QString());
+    return Lookup(
+        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return r.Name; }, QString());
 }
 
 QString GetMonitorItemUnit(int itemNo, int mask, int series)
 {
-    return Lookup(ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return r.Unit; }, QString());
+    return Lookup(
+        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return r.Unit; }, QString());
 }
 
 int GetMonitorItemMask(int itemNo, int series)
 {
-    return Lookup(ByNumber(itemNo), kNoMask, series, [](const MonitorItem& r) { return static_cast<int>(r.UseMask); },
-                  -1);
+    return Lookup(
+        ByNumber(itemNo), kNoMask, series, [](const MonitorItem& r) { return static_cast<int>(r.UseMask); }, -1);
 }
 
 int GetMonitorItemMode(int itemNo, int mask, int series)
 {
-    return Lookup(ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.DispMode); },
-                  -1);
+    return Lookup(
+        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.DispMode); }, -1);
 }
 
 int GetMonitorItemModeByName(const QString& name, int mask, int series)
 {
-    return Lookup(ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.DispMode); }, -1);
+    return Lookup(
+        ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.DispMode); }, -1);
 }
 
 int GetMonitorItemCode(int itemNo, int mask, int series)
 {
-    return Lookup(ByNumber(itemNo), mask, series,
-                  [](const MonitorItem& r) { return static_cast<int>(r.MonitorCode); }, -1);
+    return Lookup(
+        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.MonitorCode); }, -1);
 }
 
 int GetMonitorItemCodeByName(const QString& name, int mask, int series)
 {
-    return Lookup(ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.MonitorCode); },
-                  -1);
+    return Lookup(
+        ByName(name), mask, series, [](const MonitorItem& r) { return static_cast<int>(r.MonitorCode); }, -1);
 }
 
 int GetMonitorItemModeOr255(const QString& name, int mask, int series)
@@ -203,8 +207,8 @@ QString MakeTerminalLabel(const QString& terminalName, const QString& functionNa
     if (functionName == terminalName) {
         return terminalName;
     }
-    const QString shown = series == kSeriesM4 && functionName == QLatin1String("ABC") ? QStringLiteral("ALM")
-                                                                                       : functionName;
+    const QString shown =
+        series == kSeriesM4 && functionName == QLatin1String("ABC") ? QStringLiteral("ALM") : functionName;
     return terminalName + QLatin1Char('/') + shown;
 }
 

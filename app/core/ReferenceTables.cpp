@@ -63,14 +63,16 @@ int ParseMonitorItemTable(const std::string& bytes, int codePage, std::vector<Mo
 
 int ParseNakErrTable(const std::string& bytes, int codePage, std::vector<NakErrInfo>& table)
 {
-    return ParseTableRows(bytes, 4, codePage, table,
-                          [](TableFields& f) { return NakErrInfo{f.Integer(0), f.Long(1), f.Text(2), f.Text(3)}; });
+    return ParseTableRows(bytes, 4, codePage, table, [](TableFields& f) {
+        return NakErrInfo{f.Integer(0), f.Long(1), f.Text(2), f.Text(3)};
+    });
 }
 
 int ParseTerminalTable(const std::string& bytes, int codePage, std::vector<TerminalName>& table)
 {
-    return ParseTableRows(bytes, 2, codePage, table,
-                          [](TableFields& f) { return TerminalName{f.Integer(0), f.Text(1)}; });
+    return ParseTableRows(bytes, 2, codePage, table, [](TableFields& f) {
+        return TerminalName{f.Integer(0), f.Text(1)};
+    });
 }
 
 bool ReadAlarmTable(int& errNo)
@@ -106,9 +108,8 @@ int ReadAllReferenceTables(int& errNo)
 {
     using Reader = bool (*)(int&);
     static const std::pair<Reader, int> kReaders[] = {
-        {ReadAlarmTable, 1},           {ReadInputTerminalTable, 2}, {ReadMonitorItemTable, 4},
-        {ReadOutputTerminalTable, 8},  {ReadNakErrTable, 16},       {ReadTroubleTable, 64},
-        {ReadTraceTables, 128},        {ReadAnalyzerAlarmTable, 256},
+        {ReadAlarmTable, 1},   {ReadInputTerminalTable, 2}, {ReadMonitorItemTable, 4}, {ReadOutputTerminalTable, 8},
+        {ReadNakErrTable, 16}, {ReadTroubleTable, 64},      {ReadTraceTables, 128},    {ReadAnalyzerAlarmTable, 256},
     };
     int mask = 0;
     for (const auto& [reader, bit] : kReaders) {

@@ -98,9 +98,8 @@ void ReadUserFlag(const char* key, QString& target)
 
 bool IniRead(const QString& file, const QString& section, const QString& key, QString& value)
 {
-    const std::string got = platform::GetPrivateProfileString(section.toStdString(), key.toStdString(),
-                                                              kIniReadDefault, kIniBufferSize, file.toStdString(),
-                                                              LanguageCodePage());
+    const std::string got = platform::GetPrivateProfileString(section.toStdString(), key.toStdString(), kIniReadDefault,
+                                                              kIniBufferSize, file.toStdString(), LanguageCodePage());
     value = QString::fromStdString(got);
     return value != QLatin1String(kIniReadDefault) && !value.isEmpty();
 }
@@ -132,8 +131,8 @@ void SetProgramDirOverride(const QString& folder)
 
 QString LanguageFolder()
 {
-    return JoinPath(ProgramDir, GetLanguageBase() == kLanguageJapanese ? QStringLiteral("files/jp")
-                                                                       : QStringLiteral("files/us"));
+    return JoinPath(ProgramDir,
+                    GetLanguageBase() == kLanguageJapanese ? QStringLiteral("files/jp") : QStringLiteral("files/us"));
 }
 
 void ReadSettings()

@@ -26,18 +26,12 @@ struct RequiredFile {
 };
 
 const RequiredFile kRequiredFiles[] = {
-    {1, Folder::Language, &InvFilePath, nullptr},
-    {2, Folder::Language, &AlarmFileName, nullptr},
-    {3, Folder::Language, &MoniDatFileName, nullptr},
-    {4, Folder::Program, &InputFileName, "INPUT.TBL"},
-    {5, Folder::Program, &OutputFileName, "OUTPUT.TBL"},
-    {6, Folder::Language, &NakErrFileName, nullptr},
-    {8, Folder::Language, &TraceStatFileName, nullptr},
-    {9, Folder::Language, &TraceTrig1FileName, nullptr},
-    {10, Folder::Language, &TraceTrig2FileName, nullptr},
-    {11, Folder::Program, &TraceDiFileName, nullptr},
-    {12, Folder::Program, &TraceDoFileName, nullptr},
-    {13, Folder::Language, &AnalyzAlarmFileName, nullptr},
+    {1, Folder::Language, &InvFilePath, nullptr},         {2, Folder::Language, &AlarmFileName, nullptr},
+    {3, Folder::Language, &MoniDatFileName, nullptr},     {4, Folder::Program, &InputFileName, "INPUT.TBL"},
+    {5, Folder::Program, &OutputFileName, "OUTPUT.TBL"},  {6, Folder::Language, &NakErrFileName, nullptr},
+    {8, Folder::Language, &TraceStatFileName, nullptr},   {9, Folder::Language, &TraceTrig1FileName, nullptr},
+    {10, Folder::Language, &TraceTrig2FileName, nullptr}, {11, Folder::Program, &TraceDiFileName, nullptr},
+    {12, Folder::Program, &TraceDoFileName, nullptr},     {13, Folder::Language, &AnalyzAlarmFileName, nullptr},
 };
 
 // A directory look-up of the path; the name may be a wildcard pattern.

@@ -122,5 +122,4 @@ void InitStationRecord(StationData& record, BasicSetting& basicEdit, SensorSetti
                        const QString& modelName, int station, float capacity);
 // Builds the station's Values and ExtraValues from the model definition file; False
 // after message 15 (no file) or 16 (no parameter section), the arrays then zeros.
-bool LoadModelParamValues(StationData& record, int paramCount, const QString& modelName, int station,
-                          float capacity);
+bool LoadModelParamValues(StationData& record, int paramCount, const QString& modelName, int station, float capacity);

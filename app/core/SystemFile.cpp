@@ -260,8 +260,8 @@ bool WriteSystemFile(const QString& path, int oldFormat)
     WriteHeader(out, StationTable);
     for (int j = 0; j < count; ++j) {
         const StationData& record = StationParams[static_cast<std::size_t>(j)];
-        const QString model = StationTable.Station[static_cast<std::size_t>(ConfiguredStations[j].toInt())]
-                                  .ModelName.Trimmed();
+        const QString model =
+            StationTable.Station[static_cast<std::size_t>(ConfiguredStations[j].toInt())].ModelName.Trimmed();
         WriteLists(out, record);
         for (const ParamValue& v : record.Values) {
             WriteValue(out, v);
@@ -273,7 +273,7 @@ bool WriteSystemFile(const QString& path, int oldFormat)
         if (oldFormat == 0) {
             for (std::size_t k = 0; k < record.Values.size(); ++k) {
                 WriteExtra(out, k < record.ExtraValues.size() ? record.ExtraValues[k]
-                                                               : UnsetExtra(record.Values[k].ParamNo));
+                                                              : UnsetExtra(record.Values[k].ParamNo));
             }
         }
     }

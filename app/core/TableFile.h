@@ -17,7 +17,6 @@ using TableRecord = std::vector<std::string>;
 // kErrInputPastEnd when the data ends inside a record.
 [[nodiscard]] int SplitTableRecords(const std::string& bytes, int fields, std::vector<TableRecord>& records);
 
-
 // Typed fields of one record; the first failed conversion is kept in Error().
 class TableFields {
 public:
@@ -71,8 +70,7 @@ template <typename Row, typename Convert>
 
 // Reads the file at `path` and parses it like ParseTableRows.
 template <typename Row, typename Convert>
-[[nodiscard]] int ReadTableRows(const QString& path, int fields, int codePage, std::vector<Row>& table,
-                                Convert convert)
+[[nodiscard]] int ReadTableRows(const QString& path, int fields, int codePage, std::vector<Row>& table, Convert convert)
 {
     std::string bytes;
     if (int error = ReadFileBytes(path, bytes); error != 0) {

@@ -55,8 +55,9 @@ int ParseTraceTriggerTable(const std::string& bytes, int codePage, std::vector<T
 
 int ParseTraceTerminalTable(const std::string& bytes, int codePage, std::vector<TraceTerminalRow>& table)
 {
-    return ParseTableRows(bytes, 3, codePage, table,
-                          [](TableFields& f) { return TraceTerminalRow{f.Integer(0), f.Text(1), f.Integer(2)}; });
+    return ParseTableRows(bytes, 3, codePage, table, [](TableFields& f) {
+        return TraceTerminalRow{f.Integer(0), f.Text(1), f.Integer(2)};
+    });
 }
 
 bool ReadTraceTables(int& errNo)

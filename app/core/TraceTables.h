@@ -39,8 +39,7 @@ extern std::vector<TraceTerminalRow> TraceOutputTable;
 // Whole-file parsers: 0, or the error number with `table` unchanged.
 [[nodiscard]] int ParseTraceStatusTable(const std::string& bytes, int codePage, std::vector<TraceStatusRow>& table);
 [[nodiscard]] int ParseTraceTriggerTable(const std::string& bytes, int codePage, std::vector<TraceTriggerRow>& table);
-[[nodiscard]] int ParseTraceTerminalTable(const std::string& bytes, int codePage,
-                                          std::vector<TraceTerminalRow>& table);
+[[nodiscard]] int ParseTraceTerminalTable(const std::string& bytes, int codePage, std::vector<TraceTerminalRow>& table);
 
 // Reads the five files (status, trigger 1, trigger 2, input, output terminals); False
 // with the error number of the first failing file: the tables before it are read,

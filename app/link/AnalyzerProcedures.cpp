@@ -10,9 +10,8 @@ using Setter = HRESULT (IDispTalInvCommunication::*)(SHORT, LONG*);
 
 std::uint32_t SetOne(int station, Setter setter, int value)
 {
-    return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
-        return (a.*setter)(static_cast<SHORT>(value), &ret);
-    });
+    return CallDrive(
+        station, [&](IDispTalInvCommunication& a, LONG& ret) { return (a.*setter)(static_cast<SHORT>(value), &ret); });
 }
 
 }  // namespace

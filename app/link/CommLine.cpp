@@ -52,9 +52,8 @@ std::uint32_t CommOpen(QString& errorText)
         object = static_cast<IDispTalInvCommunication*>(created);
         LastResult = ApplyCommSettings();
         if (LastResult == kResultOk) {
-            LastResult = RetryWhileTimeout(RetryAttempts(), [] {
-                return OperationResult([](LONG& ret) { return object->Open(0, &ret); });
-            });
+            LastResult = RetryWhileTimeout(
+                RetryAttempts(), [] { return OperationResult([](LONG& ret) { return object->Open(0, &ret); }); });
         }
     }
     if (LastResult == kResultOk) {

@@ -56,8 +56,8 @@ std::uint32_t WritePuCode(int station)
     }
     BSTR version = ToBstr(QStringLiteral("0000"));
     BSTR sub = ToBstr(QStringLiteral("0"));
-    LastResult = OperationResult(
-        [&](LONG& ret) { return Automation()->Configuration_SetPuCode(kPuCode, version, sub, &ret); });
+    LastResult =
+        OperationResult([&](LONG& ret) { return Automation()->Configuration_SetPuCode(kPuCode, version, sub, &ret); });
     SysFreeString(version);
     SysFreeString(sub);
     PostCommWait();
@@ -84,7 +84,9 @@ std::uint32_t ReadRomVersion(int station, QString& text)
             sub = TakeBstr(s);
             return hr;
         }) == kResultOk) {
-        const QString mark = sub == QLatin1String("0") ? QStringLiteral("*") : sub.isEmpty() ? QStringLiteral(" ") : sub.left(1);
+        const QString mark = sub == QLatin1String("0") ? QStringLiteral("*")
+                             : sub.isEmpty()           ? QStringLiteral(" ")
+                                                       : sub.left(1);
         text = version.right(4).rightJustified(4, QLatin1Char(' ')) + mark;
     }
     return LastResult;

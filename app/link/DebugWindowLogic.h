@@ -25,8 +25,8 @@ struct DebugReply {
 };
 
 struct WatchSlot {
-    bool decimal = false;  // "DEC"
-    bool twoWords = false; // "2Word"
+    bool decimal = false;   // "DEC"
+    bool twoWords = false;  // "2Word"
 };
 
 class DebugWindowLogic {

@@ -21,9 +21,8 @@ std::uint32_t SelectStation(int station)
     if (object == nullptr) {
         return kResultNotOpen;
     }
-    return RetryWhileTimeout(RetryAttempts(), [&] {
-        return OperationResult([&](LONG& ret) { return object->SetAccess(station, &ret); });
-    });
+    return RetryWhileTimeout(
+        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return object->SetAccess(station, &ret); }); });
 }
 
 std::uint32_t GetSelectedStation(int& station)
@@ -34,9 +33,8 @@ std::uint32_t GetSelectedStation(int& station)
         return kResultNotOpen;
     }
     LONG address = 0;
-    const std::uint32_t result = RetryWhileTimeout(RetryAttempts(), [&] {
-        return OperationResult([&](LONG& ret) { return object->GetAccess(&address, &ret); });
-    });
+    const std::uint32_t result = RetryWhileTimeout(
+        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return object->GetAccess(&address, &ret); }); });
     if (result == kResultOk) {
         station = address;
     }
@@ -49,8 +47,7 @@ void PostCommWait()
     if (GetSelectedStation(station) != kResultOk || station < 0 || station >= kStationCount) {
         return;
     }
-    if (GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) ==
-        kWaitingSeries) {
+    if (GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) == kWaitingSeries) {
         std::this_thread::sleep_for(kSeriesWait);
     }
 }

@@ -43,8 +43,9 @@ std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading)
 std::uint32_t ReadInputTerminals(int station, std::int32_t& bits)
 {
     SHORT terminals = 0;
-    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) { return a.Monitor_GetInput(&terminals, &ret); }) ==
-        kResultOk) {
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Monitor_GetInput(&terminals, &ret);
+        }) == kResultOk) {
         bits = static_cast<std::uint16_t>(terminals);
     }
     return LastResult;
@@ -101,20 +102,23 @@ std::uint32_t ReadOutputAssignment(int station, int index, int terminal, std::in
     }
     if (terminal == 0) {
         function = -1;
-        if (bit) *bit = static_cast<std::int16_t>(state & 0x0F);
+        if (bit)
+            *bit = static_cast<std::int16_t>(state & 0x0F);
         return LastResult;
     }
     const SHORT f = y[terminal - 1];
     function = f >= 100 && f <= 199 ? static_cast<std::int16_t>(f - 100) : f;
-    if (bit) *bit = static_cast<std::int16_t>((state >> (terminal - 1)) & 1);
+    if (bit)
+        *bit = static_cast<std::int16_t>((state >> (terminal - 1)) & 1);
     return LastResult;
 }
 
 std::uint32_t ReadTroubleA1(int station, std::int32_t& result)
 {
     LONG value = 0;
-    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) { return a.Diagnosis_GetTroubleA1(&value, &ret); }) ==
-        kResultOk) {
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Diagnosis_GetTroubleA1(&value, &ret);
+        }) == kResultOk) {
         result = value;
     }
     return LastResult;

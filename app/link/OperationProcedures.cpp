@@ -130,8 +130,10 @@ std::uint32_t ReadAlarmHistory(int station, int index, int kind, std::int16_t* c
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
             return a.Operation_GetErrorHistory(static_cast<SHORT>(index), k, &code, &raw, &decimals, &unit, &ret);
         }) == kResultOk) {
-        if (content) *content = code;
-        if (valueText && k != 0) *valueText = ValueText(raw, decimals);
+        if (content)
+            *content = code;
+        if (valueText && k != 0)
+            *valueText = ValueText(raw, decimals);
     }
     return LastResult;
 }

@@ -70,9 +70,12 @@ std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* tex
             return LastResult;
         }
         value = v;
-        if (text) *text = FormatValue(v, 2);
-        if (incrementText) *incrementText = IncrementText(2);
-        if (unitText) *unitText = UnitText(unit);
+        if (text)
+            *text = FormatValue(v, 2);
+        if (incrementText)
+            *incrementText = IncrementText(2);
+        if (unitText)
+            *unitText = UnitText(unit);
         return LastResult;
     }
     LONG raw = 0;
@@ -84,8 +87,10 @@ std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* tex
         return LastResult;
     }
     value = RawToValue(raw, decimals, text, kBothSpecials);
-    if (incrementText) *incrementText = IncrementText(decimals);
-    if (unitText) *unitText = UnitText(unit);
+    if (incrementText)
+        *incrementText = IncrementText(decimals);
+    if (unitText)
+        *unitText = UnitText(unit);
     return LastResult;
 }
 
@@ -123,9 +128,12 @@ std::uint32_t WriteParameter(int station, int paramNo, float value, QString* tex
     if (LastResult != kResultOk) {
         return LastResult;
     }
-    if (text) *text = sent;
-    if (incrementText) *incrementText = increment;
-    if (unitText) *unitText = unit;
+    if (text)
+        *text = sent;
+    if (incrementText)
+        *incrementText = increment;
+    if (unitText)
+        *unitText = unit;
     return LastResult;
 }
 
@@ -187,8 +195,9 @@ std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list)
 
 std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
 {
-    if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) { return a.Parameter_SetClearValue(-1, &ret); }) !=
-        kResultOk) {
+    if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Parameter_SetClearValue(-1, &ret);
+        }) != kResultOk) {
         return LastResult;
     }
     for (const std::int16_t n : list) {
@@ -203,8 +212,8 @@ std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
     return LastResult;
 }
 
-std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency,
-                           std::int16_t& timeInt, std::int16_t& timeDec)
+std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency, std::int16_t& timeInt,
+                           std::int16_t& timeDec)
 {
     SHORT dir = 0, decimals = 0, unit = 0, tInt = 0, tDec = 0, tUnit = 0;
     LONG raw = 0;
@@ -248,7 +257,8 @@ std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequ
 std::uint32_t WriteProgram2(int station, float value)
 {
     const auto whole = static_cast<SHORT>(std::floor(value));
-    const auto hundredths = static_cast<SHORT>(static_cast<long>(std::nearbyint(static_cast<double>(value) * 100.0)) % 100);
+    const auto hundredths =
+        static_cast<SHORT>(static_cast<long>(std::nearbyint(static_cast<double>(value) * 100.0)) % 100);
     return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
         return a.Parameter_SetProgram2(kProgramTimeParam, 0, whole, hundredths, &ret);
     });
@@ -285,9 +295,9 @@ std::uint32_t ReadAdjust(int station, int paramNo, AdjustTexts& texts)
             return ret == 0 ? S_OK : S_FALSE;
         }
         LONG offsetGain = 0;
-        const HRESULT hr = a.Parameter_GetAdjust(static_cast<SHORT>(paramNo), 0, &r.analog, &r.analogDecimals,
-                                                 &r.analogUnit, &offsetGain, &r.offsetGainDecimals,
-                                                 &r.offsetGainUnit, &ret);
+        const HRESULT hr =
+            a.Parameter_GetAdjust(static_cast<SHORT>(paramNo), 0, &r.analog, &r.analogDecimals, &r.analogUnit,
+                                  &offsetGain, &r.offsetGainDecimals, &r.offsetGainUnit, &ret);
         r.offsetGain = offsetGain;
         return hr;
     };
@@ -306,13 +316,15 @@ std::uint32_t ReadAnalogMonitor(int station, int paramNo, QString* text)
 {
     const bool raw = UsesRawCalibration(station, paramNo);
     AnalogReading r;
-    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
-            if (raw) {
-                ret = static_cast<LONG>(ReadAnalogMonitorRaw(station, paramNo, RetryAttempts(), RawSender(), r));
-                return ret == 0 ? S_OK : S_FALSE;
-            }
-            return a.Parameter_AnalogMonitor(static_cast<SHORT>(paramNo), &r.value, &r.decimals, &r.unit, &ret);
-        }) == kResultOk &&
+    if (CallDrive(
+            station,
+            [&](IDispTalInvCommunication& a, LONG& ret) {
+                if (raw) {
+                    ret = static_cast<LONG>(ReadAnalogMonitorRaw(station, paramNo, RetryAttempts(), RawSender(), r));
+                    return ret == 0 ? S_OK : S_FALSE;
+                }
+                return a.Parameter_AnalogMonitor(static_cast<SHORT>(paramNo), &r.value, &r.decimals, &r.unit, &ret);
+            }) == kResultOk &&
         text) {
         *text = ValueText(r.value, r.decimals);
     }
@@ -368,8 +380,9 @@ std::uint32_t ClearParameters(int station, int kind)
 std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status)
 {
     SHORT s = 0;
-    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) { return a.Parameter_GetAutoTuning(&s, &ret); }) ==
-        kResultOk) {
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Parameter_GetAutoTuning(&s, &ret);
+        }) == kResultOk) {
         status = s;
     }
     return LastResult;

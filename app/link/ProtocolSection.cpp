@@ -26,12 +26,13 @@ struct ChoiceKey {
 const std::vector<ChoiceKey>& ChoiceKeys()
 {
     static const std::vector<ChoiceKey> keys = {
-        {"Port", false,
+        {"Port",
+         false,
          {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}, {"9", 9}},
          &CommSettings::Port},
-        {"BaudRate", false,
-         {{"300", 300}, {"600", 600}, {"1200", 1200}, {"2400", 2400}, {"4800", 4800}, {"9600", 9600},
-          {"19200", 19200}},
+        {"BaudRate",
+         false,
+         {{"300", 300}, {"600", 600}, {"1200", 1200}, {"2400", 2400}, {"4800", 4800}, {"9600", 9600}, {"19200", 19200}},
          &CommSettings::BaudRate},
         {"DataLength", true, {{"7", 7}, {"8", 8}}, &CommSettings::DataLength},
         {"StopBit", false, {{"1", 0}, {"2", 2}}, &CommSettings::StopBit},
@@ -130,7 +131,8 @@ bool WriteProtocolSection(const QString& file, const CommSettings& s)
     };
     bool allWritten = true;
     for (const auto& [key, value] : keys) {
-        allWritten = IniWrite(file, QString::fromLatin1(kSectionProtocol), QString::fromLatin1(key), value) && allWritten;
+        allWritten =
+            IniWrite(file, QString::fromLatin1(kSectionProtocol), QString::fromLatin1(key), value) && allWritten;
     }
     return allWritten;
 }

@@ -14,8 +14,8 @@ std::uint32_t SendRawCommand(const QString& requestText, int controlCode, int su
     (void)Attempt([&](IDispTalInvCommunication& a, LONG& ret) {
         BSTR send = ToBstr(requestText);
         BSTR answer = nullptr;
-        const HRESULT hr = a.Generic_CommandData(send, static_cast<SHORT>(controlCode), static_cast<SHORT>(sumCode),
-                                                 &answer, &ret);
+        const HRESULT hr =
+            a.Generic_CommandData(send, static_cast<SHORT>(controlCode), static_cast<SHORT>(sumCode), &answer, &ret);
         SysFreeString(send);
         received = TakeBstr(answer);
         return hr;

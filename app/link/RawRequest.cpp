@@ -117,8 +117,8 @@ std::uint32_t SendCheckedRequest(const QString& request, int retryCount, const R
 std::uint32_t ReadAnalogMonitorRaw(int station, int paramNo, int retryCount, const RawSend& send, AnalogReading& out)
 {
     QString reply;
-    if (const std::uint32_t r = SendCheckedRequest(RawRequestText(station, paramNo, QStringLiteral("1000")),
-                                                   retryCount, send, reply);
+    if (const std::uint32_t r =
+            SendCheckedRequest(RawRequestText(station, paramNo, QStringLiteral("1000")), retryCount, send, reply);
         r != kResultOk) {
         return r;
     }

@@ -33,7 +33,8 @@ inline constexpr Specials kOnly9999{true, false};
 
 // raw / 10^decimals, or 9999 / 8888 for their raw codes when allowed; `text`, when
 // given, is the value with exactly that many decimals ("9999" for the special).
-[[nodiscard]] float RawToValue(std::int32_t raw, int decimals, QString* text = nullptr, Specials specials = kNoSpecials);
+[[nodiscard]] float RawToValue(std::int32_t raw, int decimals, QString* text = nullptr,
+                               Specials specials = kNoSpecials);
 
 // The raw integer of a value: scaled by 10, 100 or 1000 for 1, 2 or 3 decimals and
 // rounded down; `text` is the value as it will reach the drive. nullopt and

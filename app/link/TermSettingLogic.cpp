@@ -37,8 +37,13 @@ struct ListEntry {
 const std::vector<ListEntry>& ListEntries(TermList list)
 {
     static const std::array<std::vector<ListEntry>, 6> specs = {{
-        {{0, "300", 300}, {0, "600", 600}, {0, "1200", 1200}, {0, "2400", 2400}, {0, "4800", 4800},
-         {0, "9600", 9600}, {0, "19200", 19200}},
+        {{0, "300", 300},
+         {0, "600", 600},
+         {0, "1200", 1200},
+         {0, "2400", 2400},
+         {0, "4800", 4800},
+         {0, "9600", 9600},
+         {0, "19200", 19200}},
         {{0, "7", 7}, {0, "8", 8}},
         {{2149, "", 2}, {2150, "", 1}, {240, "", 0}},
         {{0, "1", 0}, {0, "2", 2}},
@@ -51,12 +56,18 @@ const std::vector<ListEntry>& ListEntries(TermList list)
 std::int16_t& Field(CommSettings& s, TermList list)
 {
     switch (list) {
-    case TermList::BaudRate: return s.BaudRate;
-    case TermList::DataLength: return s.DataLength;
-    case TermList::Parity: return s.Parity;
-    case TermList::StopBit: return s.StopBit;
-    case TermList::CheckSum: return s.CheckSum;
-    case TermList::Delimiter: break;
+    case TermList::BaudRate:
+        return s.BaudRate;
+    case TermList::DataLength:
+        return s.DataLength;
+    case TermList::Parity:
+        return s.Parity;
+    case TermList::StopBit:
+        return s.StopBit;
+    case TermList::CheckSum:
+        return s.CheckSum;
+    case TermList::Delimiter:
+        break;
     }
     return s.Terminater;
 }
@@ -81,7 +92,9 @@ int PortNumber(const QString& text)
 
 }  // namespace
 
-TermSettingLogic::TermSettingLogic() : copy_(GetCommSettings()) {}
+TermSettingLogic::TermSettingLogic() : copy_(GetCommSettings())
+{
+}
 
 QStringList TermSettingLogic::Entries(TermList list)
 {

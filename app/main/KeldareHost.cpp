@@ -7,7 +7,9 @@
 #include "app/link/ProtocolSection.h"
 #include "app/shell/frmMainFlame.h"
 
-KeldareHost::KeldareHost() : guard_("keldare") {}
+KeldareHost::KeldareHost() : guard_("keldare")
+{
+}
 
 KeldareHost::~KeldareHost() = default;
 

@@ -10,7 +10,7 @@ constexpr std::uint8_t kUnanswered = 255;
 constexpr int kErrDivisionByZero = 11;
 constexpr float kLargeDrive = 55.0f;  // kW
 constexpr float kSmallDrive = 1.5f;   // kW
-constexpr int kModelCodeP3 = 37;       // the model code whose Pr.20 is a speed
+constexpr int kModelCodeP3 = 37;      // the model code whose Pr.20 is a speed
 
 const RuleValue kNone = std::nullopt;
 
@@ -156,9 +156,8 @@ RuleValue CalcPr0(const RuleInputs& in, int)
         return in.Basic.ControlMethod == 1 ? RuleValue(AsNumber(in.CapacityPr0)) : kNone;
     }
     // Boost factor by cable length (rows) and motor kind (columns 0/2, 1/3, 4, 5/6).
-    static constexpr double kFactor[3][4] = {{0.5, 1.0 / 3.0, 1.0 / 3.0, 1.0},
-                                             {1.0, 2.0 / 3.0, 2.0 / 3.0, 1.0},
-                                             {1.5, 1.0, 1.0, 1.0}};
+    static constexpr double kFactor[3][4] = {
+        {0.5, 1.0 / 3.0, 1.0 / 3.0, 1.0}, {1.0, 2.0 / 3.0, 2.0 / 3.0, 1.0}, {1.5, 1.0, 1.0, 1.0}};
     int column = -1;
     if (motor == 0 || motor == 2) {
         column = 0;
@@ -277,10 +276,14 @@ RuleValue CalcPr71(const RuleInputs& in, int)
     const int cm = AutoTorqueBoostSeries(in.Series) ? 0 : in.Basic.ControlMethod;
     const bool longCable = cm == 1 && in.Basic.WiringLength == 2;
     switch (in.Basic.ApplyMotor) {
-    case 4: return 30;
-    case 5: return 40;
-    case 6: return 50;
-    default: break;
+    case 4:
+        return 30;
+    case 5:
+        return 40;
+    case 6:
+        return 50;
+    default:
+        break;
     }
     if (cm != 0 && cm != 1) {
         return kNone;
@@ -306,17 +309,22 @@ RuleValue CalcPr71(const RuleInputs& in, int)
             return F(in);
         }
         return in.Series == kSeriesM4 ? 1 : 13;
-    default: return kNone;
+    default:
+        return kNone;
     }
 }
 
 RuleValue CalcPr78(const RuleInputs& in, int)
 {
     switch (in.Basic.Rotation) {
-    case 0: return F(in);
-    case 1: return 1;
-    case 2: return 2;
-    default: return kNone;
+    case 0:
+        return F(in);
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    default:
+        return kNone;
     }
 }
 
@@ -325,15 +333,19 @@ RuleValue CalcPr80To84(const RuleInputs& in, int paramNo)
     const BasicSetting& b = in.Basic;
     const bool vf = VfWithoutIpm(in);
     switch (paramNo) {
-    case 80: return vf ? RuleValue(F(in)) : Answer(b.MotorCapacity);
+    case 80:
+        return vf ? RuleValue(F(in)) : Answer(b.MotorCapacity);
     case 81:
         if (vf) {
             return F(in);
         }
         return b.ControlMethod != 1 && b.MotorPoles == kUnanswered ? kNone : RuleValue(b.MotorPoles);
-    case 83: return vf ? kNone : Answer(b.RatedVoltage);
-    case 84: return vf ? kNone : Answer(b.RatedFrequency);
-    default: return kNone;
+    case 83:
+        return vf ? kNone : Answer(b.RatedVoltage);
+    case 84:
+        return vf ? kNone : Answer(b.RatedFrequency);
+    default:
+        return kNone;
     }
 }
 
@@ -391,9 +403,12 @@ RuleValue CalcPr800(const RuleInputs& in, int)
         const int control = in.Sensor.Control;
         return control == 1 ? 1 : control == 2 ? 3 : 0;
     }
-    case 1: return in.Sensor.Control == 1 ? 11 : 10;
-    case kUnanswered: return kNone;
-    default: return 0;
+    case 1:
+        return in.Sensor.Control == 1 ? 11 : 10;
+    case kUnanswered:
+        return kNone;
+    default:
+        return 0;
     }
 }
 
@@ -411,8 +426,11 @@ RuleValue CalcPr852(const RuleInputs& in, int)
         return kNone;
     }
     switch (in.Sensor.Direction) {
-    case 0: return 1;
-    case 1: return 0;
-    default: return F(in);
+    case 0:
+        return 1;
+    case 1:
+        return 0;
+    default:
+        return F(in);
     }
 }

@@ -16,10 +16,10 @@ struct RuleInputs {
     SensorSetting Sensor;
     float Capacity = -1.0f;  // kW
     int Series = 0;
-    bool Ipm = false;             // series 37 with an IPM motor (ApplyMotor 5 or 6)
-    QString FactoryText;          // F: the parameter's factory setting
-    QString CapacityPr0;          // B: the capacity-dependent factory setting of Pr.0
-    std::optional<float> Pr20;    // present value of Pr.20 when the station has it
+    bool Ipm = false;           // series 37 with an IPM motor (ApplyMotor 5 or 6)
+    QString FactoryText;        // F: the parameter's factory setting
+    QString CapacityPr0;        // B: the capacity-dependent factory setting of Pr.0
+    std::optional<float> Pr20;  // present value of Pr.20 when the station has it
     int ModelCode = 0;
     QString TypeCode;
 };

@@ -18,11 +18,15 @@ namespace {
 int ErrorNumber(RecordFault fault)
 {
     switch (fault) {
-    case RecordFault::EndsEarly: return kErrInputPastEnd;
-    case RecordFault::TooLarge: return kErrOverflow;
-    case RecordFault::Negative: return kErrSubscript;
+    case RecordFault::EndsEarly:
+        return kErrInputPastEnd;
+    case RecordFault::TooLarge:
+        return kErrOverflow;
+    case RecordFault::Negative:
+        return kErrSubscript;
     case RecordFault::NotANumber:
-    case RecordFault::LeftOver: break;
+    case RecordFault::LeftOver:
+        break;
     }
     return kErrTypeMismatch;
 }
@@ -74,12 +78,24 @@ void ApplyCapacityDefault(ParamDef& def, const StationAdjustments& station)
 {
     const CapacityDefaults& d = station.Defaults;
     switch (def.ParamNo) {
-    case 0: def.FactoryText = d[CapacityField::Pr0]; break;
-    case 7: def.FactoryText = d[CapacityField::Pr7]; break;
-    case 8: def.FactoryText = d[CapacityField::Pr8]; break;
-    case 12: def.FactoryText = d[CapacityField::Pr12]; break;
-    case 44: def.FactoryText = d[CapacityField::Pr44]; break;
-    case 56: def.FactoryText = d[CapacityField::Pr56]; break;
+    case 0:
+        def.FactoryText = d[CapacityField::Pr0];
+        break;
+    case 7:
+        def.FactoryText = d[CapacityField::Pr7];
+        break;
+    case 8:
+        def.FactoryText = d[CapacityField::Pr8];
+        break;
+    case 12:
+        def.FactoryText = d[CapacityField::Pr12];
+        break;
+    case 44:
+        def.FactoryText = d[CapacityField::Pr44];
+        break;
+    case 56:
+        def.FactoryText = d[CapacityField::Pr56];
+        break;
     case 9: {
         const QString cut = FormatByIncrement(def.Increment[0], d[CapacityField::Pr9]);
         def.FactoryText = cut.isEmpty() ? QString() : SingleText(cut);
@@ -97,7 +113,8 @@ void ApplyCapacityDefault(ParamDef& def, const StationAdjustments& station)
             def.FactoryText = d[def.ParamNo == 557 ? CapacityField::Pr557 : CapacityField::Pr893];
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

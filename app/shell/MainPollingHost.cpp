@@ -19,7 +19,8 @@ constexpr int kNodeText = 8;
 bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
 {
     std::int16_t code = 0;
-    QString shown = LoadText(kNodeText) + QStringLiteral(":") + QString::number(station).rightJustified(2, QLatin1Char('0'));
+    QString shown =
+        LoadText(kNodeText) + QStringLiteral(":") + QString::number(station).rightJustified(2, QLatin1Char('0'));
     if (drivelink::ReadAlarmHistory(station, 1, 0, &code) == 0) {
         statusText = QStringLiteral("(") + QString::number(code, 16).toUpper() + QStringLiteral(")");
         shown += QStringLiteral("  ") + statusText;
@@ -27,7 +28,9 @@ bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
     return DisplayMsgbox(shown, kYesNo + kExclamation) == kYes;
 }
 
-void MainPollingHost::OpenAlarmWindow() {}
+void MainPollingHost::OpenAlarmWindow()
+{
+}
 
 void MainPollingHost::SetModeCaption(const QString& caption)
 {

@@ -33,8 +33,8 @@ void BM_analyzerSequence(benchmark::State& state)
         mch_anlz3(f.data(), fd.data(), zeta.data(), omega.data(), 10.0, orders, 300, peak, d.data(), dd.data(), &T,
                   gain.data(), phase.data(), freq.data(), &res, &anti, &inertia, &loop);
         benchmark::DoNotOptimize(dbode_cmp(run.torque[0].data(), run.speed[0].data(), run.torque[1].data(),
-                                           run.speed[1].data(), run.torque[2].data(), run.speed[2].data(), orders,
-                                           300, gain.data(), phase.data(), freq.data()));
+                                           run.speed[1].data(), run.torque[2].data(), run.speed[2].data(), orders, 300,
+                                           gain.data(), phase.data(), freq.data()));
     }
 }
 BENCHMARK(BM_analyzerSequence)->Unit(benchmark::kMillisecond);

@@ -35,9 +35,14 @@ public:
             std::memcpy(&v, &bits, sizeof v);
             return v;
         }
-        const double specials[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
-                                   -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-                                   1e300, 1e-300, 2.0};
+        const double specials[] = {0.0,
+                                   -0.0,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   1e300,
+                                   1e-300,
+                                   2.0};
         return specials[kind % 8];
     }
 
@@ -108,77 +113,183 @@ void run(Input& in)
     const double x = in.value();
     double d[5];
     switch (in.byte() % 64) {
-    case 0: add(o, a.data(), b.data()); break;
-    case 1: sub(o, a.data(), b.data()); break;
-    case 2: mult(o, a.data(), b.data()); break;
-    case 3: transpose(o, a.data()); break;
-    case 4: inv(o, a.data()); break;
-    case 5: eig(o, a.data()); break;
-    case 6: mulr(o, a.data(), b.data()); break;
-    case 7: polyval(o, a.data(), b.data()); break;
-    case 8: rationalval(o, a.data(), b.data(), c.data()); break;
-    case 9: roots(o, a.data()); break;
-    case 10: poly(a.data(), o); break;
-    case 11: conv(a.data(), b.data(), o); break;
+    case 0:
+        add(o, a.data(), b.data());
+        break;
+    case 1:
+        sub(o, a.data(), b.data());
+        break;
+    case 2:
+        mult(o, a.data(), b.data());
+        break;
+    case 3:
+        transpose(o, a.data());
+        break;
+    case 4:
+        inv(o, a.data());
+        break;
+    case 5:
+        eig(o, a.data());
+        break;
+    case 6:
+        mulr(o, a.data(), b.data());
+        break;
+    case 7:
+        polyval(o, a.data(), b.data());
+        break;
+    case 8:
+        rationalval(o, a.data(), b.data(), c.data());
+        break;
+    case 9:
+        roots(o, a.data());
+        break;
+    case 10:
+        poly(a.data(), o);
+        break;
+    case 11:
+        conv(a.data(), b.data(), o);
+        break;
     case 12:
         a.push_back(0.0);  // room for the one coefficient the product adds
         polmult(a.data(), b.data(), n1);
         break;
-    case 13: c2d(a.data(), b.data(), T, o, output(1)); break;
-    case 14: d2c(a.data(), b.data(), T, o, output(1)); break;
-    case 15: ztos(o, a.data(), T); break;
-    case 16: z2s(o, output(1), output(2), a.data(), T); break;
-    case 17: zfz(o, a.data(), T, n1); break;
-    case 18: pzcl(o, output(1), a.data(), b.data(), T); break;
-    case 19: cf_sort(a.data(), o); break;
-    case 20: tfc_elem(a.data(), b.data(), o, output(1), output(2), output(3), output(4), output(5)); break;
-    case 21: tfd_elem(a.data(), b.data(), T, o, output(1), output(2), output(3), output(4), output(5)); break;
-    case 22: eig_cancel(a.data(), b.data(), in.value(), T, o, output(1), output(2), output(3)); break;
+    case 13:
+        c2d(a.data(), b.data(), T, o, output(1));
+        break;
+    case 14:
+        d2c(a.data(), b.data(), T, o, output(1));
+        break;
+    case 15:
+        ztos(o, a.data(), T);
+        break;
+    case 16:
+        z2s(o, output(1), output(2), a.data(), T);
+        break;
+    case 17:
+        zfz(o, a.data(), T, n1);
+        break;
+    case 18:
+        pzcl(o, output(1), a.data(), b.data(), T);
+        break;
+    case 19:
+        cf_sort(a.data(), o);
+        break;
+    case 20:
+        tfc_elem(a.data(), b.data(), o, output(1), output(2), output(3), output(4), output(5));
+        break;
+    case 21:
+        tfd_elem(a.data(), b.data(), T, o, output(1), output(2), output(3), output(4), output(5));
+        break;
+    case 22:
+        eig_cancel(a.data(), b.data(), in.value(), T, o, output(1), output(2), output(3));
+        break;
     // Exponents stay small: the cost of the balancing filter grows with their square.
-    case 23: mfilter(T, n1 % 128, n2 % 128, o, output(1)); break;
-    case 24: logspace(o, T, in.value(), n1); break;
-    case 25: bode(o, a.data(), b.data(), T, in.value(), n1); break;
-    case 26: bode2(o, a.data(), b.data(), c.data(), n1); break;
-    case 27: dbode(o, a.data(), b.data(), in.value(), in.value(), n1, T); break;
-    case 28: dbode2(o, a.data(), b.data(), c.data(), n1, T); break;
-    case 29: margin(pair1, pair2, a.data(), b.data(), T, in.value(), in.value(), n1); break;
+    case 23:
+        mfilter(T, n1 % 128, n2 % 128, o, output(1));
+        break;
+    case 24:
+        logspace(o, T, in.value(), n1);
+        break;
+    case 25:
+        bode(o, a.data(), b.data(), T, in.value(), n1);
+        break;
+    case 26:
+        bode2(o, a.data(), b.data(), c.data(), n1);
+        break;
+    case 27:
+        dbode(o, a.data(), b.data(), in.value(), in.value(), n1, T);
+        break;
+    case 28:
+        dbode2(o, a.data(), b.data(), c.data(), n1, T);
+        break;
+    case 29:
+        margin(pair1, pair2, a.data(), b.data(), T, in.value(), in.value(), n1);
+        break;
     // The step count tEnd/T stays below 65536 so that a run ends quickly.
-    case 30: step(o, &e1, &e2, a.data(), b.data(), T, T * in.word()); break;
-    case 31: impulse(o, &e1, &e2, a.data(), b.data(), T, T * in.word()); break;
-    case 32: fft(o, a.data(), T); break;
-    case 33: ifft(o, a.data()); break;
-    case 34: correl(o, a.data(), b.data()); break;
-    case 35: arx(o, a.data(), b.data(), n1, n2); break;
-    case 36: jcff(o, a.data(), b.data()); break;
-    case 37: copy(o, a.data()); break;
-    case 38: apndRow(o, a.data(), b.data(), n1, n2); break;
-    case 39: apndColumn(o, a.data(), b.data(), n1, n2); break;
-    case 40: getRow(o, a.data(), n1, n2); break;
-    case 41: getColumn(o, a.data(), n1, n2); break;
-    case 42: Mdiff(o, a.data(), n1); break;
-    case 43: Msign(o, a.data()); break;
-    case 44: divide_array(a.data(), o, output(1), output(2)); break;
-    case 45: divide_tf(a.data(), o, output(1)); break;
-    case 46: divide_freq(a.data(), o, output(1), output(2)); break;
+    case 30:
+        step(o, &e1, &e2, a.data(), b.data(), T, T * in.word());
+        break;
+    case 31:
+        impulse(o, &e1, &e2, a.data(), b.data(), T, T * in.word());
+        break;
+    case 32:
+        fft(o, a.data(), T);
+        break;
+    case 33:
+        ifft(o, a.data());
+        break;
+    case 34:
+        correl(o, a.data(), b.data());
+        break;
+    case 35:
+        arx(o, a.data(), b.data(), n1, n2);
+        break;
+    case 36:
+        jcff(o, a.data(), b.data());
+        break;
+    case 37:
+        copy(o, a.data());
+        break;
+    case 38:
+        apndRow(o, a.data(), b.data(), n1, n2);
+        break;
+    case 39:
+        apndColumn(o, a.data(), b.data(), n1, n2);
+        break;
+    case 40:
+        getRow(o, a.data(), n1, n2);
+        break;
+    case 41:
+        getColumn(o, a.data(), n1, n2);
+        break;
+    case 42:
+        Mdiff(o, a.data(), n1);
+        break;
+    case 43:
+        Msign(o, a.data());
+        break;
+    case 44:
+        divide_array(a.data(), o, output(1), output(2));
+        break;
+    case 45:
+        divide_tf(a.data(), o, output(1));
+        break;
+    case 46:
+        divide_freq(a.data(), o, output(1), output(2));
+        break;
     case 47: {
         std::int32_t rows, cols, kind;
         statecheck(a.data(), &rows, &cols, &kind);
         break;
     }
-    case 48: zeros(o, n1, n2); break;
-    case 49: errorarray(o, n1); break;
-    case 50: m_chara(a.data(), b.data(), T, x, in.value(), in.value(), n1, o); break;
-    case 51: make_L(a.data(), b.data(), T, x, in.value(), o, output(1)); break;
-    case 52: make_M(a.data(), b.data(), T, x, in.value(), in.value(), o, output(1)); break;
-    case 53: make_H(a.data(), b.data(), T, x, in.value(), o, output(1)); break;
-    case 54: GetHz(a.data(), b.data(), c.data(), a.data()); break;
+    case 48:
+        zeros(o, n1, n2);
+        break;
+    case 49:
+        errorarray(o, n1);
+        break;
+    case 50:
+        m_chara(a.data(), b.data(), T, x, in.value(), in.value(), n1, o);
+        break;
+    case 51:
+        make_L(a.data(), b.data(), T, x, in.value(), o, output(1));
+        break;
+    case 52:
+        make_M(a.data(), b.data(), T, x, in.value(), in.value(), o, output(1));
+        break;
+    case 53:
+        make_H(a.data(), b.data(), T, x, in.value(), o, output(1));
+        break;
+    case 54:
+        GetHz(a.data(), b.data(), c.data(), a.data());
+        break;
     case 55:
         adjust_LM(a.data(), b.data(), c.data(), b.data(), T, x, in.value(), in.value(), in.value(), o, output(1),
                   output(2), output(3), output(4), output(5));
         break;
     case 56:
-        adjust_LMH(a.data(), b.data(), a.data(), c.data(), b.data(), c.data(), a.data(), b.data(), T, x, in.value(),
-                   o, output(1), output(2), output(3));
+        adjust_LMH(a.data(), b.data(), a.data(), c.data(), b.data(), c.data(), a.data(), b.data(), T, x, in.value(), o,
+                   output(1), output(2), output(3));
         break;
     case 57:
         reduce_LM(a.data(), b.data(), c.data(), b.data(), a.data(), c.data(), b.data(), a.data(), o, output(1));
@@ -199,7 +310,9 @@ void run(Input& in)
         mch_anlz(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), c.data(), c.data(), x, orders, n1, o,
                  output(1), d, output(2), output(3), output(4), d + 1, d + 2, d + 3, d + 4);
         break;
-    case 62: dbode_cmp(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), orders, n1, o, output(1), output(2)); break;
+    case 62:
+        dbode_cmp(a.data(), b.data(), b.data(), a.data(), a.data(), b.data(), orders, n1, o, output(1), output(2));
+        break;
     default: {
         char texts[7][64] = {};
         DllVerInfo info{n1 % 64, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};

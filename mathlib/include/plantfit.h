@@ -50,30 +50,30 @@ extern "C" {
 
 /* Status codes (0 = success). Some numbers carry two meanings; see functions. */
 #define PLANTFIT_OK 0
-#define PLANTFIT_MIXED_COUNTS 1        /* counts of different signs, or one 0 */
-#define PLANTFIT_NOT_SQUARE 2          /* inv, eig */
-#define PLANTFIT_OUT_OF_BOUND 2        /* step, impulse: output left +-10.47197551 */
-#define PLANTFIT_NOT_VECTOR 4          /* also: divide_*, polmult count errors */
-#define PLANTFIT_SHAPE_MISMATCH 8      /* add, sub, mult; c2d, d2c, bode2, dbode2 */
-#define PLANTFIT_LAPACK_FAILED 16      /* arx, inv, eig */
-#define PLANTFIT_TOO_FEW_COEFFS 32     /* roots */
-#define PLANTFIT_TOO_FEW_POINTS 64     /* logspace, dbode */
-#define PLANTFIT_UNUSABLE 100          /* unusable input */
-#define PLANTFIT_101 101               /* arx: output not a vector; rationalval: too many points */
-#define PLANTFIT_102 102               /* arx: input not a vector; pzcl: second table failed */
-#define PLANTFIT_NO_FLAGS 103          /* pzcl */
-#define PLANTFIT_ZFZ_INPUT 111         /* zfz */
-#define PLANTFIT_BAD_LENGTHS 128       /* arx */
-#define PLANTFIT_ZFZ_ROOTS 201         /* zfz */
-#define PLANTFIT_ZFZ_MAPPING 202       /* zfz */
-#define PLANTFIT_COMPLEX 256           /* eig, roots */
-#define PLANTFIT_BODE_498 498          /* bode, bode2: 2*(n+1) > capacity */
-#define PLANTFIT_BODE_GRID 499         /* bode: grid failed */
-#define PLANTFIT_BODE_500 500          /* bode, bode2: n+2 > capacity */
-#define PLANTFIT_TOO_LARGE 512         /* a record would exceed the capacity */
-#define PLANTFIT_NO_MEMORY 1024        /* no work storage */
-#define PLANTFIT_MAGNITUDE 1536        /* (d)bode(2): magnitude/evaluation failed */
-#define PLANTFIT_ABOVE_NYQUIST 2048    /* dbode */
+#define PLANTFIT_MIXED_COUNTS 1     /* counts of different signs, or one 0 */
+#define PLANTFIT_NOT_SQUARE 2       /* inv, eig */
+#define PLANTFIT_OUT_OF_BOUND 2     /* step, impulse: output left +-10.47197551 */
+#define PLANTFIT_NOT_VECTOR 4       /* also: divide_*, polmult count errors */
+#define PLANTFIT_SHAPE_MISMATCH 8   /* add, sub, mult; c2d, d2c, bode2, dbode2 */
+#define PLANTFIT_LAPACK_FAILED 16   /* arx, inv, eig */
+#define PLANTFIT_TOO_FEW_COEFFS 32  /* roots */
+#define PLANTFIT_TOO_FEW_POINTS 64  /* logspace, dbode */
+#define PLANTFIT_UNUSABLE 100       /* unusable input */
+#define PLANTFIT_101 101            /* arx: output not a vector; rationalval: too many points */
+#define PLANTFIT_102 102            /* arx: input not a vector; pzcl: second table failed */
+#define PLANTFIT_NO_FLAGS 103       /* pzcl */
+#define PLANTFIT_ZFZ_INPUT 111      /* zfz */
+#define PLANTFIT_BAD_LENGTHS 128    /* arx */
+#define PLANTFIT_ZFZ_ROOTS 201      /* zfz */
+#define PLANTFIT_ZFZ_MAPPING 202    /* zfz */
+#define PLANTFIT_COMPLEX 256        /* eig, roots */
+#define PLANTFIT_BODE_498 498       /* bode, bode2: 2*(n+1) > capacity */
+#define PLANTFIT_BODE_GRID 499      /* bode: grid failed */
+#define PLANTFIT_BODE_500 500       /* bode, bode2: n+2 > capacity */
+#define PLANTFIT_TOO_LARGE 512      /* a record would exceed the capacity */
+#define PLANTFIT_NO_MEMORY 1024     /* no work storage */
+#define PLANTFIT_MAGNITUDE 1536     /* (d)bode(2): magnitude/evaluation failed */
+#define PLANTFIT_ABOVE_NYQUIST 2048 /* dbode */
 /* Codes of the machine analysis (its own numbers beyond the bits above). */
 #define PLANTFIT_NO_DAMPED_POLE 4096   /* m_chara: no pole damped at least as the tolerance */
 #define PLANTFIT_BALANCE_TOO_HIGH 8192 /* make_L/M/H: balancing exponent above 4 */
@@ -93,12 +93,12 @@ PLANTFIT_API int32_t zeros(double* rec, int32_t rows, int32_t cols);
 
 /* Version record; fields in this order (natural alignment of this platform). */
 typedef struct DllVerInfo {
-    int32_t maxLength;        /* characters that may be copied into each text */
+    int32_t maxLength; /* characters that may be copied into each text */
     char* description;
     char* legalNotice;
     char* company;
     char* internalName;
-    char* version;            /* "1.00" */
+    char* version; /* "1.00" */
     char* productName;
     char* fileName;
 } DllVerInfo;
@@ -174,14 +174,14 @@ PLANTFIT_API int32_t cf_sort(const double* z, double* out);
  * damping ratios ZZ, ZP (k x 1). Rooms: Z, P 2 + 2k; the others 2 + k.
  * Returns 0; a polynomial without roots gives the error record of roots in
  * Z (P) and the header [0, 1] in its frequency and damping records. */
-PLANTFIT_API int32_t tfc_elem(double* num, double* den, double* Z, double* P,
-                              double* WZ, double* WP, double* ZZ, double* ZP);
-PLANTFIT_API int32_t tfd_elem(double* num, double* den, double T, double* Z, double* P,
-                              double* WZ, double* WP, double* ZZ, double* ZP);
+PLANTFIT_API int32_t tfc_elem(double* num, double* den, double* Z, double* P, double* WZ, double* WP, double* ZZ,
+                              double* ZP);
+PLANTFIT_API int32_t tfd_elem(double* num, double* den, double T, double* Z, double* P, double* WZ, double* WP,
+                              double* ZZ, double* ZP);
 /* Zeros and poles left after cancelling pairs within tolerances. Zk and Pk
  * are complex columns -count x -1; WZk, WPk count x 1. */
-PLANTFIT_API int32_t eig_cancel(double* num, double* den, double tolZeta, double tolOmega,
-                                double* WZk, double* WPk, double* Zk, double* Pk);
+PLANTFIT_API int32_t eig_cancel(double* num, double* den, double tolZeta, double tolOmega, double* WZk, double* WPk,
+                                double* Zk, double* Pk);
 /* N/D = ((s + w)/w)^(a-b): the polynomial (s + w)^|a-b| (room |a-b| + 3) in N
  * when a >= b, else in D; the constant w^|a-b| (room 3) in the other.
  * |a-b| + 3 beyond capacity: 512 (error records in both). */
@@ -202,17 +202,17 @@ PLANTFIT_API int32_t dbode2(double* out, double* num, double* den, const double*
 /* Phase margin PM = {frequency, degrees}, gain margin GM = {frequency, dB} of
  * a sampled model from dbode. Returns 0, or dbode's status (PM and GM then
  * hold their starting values {0, 1800000} and {0, 1000000}). */
-PLANTFIT_API int32_t margin(double PM[2], double GM[2], double* num, double* den,
-                            double T, double a, double b, int32_t n);
+PLANTFIT_API int32_t margin(double PM[2], double GM[2], double* num, double* den, double T, double a, double b,
+                            int32_t n);
 /* Step / impulse response of the difference equation num/den: y gets up to
  * 200 samples (room 202 doubles, no header), e1, e2 the error integrals.
  * Returns 0, 2 when |output| passed 10.47197551, 100 when num or den is not a
  * usable real record, den[0] is 0, T <= 0, T or tEnd is not finite or the step
  * count tEnd/T exceeds 2^31 - 1. */
-PLANTFIT_API int32_t step(double* y, double* e1, double* e2, const double* num, const double* den,
-                          double T, double tEnd);
-PLANTFIT_API int32_t impulse(double* y, double* e1, double* e2, const double* num, const double* den,
-                             double T, double tEnd);
+PLANTFIT_API int32_t step(double* y, double* e1, double* e2, const double* num, const double* den, double T,
+                          double tEnd);
+PLANTFIT_API int32_t impulse(double* y, double* e1, double* e2, const double* num, const double* den, double T,
+                             double tEnd);
 
 /* ---- Spectral analysis and identification --------------------------------- */
 /* 5 x N spectrum of x's first n values (N = n up to 256, else the largest
@@ -306,14 +306,14 @@ PLANTFIT_API int32_t adjust_LM(double* numL, double* denL, double* numM, double*
  * the middle and high band models best. Rooms: merged len(R) + len(H) + 1,
  * the high work records len(H) + 2. Returns as adjust_LM. */
 PLANTFIT_API int32_t adjust_LMH(double* numL, double* denL, double* numM, double* denM, double* numH, double* denH,
-                                double* numR, double* denR, double unused1, double unused2, double fs,
-                                double* numOut, double* denOut, double* numHOut, double* denHOut);
+                                double* numR, double* denR, double unused1, double unused2, double fs, double* numOut,
+                                double* denOut, double* numHOut, double* denHOut);
 /* Reduction of the merged low/middle model (near pairs and well-damped roots
  * removed, one real rigid pole added). Room of each output: the merged
  * model's record size + 1 (the added rigid pole). Returns 0; no split
  * frequency: 1 (outputs cleared); no threshold fitted: 16384. */
-PLANTFIT_API int32_t reduce_LM(double* numLM, double* denLM, double* numL, double* denL, double* numM,
-                               double* denM, double* numH, double* denH, double* numOut, double* denOut);
+PLANTFIT_API int32_t reduce_LM(double* numLM, double* denLM, double* numL, double* denL, double* numM, double* denM,
+                               double* numH, double* denH, double* numOut, double* denOut);
 
 /* ---- Analyzer steps ------------------------------------------------------
  * Measurements: torque k (input) and speed k in rad/s (output) as 1 x 256
@@ -334,11 +334,10 @@ PLANTFIT_API int32_t reduce_LM(double* numLM, double* denLM, double* numL, doubl
 /* Identifies the three measurements, writes the continuous band models
  * (L, M, H), then joins L and M into LM and writes the high band's Gmax.
  * An identification failure touches no output. */
-PLANTFIT_API int32_t mch_anlz1(const double* t1, const double* s1, const double* t2, const double* s2,
-                               const double* t3, const double* s3, const double* tolZeta, const double* tolOmega,
-                               double x, const int32_t* orders, int32_t n, double* gmax, double* numL, double* denL,
-                               double* numM, double* denM, double* numH, double* denH, double* numLM,
-                               double* denLM);
+PLANTFIT_API int32_t mch_anlz1(const double* t1, const double* s1, const double* t2, const double* s2, const double* t3,
+                               const double* s3, const double* tolZeta, const double* tolOmega, double x,
+                               const int32_t* orders, int32_t n, double* gmax, double* numL, double* denL, double* numM,
+                               double* denM, double* numH, double* denH, double* numLM, double* denLM);
 /* Reduces LM and merges the high band into the final model F. */
 PLANTFIT_API int32_t mch_anlz2(const double* numL, const double* denL, const double* numM, const double* denM,
                                const double* numH, const double* denH, const double* numLM, const double* denLM,
@@ -349,27 +348,27 @@ PLANTFIT_API int32_t mch_anlz2(const double* numL, const double* denL, const dou
  * anti-resonance (rad/s, 0 outside 0.1 to 200 Hz) and 10000 K; the
  * loop-gain limit 10000 / G / K with G the larger of gmax and the model's
  * Gmax, written only when G and K are non-zero (else 1, the rest written). */
-PLANTFIT_API int32_t mch_anlz3(const double* numF, const double* denF, const double* tolZeta,
-                               const double* tolOmega, double x, const int32_t* orders, int32_t n, double gmax,
-                               double* numD, double* denD, double* T, double* gain, double* phase, double* omega,
-                               double* resonance, double* antiResonance, double* inertia, double* loopGain);
+PLANTFIT_API int32_t mch_anlz3(const double* numF, const double* denF, const double* tolZeta, const double* tolOmega,
+                               double x, const int32_t* orders, int32_t n, double gmax, double* numD, double* denD,
+                               double* T, double* gain, double* phase, double* omega, double* resonance,
+                               double* antiResonance, double* inertia, double* loopGain);
 /* The whole chain in one call at the periods 0.00022222222222 (high),
  * 0.00177777777 (middle) and 0.00711111111 s (low), Bode rows up to
  * 14137.17 rad/s, figures unfiltered; outputs as mch_anlz3. */
-PLANTFIT_API int32_t mch_anlz(const double* t1, const double* s1, const double* t2, const double* s2,
-                              const double* t3, const double* s3, const double* tolZeta, const double* tolOmega,
-                              double x, const int32_t* orders, int32_t n, double* numD, double* denD, double* T,
-                              double* gain, double* phase, double* omega, double* resonance, double* antiResonance,
-                              double* inertia, double* loopGain);
+PLANTFIT_API int32_t mch_anlz(const double* t1, const double* s1, const double* t2, const double* s2, const double* t3,
+                              const double* s3, const double* tolZeta, const double* tolOmega, double x,
+                              const int32_t* orders, int32_t n, double* numD, double* denD, double* T, double* gain,
+                              double* phase, double* omega, double* resonance, double* antiResonance, double* inertia,
+                              double* loopGain);
 
 /* Measured frequency response, n points from 0.1 to 200 Hz: the sampled
  * models of the three measurements cross-faded (low below 10 Hz, middle 20
  * to 30 Hz, high above 60 Hz). Outputs 1 x n (room n + 2 each). Returns 0;
  * a failed identification: 1 (nothing written); n < 2: 64; n beyond the
  * capacity: 512. Keeps no state (it does not use m_chara). */
-PLANTFIT_API int32_t dbode_cmp(const double* t1, const double* s1, const double* t2, const double* s2,
-                               const double* t3, const double* s3, const int32_t* orders, int32_t n, double* gain,
-                               double* phase, double* omega);
+PLANTFIT_API int32_t dbode_cmp(const double* t1, const double* s1, const double* t2, const double* s2, const double* t3,
+                               const double* s3, const int32_t* orders, int32_t n, double* gain, double* phase,
+                               double* omega);
 
 #ifdef __cplusplus
 }

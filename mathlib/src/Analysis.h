@@ -38,8 +38,8 @@ struct HighMerge {
     Tf merged;
     Tf high;
 };
-[[nodiscard]] std::int32_t mergeLowMid(const Tf& low, const Tf& mid, double tolZetaL, double tolOmegaL,
-                                       double tolZetaM, double tolOmegaM, double fs, LowMidMerge& out);
+[[nodiscard]] std::int32_t mergeLowMid(const Tf& low, const Tf& mid, double tolZetaL, double tolOmegaL, double tolZetaM,
+                                       double tolOmegaM, double fs, LowMidMerge& out);
 [[nodiscard]] std::int32_t mergeHigh(const Tf& low, const Tf& mid, const Tf& high, const Tf& reduced, double fs,
                                      HighMerge& out);
 // 1 when no split frequency is found.

@@ -128,9 +128,9 @@ int32_t mch_anlz2(const double* numL, const double* denL, const double* numM, co
 }
 
 int32_t mch_anlz3(const double* numF, const double* denF, const double* tolZeta, const double* tolOmega, double x,
-                  const int32_t* orders, int32_t n, double gmax, double* numD, double* denD, double* T,
-                  double* gain, double* phase, double* omega, double* resonance, double* antiResonance,
-                  double* inertia, double* loopGain)
+                  const int32_t* orders, int32_t n, double gmax, double* numD, double* denD, double* T, double* gain,
+                  double* phase, double* omega, double* resonance, double* antiResonance, double* inertia,
+                  double* loopGain)
 {
     return plantfit::guarded(nullptr, [&] {
         plantfit::Inputs in;

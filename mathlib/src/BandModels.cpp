@@ -155,8 +155,7 @@ std::int32_t bandMid(const Tf& tf, double fLo, double fHi, double tolZeta, doubl
     const RootList p = poles.select(lower, kFiftyHz);
     const std::int64_t d1 = zeros.below(lower) - poles.below(lower);
     const std::int64_t d2 = poles.below(kFiftyHz) - zeros.below(kFiftyHz);
-    return finishBand(tf, Tf{z.polynomial(), p.polynomial()}, {{lower, d1}, {kTwoPi * fHi, d2}}, kMidReference,
-                      out);
+    return finishBand(tf, Tf{z.polynomial(), p.polynomial()}, {{lower, d1}, {kTwoPi * fHi, d2}}, kMidReference, out);
 }
 
 std::int32_t bandHigh(const Tf& tf, double f, Tf& out)

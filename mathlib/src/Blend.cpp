@@ -83,8 +83,7 @@ extern "C" int32_t dbode_cmp(const double* t1, const double* s1, const double* t
         if (!readOrders(orders, o) || identify(m, o, n, models) != 0)
             return 1;
         Array grid;
-        if (const std::int32_t status = logspaceArray(std::log10(kGridFrom), std::log10(kGridTo), n, grid);
-            status != 0)
+        if (const std::int32_t status = logspaceArray(std::log10(kGridFrom), std::log10(kGridTo), n, grid); status != 0)
             return status;
         const std::vector<double> lowGrid = cutGrid(grid.re, kLowNyquist);
         const std::vector<double> midGrid = cutGrid(grid.re, kMidNyquist);

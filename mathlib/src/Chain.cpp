@@ -133,8 +133,8 @@ std::int32_t finalModel(const Identified& bands, const Tf& lowMid, Tf& out)
     return 0;
 }
 
-std::int32_t finalFigures(const Tf& final, const Tolerances& zeta, const Tolerances& omega, double x,
-                          std::int32_t n, const Periods& periods, FinalFigures& out)
+std::int32_t finalFigures(const Tf& final, const Tolerances& zeta, const Tolerances& omega, double x, std::int32_t n,
+                          const Periods& periods, FinalFigures& out)
 {
     const double T = periods.high;
     Tf sampled;

@@ -56,15 +56,15 @@ struct Identified {
 [[nodiscard]] std::int32_t joinLowMid(const Identified& bands, const Tolerances& zeta, const Tolerances& omega,
                                       LowMidMerge& out);
 // Gmax of the sampled high-band model (tolerance element 0).
-[[nodiscard]] std::int32_t highPeak(const Tf& sampledHigh, double T, const Tolerances& zeta,
-                                    const Tolerances& omega, double x, double& gmax);
+[[nodiscard]] std::int32_t highPeak(const Tf& sampledHigh, double T, const Tolerances& zeta, const Tolerances& omega,
+                                    double x, double& gmax);
 // Reduction of the low/middle join and the high merge.
 [[nodiscard]] std::int32_t finalModel(const Identified& bands, const Tf& lowMid, Tf& out);
 
 struct FinalFigures {
     Tf sampled;  // the rigid-body corrected final model, sampled
     Bode bode;
-    Figures d;   // figures of the sampled final model
+    Figures d;  // figures of the sampled final model
 };
 // Samples the final model, takes its figures and corrects the rigid body.
 [[nodiscard]] std::int32_t finalFigures(const Tf& final, const Tolerances& zeta, const Tolerances& omega, double x,

@@ -5,8 +5,8 @@
 #include "Record.h"
 #include "plantfit.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace plantfit {
 
@@ -193,8 +193,8 @@ std::int32_t characteristic(const Tf& tf, double T, double tolZeta, double tolOm
 
 }  // namespace plantfit
 
-extern "C" int32_t m_chara(double* num, double* den, double T, double tolZeta, double tolOmega, double x,
-                           int32_t kind, double* out)
+extern "C" int32_t m_chara(double* num, double* den, double T, double tolZeta, double tolOmega, double x, int32_t kind,
+                           double* out)
 {
     return plantfit::guarded(out, [&] {
         plantfit::clearArray(out, 8);

@@ -90,8 +90,8 @@ std::int32_t eigArray(const Array& A, Array& out)
     const int one = 1;
     double unused = 0.0;
     int info = 0;
-    dgeev_("N", "N", &n, a.data(), &n, values.re.data(), values.im.data(), &unused, &one, &unused, &one,
-           work.data(), &lwork, &info, 1, 1);
+    dgeev_("N", "N", &n, a.data(), &n, values.re.data(), values.im.data(), &unused, &one, &unused, &one, work.data(),
+           &lwork, &info, 1, 1);
     if (info != 0)
         return 16;
     out = std::move(values);

@@ -161,14 +161,16 @@ extern "C" {
 
 int32_t add(double* out, const double* A, const double* B)
 {
-    return plantfit::binaryCall(out, A, B, [](const plantfit::Array& a, const plantfit::Array& b,
-                                              plantfit::Array& r) { return plantfit::addArrays(a, b, false, r); });
+    return plantfit::binaryCall(out, A, B, [](const plantfit::Array& a, const plantfit::Array& b, plantfit::Array& r) {
+        return plantfit::addArrays(a, b, false, r);
+    });
 }
 
 int32_t sub(double* out, const double* A, const double* B)
 {
-    return plantfit::binaryCall(out, A, B, [](const plantfit::Array& a, const plantfit::Array& b,
-                                              plantfit::Array& r) { return plantfit::addArrays(a, b, true, r); });
+    return plantfit::binaryCall(out, A, B, [](const plantfit::Array& a, const plantfit::Array& b, plantfit::Array& r) {
+        return plantfit::addArrays(a, b, true, r);
+    });
 }
 
 int32_t mult(double* out, const double* A, const double* B)

@@ -204,8 +204,7 @@ int32_t adjust_LM(double* numL, double* denL, double* numM, double* denM, double
         clearPairs({{numMOut, denMOut}}, roomOf(mid));
         plantfit::LowMidMerge merge;
         const std::int32_t status =
-            read != 0 ? read
-                      : plantfit::mergeLowMid(low, mid, tolZetaL, tolOmegaL, tolZetaM, tolOmegaM, fs, merge);
+            read != 0 ? read : plantfit::mergeLowMid(low, mid, tolZetaL, tolOmegaL, tolZetaM, tolOmegaM, fs, merge);
         if (status != 0)
             return plantfit::failTf(numOut, denOut, status);
         plantfit::writeTf(numOut, denOut, merge.merged);
@@ -224,8 +223,8 @@ int32_t adjust_LMH(double* numL, double* denL, double* numM, double* denM, doubl
         plantfit::Tf mid;
         plantfit::Tf high;
         plantfit::Tf reduced;
-        const std::int32_t read = readModels({{numL, denL}, {numM, denM}, {numH, denH}, {numR, denR}},
-                                             {&low, &mid, &high, &reduced});
+        const std::int32_t read =
+            readModels({{numL, denL}, {numM, denM}, {numH, denH}, {numR, denR}}, {&low, &mid, &high, &reduced});
         clearPairs({{numOut, denOut}}, productRoom(reduced, high));
         clearPairs({{numHOut, denHOut}}, roomOf(high));
         plantfit::HighMerge merge;

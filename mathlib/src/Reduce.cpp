@@ -91,8 +91,7 @@ Tf reducedModel(const std::vector<Root>& zeros, const std::vector<Root>& poles, 
     std::vector<double> zeroIm;
     keep(zeros, removed(zeros, poles, c, false), zeroRe, zeroIm);
     Tf model{polyOfRoots(zeroRe, zeroIm), polyOfRoots(poleRe, poleIm)};
-    balance(model, kFiftyHz,
-            static_cast<std::int64_t>(poleRe.size()) - static_cast<std::int64_t>(zeroRe.size()));
+    balance(model, kFiftyHz, static_cast<std::int64_t>(poleRe.size()) - static_cast<std::int64_t>(zeroRe.size()));
     return model;
 }
 
@@ -111,8 +110,7 @@ std::int32_t reduceLowMid(const Tf& merged, const Tf& low, const Tf& mid, const 
     if (fs == 0.0)
         return 1;
     Bode reference;
-    if (status = bodeOf(high, std::log10(kHighFrom), std::log10(kHighTo), kReferencePoints, reference);
-        status != 0)
+    if (status = bodeOf(high, std::log10(kHighFrom), std::log10(kHighTo), kReferencePoints, reference); status != 0)
         return status;
     const std::vector<Root> zeros = rootsOf(z);
     const std::vector<Root> poles = rootsOf(p);

@@ -38,17 +38,17 @@ TEST_P(AnalyzerChain, IdentifiesTheMachine)
     Record gain(303, 0.0), phase(303, 0.0), freq(303, 0.0);
     double peak = 0.0;
     ASSERT_EQ(mch_anlz1(run.torque[0].data(), run.speed[0].data(), run.torque[1].data(), run.speed[1].data(),
-                        run.torque[2].data(), run.speed[2].data(), zeta.data(), omega.data(), 10.0, kOrders, 300,
-                        &peak, numL.data(), denL.data(), numM.data(), denM.data(), numH.data(), denH.data(),
-                        numLM.data(), denLM.data()),
+                        run.torque[2].data(), run.speed[2].data(), zeta.data(), omega.data(), 10.0, kOrders, 300, &peak,
+                        numL.data(), denL.data(), numM.data(), denM.data(), numH.data(), denH.data(), numLM.data(),
+                        denLM.data()),
               0);
     ASSERT_EQ(mch_anlz2(numL.data(), denL.data(), numM.data(), denM.data(), numH.data(), denH.data(), numLM.data(),
                         denLM.data(), zeta.data(), omega.data(), kOrders, numF.data(), denF.data()),
               0);
     double T = 0.0, resonance = 0.0, antiResonance = 0.0, inertia = 0.0, loop = 0.0;
-    EXPECT_EQ(mch_anlz3(numF.data(), denF.data(), zeta.data(), omega.data(), 10.0, kOrders, kPoints, peak,
-                        numD.data(), denD.data(), &T, gain.data(), phase.data(), freq.data(), &resonance,
-                        &antiResonance, &inertia, &loop),
+    EXPECT_EQ(mch_anlz3(numF.data(), denF.data(), zeta.data(), omega.data(), 10.0, kOrders, kPoints, peak, numD.data(),
+                        denD.data(), &T, gain.data(), phase.data(), freq.data(), &resonance, &antiResonance, &inertia,
+                        &loop),
               0);
     EXPECT_NEAR(resonance, machine.resonance(), 0.1 * machine.resonance());
     EXPECT_NEAR(antiResonance, machine.antiResonance(), 0.1 * machine.antiResonance());

@@ -31,10 +31,10 @@ struct FirstOutputs {
 
 int32_t first(AnalyzerRun& m, Tolerances& t, const int32_t* orders, FirstOutputs& o)
 {
-    return mch_anlz1(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(),
-                     m.torque[2].data(), m.speed[2].data(), t.zeta.data(), t.omega.data(), 10.0, orders, 300,
-                     &o.gmax, o.models[0].data(), o.models[1].data(), o.models[2].data(), o.models[3].data(),
-                     o.models[4].data(), o.models[5].data(), o.models[6].data(), o.models[7].data());
+    return mch_anlz1(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(), m.torque[2].data(),
+                     m.speed[2].data(), t.zeta.data(), t.omega.data(), 10.0, orders, 300, &o.gmax, o.models[0].data(),
+                     o.models[1].data(), o.models[2].data(), o.models[3].data(), o.models[4].data(), o.models[5].data(),
+                     o.models[6].data(), o.models[7].data());
 }
 
 struct ThirdOutputs {
@@ -45,8 +45,8 @@ struct ThirdOutputs {
 int32_t third(Record& num, Record& den, Tolerances& t, const int32_t* orders, double gmax, ThirdOutputs& o)
 {
     return mch_anlz3(num.data(), den.data(), t.zeta.data(), t.omega.data(), 10.0, orders, 300, gmax, o.numD.data(),
-                     o.denD.data(), &o.T, o.gain.data(), o.phase.data(), o.omega.data(), &o.resonance,
-                     &o.antiResonance, &o.inertia, &o.loop);
+                     o.denD.data(), &o.T, o.gain.data(), o.phase.data(), o.omega.data(), &o.resonance, &o.antiResonance,
+                     &o.inertia, &o.loop);
 }
 
 }  // namespace
@@ -115,10 +115,10 @@ TEST(AnalyzerSteps, SingleCallChainIdentifiesTheMachine)
     Tolerances t;
     ThirdOutputs o;
     const TwoInertia machine;
-    ASSERT_EQ(mch_anlz(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(),
-                       m.torque[2].data(), m.speed[2].data(), t.zeta.data(), t.omega.data(), 10.0, kOrders, 300,
-                       o.numD.data(), o.denD.data(), &o.T, o.gain.data(), o.phase.data(), o.omega.data(),
-                       &o.resonance, &o.antiResonance, &o.inertia, &o.loop),
+    ASSERT_EQ(mch_anlz(m.torque[0].data(), m.speed[0].data(), m.torque[1].data(), m.speed[1].data(), m.torque[2].data(),
+                       m.speed[2].data(), t.zeta.data(), t.omega.data(), 10.0, kOrders, 300, o.numD.data(),
+                       o.denD.data(), &o.T, o.gain.data(), o.phase.data(), o.omega.data(), &o.resonance,
+                       &o.antiResonance, &o.inertia, &o.loop),
               0);
     EXPECT_NEAR(o.resonance, machine.resonance(), 0.1 * machine.resonance());
     EXPECT_NEAR(o.antiResonance, machine.antiResonance(), 0.1 * machine.antiResonance());

@@ -16,12 +16,12 @@ namespace {
 
 constexpr std::size_t kKinds = 6;
 const std::array<Record, kKinds> kBad = {
-    Record{3, -4},                                          // counts of different signs
-    Record{1e9, 1e9},                                       // beyond the capacity
-    Record{65536, 65536},                                   // product wraps in 32 bits
-    Record{std::numeric_limits<double>::quiet_NaN(), 2},    // no number
-    Record{0, 77},                                          // error record
-    Record{0, 0},                                           // empty record
+    Record{3, -4},                                        // counts of different signs
+    Record{1e9, 1e9},                                     // beyond the capacity
+    Record{65536, 65536},                                 // product wraps in 32 bits
+    Record{std::numeric_limits<double>::quiet_NaN(), 2},  // no number
+    Record{0, 77},                                        // error record
+    Record{0, 0},                                         // empty record
 };
 
 using Codes = std::array<int32_t, kKinds>;
@@ -77,17 +77,18 @@ TEST(BadRecords, EveryFunctionAnswersWithAStatus)
         {"zfz", [&](double* b) { return zfz(o.data(), b, 0.1, 0); }, all(111)},
         {"pzcl", [&](double* b) { return pzcl(o.data(), o2.data(), b, good.data(), 0.1); }, all(111)},
         {"cf_sort", [&](double* b) { return cf_sort(b, o.data()); }, kPassing},
-        {"tfc_elem", [&](double* b) {
+        {"tfc_elem",
+         [&](double* b) {
              return tfc_elem(b, good.data(), o.data(), o2.data(), o3.data(), o4.data(), o5.data(), o6.data());
          },
          all(0)},
-        {"tfd_elem", [&](double* b) {
+        {"tfd_elem",
+         [&](double* b) {
              return tfd_elem(good.data(), b, 0.1, o.data(), o2.data(), o3.data(), o4.data(), o5.data(), o6.data());
          },
          all(0)},
-        {"eig_cancel", [&](double* b) {
-             return eig_cancel(b, good.data(), 0.1, 0.1, o.data(), o2.data(), o3.data(), o4.data());
-         },
+        {"eig_cancel",
+         [&](double* b) { return eig_cancel(b, good.data(), 0.1, 0.1, o.data(), o2.data(), o3.data(), o4.data()); },
          all(0)},
         {"bode", [&](double* b) { return bode(o.data(), b, good.data(), -1, 1, 10); }, kOperand},
         {"bode2", [&](double* b) { return bode2(o.data(), good.data(), good2.data(), b, 3); }, kOperand},
@@ -117,46 +118,54 @@ TEST(BadRecords, EveryFunctionAnswersWithAStatus)
         {"make_H", [&](double* b) { return make_H(b, good.data(), 30, 0, 0, o.data(), o2.data()); }, kOperand},
         {"GetHz", [&](double* b) { return static_cast<int32_t>(GetHz(good.data(), good2.data(), b, w.data())); },
          all(0)},
-        {"adjust_LM", [&](double* b) {
+        {"adjust_LM",
+         [&](double* b) {
              return adjust_LM(good.data(), good2.data(), b, good.data(), 0.1, 0.1, 0.1, 0.1, 5, o.data(), o2.data(),
                               o3.data(), o4.data(), o5.data(), o6.data());
          },
          kOperand},
-        {"adjust_LMH", [&](double* b) {
+        {"adjust_LMH",
+         [&](double* b) {
              return adjust_LMH(good.data(), good2.data(), good.data(), good2.data(), good.data(), good2.data(), b,
                                good.data(), 0, 0, 5, o.data(), o2.data(), o3.data(), o4.data());
          },
          kOperand},
-        {"reduce_LM", [&](double* b) {
+        {"reduce_LM",
+         [&](double* b) {
              return reduce_LM(b, good.data(), good.data(), good2.data(), good.data(), good2.data(), good.data(),
                               good2.data(), o.data(), o2.data());
          },
          kOperand},
-        {"mch_anlz1", [&](double* b) {
+        {"mch_anlz1",
+         [&](double* b) {
              double gmax = 0;
              return mch_anlz1(b, w.data(), w.data(), w.data(), w.data(), w.data(), zeta.data(), zeta.data(), 10,
                               kOrders, 300, &gmax, o.data(), o2.data(), o3.data(), o4.data(), o5.data(), o6.data(),
                               o.data(), o2.data());
          },
          all(1)},
-        {"mch_anlz2", [&](double* b) {
+        {"mch_anlz2",
+         [&](double* b) {
              return mch_anlz2(good.data(), good2.data(), good.data(), good2.data(), good.data(), good2.data(),
                               good.data(), good2.data(), zeta.data(), b, kOrders, o.data(), o2.data());
          },
          all(1)},
-        {"mch_anlz3", [&](double* b) {
+        {"mch_anlz3",
+         [&](double* b) {
              double T, r, a, i, l;
              return mch_anlz3(good.data(), b, zeta.data(), zeta.data(), 10, kOrders, 20, 1, o.data(), o2.data(), &T,
                               o3.data(), o4.data(), o5.data(), &r, &a, &i, &l);
          },
          all(1)},
-        {"mch_anlz", [&](double* b) {
+        {"mch_anlz",
+         [&](double* b) {
              double T, r, a, i, l;
-             return mch_anlz(w.data(), w.data(), w.data(), b, w.data(), w.data(), zeta.data(), zeta.data(), 10,
-                             kOrders, 20, o.data(), o2.data(), &T, o3.data(), o4.data(), o5.data(), &r, &a, &i, &l);
+             return mch_anlz(w.data(), w.data(), w.data(), b, w.data(), w.data(), zeta.data(), zeta.data(), 10, kOrders,
+                             20, o.data(), o2.data(), &T, o3.data(), o4.data(), o5.data(), &r, &a, &i, &l);
          },
          all(1)},
-        {"dbode_cmp", [&](double* b) {
+        {"dbode_cmp",
+         [&](double* b) {
              return dbode_cmp(w.data(), w.data(), w.data(), w.data(), w.data(), b, kOrders, 20, o.data(), o2.data(),
                               o3.data());
          },

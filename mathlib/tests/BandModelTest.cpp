@@ -43,9 +43,8 @@ Maker low(double f)
 
 Maker mid(double fLo, double fHi)
 {
-    return [=](double* n, double* d, double* no, double* dout) {
-        return make_M(n, d, fLo, fHi, 0.045, 0.15, no, dout);
-    };
+    return
+        [=](double* n, double* d, double* no, double* dout) { return make_M(n, d, fLo, fHi, 0.045, 0.15, no, dout); };
 }
 
 Maker high(double f)

@@ -32,12 +32,9 @@ TEST(Conversion, TustinMatchesReference)
         const char* out[2];
     };
     const Case cases[] = {
-        {"c2d.first", c2d, {"num", "den"}, {"numd", "dend"}},
-        {"c2d.second", c2d, {"num", "den"}, {"numd", "dend"}},
-        {"c2d.third", c2d, {"num", "den"}, {"numd", "dend"}},
-        {"c2d.resonant", c2d, {"num", "den"}, {"numd", "dend"}},
-        {"d2c.first", d2c, {"numd", "dend"}, {"num", "den"}},
-        {"d2c.second", d2c, {"numd", "dend"}, {"num", "den"}},
+        {"c2d.first", c2d, {"num", "den"}, {"numd", "dend"}}, {"c2d.second", c2d, {"num", "den"}, {"numd", "dend"}},
+        {"c2d.third", c2d, {"num", "den"}, {"numd", "dend"}}, {"c2d.resonant", c2d, {"num", "den"}, {"numd", "dend"}},
+        {"d2c.first", d2c, {"numd", "dend"}, {"num", "den"}}, {"d2c.second", d2c, {"numd", "dend"}, {"num", "den"}},
     };
     for (const Case& c : cases) {
         const std::string p = std::string(c.prefix) + ".";
@@ -175,17 +172,16 @@ TEST(Conversion, SortAndElementTables)
     expectNear(realPart(ZP), {1, 1}, 1e-12);
 
     Record single = real(1, 1, {3});
-    ASSERT_EQ(tfc_elem(single.data(), den.data(), Z.data(), P.data(), WZ.data(), WP.data(), ZZ.data(), ZP.data()),
-              0);
+    ASSERT_EQ(tfc_elem(single.data(), den.data(), Z.data(), P.data(), WZ.data(), WP.data(), ZZ.data(), ZP.data()), 0);
     EXPECT_EQ(Record(Z.begin(), Z.begin() + 2), Record({0, 32}));
     EXPECT_EQ(Record(WZ.begin(), WZ.begin() + 2), Record({0, 1}));
 
     Record dnum = real(1, 2, {1, 0.5});
     Record dden = real(1, 2, {1, -0.5});
     Record dZ = room(4), dP = room(4), dWZ = room(3), dWP = room(3), dZZ = room(3), dZP = room(3);
-    ASSERT_EQ(tfd_elem(dnum.data(), dden.data(), 0.1, dZ.data(), dP.data(), dWZ.data(), dWP.data(), dZZ.data(),
-                       dZP.data()),
-              0);
+    ASSERT_EQ(
+        tfd_elem(dnum.data(), dden.data(), 0.1, dZ.data(), dP.data(), dWZ.data(), dWP.data(), dZZ.data(), dZP.data()),
+        0);
     EXPECT_EQ(dZ, dP);
     expectNear(realPart(dZ), {std::log(0.5) / 0.1}, 1e-12);
 }

@@ -10,13 +10,14 @@
 namespace {
 
 constexpr const char* kExports[] = {
-    "errorarray", "statecheck", "polyval", "rationalval", "transpose", "add", "sub", "mult", "zeros", "arx",
-    "logspace", "bode", "dbode", "eig", "roots", "inv", "jcff", "ztos", "zfz", "fft", "ifft", "correl", "pzcl",
-    "copy", "apndRow", "apndColumn", "getRow", "getColumn", "Mdiff", "Msign", "mulr", "z2s", "cf_sort", "poly",
-    "polmult", "d2c", "c2d", "tfc_elem", "tfd_elem", "eig_cancel", "mfilter", "conv", "make_L", "make_M", "make_H",
-    "adjust_LM", "adjust_LMH", "reduce_LM", "m_chara", "mch_anlz", "mch_anlz1", "mch_anlz2", "mch_anlz3",
-    "divide_freq", "divide_tf", "divide_array", "GetDllVer", "GetHz", "margin", "step", "impulse", "bode2",
-    "dbode2", "dbode_cmp"};
+    "errorarray", "statecheck", "polyval",   "rationalval", "transpose", "add",         "sub",        "mult",
+    "zeros",      "arx",        "logspace",  "bode",        "dbode",     "eig",         "roots",      "inv",
+    "jcff",       "ztos",       "zfz",       "fft",         "ifft",      "correl",      "pzcl",       "copy",
+    "apndRow",    "apndColumn", "getRow",    "getColumn",   "Mdiff",     "Msign",       "mulr",       "z2s",
+    "cf_sort",    "poly",       "polmult",   "d2c",         "c2d",       "tfc_elem",    "tfd_elem",   "eig_cancel",
+    "mfilter",    "conv",       "make_L",    "make_M",      "make_H",    "adjust_LM",   "adjust_LMH", "reduce_LM",
+    "m_chara",    "mch_anlz",   "mch_anlz1", "mch_anlz2",   "mch_anlz3", "divide_freq", "divide_tf",  "divide_array",
+    "GetDllVer",  "GetHz",      "margin",    "step",        "impulse",   "bode2",       "dbode2",     "dbode_cmp"};
 
 }  // namespace
 

@@ -64,14 +64,12 @@ TEST(Manipulate, SlicesAndJoins)
         {"getColumn 3", [](double* o) { return getColumn(o, kTwoByThree.data(), 3, 3); }, real(2, 1, {3, 6}), 0},
         {"getColumn last 4", [](double* o) { return getColumn(o, kTwoByThree.data(), 3, 4); }, Record{0, 0}, 100},
         {"getRow 2", [](double* o) { return getRow(o, kTwoByThree.data(), 2, 2); }, real(1, 3, {4, 5, 6}), 0},
-        {"getRow last before first", [](double* o) { return getRow(o, kTwoByThree.data(), 2, 1); }, Record{0, 0},
-         100},
-        {"Mdiff lag 1", [](double* o) { return Mdiff(o, diffs.data(), 1); }, real(2, 4, {0, 1, 2, 3, 0, 1, 2, 3}),
-         0},
-        {"Mdiff lag 2", [](double* o) { return Mdiff(o, diffs.data(), 2); }, real(2, 4, {0, 1, 3, 5, 0, 1, 3, 5}),
-         0},
+        {"getRow last before first", [](double* o) { return getRow(o, kTwoByThree.data(), 2, 1); }, Record{0, 0}, 100},
+        {"Mdiff lag 1", [](double* o) { return Mdiff(o, diffs.data(), 1); }, real(2, 4, {0, 1, 2, 3, 0, 1, 2, 3}), 0},
+        {"Mdiff lag 2", [](double* o) { return Mdiff(o, diffs.data(), 2); }, real(2, 4, {0, 1, 3, 5, 0, 1, 3, 5}), 0},
         {"Mdiff lag too long", [](double* o) { return Mdiff(o, diffs.data(), 5); }, Record{0, 0}, 100},
-        {"Mdiff of complex", [](double* o) {
+        {"Mdiff of complex",
+         [](double* o) {
              const Record c = complexRecord(1, 1, {1}, {1});
              return Mdiff(o, c.data(), 1);
          },

@@ -30,8 +30,7 @@ TEST(Matrix, BinaryOperationsFollowTheirShapeRules)
         {"2x3 plus 3x2", add, real(2, 3, {1, 2, 3, 4, 5, 6}), real(3, 2, {1, 2, 3, 4, 5, 6}), 8, {0, 8}},
         {"real minus complex", sub, real(1, 2, {1, 2}), complexRecord(1, 2, {1, 1}, {3, -4}), 0,
          complexRecord(1, 2, {0, 1}, {-3, 4})},
-        {"j times row", mult, complexRecord(1, 1, {0}, {1}), real(1, 3, w), 0,
-         complexRecord(1, 3, {0, 0, 0}, w)},
+        {"j times row", mult, complexRecord(1, 1, {0}, {1}), real(1, 3, w), 0, complexRecord(1, 3, {0, 0, 0}, w)},
         {"complex scalars", mult, complexRecord(1, 1, {1}, {2}), complexRecord(1, 1, {3}, {4}), 0,
          complexRecord(1, 1, {-5}, {10})},
         {"matrix product", mult, real(2, 2, {1, 2, 3, 4}), real(2, 1, {5, 6}), 0, real(2, 1, {17, 39})},
@@ -123,6 +122,6 @@ TEST(Matrix, EigenvaluesAsComplexColumn)
     const Record r = real(7, 7, reference("eig.random.A"));
     Record big = room(16);
     ASSERT_EQ(eig(big.data(), r.data()), 0);
-    expectSameRoots(realPart(big), imagPart(big), reference("eig.random.values.re"),
-                    reference("eig.random.values.im"), 1e-10);
+    expectSameRoots(realPart(big), imagPart(big), reference("eig.random.values.re"), reference("eig.random.values.im"),
+                    1e-10);
 }

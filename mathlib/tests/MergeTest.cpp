@@ -69,8 +69,8 @@ TEST(LowMidMerge, GainFollowsTheLowBandUpToFiveHertz)
                             num.data(), den.data(), wl.data(), wd.data(), ml.data(), md.data()),
                   0);
         const double ws = kTwoPi * fs;
-        const double expected = gainDb(fs <= 5.0 ? std::vector<double>{2000.0} : std::vector<double>{1000.0},
-                                       {1.0, 1000.0}, ws);
+        const double expected =
+            gainDb(fs <= 5.0 ? std::vector<double>{2000.0} : std::vector<double>{1000.0}, {1.0, 1000.0}, ws);
         EXPECT_NEAR(gainDb(realPart(num), realPart(den), ws), expected, 1e-9) << fs;
     }
 }
@@ -79,8 +79,8 @@ TEST(LowMidMerge, ProductOfTheChosenBandModels)
 {
     Record numL = row({1.0}), denL = row({1.0, 1.0}), numM = row({1000.0}), denM = row({1.0, 1000.0});
     Record num = room(6), den = room(6), wl = room(5), wd = room(5), ml = room(5), md = room(5);
-    ASSERT_EQ(adjust_LM(numL.data(), denL.data(), numM.data(), denM.data(), 0.045, 0.15, 0.045, 0.15, 4.0,
-                        num.data(), den.data(), wl.data(), wd.data(), ml.data(), md.data()),
+    ASSERT_EQ(adjust_LM(numL.data(), denL.data(), numM.data(), denM.data(), 0.045, 0.15, 0.045, 0.15, 4.0, num.data(),
+                        den.data(), wl.data(), wd.data(), ml.data(), md.data()),
               0);
     const std::vector<double> merged = polyMul({realPart(wl), realPart(ml)});
     const std::vector<double> mergedDen = polyMul({realPart(wd), realPart(md)});
@@ -156,8 +156,8 @@ TEST(Reduction, NoSplitFrequencyLeavesTheOutputsCleared)
     Record num = row({7.0, 7.0}), den = row({7.0, 7.0});
     num.push_back(7.0);
     den.push_back(7.0);
-    EXPECT_EQ(reduce_LM(merged.num.data(), merged.den.data(), lead.data(), leadDen.data(), lead.data(),
-                        leadDen.data(), h.data(), hd.data(), num.data(), den.data()),
+    EXPECT_EQ(reduce_LM(merged.num.data(), merged.den.data(), lead.data(), leadDen.data(), lead.data(), leadDen.data(),
+                        h.data(), hd.data(), num.data(), den.data()),
               1);
     EXPECT_EQ(num, (Record{0, 0, 0, 0, 7}));
     EXPECT_EQ(den, (Record{0, 0, 0, 0, 7}));

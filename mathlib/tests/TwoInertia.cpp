@@ -81,8 +81,8 @@ AnalyzerRun analyzerRun(const TwoInertia& machine, const double (&periods)[3], s
     const double steps[3] = {5.0, 3.0, 2.0};
     AnalyzerRun run;
     for (std::size_t k = 0; k < 3; ++k) {
-        const auto m = machine.measure(periods[k], seed + static_cast<std::uint32_t>(k),
-                                       steps[k] * machine.inertia() / 0.04);
+        const auto m =
+            machine.measure(periods[k], seed + static_cast<std::uint32_t>(k), steps[k] * machine.inertia() / 0.04);
         run.torque[k] = {1.0, 256.0};
         run.torque[k].insert(run.torque[k].end(), m.torque.begin(), m.torque.end());
         run.speed[k] = {1.0, 256.0};

@@ -13,8 +13,8 @@ struct TwoInertia {
     double motorInertia = 0.01;
     double loadInertia = 0.03;
     double stiffness = 266.47;
-    double coupling = 0.283;   // damping of the spring
-    double friction = 0.12;    // viscous friction at the motor
+    double coupling = 0.283;  // damping of the spring
+    double friction = 0.12;   // viscous friction at the motor
 
     [[nodiscard]] double inertia() const { return motorInertia + loadInertia; }
     [[nodiscard]] double resonance() const;      // rad/s

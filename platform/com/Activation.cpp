@@ -23,9 +23,11 @@ public:
     void* Get(const std::string& path)
     {
         std::lock_guard lock(mutex_);
-        if (auto it = handles_.find(path); it != handles_.end()) return it->second;
+        if (auto it = handles_.find(path); it != handles_.end())
+            return it->second;
         void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (handle) handles_.emplace(path, handle);
+        if (handle)
+            handles_.emplace(path, handle);
         return handle;
     }
 
@@ -63,12 +65,15 @@ bool IsAbsolute(const std::string& path)
 
 HRESULT CoGetTreatAsClass(REFCLSID clsidOld, CLSID* clsidNew)
 {
-    if (!clsidNew) return E_INVALIDARG;
+    if (!clsidNew)
+        return E_INVALIDARG;
     *clsidNew = clsidOld;
     const auto target = comrt::registry::GetValue(ClassKey(clsidOld) + "\\TreatAs", "");
-    if (!target) return S_FALSE;
+    if (!target)
+        return S_FALSE;
     const auto parsed = comrt::GuidFromString(*target);
-    if (!parsed) return REGDB_E_READREGDB;
+    if (!parsed)
+        return REGDB_E_READREGDB;
     *clsidNew = *parsed;
     return S_OK;
 }
@@ -80,34 +85,44 @@ HRESULT CoTreatAsClass(REFCLSID clsidOld, REFCLSID clsidNew)
         const HRESULT hr = comrt::registry::DeleteTree(key + "\\TreatAs");
         return FAILED(hr) ? hr : S_OK;
     }
-    if (!comrt::registry::KeyExists(key)) return REGDB_E_CLASSNOTREG;
+    if (!comrt::registry::KeyExists(key))
+        return REGDB_E_CLASSNOTREG;
     return comrt::registry::SetValue(key + "\\TreatAs", "", comrt::GuidToString(clsidNew));
 }
 
 HRESULT CoGetClassObject(REFCLSID rclsid, CLSCTX context, void* /*reserved*/, REFIID riid, void** ppv)
 {
-    if (!ppv) return E_POINTER;
+    if (!ppv)
+        return E_POINTER;
     *ppv = nullptr;
-    if (!(context & CLSCTX_INPROC_SERVER)) return REGDB_E_CLASSNOTREG;
+    if (!(context & CLSCTX_INPROC_SERVER))
+        return REGDB_E_CLASSNOTREG;
     CLSID clsid{};
-    if (const HRESULT hr = CoGetTreatAsClass(rclsid, &clsid); FAILED(hr)) return hr;
+    if (const HRESULT hr = CoGetTreatAsClass(rclsid, &clsid); FAILED(hr))
+        return hr;
     const auto path = comrt::registry::GetValue(ClassKey(clsid) + "\\InprocServer32", "");
-    if (!path || path->empty()) return REGDB_E_CLASSNOTREG;
-    if (!IsAbsolute(*path)) return CO_E_DLLNOTFOUND;
+    if (!path || path->empty())
+        return REGDB_E_CLASSNOTREG;
+    if (!IsAbsolute(*path))
+        return CO_E_DLLNOTFOUND;
     void* handle = Servers().Get(*path);
-    if (!handle) return CO_E_DLLNOTFOUND;
+    if (!handle)
+        return CO_E_DLLNOTFOUND;
     auto getClassObject = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
-    if (!getClassObject) return CO_E_ERRORINDLL;
+    if (!getClassObject)
+        return CO_E_ERRORINDLL;
     return getClassObject(clsid, riid, ppv);
 }
 
 HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, CLSCTX context, REFIID riid, void** ppv)
 {
-    if (!ppv) return E_POINTER;
+    if (!ppv)
+        return E_POINTER;
     *ppv = nullptr;
     IClassFactory* factory = nullptr;
     HRESULT hr = CoGetClassObject(rclsid, context, nullptr, IID_IClassFactory, reinterpret_cast<void**>(&factory));
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr))
+        return hr;
     hr = factory->CreateInstance(pUnkOuter, riid, ppv);
     factory->Release();
     return hr;
@@ -115,16 +130,19 @@ HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, CLSCTX context, R
 
 HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid)
 {
-    if (!progId || !clsid) return E_INVALIDARG;
+    if (!progId || !clsid)
+        return E_INVALIDARG;
     *clsid = CLSID_NULL;
     std::string key = comrt::ToUtf8(progId);
-    if (key.empty() || key.find('\\') != std::string::npos) return CO_E_CLASSSTRING;
+    if (key.empty() || key.find('\\') != std::string::npos)
+        return CO_E_CLASSSTRING;
     if (auto current = comrt::registry::GetValue(key + "\\CurVer", ""); current && !current->empty()) {
         key = *current;
     }
     const auto text = comrt::registry::GetValue(key + "\\CLSID", "");
     const auto parsed = text ? comrt::GuidFromString(*text) : std::nullopt;
-    if (!parsed) return CO_E_CLASSSTRING;
+    if (!parsed)
+        return CO_E_CLASSSTRING;
     *clsid = *parsed;
     return S_OK;
 }
@@ -138,11 +156,13 @@ namespace comrt {
 
 HRESULT CallServerRegistration(const std::string& path, bool unregister)
 {
-    if (!IsAbsolute(path)) return CO_E_DLLNOTFOUND;
+    if (!IsAbsolute(path))
+        return CO_E_DLLNOTFOUND;
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return CO_E_DLLNOTFOUND;
-    auto entry = reinterpret_cast<DllRegisterServerFn>(
-        dlsym(handle, unregister ? "DllUnregisterServer" : "DllRegisterServer"));
+    if (!handle)
+        return CO_E_DLLNOTFOUND;
+    auto entry =
+        reinterpret_cast<DllRegisterServerFn>(dlsym(handle, unregister ? "DllUnregisterServer" : "DllRegisterServer"));
     const HRESULT hr = entry ? entry() : CO_E_ERRORINDLL;
     dlclose(handle);
     return hr;
@@ -151,9 +171,11 @@ HRESULT CallServerRegistration(const std::string& path, bool unregister)
 std::string ModulePathOf(const void* address)
 {
     Dl_info info{};
-    if (!dladdr(address, &info) || !info.dli_fname) return {};
+    if (!dladdr(address, &info) || !info.dli_fname)
+        return {};
     char* resolved = realpath(info.dli_fname, nullptr);
-    if (!resolved) return info.dli_fname;
+    if (!resolved)
+        return info.dli_fname;
     std::string path(resolved);
     std::free(resolved);
     return path;

@@ -20,8 +20,7 @@ using DllCanUnloadNowFn = HRESULT (*)();
 using DllRegisterServerFn = HRESULT (*)();
 
 [[nodiscard]] HRESULT CoGetClassObject(REFCLSID rclsid, CLSCTX context, void* reserved, REFIID riid, void** ppv);
-[[nodiscard]] HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, CLSCTX context, REFIID riid,
-                                       void** ppv);
+[[nodiscard]] HRESULT CoCreateInstance(REFCLSID rclsid, IUnknown* pUnkOuter, CLSCTX context, REFIID riid, void** ppv);
 // The class named by a program identifier (following its CurVer when present).
 [[nodiscard]] HRESULT CLSIDFromProgID(LPCOLESTR progId, CLSID* clsid);
 // Makes clsidOld an emulation of clsidNew (TreatAs); CLSID_NULL or the same class ends it.

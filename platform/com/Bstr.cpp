@@ -13,32 +13,39 @@ constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
 {
     const std::size_t bytes = static_cast<std::size_t>(length) * sizeof(OLECHAR);
-    if (bytes > 0xFFFFFFF0u) return nullptr;
+    if (bytes > 0xFFFFFFF0u)
+        return nullptr;
     auto* block = static_cast<unsigned char*>(std::malloc(kPrefix + bytes + sizeof(OLECHAR)));
-    if (!block) return nullptr;
+    if (!block)
+        return nullptr;
     const auto count = static_cast<std::uint32_t>(bytes);
     std::memcpy(block, &count, kPrefix);
     auto* chars = reinterpret_cast<OLECHAR*>(block + kPrefix);
-    if (text) std::memcpy(chars, text, bytes);
-    else std::memset(chars, 0, bytes);
+    if (text)
+        std::memcpy(chars, text, bytes);
+    else
+        std::memset(chars, 0, bytes);
     chars[length] = 0;
     return chars;
 }
 
 BSTR SysAllocString(const OLECHAR* text)
 {
-    if (!text) return nullptr;
+    if (!text)
+        return nullptr;
     return SysAllocStringLen(text, static_cast<UINT>(comrt::WideLength(text)));
 }
 
 void SysFreeString(BSTR text)
 {
-    if (text) std::free(reinterpret_cast<unsigned char*>(text) - kPrefix);
+    if (text)
+        std::free(reinterpret_cast<unsigned char*>(text) - kPrefix);
 }
 
 UINT SysStringLen(BSTR text)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     std::uint32_t bytes = 0;
     std::memcpy(&bytes, reinterpret_cast<unsigned char*>(text) - kPrefix, kPrefix);
     return bytes / sizeof(OLECHAR);
@@ -60,7 +67,8 @@ std::size_t WideLength(const OLECHAR* text)
 {
     std::size_t n = 0;
     if (text) {
-        while (text[n] != 0) ++n;
+        while (text[n] != 0)
+            ++n;
     }
     return n;
 }
@@ -92,22 +100,36 @@ constexpr char32_t kReplacement = 0xFFFD;
 char32_t DecodeUtf8(std::string_view s, std::size_t& i)
 {
     const auto lead = static_cast<unsigned char>(s[i++]);
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     std::size_t extra = 0;
     char32_t c = 0;
     char32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) { extra = 1; c = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { extra = 2; c = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { extra = 3; c = lead & 0x07; minimum = 0x10000; }
-    else return kReplacement;
-    if (i + extra > s.size()) return kReplacement;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+        minimum = 0x10000;
+    } else
+        return kReplacement;
+    if (i + extra > s.size())
+        return kReplacement;
     for (std::size_t k = 0; k < extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) return kReplacement;
+        if ((b & 0xC0) != 0x80)
+            return kReplacement;
         c = (c << 6) | (b & 0x3F);
     }
     i += extra;
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return kReplacement;
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return kReplacement;
     return c;
 }
 
@@ -150,7 +172,8 @@ std::u16string ToUtf16(std::string_view text)
 LPWSTR TaskStringCopy(std::u16string_view text)
 {
     auto* copy = static_cast<LPWSTR>(CoTaskMemAlloc((text.size() + 1) * sizeof(OLECHAR)));
-    if (!copy) return nullptr;
+    if (!copy)
+        return nullptr;
     std::memcpy(copy, text.data(), text.size() * sizeof(OLECHAR));
     copy[text.size()] = 0;
     return copy;

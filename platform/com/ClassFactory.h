@@ -12,10 +12,12 @@ public:
     // Answers `riid` with a new class object; E_OUTOFMEMORY when none can be made.
     static HRESULT Create(ModuleState& module, REFIID riid, void** ppv)
     {
-        if (!ppv) return E_POINTER;
+        if (!ppv)
+            return E_POINTER;
         *ppv = nullptr;
         auto* factory = new (std::nothrow) ClassFactory(module);
-        if (!factory) return E_OUTOFMEMORY;
+        if (!factory)
+            return E_OUTOFMEMORY;
         const HRESULT hr = factory->QueryInterface(riid, ppv);
         factory->Release();
         return hr;
@@ -23,9 +25,11 @@ public:
 
     HRESULT QueryInterface(REFIID riid, void** ppv) override
     {
-        if (!ppv) return E_POINTER;
+        if (!ppv)
+            return E_POINTER;
         *ppv = nullptr;
-        if (riid != IID_IUnknown && riid != IID_IClassFactory) return E_NOINTERFACE;
+        if (riid != IID_IUnknown && riid != IID_IClassFactory)
+            return E_NOINTERFACE;
         *ppv = static_cast<IClassFactory*>(this);
         AddRef();
         return S_OK;
@@ -34,7 +38,8 @@ public:
     ULONG Release() override
     {
         const ULONG left = --refs_;
-        if (left == 0) delete this;
+        if (left == 0)
+            delete this;
         return left;
     }
 
@@ -44,8 +49,10 @@ public:
     }
     HRESULT LockServer(BOOL lock) override
     {
-        if (lock) module_.Lock();
-        else module_.Unlock();
+        if (lock)
+            module_.Lock();
+        else
+            module_.Unlock();
         return S_OK;
     }
 

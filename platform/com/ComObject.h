@@ -22,14 +22,18 @@ public:
     template <class... A>
     static HRESULT Create(ModuleState& module, IUnknown* outer, REFIID riid, void** ppv, A&&... args)
     {
-        if (!ppv) return E_POINTER;
+        if (!ppv)
+            return E_POINTER;
         *ppv = nullptr;
-        if (outer && riid != IID_IUnknown) return CLASS_E_NOAGGREGATION;
+        if (outer && riid != IID_IUnknown)
+            return CLASS_E_NOAGGREGATION;
         auto* object = new (std::nothrow) ComObject(module, outer, std::forward<A>(args)...);
-        if (!object) return E_OUTOFMEMORY;
+        if (!object)
+            return E_OUTOFMEMORY;
         object->inner_.AddRef();
         HRESULT hr = object->FinalConstruct();
-        if (SUCCEEDED(hr)) hr = object->inner_.QueryInterface(riid, ppv);
+        if (SUCCEEDED(hr))
+            hr = object->inner_.QueryInterface(riid, ppv);
         object->inner_.Release();
         return hr;
     }
@@ -46,7 +50,8 @@ private:
 
         HRESULT QueryInterface(REFIID riid, void** ppv) override
         {
-            if (!ppv) return E_POINTER;
+            if (!ppv)
+                return E_POINTER;
             *ppv = nullptr;
             if (riid == IID_IUnknown && owner_.outer_ != this) {
                 *ppv = this;
@@ -54,7 +59,8 @@ private:
                 return S_OK;
             }
             void* found = owner_.InterfaceFor(riid);
-            if (!found) return E_NOINTERFACE;
+            if (!found)
+                return E_NOINTERFACE;
             *ppv = found;
             owner_.AddRef();
             return S_OK;
@@ -63,7 +69,8 @@ private:
         ULONG Release() override
         {
             const ULONG left = --refs_;
-            if (left == 0) delete &owner_;
+            if (left == 0)
+                delete &owner_;
             return left;
         }
 

@@ -25,9 +25,18 @@ using LPWSTR = OLECHAR*;
 using LPCWSTR = const OLECHAR*;
 using BSTR = OLECHAR*;
 
-[[nodiscard]] constexpr bool SUCCEEDED(HRESULT hr) { return hr >= 0; }
-[[nodiscard]] constexpr bool FAILED(HRESULT hr) { return hr < 0; }
-[[nodiscard]] constexpr HRESULT MakeHresult(std::uint32_t bits) { return static_cast<HRESULT>(bits); }
+[[nodiscard]] constexpr bool SUCCEEDED(HRESULT hr)
+{
+    return hr >= 0;
+}
+[[nodiscard]] constexpr bool FAILED(HRESULT hr)
+{
+    return hr < 0;
+}
+[[nodiscard]] constexpr HRESULT MakeHresult(std::uint32_t bits)
+{
+    return static_cast<HRESULT>(bits);
+}
 
 inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT S_FALSE = 1;

@@ -11,8 +11,7 @@ namespace comrt {
 // The operation's identifier for rgszNames[0] and the positions of the named
 // parameters for the others, names compared without regard to case; unknown
 // names get DISPID_UNKNOWN and the result DISP_E_UNKNOWNNAME.
-[[nodiscard]] HRESULT DispGetIDsOfNames(const InterfaceDesc& desc, LPOLESTR* rgszNames, UINT cNames,
-                                        DISPID* rgDispId);
+[[nodiscard]] HRESULT DispGetIDsOfNames(const InterfaceDesc& desc, LPOLESTR* rgszNames, UINT cNames, DISPID* rgDispId);
 
 // Calls the operation with positional arguments (the last argument first, as
 // DISPPARAMS holds them) on `instance`, a pointer to the described interface.
@@ -20,8 +19,7 @@ namespace comrt {
 // DISP_E_EXCEPTION with its HRESULT in pExcepInfo->scode; a successful one its own
 // HRESULT.
 [[nodiscard]] HRESULT DispInvoke(const InterfaceDesc& desc, void* instance, DISPID dispIdMember, WORD wFlags,
-                                 DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo,
-                                 UINT* puArgErr);
+                                 DISPPARAMS* pDispParams, VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr);
 
 // A type information object for the interface; it keeps the server loaded while it lives.
 [[nodiscard]] HRESULT CreateTypeInfo(const InterfaceDesc& desc, ModuleState& module, ITypeInfo** ppTInfo);

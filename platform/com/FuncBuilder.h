@@ -32,24 +32,44 @@ struct MethodShape<HRESULT (I::*)(A...)> {
 template <class T>
 constexpr VARTYPE VarTypeOf(bool automation)
 {
-    if constexpr (std::is_same_v<T, SHORT>) return VT_I2;
-    else if constexpr (std::is_same_v<T, LONG>) return VT_I4;
-    else if constexpr (std::is_same_v<T, SHORT*>) return VT_I2 | VT_BYREF;
-    else if constexpr (std::is_same_v<T, LONG*>) return VT_I4 | VT_BYREF;
-    else if constexpr (std::is_same_v<T, OLECHAR*>) return automation ? VT_BSTR : VT_LPWSTR;
-    else if constexpr (std::is_same_v<T, OLECHAR**>) return (automation ? VT_BSTR : VT_LPWSTR) | VT_BYREF;
-    else static_assert(!sizeof(T), "parameter type without a variant type");
+    if constexpr (std::is_same_v<T, SHORT>)
+        return VT_I2;
+    else if constexpr (std::is_same_v<T, LONG>)
+        return VT_I4;
+    else if constexpr (std::is_same_v<T, SHORT*>)
+        return VT_I2 | VT_BYREF;
+    else if constexpr (std::is_same_v<T, LONG*>)
+        return VT_I4 | VT_BYREF;
+    else if constexpr (std::is_same_v<T, OLECHAR*>)
+        return automation ? VT_BSTR : VT_LPWSTR;
+    else if constexpr (std::is_same_v<T, OLECHAR**>)
+        return (automation ? VT_BSTR : VT_LPWSTR) | VT_BYREF;
+    else
+        static_assert(!sizeof(T), "parameter type without a variant type");
 }
 
 // An integer held by value or by reference.
 inline bool IntegerOf(const VARIANT& v, LONG& out)
 {
     switch (v.vt) {
-    case VT_I2: out = v.iVal; return true;
-    case VT_I4: out = v.lVal; return true;
-    case VT_I2 | VT_BYREF: if (!v.piVal) return false; out = *v.piVal; return true;
-    case VT_I4 | VT_BYREF: if (!v.plVal) return false; out = *v.plVal; return true;
-    default: return false;
+    case VT_I2:
+        out = v.iVal;
+        return true;
+    case VT_I4:
+        out = v.lVal;
+        return true;
+    case VT_I2 | VT_BYREF:
+        if (!v.piVal)
+            return false;
+        out = *v.piVal;
+        return true;
+    case VT_I4 | VT_BYREF:
+        if (!v.plVal)
+            return false;
+        out = *v.plVal;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -62,8 +82,10 @@ struct Arg<SHORT> {
     HRESULT Load(const VARIANT& v)
     {
         LONG x = 0;
-        if (!IntegerOf(v, x)) return DISP_E_TYPEMISMATCH;
-        if (x < std::numeric_limits<SHORT>::min() || x > std::numeric_limits<SHORT>::max()) return DISP_E_OVERFLOW;
+        if (!IntegerOf(v, x))
+            return DISP_E_TYPEMISMATCH;
+        if (x < std::numeric_limits<SHORT>::min() || x > std::numeric_limits<SHORT>::max())
+            return DISP_E_OVERFLOW;
         value = static_cast<SHORT>(x);
         return S_OK;
     }
@@ -82,7 +104,8 @@ struct ByRef {
     T* target = nullptr;
     HRESULT Load(const VARIANT& v)
     {
-        if (v.vt != (kType | VT_BYREF) || !(v.*kMember)) return DISP_E_TYPEMISMATCH;
+        if (v.vt != (kType | VT_BYREF) || !(v.*kMember))
+            return DISP_E_TYPEMISMATCH;
         target = v.*kMember;
         return S_OK;
     }
@@ -103,9 +126,12 @@ struct Arg<BSTR> {
     BSTR value = nullptr;
     HRESULT Load(const VARIANT& v)
     {
-        if (v.vt == VT_BSTR) value = v.bstrVal;
-        else if (v.vt == (VT_BSTR | VT_BYREF) && v.pbstrVal) value = *v.pbstrVal;
-        else return DISP_E_TYPEMISMATCH;
+        if (v.vt == VT_BSTR)
+            value = v.bstrVal;
+        else if (v.vt == (VT_BSTR | VT_BYREF) && v.pbstrVal)
+            value = *v.pbstrVal;
+        else
+            return DISP_E_TYPEMISMATCH;
         return S_OK;
     }
     [[nodiscard]] BSTR Get() const { return value; }
@@ -158,14 +184,16 @@ std::vector<ParamDesc> Params(std::string_view names, [[maybe_unused]] bool auto
     std::vector<ParamDesc> params;
     std::size_t start = names.find_first_not_of(' ');
     [[maybe_unused]] auto next = [&] {
-        if (start == std::string_view::npos) throw std::logic_error("fewer parameter names than parameters");
+        if (start == std::string_view::npos)
+            throw std::logic_error("fewer parameter names than parameters");
         const auto end = names.find(' ', start);
         std::string name(names.substr(start, end == std::string_view::npos ? end : end - start));
         start = end == std::string_view::npos ? end : names.find_first_not_of(' ', end);
         return name;
     };
     (params.push_back({next(), VarTypeOf<std::tuple_element_t<K, typename Shape::Args>>(automation), false}), ...);
-    if (start != std::string_view::npos) throw std::logic_error("more parameter names than parameters");
+    if (start != std::string_view::npos)
+        throw std::logic_error("more parameter names than parameters");
     params.push_back({"plRet", VT_I4 | VT_BYREF, true});
     return params;
 }

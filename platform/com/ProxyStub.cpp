@@ -10,8 +10,7 @@ std::vector<ScriptKey> Script(const std::vector<const InterfaceDesc*>& interface
     const std::string ps = GuidToString(proxyStubClsid);
     std::vector<ScriptKey> script{
         {"CLSID\\" + ps, ScriptRemoval::ForceRemove, {{"", kProxyStubClassName}}},
-        {"CLSID\\" + ps + "\\InprocServer32", ScriptRemoval::Remove,
-         {{"", "%MODULE%"}, {"ThreadingModel", "Both"}}},
+        {"CLSID\\" + ps + "\\InprocServer32", ScriptRemoval::Remove, {{"", "%MODULE%"}, {"ThreadingModel", "Both"}}},
     };
     for (const InterfaceDesc* i : interfaces) {
         const std::string key = "Interface\\" + GuidToString(i->iid);

@@ -15,8 +15,8 @@ inline constexpr const char* kProxyStubClassName = "PSFactoryBuffer";
 
 // Interface\{iid} (name, NumMethods, ProxyStubClsid32) for each interface, and
 // CLSID\{proxy/stub class} with InprocServer32 = the module, "Both".
-[[nodiscard]] HRESULT RegisterProxyStubs(const std::vector<const InterfaceDesc*>& interfaces,
-                                         REFCLSID proxyStubClsid, const std::string& modulePath);
+[[nodiscard]] HRESULT RegisterProxyStubs(const std::vector<const InterfaceDesc*>& interfaces, REFCLSID proxyStubClsid,
+                                         const std::string& modulePath);
 [[nodiscard]] HRESULT UnregisterProxyStubs(const std::vector<const InterfaceDesc*>& interfaces,
                                            REFCLSID proxyStubClsid);
 

@@ -30,7 +30,8 @@ public:
     }
     ~StoreLock()
     {
-        if (fd_ >= 0) close(fd_);
+        if (fd_ >= 0)
+            close(fd_);
     }
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
@@ -46,7 +47,8 @@ std::optional<RegistryTree> Load(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        if (!std::filesystem::exists(path)) return RegistryTree{};
+        if (!std::filesystem::exists(path))
+            return RegistryTree{};
         return std::nullopt;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -61,11 +63,14 @@ HRESULT Edit(const std::function<HRESULT(RegistryTree&)>& change)
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     StoreLock lock(path);
-    if (!lock.Held()) return REGDB_E_WRITEREGDB;
+    if (!lock.Held())
+        return REGDB_E_WRITEREGDB;
     auto tree = Load(path);
-    if (!tree) return REGDB_E_READREGDB;
+    if (!tree)
+        return REGDB_E_READREGDB;
     const HRESULT hr = change(*tree);
-    if (FAILED(hr)) return hr;
+    if (FAILED(hr))
+        return hr;
     return platform::WriteFileAtomically(path, tree->Serialize()) ? hr : REGDB_E_WRITEREGDB;
 }
 
@@ -81,7 +86,8 @@ RegistryTree Read()
 
 std::string StorePath()
 {
-    if (const char* chosen = std::getenv(kLocationVariable); chosen && *chosen) return chosen;
+    if (const char* chosen = std::getenv(kLocationVariable); chosen && *chosen)
+        return chosen;
     std::filesystem::path base;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
         base = config;

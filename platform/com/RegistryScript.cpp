@@ -25,9 +25,11 @@ HRESULT RegisterScript(const std::vector<ScriptKey>& script, const ScriptReplace
         for (const auto& key : script) {
             const std::string path = Replace(key.path, replacements);
             if (key.removal == ScriptRemoval::ForceRemove) {
-                if (const HRESULT hr = tree.DeleteTree(path); FAILED(hr)) return hr;
+                if (const HRESULT hr = tree.DeleteTree(path); FAILED(hr))
+                    return hr;
             }
-            if (const HRESULT hr = tree.CreateKey(path); FAILED(hr)) return hr;
+            if (const HRESULT hr = tree.CreateKey(path); FAILED(hr))
+                return hr;
             for (const auto& value : key.values) {
                 if (const HRESULT hr = tree.SetValue(path, value.name, Replace(value.data, replacements)); FAILED(hr)) {
                     return hr;
@@ -42,8 +44,10 @@ HRESULT UnregisterScript(const std::vector<ScriptKey>& script, const ScriptRepla
 {
     return registry::Edit([&](RegistryTree& tree) {
         for (auto it = script.rbegin(); it != script.rend(); ++it) {
-            if (it->removal == ScriptRemoval::NoRemove) continue;
-            if (const HRESULT hr = tree.DeleteTree(Replace(it->path, replacements)); FAILED(hr)) return hr;
+            if (it->removal == ScriptRemoval::NoRemove)
+                continue;
+            if (const HRESULT hr = tree.DeleteTree(Replace(it->path, replacements)); FAILED(hr))
+                return hr;
         }
         return S_OK;
     });

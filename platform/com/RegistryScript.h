@@ -34,7 +34,6 @@ using ScriptReplacements = std::vector<std::pair<std::string, std::string>>;
 // once and nothing of the script is written.
 [[nodiscard]] HRESULT RegisterScript(const std::vector<ScriptKey>& script, const ScriptReplacements& replacements);
 // Removes the Remove and ForceRemove keys, the last first; keys already gone are no failure.
-[[nodiscard]] HRESULT UnregisterScript(const std::vector<ScriptKey>& script,
-                                       const ScriptReplacements& replacements);
+[[nodiscard]] HRESULT UnregisterScript(const std::vector<ScriptKey>& script, const ScriptReplacements& replacements);
 
 }  // namespace comrt

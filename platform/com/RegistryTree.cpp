@@ -25,10 +25,12 @@ std::string Normalize(std::string_view path)
 {
     std::string out;
     for (char c : path) {
-        if (c == '\\' && (out.empty() || out.back() == '\\')) continue;
+        if (c == '\\' && (out.empty() || out.back() == '\\'))
+            continue;
         out += c;
     }
-    if (!out.empty() && out.back() == '\\') out.pop_back();
+    if (!out.empty() && out.back() == '\\')
+        out.pop_back();
     return out;
 }
 
@@ -43,11 +45,20 @@ std::string Escape(std::string_view text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -61,13 +72,23 @@ std::optional<std::string> Unescape(std::string_view text)
             out += text[i];
             continue;
         }
-        if (++i == text.size()) return std::nullopt;
+        if (++i == text.size())
+            return std::nullopt;
         switch (text[i]) {
-        case '\\': out += '\\'; break;
-        case 't': out += '\t'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        default: return std::nullopt;
+        case '\\':
+            out += '\\';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        default:
+            return std::nullopt;
         }
     }
     return out;
@@ -80,7 +101,8 @@ std::vector<std::string_view> SplitFields(std::string_view line)
     for (;;) {
         const auto tab = line.find('\t', start);
         fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
-        if (tab == std::string_view::npos) return fields;
+        if (tab == std::string_view::npos)
+            return fields;
         start = tab + 1;
     }
 }
@@ -95,37 +117,44 @@ std::optional<RegistryTree> RegistryTree::Parse(std::string_view text)
     std::size_t start = 0;
     while (start < text.size()) {
         auto end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
+        if (end == std::string_view::npos)
+            end = text.size();
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (first) {
-            if (line != kHeader) return std::nullopt;
+            if (line != kHeader)
+                return std::nullopt;
             first = false;
             continue;
         }
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         const auto fields = SplitFields(line);
         if (fields[0] == "K" && (fields.size() == 2 || (fields.size() == 3 && fields[2] == "readonly"))) {
             auto path = Unescape(fields[1]);
-            if (!path || path->empty() || Normalize(*path) != *path) return std::nullopt;
+            if (!path || path->empty() || Normalize(*path) != *path)
+                return std::nullopt;
             current = &tree.keys_[Lower(*path)];
             current->path = *path;
             current->readOnly = fields.size() == 3;
         } else if (fields[0] == "V" && fields.size() == 3 && current) {
             auto name = Unescape(fields[1]);
             auto data = Unescape(fields[2]);
-            if (!name || !data) return std::nullopt;
+            if (!name || !data)
+                return std::nullopt;
             current->values.emplace_back(*name, *data);
         } else {
             return std::nullopt;
         }
     }
-    if (first) return std::nullopt;
+    if (first)
+        return std::nullopt;
     // Every key's parents exist, as they would after CreateKey.
     for (const auto& [lower, key] : std::map<std::string, Key>(tree.keys_)) {
         for (auto parent = ParentOf(key.path); !parent.empty(); parent = ParentOf(parent)) {
             auto& p = tree.keys_[Lower(parent)];
-            if (p.path.empty()) p.path = parent;
+            if (p.path.empty())
+                p.path = parent;
         }
     }
     return tree;
@@ -164,12 +193,16 @@ bool RegistryTree::KeyExists(std::string_view path) const
 HRESULT RegistryTree::CreateKey(std::string_view path)
 {
     const std::string full = Normalize(path);
-    if (full.empty()) return E_INVALIDARG;
-    if (const Key* existing = Find(full)) return existing->readOnly ? E_ACCESSDENIED : S_OK;
+    if (full.empty())
+        return E_INVALIDARG;
+    if (const Key* existing = Find(full))
+        return existing->readOnly ? E_ACCESSDENIED : S_OK;
     std::vector<std::string> missing;
     std::string parent = full;
-    for (; !parent.empty() && !Find(parent); parent = ParentOf(parent)) missing.push_back(parent);
-    if (!parent.empty() && Find(parent)->readOnly) return E_ACCESSDENIED;
+    for (; !parent.empty() && !Find(parent); parent = ParentOf(parent))
+        missing.push_back(parent);
+    if (!parent.empty() && Find(parent)->readOnly)
+        return E_ACCESSDENIED;
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         keys_[Lower(*it)].path = *it;
     }
@@ -178,7 +211,8 @@ HRESULT RegistryTree::CreateKey(std::string_view path)
 
 HRESULT RegistryTree::SetValue(std::string_view path, std::string_view name, std::string_view data)
 {
-    if (const HRESULT hr = CreateKey(path); FAILED(hr)) return hr;
+    if (const HRESULT hr = CreateKey(path); FAILED(hr))
+        return hr;
     Key* key = Find(path);
     for (auto& [existing, value] : key->values) {
         if (SameName(existing, name)) {
@@ -194,7 +228,8 @@ std::optional<std::string> RegistryTree::GetValue(std::string_view path, std::st
 {
     if (const Key* key = Find(path)) {
         for (const auto& [existing, value] : key->values) {
-            if (SameName(existing, name)) return value;
+            if (SameName(existing, name))
+                return value;
         }
     }
     return std::nullopt;
@@ -203,8 +238,10 @@ std::optional<std::string> RegistryTree::GetValue(std::string_view path, std::st
 HRESULT RegistryTree::DeleteValue(std::string_view path, std::string_view name)
 {
     Key* key = Find(path);
-    if (!key) return S_FALSE;
-    if (key->readOnly) return E_ACCESSDENIED;
+    if (!key)
+        return S_FALSE;
+    if (key->readOnly)
+        return E_ACCESSDENIED;
     const auto removed = std::erase_if(key->values, [&](const auto& v) { return SameName(v.first, name); });
     return removed ? S_OK : S_FALSE;
 }
@@ -212,15 +249,18 @@ HRESULT RegistryTree::DeleteValue(std::string_view path, std::string_view name)
 HRESULT RegistryTree::DeleteTree(std::string_view path)
 {
     const std::string root = Lower(Normalize(path));
-    if (root.empty()) return E_INVALIDARG;
+    if (root.empty())
+        return E_INVALIDARG;
     auto inTree = [&](const std::string& lower) {
-        return lower == root || (lower.size() > root.size() && lower.compare(0, root.size(), root) == 0 &&
-                                 lower[root.size()] == '\\');
+        return lower == root ||
+               (lower.size() > root.size() && lower.compare(0, root.size(), root) == 0 && lower[root.size()] == '\\');
     };
     bool found = false;
     for (const auto& [lower, key] : keys_) {
-        if (!inTree(lower)) continue;
-        if (key.readOnly) return E_ACCESSDENIED;
+        if (!inTree(lower))
+            continue;
+        if (key.readOnly)
+            return E_ACCESSDENIED;
         found = true;
     }
     std::erase_if(keys_, [&](const auto& entry) { return inTree(entry.first); });
@@ -230,7 +270,8 @@ HRESULT RegistryTree::DeleteTree(std::string_view path)
 HRESULT RegistryTree::SetReadOnly(std::string_view path, bool readOnly)
 {
     Key* key = Find(path);
-    if (!key) return REGDB_E_KEYMISSING;
+    if (!key)
+        return REGDB_E_KEYMISSING;
     key->readOnly = readOnly;
     return S_OK;
 }
@@ -240,7 +281,8 @@ std::vector<std::string> RegistryTree::SubKeys(std::string_view path) const
     const std::string parent = Lower(Normalize(path));
     std::vector<std::string> names;
     for (const auto& [lower, key] : keys_) {
-        if (Lower(ParentOf(key.path)) == parent) names.push_back(key.path.substr(key.path.rfind('\\') + 1));
+        if (Lower(ParentOf(key.path)) == parent)
+            names.push_back(key.path.substr(key.path.rfind('\\') + 1));
     }
     return names;
 }

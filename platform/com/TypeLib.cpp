@@ -39,7 +39,8 @@ int InterfaceDesc::MethodCount() const
 const FuncDesc* InterfaceDesc::FindFunc(MEMBERID memid) const
 {
     for (const auto& f : funcs) {
-        if (f.memid == memid) return &f;
+        if (f.memid == memid)
+            return &f;
     }
     return nullptr;
 }
@@ -71,7 +72,8 @@ HRESULT RegisterTypeLib(const TypeLibDesc& lib, const std::string& modulePath)
     }
     return registry::Edit([&](RegistryTree& tree) {
         for (const auto& e : entries) {
-            if (const HRESULT hr = tree.SetValue(e.path, e.name, e.data); FAILED(hr)) return hr;
+            if (const HRESULT hr = tree.SetValue(e.path, e.name, e.data); FAILED(hr))
+                return hr;
         }
         return S_OK;
     });
@@ -81,13 +83,16 @@ HRESULT UnRegisterTypeLib(const TypeLibDesc& lib)
 {
     return registry::Edit([&](RegistryTree& tree) {
         HRESULT hr = tree.DeleteTree(VersionKey(lib));
-        if (FAILED(hr)) return hr;
+        if (FAILED(hr))
+            return hr;
         const std::string libKey = "TypeLib\\" + GuidToString(lib.libid);
         if (tree.SubKeys(libKey).empty()) {
-            if (hr = tree.DeleteTree(libKey); FAILED(hr)) return hr;
+            if (hr = tree.DeleteTree(libKey); FAILED(hr))
+                return hr;
         }
         for (const InterfaceDesc* i : lib.interfaces) {
-            if (hr = tree.DeleteTree("Interface\\" + GuidToString(i->iid)); FAILED(hr)) return hr;
+            if (hr = tree.DeleteTree("Interface\\" + GuidToString(i->iid)); FAILED(hr))
+                return hr;
         }
         return S_OK;
     });

@@ -10,8 +10,10 @@ void VariantInit(VARIANT* v)
 
 HRESULT VariantClear(VARIANT* v)
 {
-    if (!v) return E_INVALIDARG;
-    if (v->vt == VT_BSTR) SysFreeString(v->bstrVal);
+    if (!v)
+        return E_INVALIDARG;
+    if (v->vt == VT_BSTR)
+        SysFreeString(v->bstrVal);
     VariantInit(v);
     return S_OK;
 }

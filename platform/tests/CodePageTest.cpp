@@ -25,7 +25,8 @@ TEST(CodePage, BrokenShiftJisDoesNotStopDecoding)
 
 TEST(CodePage, SafePrefixNeverSplitsADoubleByteCharacter)
 {
-    const std::string bytes = "a\x8E\x52" "b";
+    const std::string bytes = "a\x8E\x52"
+                              "b";
     EXPECT_EQ(platform::SafePrefixLength(bytes, 2, platform::kCodePageJapanese), 1u);
     EXPECT_EQ(platform::SafePrefixLength(bytes, 3, platform::kCodePageJapanese), 3u);
     EXPECT_EQ(platform::SafePrefixLength(bytes, 2, platform::kCodePageWestern), 2u);

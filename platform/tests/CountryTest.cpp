@@ -33,14 +33,14 @@ TEST_P(CountryTest, FollowsTheLocale)
     EXPECT_EQ(platform::CountryCode(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CountryTest, ::testing::Values(
-    CountryCase{nullptr, nullptr, "ja_JP.UTF-8", 81},
-    CountryCase{nullptr, nullptr, "en_US.UTF-8", 1},
-    CountryCase{nullptr, nullptr, "C", 1},
-    CountryCase{nullptr, nullptr, "POSIX", 1},
-    CountryCase{nullptr, nullptr, nullptr, 1},
-    CountryCase{"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", 1},   // LC_ALL comes first
-    CountryCase{"", "ja_JP.eucJP", "en_US", 81},              // an empty variable is skipped
-    CountryCase{nullptr, nullptr, "ja", 81}));
+INSTANTIATE_TEST_SUITE_P(Cases, CountryTest,
+                         ::testing::Values(CountryCase{nullptr, nullptr, "ja_JP.UTF-8", 81},
+                                           CountryCase{nullptr, nullptr, "en_US.UTF-8", 1},
+                                           CountryCase{nullptr, nullptr, "C", 1},
+                                           CountryCase{nullptr, nullptr, "POSIX", 1},
+                                           CountryCase{nullptr, nullptr, nullptr, 1},
+                                           CountryCase{"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", 1},  // LC_ALL comes first
+                                           CountryCase{"", "ja_JP.eucJP", "en_US", 81},  // an empty variable is skipped
+                                           CountryCase{nullptr, nullptr, "ja", 81}));
 
 }  // namespace

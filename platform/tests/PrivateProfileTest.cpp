@@ -1,6 +1,6 @@
-#include "platform/CodePage.h"
 #include "platform/PrivateProfile.h"
 #include "TempDir.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,19 @@ constexpr int kJapan = platform::kCodePageJapanese;
 
 namespace {
 
-const char* const kIni =
-    "; settings\r\n"
-    "[Setup]\r\n"
-    "Language=English\r\n"
-    "Font = MS Sans Serif \r\n"
-    "Empty=\r\n"
-    "Quoted=\"a, b\"\r\n"
-    "Dup=first\r\n"
-    "DUP=second\r\n"
-    "\r\n"
-    "[setup]\r\n"
-    "Later=ignored\r\n"
-    "[UserSet]\r\n"
-    "InitialForm=1\r\n";
+const char* const kIni = "; settings\r\n"
+                         "[Setup]\r\n"
+                         "Language=English\r\n"
+                         "Font = MS Sans Serif \r\n"
+                         "Empty=\r\n"
+                         "Quoted=\"a, b\"\r\n"
+                         "Dup=first\r\n"
+                         "DUP=second\r\n"
+                         "\r\n"
+                         "[setup]\r\n"
+                         "Later=ignored\r\n"
+                         "[UserSet]\r\n"
+                         "InitialForm=1\r\n";
 
 struct ReadCase {
     const char* section;
@@ -43,20 +42,19 @@ TEST_P(ReadTest, LooksUpLikeThePrivateProfile)
     EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "DEF", c.buffer, dir.File("a.ini"), kWest), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadTest, ::testing::Values(
-    ReadCase{"Setup", "Language", 128, "English"},
-    ReadCase{"SETUP", "language", 128, "English"},        // names without regard to case
-    ReadCase{"Setup", "Font", 128, "MS Sans Serif"},      // blanks around the value go
-    ReadCase{"Setup", "Empty", 128, ""},                  // present but empty
-    ReadCase{"Setup", "Quoted", 128, "a, b"},             // one pair of quotes goes
-    ReadCase{"Setup", "Dup", 128, "first"},               // first match wins
-    ReadCase{"Setup", "Later", 128, "DEF"},               // only the first section of a name
-    ReadCase{"Setup", "Missing", 128, "DEF"},
-    ReadCase{"Nowhere", "Language", 128, "DEF"},
-    ReadCase{"Setup", "Language", 4, "Eng"},              // cut to the buffer less one
-    ReadCase{"Setup", "Missing", 3, "DE"},                // the default is cut too
-    ReadCase{"Setup", "Language", 1, ""},
-    ReadCase{"UserSet", "InitialForm", 128, "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadTest,
+    ::testing::Values(ReadCase{"Setup", "Language", 128, "English"},
+                      ReadCase{"SETUP", "language", 128, "English"},    // names without regard to case
+                      ReadCase{"Setup", "Font", 128, "MS Sans Serif"},  // blanks around the value go
+                      ReadCase{"Setup", "Empty", 128, ""},              // present but empty
+                      ReadCase{"Setup", "Quoted", 128, "a, b"},         // one pair of quotes goes
+                      ReadCase{"Setup", "Dup", 128, "first"},           // first match wins
+                      ReadCase{"Setup", "Later", 128, "DEF"},           // only the first section of a name
+                      ReadCase{"Setup", "Missing", 128, "DEF"}, ReadCase{"Nowhere", "Language", 128, "DEF"},
+                      ReadCase{"Setup", "Language", 4, "Eng"},  // cut to the buffer less one
+                      ReadCase{"Setup", "Missing", 3, "DE"},    // the default is cut too
+                      ReadCase{"Setup", "Language", 1, ""}, ReadCase{"UserSet", "InitialForm", 128, "1"}));
 
 TEST(PrivateProfile, MissingFileGivesTheDefault)
 {
@@ -87,16 +85,18 @@ TEST_P(WriteTest, KeepsEveryOtherByte)
     EXPECT_EQ(dir.Read("w.ini"), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WriteTest, ::testing::Values(
-    WriteCase{"NewFile", nullptr, "UserSet", "InitialForm", "1", "[UserSet]\r\nInitialForm=1\r\n"},
-    WriteCase{"ReplaceValue", "; c\r\n[UserSet]\r\nInitialForm = 0 \r\nPrAutoCheck=0\r\n",
-              "userset", "INITIALFORM", "1", "; c\r\n[UserSet]\r\nInitialForm =1\r\nPrAutoCheck=0\r\n"},
-    WriteCase{"AddKeyAfterLastLineOfSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n",
-              "A", "z", "3", "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
-    WriteCase{"AddSection", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
-    WriteCase{"AddSectionToFileWithoutFinalBreak", "[A]\nx=1", "B", "y", "2", "[A]\nx=1\r\n[B]\r\ny=2\r\n"},
-    WriteCase{"AddKeyToLastLineWithoutBreak", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\r\ny=2\r\n"},
-    WriteCase{"LfOnlyLinesKept", "[A]\nx=1\ny=2\n", "A", "x", "9", "[A]\nx=9\ny=2\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteTest,
+    ::testing::Values(WriteCase{"NewFile", nullptr, "UserSet", "InitialForm", "1", "[UserSet]\r\nInitialForm=1\r\n"},
+                      WriteCase{"ReplaceValue", "; c\r\n[UserSet]\r\nInitialForm = 0 \r\nPrAutoCheck=0\r\n", "userset",
+                                "INITIALFORM", "1", "; c\r\n[UserSet]\r\nInitialForm =1\r\nPrAutoCheck=0\r\n"},
+                      WriteCase{"AddKeyAfterLastLineOfSection", "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n", "A", "z", "3",
+                                "[A]\r\nx=1\r\nz=3\r\n\r\n[B]\r\ny=2\r\n"},
+                      WriteCase{"AddSection", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+                      WriteCase{"AddSectionToFileWithoutFinalBreak", "[A]\nx=1", "B", "y", "2",
+                                "[A]\nx=1\r\n[B]\r\ny=2\r\n"},
+                      WriteCase{"AddKeyToLastLineWithoutBreak", "[A]\nx=1", "A", "y", "2", "[A]\nx=1\r\ny=2\r\n"},
+                      WriteCase{"LfOnlyLinesKept", "[A]\nx=1\ny=2\n", "A", "x", "9", "[A]\nx=9\ny=2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrivateProfile, JapaneseTextRoundTripsInShiftJis)
@@ -107,8 +107,7 @@ TEST(PrivateProfile, JapaneseTextRoundTripsInShiftJis)
     EXPECT_EQ(dir.Read("j.ini"), "[UserInfomation]\r\nUserName=\x8E\x52\x93\x63\r\n");
     EXPECT_EQ(GetPrivateProfileString("UserInfomation", "UserName", "", 128, dir.File("j.ini"), kJapan), name);
     // A buffer that would split the second character keeps only the first.
-    EXPECT_EQ(GetPrivateProfileString("UserInfomation", "UserName", "", 4, dir.File("j.ini"), kJapan),
-              "\xE5\xB1\xB1");
+    EXPECT_EQ(GetPrivateProfileString("UserInfomation", "UserName", "", 4, dir.File("j.ini"), kJapan), "\xE5\xB1\xB1");
 }
 
 TEST(PrivateProfile, WriteIntoMissingFolderFailsAndReportsIt)

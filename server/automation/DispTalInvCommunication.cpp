@@ -24,7 +24,8 @@ HRESULT TakeText(LPWSTR received, BSTR* out, LONG* plRet)
 {
     *out = SysAllocString(received);
     CoTaskMemFree(received);
-    if (*out) return S_OK;
+    if (*out)
+        return S_OK;
     *plRet = kNoMemoryForText;
     return S_FALSE;
 }
@@ -53,7 +54,8 @@ HRESULT DispTalInvCommunication::FinalConstruct()
         {&IID_ITalInvGeneric, reinterpret_cast<void**>(&generic_)},
     };
     for (const auto& [iid, slot] : wanted) {
-        if (hr != S_OK) break;
+        if (hr != S_OK)
+            break;
         hr = communication_->QueryInterface(*iid, slot);
     }
     return hr == S_OK || FAILED(hr) ? hr : E_UNEXPECTED;
@@ -61,46 +63,52 @@ HRESULT DispTalInvCommunication::FinalConstruct()
 
 DispTalInvCommunication::~DispTalInvCommunication()
 {
-    IUnknown* held[] = {generic_, analyzer_, configuration_, monitor_, diagnosis_, operation_, parameter_,
-                        communication_};
+    IUnknown* held[] = {generic_,   analyzer_,  configuration_, monitor_,
+                        diagnosis_, operation_, parameter_,     communication_};
     for (IUnknown* p : held) {
-        if (p) p->Release();
+        if (p)
+            p->Release();
     }
 }
 
 HRESULT DispTalInvCommunication::GetTypeInfoCount(UINT* pctinfo)
 {
-    if (!pctinfo) return E_INVALIDARG;
+    if (!pctinfo)
+        return E_INVALIDARG;
     *pctinfo = 1;
     return S_OK;
 }
 
 HRESULT DispTalInvCommunication::GetTypeInfo(UINT iTInfo, LCID, ITypeInfo** ppTInfo)
 {
-    if (!ppTInfo) return E_POINTER;
+    if (!ppTInfo)
+        return E_POINTER;
     *ppTInfo = nullptr;
-    if (iTInfo != 0) return DISP_E_BADINDEX;
+    if (iTInfo != 0)
+        return DISP_E_BADINDEX;
     return comrt::CreateTypeInfo(DispTalInvCommunicationDesc(), AutomationModule(), ppTInfo);
 }
 
-HRESULT DispTalInvCommunication::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID,
-                                               DISPID* rgDispId)
+HRESULT DispTalInvCommunication::GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames, LCID, DISPID* rgDispId)
 {
-    if (riid != GUID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (riid != GUID_NULL)
+        return DISP_E_UNKNOWNINTERFACE;
     return comrt::DispGetIDsOfNames(DispTalInvCommunicationDesc(), rgszNames, cNames, rgDispId);
 }
 
 HRESULT DispTalInvCommunication::Invoke(DISPID dispIdMember, REFIID riid, LCID, WORD wFlags, DISPPARAMS* pDispParams,
                                         VARIANT* pVarResult, EXCEPINFO* pExcepInfo, UINT* puArgErr)
 {
-    if (riid != GUID_NULL) return DISP_E_UNKNOWNINTERFACE;
-    return comrt::DispInvoke(DispTalInvCommunicationDesc(), static_cast<IDispTalInvCommunication*>(this),
-                             dispIdMember, wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
+    if (riid != GUID_NULL)
+        return DISP_E_UNKNOWNINTERFACE;
+    return comrt::DispInvoke(DispTalInvCommunicationDesc(), static_cast<IDispTalInvCommunication*>(this), dispIdMember,
+                             wFlags, pDispParams, pVarResult, pExcepInfo, puArgErr);
 }
 
 HRESULT DispTalInvCommunication::Configuration_GetOption(SHORT sIndex, BSTR* pbstrOption, LONG* plRet)
 {
-    if (!ClearOutputs(plRet, pbstrOption)) return E_POINTER;
+    if (!ClearOutputs(plRet, pbstrOption))
+        return E_POINTER;
     LPWSTR option = nullptr;
     const HRESULT hr = configuration_->GetOption(sIndex, &option, plRet);
     return hr == S_OK ? TakeText(option, pbstrOption, plRet) : hr;
@@ -108,7 +116,8 @@ HRESULT DispTalInvCommunication::Configuration_GetOption(SHORT sIndex, BSTR* pbs
 
 HRESULT DispTalInvCommunication::Configuration_SetPuCode(SHORT sCode, BSTR bstrVersion, BSTR bstrSubNum, LONG* plRet)
 {
-    if (!ClearOutputs(plRet)) return E_POINTER;
+    if (!ClearOutputs(plRet))
+        return E_POINTER;
     if (!bstrVersion || !bstrSubNum) {
         *plRet = kMissingArgument;
         return E_POINTER;
@@ -116,7 +125,8 @@ HRESULT DispTalInvCommunication::Configuration_SetPuCode(SHORT sCode, BSTR bstrV
     LPWSTR version = WideCopy(bstrVersion);
     LPWSTR subNum = WideCopy(bstrSubNum);
     HRESULT hr = E_OUTOFMEMORY;
-    if (version && subNum) hr = configuration_->SetPuCode(sCode, version, subNum, plRet);
+    if (version && subNum)
+        hr = configuration_->SetPuCode(sCode, version, subNum, plRet);
     CoTaskMemFree(version);
     CoTaskMemFree(subNum);
     return hr;
@@ -125,14 +135,17 @@ HRESULT DispTalInvCommunication::Configuration_SetPuCode(SHORT sCode, BSTR bstrV
 HRESULT DispTalInvCommunication::Configuration_GetVersion(SHORT sType, BSTR* pbstrVersion, BSTR* pbstrSubNum,
                                                           LONG* plRet)
 {
-    if (!ClearOutputs(plRet, pbstrVersion, pbstrSubNum)) return E_POINTER;
+    if (!ClearOutputs(plRet, pbstrVersion, pbstrSubNum))
+        return E_POINTER;
     LPWSTR version = nullptr;
     LPWSTR subNum = nullptr;
     const HRESULT hr = configuration_->GetVersion(sType, &version, &subNum, plRet);
-    if (hr != S_OK) return hr;
+    if (hr != S_OK)
+        return hr;
     const HRESULT versionCopied = TakeText(version, pbstrVersion, plRet);
     const HRESULT subNumCopied = TakeText(subNum, pbstrSubNum, plRet);
-    if (versionCopied == S_OK && subNumCopied == S_OK) return S_OK;
+    if (versionCopied == S_OK && subNumCopied == S_OK)
+        return S_OK;
     SysFreeString(*pbstrVersion);
     SysFreeString(*pbstrSubNum);
     *pbstrVersion = nullptr;
@@ -143,13 +156,15 @@ HRESULT DispTalInvCommunication::Configuration_GetVersion(SHORT sType, BSTR* pbs
 HRESULT DispTalInvCommunication::Generic_CommandData(BSTR bstrSendData, SHORT sControlCode, SHORT sSumCode,
                                                      BSTR* pbstrReceiveData, LONG* plRet)
 {
-    if (!ClearOutputs(plRet, pbstrReceiveData)) return E_POINTER;
+    if (!ClearOutputs(plRet, pbstrReceiveData))
+        return E_POINTER;
     if (!bstrSendData) {
         *plRet = kMissingArgument;
         return E_POINTER;
     }
     LPWSTR send = WideCopy(bstrSendData);
-    if (!send) return E_OUTOFMEMORY;
+    if (!send)
+        return E_OUTOFMEMORY;
     LPWSTR reply = nullptr;
     const HRESULT hr = generic_->CommandData(send, sControlCode, sSumCode, &reply, plRet);
     CoTaskMemFree(send);

@@ -40,7 +40,8 @@ public:
                                   LONG* plRet) override;
     HRESULT Parameter_GetFmAm(SHORT sIndex, SHORT sType, LONG* plProofreading, SHORT* psFmCheck, LONG* plRet) override;
     HRESULT Parameter_GetAdjust(SHORT sIndex, SHORT sType, SHORT* psAnalog, SHORT* psAnalogPoint, SHORT* psAnalogUnit,
-                                LONG* plOffsetGain, SHORT* psOffsetGainPoint, SHORT* psOffsetGainUnit, LONG* plRet) override;
+                                LONG* plOffsetGain, SHORT* psOffsetGainPoint, SHORT* psOffsetGainUnit,
+                                LONG* plRet) override;
     HRESULT Parameter_AnalogMonitor(SHORT sIndex, SHORT* psValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
                                     LONG* plRet) override;
     HRESULT Parameter_SetParameter(SHORT sIndex, SHORT sType, LONG lValue, LONG* plRet) override;
@@ -60,10 +61,11 @@ public:
     HRESULT Operation_GetControl(SHORT* psControl, LONG* plRet) override;
     HRESULT Operation_SetControl(SHORT sControl, LONG* plRet) override;
     HRESULT Operation_SetControl2(SHORT sControl, LONG* plRet) override;
-    HRESULT Operation_GetMode(SHORT* psMode, SHORT* psStatus, SHORT* psAlarm, SHORT* psAutoTuning, LONG* plRet) override;
+    HRESULT Operation_GetMode(SHORT* psMode, SHORT* psStatus, SHORT* psAlarm, SHORT* psAutoTuning,
+                              LONG* plRet) override;
     HRESULT Operation_SetMode(SHORT sMode, LONG* plRet) override;
-    HRESULT Operation_GetErrorHistory(SHORT sIndex, SHORT sType, SHORT* psContent, LONG* plValue,
-                                      SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) override;
+    HRESULT Operation_GetErrorHistory(SHORT sIndex, SHORT sType, SHORT* psContent, LONG* plValue, SHORT* psDecimalPoint,
+                                      SHORT* psUnitCode, LONG* plRet) override;
     HRESULT Operation_ClearErrorHistory(LONG* plRet) override;
     HRESULT Diagnosis_GetTroubleA1(LONG* plResult, LONG* plRet) override;
     HRESULT Diagnosis_GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode,

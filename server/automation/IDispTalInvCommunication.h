@@ -23,19 +23,20 @@ public:
     virtual HRESULT Parameter_GetParameter(SHORT sIndex, SHORT sType, LONG* plValue, SHORT* psDecimalPoint,
                                            SHORT* psUnitCode, LONG* plRet) = 0;
     virtual HRESULT Parameter_GetProgram1(SHORT sIndex, SHORT sType, SHORT* psDirection, LONG* plFrequency,
-                                          SHORT* psDecimalPoint, SHORT* psUnitCode, SHORT* psTimeInt,
-                                          SHORT* psTimeDec, SHORT* psTimeUnit, LONG* plRet) = 0;
+                                          SHORT* psDecimalPoint, SHORT* psUnitCode, SHORT* psTimeInt, SHORT* psTimeDec,
+                                          SHORT* psTimeUnit, LONG* plRet) = 0;
     virtual HRESULT Parameter_GetProgram2(SHORT sIndex, SHORT sType, SHORT* psTimeInt, SHORT* psTimeDec,
                                           SHORT* psUnitCode, LONG* plRet) = 0;
-    virtual HRESULT Parameter_GetFmAm(SHORT sIndex, SHORT sType, LONG* plProofreading, SHORT* psFmCheck, LONG* plRet) = 0;
+    virtual HRESULT Parameter_GetFmAm(SHORT sIndex, SHORT sType, LONG* plProofreading, SHORT* psFmCheck,
+                                      LONG* plRet) = 0;
     virtual HRESULT Parameter_GetAdjust(SHORT sIndex, SHORT sType, SHORT* psAnalog, SHORT* psAnalogPoint,
                                         SHORT* psAnalogUnit, LONG* plOffsetGain, SHORT* psOffsetGainPoint,
                                         SHORT* psOffsetGainUnit, LONG* plRet) = 0;
     virtual HRESULT Parameter_AnalogMonitor(SHORT sIndex, SHORT* psValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
                                             LONG* plRet) = 0;
     virtual HRESULT Parameter_SetParameter(SHORT sIndex, SHORT sType, LONG lValue, LONG* plRet) = 0;
-    virtual HRESULT Parameter_SetProgram1(SHORT sIndex, SHORT sType, SHORT sDirection, LONG lFrequency,
-                                          SHORT sTimeInt, SHORT sTimeDec, LONG* plRet) = 0;
+    virtual HRESULT Parameter_SetProgram1(SHORT sIndex, SHORT sType, SHORT sDirection, LONG lFrequency, SHORT sTimeInt,
+                                          SHORT sTimeDec, LONG* plRet) = 0;
     virtual HRESULT Parameter_SetProgram2(SHORT sIndex, SHORT sType, SHORT sTimeInt, SHORT sTimeDec, LONG* plRet) = 0;
     virtual HRESULT Parameter_SetFmAm(SHORT sIndex, SHORT sType, LONG lProofreading, LONG* plRet) = 0;
     virtual HRESULT Parameter_SetAdjust(SHORT sIndex, SHORT sType, SHORT sAnalog, LONG lOffsetGain, SHORT sDataCode,
@@ -50,22 +51,25 @@ public:
     virtual HRESULT Operation_GetControl(SHORT* psControl, LONG* plRet) = 0;
     virtual HRESULT Operation_SetControl(SHORT sControl, LONG* plRet) = 0;
     virtual HRESULT Operation_SetControl2(SHORT sControl, LONG* plRet) = 0;
-    virtual HRESULT Operation_GetMode(SHORT* psMode, SHORT* psStatus, SHORT* psAlarm, SHORT* psAutoTuning, LONG* plRet) = 0;
+    virtual HRESULT Operation_GetMode(SHORT* psMode, SHORT* psStatus, SHORT* psAlarm, SHORT* psAutoTuning,
+                                      LONG* plRet) = 0;
     virtual HRESULT Operation_SetMode(SHORT sMode, LONG* plRet) = 0;
     virtual HRESULT Operation_GetErrorHistory(SHORT sIndex, SHORT sType, SHORT* psContent, LONG* plValue,
                                               SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
     virtual HRESULT Operation_ClearErrorHistory(LONG* plRet) = 0;
     virtual HRESULT Diagnosis_GetTroubleA1(LONG* plResult, LONG* plRet) = 0;
-    virtual HRESULT Diagnosis_GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint,
-                                           SHORT* psUnitCode, LONG* plRet) = 0;
+    virtual HRESULT Diagnosis_GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                                           LONG* plRet) = 0;
     virtual HRESULT Diagnosis_GetTroubleA3(SHORT sType, LONG* plParameter, SHORT* psDecimalPoint, SHORT* psUnitCode,
                                            LONG* plRet) = 0;
     virtual HRESULT Monitor_Read(SHORT sType, LONG* plValue, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
     virtual HRESULT Monitor_GetInput(SHORT* psTerminal, LONG* plRet) = 0;
     virtual HRESULT Monitor_GetInputLocation(SHORT sIndex, SHORT* psTerminalX1, SHORT* psTerminalX2,
-                                             SHORT* psTerminalX3, SHORT* psTerminalX4, SHORT* psStatus, LONG* plRet) = 0;
+                                             SHORT* psTerminalX3, SHORT* psTerminalX4, SHORT* psStatus,
+                                             LONG* plRet) = 0;
     virtual HRESULT Monitor_GetOutputLocation(SHORT sIndex, SHORT* psTerminalY1, SHORT* psTerminalY2,
-                                              SHORT* psTerminalY3, SHORT* psTerminalY4, SHORT* psStatus, LONG* plRet) = 0;
+                                              SHORT* psTerminalY3, SHORT* psTerminalY4, SHORT* psStatus,
+                                              LONG* plRet) = 0;
     virtual HRESULT Configuration_GetModelCode(SHORT* psModel, SHORT* psCapacity, SHORT* psVoltage, LONG* plRet) = 0;
     virtual HRESULT Configuration_GetOption(SHORT sIndex, BSTR* pbstrOption, LONG* plRet) = 0;
     virtual HRESULT Configuration_SetPuCode(SHORT sCode, BSTR bstrVersion, BSTR bstrSubNum, LONG* plRet) = 0;
@@ -76,7 +80,8 @@ public:
     virtual HRESULT Operation_SetControlRun(SHORT sControl, LONG* plRet) = 0;
     virtual HRESULT Operation_SetControlStop(LONG* plRet) = 0;
     virtual HRESULT Operation_GetTraceData(SHORT sAddress, SHORT* psData, LONG* plRet) = 0;
-    virtual HRESULT Monitor_Read2(SHORT sType, LONG* plValue, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
+    virtual HRESULT Monitor_Read2(SHORT sType, LONG* plValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                                  LONG* plRet) = 0;
     virtual HRESULT MachineAnalyzer_Start(SHORT sCode, SHORT sCycle, LONG* plRet) = 0;
     virtual HRESULT MachineAnalyzer_SetTorque(SHORT sTorque, LONG* plRet) = 0;
     virtual HRESULT MachineAnalyzer_SetStrokeLimit(SHORT sStrokeLimit, LONG* plRet) = 0;

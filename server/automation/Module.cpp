@@ -21,20 +21,20 @@ const std::vector<comrt::ScriptKey>& Script()
         {"TalInvAut.DispTalInvCommunication.5\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
         {"TalInvAut.DispTalInvCommunication", ScriptRemoval::Remove, {{"", "DispTalInvCommunication Class"}}},
         {"TalInvAut.DispTalInvCommunication\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
-        {"TalInvAut.DispTalInvCommunication\\CurVer", ScriptRemoval::Remove,
+        {"TalInvAut.DispTalInvCommunication\\CurVer",
+         ScriptRemoval::Remove,
          {{"", "TalInvAut.DispTalInvCommunication.5"}}},
         {"CLSID", ScriptRemoval::NoRemove, {}},
         {"CLSID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "DispTalInvCommunication Class"}, {"AppID", "%CLSID%"}}},
         {"CLSID\\%CLSID%\\ProgID", ScriptRemoval::Remove, {{"", "TalInvAut.DispTalInvCommunication.5"}}},
-        {"CLSID\\%CLSID%\\VersionIndependentProgID", ScriptRemoval::Remove,
+        {"CLSID\\%CLSID%\\VersionIndependentProgID",
+         ScriptRemoval::Remove,
          {{"", "TalInvAut.DispTalInvCommunication"}}},
         {"CLSID\\%CLSID%\\Programmable", ScriptRemoval::ForceRemove, {}},
-        {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove,
-         {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}},
+        {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove, {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}},
         {"CLSID\\%CLSID%\\TypeLib", ScriptRemoval::Remove, {{"", "%LIBID%"}}},
         {"AppID", ScriptRemoval::NoRemove, {}},
-        {"AppID\\%CLSID%", ScriptRemoval::ForceRemove,
-         {{"", "DispTalInvCommunication Class"}, {"DllSurrogate", ""}}},
+        {"AppID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "DispTalInvCommunication Class"}, {"DllSurrogate", ""}}},
     };
     return script;
 }
@@ -61,10 +61,12 @@ comrt::ModuleState& AutomationModule()
 
 HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
 {
-    if (!ppv) return E_POINTER;
+    if (!ppv)
+        return E_POINTER;
     *ppv = nullptr;
     // The proxy/stub class has no class object: no call ever crosses apartments.
-    if (rclsid != CLSID_DispTalInvCommunication) return CLASS_E_CLASSNOTAVAILABLE;
+    if (rclsid != CLSID_DispTalInvCommunication)
+        return CLASS_E_CLASSNOTAVAILABLE;
     return comrt::ClassFactory<DispTalInvCommunication>::Create(AutomationModule(), riid, ppv);
 }
 

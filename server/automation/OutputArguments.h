@@ -14,6 +14,7 @@ template <class... T>
 {
     const bool complete = plRet && ((outputs != nullptr) && ...);
     ((outputs ? void(*outputs = T{}) : void()), ...);
-    if (plRet) *plRet = complete ? 0 : kMissingArgument;
+    if (plRet)
+        *plRet = complete ? 0 : kMissingArgument;
     return complete;
 }

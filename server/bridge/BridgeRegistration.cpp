@@ -18,15 +18,14 @@ const std::vector<comrt::ScriptKey>& Script()
         {"TalbridgeInv.TalInvCommunication.4\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
         {"TalbridgeInv.TalInvCommunication", ScriptRemoval::Remove, {{"", "TalInvCommunication Class"}}},
         {"TalbridgeInv.TalInvCommunication\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
-        {"TalbridgeInv.TalInvCommunication\\CurVer", ScriptRemoval::Remove,
+        {"TalbridgeInv.TalInvCommunication\\CurVer",
+         ScriptRemoval::Remove,
          {{"", "TalbridgeInv.TalInvCommunication.4"}}},
         {"CLSID", ScriptRemoval::NoRemove, {}},
         {"CLSID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "TalInvCommunication Class"}, {"AppID", "%CLSID%"}}},
         {"CLSID\\%CLSID%\\ProgID", ScriptRemoval::Remove, {{"", "TalbridgeInv.TalInvCommunication.4"}}},
-        {"CLSID\\%CLSID%\\VersionIndependentProgID", ScriptRemoval::Remove,
-         {{"", "TalbridgeInv.TalInvCommunication"}}},
-        {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove,
-         {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}},
+        {"CLSID\\%CLSID%\\VersionIndependentProgID", ScriptRemoval::Remove, {{"", "TalbridgeInv.TalInvCommunication"}}},
+        {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove, {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}},
         {"CLSID\\%CLSID%\\TypeLib", ScriptRemoval::Remove, {{"", "%LIBID%"}}},
         {"AppID", ScriptRemoval::NoRemove, {}},
         {"AppID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "TalInvCommunication Class"}, {"DllSurrogate", ""}}},
@@ -51,9 +50,12 @@ HRESULT RegisterBridge(const std::string& modulePath)
         return hr;
     }
     HRESULT result = comrt::RegisterScript(Script(), Replacements(modulePath));
-    if (SUCCEEDED(result)) result = comrt::RegisterTypeLib(lib, modulePath);
-    if (FAILED(result)) return result;
-    for (const OldVersion& old : OldVersions()) result |= RerouteOldVersion(old);
+    if (SUCCEEDED(result))
+        result = comrt::RegisterTypeLib(lib, modulePath);
+    if (FAILED(result))
+        return result;
+    for (const OldVersion& old : OldVersions())
+        result |= RerouteOldVersion(old);
     return result;
 }
 
@@ -62,9 +64,12 @@ HRESULT UnregisterBridge()
     const auto& lib = TalbridgeTypeLib();
     (void)comrt::UnregisterProxyStubs(lib.interfaces, CLSID_TalbridgeInvProxyStub);
     HRESULT result = comrt::UnregisterScript(Script(), Replacements(""));
-    if (SUCCEEDED(result)) result = comrt::UnRegisterTypeLib(lib);
-    if (FAILED(result)) return result;
-    for (const OldVersion& old : OldVersions()) result |= EndOldVersionEmulation(old);
+    if (SUCCEEDED(result))
+        result = comrt::UnRegisterTypeLib(lib);
+    if (FAILED(result))
+        return result;
+    for (const OldVersion& old : OldVersions())
+        result |= EndOldVersionEmulation(old);
     return result;
 }
 

@@ -19,10 +19,12 @@ std::string ModulePath()
 
 HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
 {
-    if (!ppv) return E_POINTER;
+    if (!ppv)
+        return E_POINTER;
     *ppv = nullptr;
     // The proxy/stub class has no class object: no call ever crosses apartments.
-    if (rclsid != CLSID_TalInvCommunication) return CLASS_E_CLASSNOTAVAILABLE;
+    if (rclsid != CLSID_TalInvCommunication)
+        return CLASS_E_CLASSNOTAVAILABLE;
     return comrt::ClassFactory<TalInvCommunication>::Create(module, riid, ppv);
 }
 

@@ -10,7 +10,7 @@ namespace {
 int SystemCodePage()
 {
     return platform::CountryCode() == platform::kCountryJapan ? platform::kCodePageJapanese
-                                                               : platform::kCodePageWestern;
+                                                              : platform::kCodePageWestern;
 }
 
 }  // namespace

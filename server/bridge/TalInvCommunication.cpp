@@ -15,7 +15,8 @@ namespace {
 HRESULT HandOut(const std::string& text, LPWSTR* out, LONG* plRet)
 {
     *out = bridge::TaskStringFromSystemCodePage(text);
-    if (*out) return S_OK;
+    if (*out)
+        return S_OK;
     *plRet = bridge::comm::kNoMemory;
     return S_FALSE;
 }
@@ -40,9 +41,11 @@ void* TalInvCommunication::InterfaceFor(REFIID riid)
         {&IID_ITalInvConfiguration2, static_cast<ITalInvConfiguration2*>(this)},
         {&IID_ITalInvMonitor3, static_cast<ITalInvMonitor3*>(this)},
     };
-    if (riid == IID_IUnknown) return static_cast<ITalInvCommunication*>(this);
+    if (riid == IID_IUnknown)
+        return static_cast<ITalInvCommunication*>(this);
     for (const auto& [iid, pointer] : answers) {
-        if (*iid == riid) return pointer;
+        if (*iid == riid)
+            return pointer;
     }
     return nullptr;
 }
@@ -55,7 +58,8 @@ HRESULT TalInvCommunication::FinalConstruct()
 
 HRESULT TalInvCommunication::GetOption(SHORT sIndex, LPWSTR* lppwszOption, LONG* plRet)
 {
-    if (lppwszOption) *lppwszOption = nullptr;
+    if (lppwszOption)
+        *lppwszOption = nullptr;
     std::string option;
     const HRESULT hr = session_->GetOption(sIndex, lppwszOption ? &option : nullptr, plRet);
     return hr == S_OK ? HandOut(option, lppwszOption, plRet) : hr;
@@ -70,15 +74,20 @@ HRESULT TalInvCommunication::SetPuCode(SHORT sCode, LPWSTR lpcwszVersion, LPWSTR
 
 HRESULT TalInvCommunication::GetVersion(SHORT sType, LPWSTR* lppwszVersion, LPWSTR* lppwszSubNum, LONG* plRet)
 {
-    if (lppwszVersion) *lppwszVersion = nullptr;
-    if (lppwszSubNum) *lppwszSubNum = nullptr;
+    if (lppwszVersion)
+        *lppwszVersion = nullptr;
+    if (lppwszSubNum)
+        *lppwszSubNum = nullptr;
     std::string version;
     std::string subNum;
-    const HRESULT hr = session_->GetVersion(sType, lppwszVersion ? &version : nullptr,
-                                            lppwszSubNum ? &subNum : nullptr, plRet);
-    if (hr != S_OK) return hr;
-    if (HandOut(version, lppwszVersion, plRet) != S_OK) return S_FALSE;
-    if (HandOut(subNum, lppwszSubNum, plRet) == S_OK) return S_OK;
+    const HRESULT hr =
+        session_->GetVersion(sType, lppwszVersion ? &version : nullptr, lppwszSubNum ? &subNum : nullptr, plRet);
+    if (hr != S_OK)
+        return hr;
+    if (HandOut(version, lppwszVersion, plRet) != S_OK)
+        return S_FALSE;
+    if (HandOut(subNum, lppwszSubNum, plRet) == S_OK)
+        return S_OK;
     CoTaskMemFree(*lppwszVersion);
     *lppwszVersion = nullptr;
     return S_FALSE;
@@ -87,7 +96,8 @@ HRESULT TalInvCommunication::GetVersion(SHORT sType, LPWSTR* lppwszVersion, LPWS
 HRESULT TalInvCommunication::CommandData(LPWSTR lpcwszSendData, SHORT sControlCode, SHORT sSumCode,
                                          LPWSTR* lppwszReceiveData, LONG* plRet)
 {
-    if (lppwszReceiveData) *lppwszReceiveData = nullptr;
+    if (lppwszReceiveData)
+        *lppwszReceiveData = nullptr;
     const std::string send = lpcwszSendData ? bridge::ToSystemCodePage(lpcwszSendData) : std::string();
     std::string reply;
     const HRESULT hr = session_->CommandData(lpcwszSendData ? &send : nullptr, sControlCode, sSumCode,

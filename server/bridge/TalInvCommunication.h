@@ -27,35 +27,19 @@ public:
     HRESULT SetComProtocol(LONG lPort, LONG lBaudRate, LONG lDataBits, LONG lParity, LONG lStopBits, LONG lWaitTime,
                            LONG lCrLf, LONG lTimeOut, LONG* plRet) override
     {
-        return session_->SetComProtocol(lPort, lBaudRate, lDataBits, lParity, lStopBits, lWaitTime, lCrLf, lTimeOut, plRet);
+        return session_->SetComProtocol(lPort, lBaudRate, lDataBits, lParity, lStopBits, lWaitTime, lCrLf, lTimeOut,
+                                        plRet);
     }
-    HRESULT Open(LONG lConnectType, LONG* plRet) override
-    {
-        return session_->Open(lConnectType, plRet);
-    }
-    HRESULT Close(LONG* plRet) override
-    {
-        return session_->Close(plRet);
-    }
-    HRESULT SetAccess(LONG lAddress, LONG* plRet) override
-    {
-        return session_->SetAccess(lAddress, plRet);
-    }
-    HRESULT GetAccess(LONG* plAddress, LONG* plRet) override
-    {
-        return session_->GetAccess(plAddress, plRet);
-    }
-    HRESULT ReleaseLevel2(LONG* plRet) override
-    {
-        return session_->ReleaseLevel2(plRet);
-    }
-    HRESULT ReleaseLevel3(LONG* plRet) override
-    {
-        return session_->ReleaseLevel3(plRet);
-    }
+    HRESULT Open(LONG lConnectType, LONG* plRet) override { return session_->Open(lConnectType, plRet); }
+    HRESULT Close(LONG* plRet) override { return session_->Close(plRet); }
+    HRESULT SetAccess(LONG lAddress, LONG* plRet) override { return session_->SetAccess(lAddress, plRet); }
+    HRESULT GetAccess(LONG* plAddress, LONG* plRet) override { return session_->GetAccess(plAddress, plRet); }
+    HRESULT ReleaseLevel2(LONG* plRet) override { return session_->ReleaseLevel2(plRet); }
+    HRESULT ReleaseLevel3(LONG* plRet) override { return session_->ReleaseLevel3(plRet); }
 
     // ITalInvParameter
-    HRESULT GetInitValue(SHORT sIndex, LONG* plInitValue, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) override
+    HRESULT GetInitValue(SHORT sIndex, LONG* plInitValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                         LONG* plRet) override
     {
         return session_->GetInitValue(sIndex, plInitValue, psDecimalPoint, psUnitCode, plRet);
     }
@@ -67,9 +51,11 @@ public:
     HRESULT GetProgram1(SHORT sIndex, SHORT sType, SHORT* psDirection, LONG* plFrequency, SHORT* psDecimalPoint,
                         SHORT* psUnitCode, SHORT* psTimeInt, SHORT* psTimeDec, SHORT* psTimeUnit, LONG* plRet) override
     {
-        return session_->GetProgram1(sIndex, sType, psDirection, plFrequency, psDecimalPoint, psUnitCode, psTimeInt, psTimeDec, psTimeUnit, plRet);
+        return session_->GetProgram1(sIndex, sType, psDirection, plFrequency, psDecimalPoint, psUnitCode, psTimeInt,
+                                     psTimeDec, psTimeUnit, plRet);
     }
-    HRESULT GetProgram2(SHORT sIndex, SHORT sType, SHORT* psTimeInt, SHORT* psTimeDec, SHORT* psUnitCode, LONG* plRet) override
+    HRESULT GetProgram2(SHORT sIndex, SHORT sType, SHORT* psTimeInt, SHORT* psTimeDec, SHORT* psUnitCode,
+                        LONG* plRet) override
     {
         return session_->GetProgram2(sIndex, sType, psTimeInt, psTimeDec, psUnitCode, plRet);
     }
@@ -80,7 +66,8 @@ public:
     HRESULT GetAdjust(SHORT sIndex, SHORT sType, SHORT* psAnalog, SHORT* psAnalogPoint, SHORT* psAnalogUnit,
                       LONG* plOffsetGain, SHORT* psOffsetGainPoint, SHORT* psOffsetGainUnit, LONG* plRet) override
     {
-        return session_->GetAdjust(sIndex, sType, psAnalog, psAnalogPoint, psAnalogUnit, plOffsetGain, psOffsetGainPoint, psOffsetGainUnit, plRet);
+        return session_->GetAdjust(sIndex, sType, psAnalog, psAnalogPoint, psAnalogUnit, plOffsetGain,
+                                   psOffsetGainPoint, psOffsetGainUnit, plRet);
     }
     HRESULT AnalogMonitor(SHORT sIndex, SHORT* psValue, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) override
     {
@@ -107,24 +94,12 @@ public:
     {
         return session_->SetAdjust(sIndex, sType, sAnalog, lOffsetGain, sDataCode, plRet);
     }
-    HRESULT ParameterClear(SHORT sType, LONG* plRet) override
-    {
-        return session_->ParameterClear(sType, plRet);
-    }
-    HRESULT SetClearValue(SHORT sIndex, LONG* plRet) override
-    {
-        return session_->SetClearValue(sIndex, plRet);
-    }
-    HRESULT GetAutoTuning(SHORT* psStatus, LONG* plRet) override
-    {
-        return session_->GetAutoTuning(psStatus, plRet);
-    }
+    HRESULT ParameterClear(SHORT sType, LONG* plRet) override { return session_->ParameterClear(sType, plRet); }
+    HRESULT SetClearValue(SHORT sIndex, LONG* plRet) override { return session_->SetClearValue(sIndex, plRet); }
+    HRESULT GetAutoTuning(SHORT* psStatus, LONG* plRet) override { return session_->GetAutoTuning(psStatus, plRet); }
 
     // ITalInvOperation
-    HRESULT Reset(LONG* plRet) override
-    {
-        return session_->Reset(plRet);
-    }
+    HRESULT Reset(LONG* plRet) override { return session_->Reset(plRet); }
     HRESULT GetFrequency(SHORT sType, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) override
     {
         return session_->GetFrequency(sType, plFrequency, psDecimalPoint, psUnitCode, plRet);
@@ -133,42 +108,25 @@ public:
     {
         return session_->SetFrequency(sType, lFrequency, plRet);
     }
-    HRESULT GetControl(SHORT* psControl, LONG* plRet) override
-    {
-        return session_->GetControl(psControl, plRet);
-    }
-    HRESULT SetControl(SHORT sControl, LONG* plRet) override
-    {
-        return session_->SetControl(sControl, plRet);
-    }
-    HRESULT SetControl2(SHORT sControl, LONG* plRet) override
-    {
-        return session_->SetControl2(sControl, plRet);
-    }
+    HRESULT GetControl(SHORT* psControl, LONG* plRet) override { return session_->GetControl(psControl, plRet); }
+    HRESULT SetControl(SHORT sControl, LONG* plRet) override { return session_->SetControl(sControl, plRet); }
+    HRESULT SetControl2(SHORT sControl, LONG* plRet) override { return session_->SetControl2(sControl, plRet); }
     HRESULT GetMode(SHORT* psMode, SHORT* psStatus, SHORT* psAlarm, SHORT* psAutoTuning, LONG* plRet) override
     {
         return session_->GetMode(psMode, psStatus, psAlarm, psAutoTuning, plRet);
     }
-    HRESULT SetMode(SHORT sMode, LONG* plRet) override
-    {
-        return session_->SetMode(sMode, plRet);
-    }
+    HRESULT SetMode(SHORT sMode, LONG* plRet) override { return session_->SetMode(sMode, plRet); }
     HRESULT GetErrorHistory(SHORT sIndex, SHORT sType, SHORT* psContent, LONG* plValue, SHORT* psDecimalPoint,
                             SHORT* psUnitCode, LONG* plRet) override
     {
         return session_->GetErrorHistory(sIndex, sType, psContent, plValue, psDecimalPoint, psUnitCode, plRet);
     }
-    HRESULT ClearErrorHistory(LONG* plRet) override
-    {
-        return session_->ClearErrorHistory(plRet);
-    }
+    HRESULT ClearErrorHistory(LONG* plRet) override { return session_->ClearErrorHistory(plRet); }
 
     // ITalInvDiagnosis
-    HRESULT GetTroubleA1(LONG* plResult, LONG* plRet) override
-    {
-        return session_->GetTroubleA1(plResult, plRet);
-    }
-    HRESULT GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) override
+    HRESULT GetTroubleA1(LONG* plResult, LONG* plRet) override { return session_->GetTroubleA1(plResult, plRet); }
+    HRESULT GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                         LONG* plRet) override
     {
         return session_->GetTroubleA2(psResult, plFrequency, psDecimalPoint, psUnitCode, plRet);
     }
@@ -182,19 +140,18 @@ public:
     {
         return session_->Read(sType, plValue, psDecimalPoint, psUnitCode, plRet);
     }
-    HRESULT GetInput(SHORT* psTerminal, LONG* plRet) override
-    {
-        return session_->GetInput(psTerminal, plRet);
-    }
+    HRESULT GetInput(SHORT* psTerminal, LONG* plRet) override { return session_->GetInput(psTerminal, plRet); }
     HRESULT GetInputLocation(SHORT sIndex, SHORT* psTerminalX1, SHORT* psTerminalX2, SHORT* psTerminalX3,
                              SHORT* psTerminalX4, SHORT* psStatus, LONG* plRet) override
     {
-        return session_->GetInputLocation(sIndex, psTerminalX1, psTerminalX2, psTerminalX3, psTerminalX4, psStatus, plRet);
+        return session_->GetInputLocation(sIndex, psTerminalX1, psTerminalX2, psTerminalX3, psTerminalX4, psStatus,
+                                          plRet);
     }
     HRESULT GetOutputLocation(SHORT sIndex, SHORT* psTerminalY1, SHORT* psTerminalY2, SHORT* psTerminalY3,
                               SHORT* psTerminalY4, SHORT* psStatus, LONG* plRet) override
     {
-        return session_->GetOutputLocation(sIndex, psTerminalY1, psTerminalY2, psTerminalY3, psTerminalY4, psStatus, plRet);
+        return session_->GetOutputLocation(sIndex, psTerminalY1, psTerminalY2, psTerminalY3, psTerminalY4, psStatus,
+                                           plRet);
     }
 
     // ITalInvConfiguration
@@ -221,14 +178,8 @@ public:
     }
 
     // ITalInvOperation2
-    HRESULT SetControlRun(SHORT sControl, LONG* plRet) override
-    {
-        return session_->SetControlRun(sControl, plRet);
-    }
-    HRESULT SetControlStop(LONG* plRet) override
-    {
-        return session_->SetControlStop(plRet);
-    }
+    HRESULT SetControlRun(SHORT sControl, LONG* plRet) override { return session_->SetControlRun(sControl, plRet); }
+    HRESULT SetControlStop(LONG* plRet) override { return session_->SetControlStop(plRet); }
     HRESULT GetTraceData(SHORT sAddress, SHORT* psData, LONG* plRet) override
     {
         return session_->GetTraceData(sAddress, psData, plRet);
@@ -241,14 +192,8 @@ public:
     }
 
     // ITalInvMachineAnalyzer
-    HRESULT Start(SHORT sCode, SHORT sCycle, LONG* plRet) override
-    {
-        return session_->Start(sCode, sCycle, plRet);
-    }
-    HRESULT SetTorque(SHORT sTorque, LONG* plRet) override
-    {
-        return session_->SetTorque(sTorque, plRet);
-    }
+    HRESULT Start(SHORT sCode, SHORT sCycle, LONG* plRet) override { return session_->Start(sCode, sCycle, plRet); }
+    HRESULT SetTorque(SHORT sTorque, LONG* plRet) override { return session_->SetTorque(sTorque, plRet); }
     HRESULT SetStrokeLimit(SHORT sStrokeLimit, LONG* plRet) override
     {
         return session_->SetStrokeLimit(sStrokeLimit, plRet);
@@ -279,16 +224,10 @@ public:
                         LONG* plRet) override;
 
     // ITalInvConfiguration2
-    HRESULT GetRegionCode(SHORT* psCode, LONG* plRet) override
-    {
-        return session_->GetRegionCode(psCode, plRet);
-    }
+    HRESULT GetRegionCode(SHORT* psCode, LONG* plRet) override { return session_->GetRegionCode(psCode, plRet); }
 
     // ITalInvMonitor3
-    HRESULT GetOutput(SHORT* psTerminal, LONG* plRet) override
-    {
-        return session_->GetOutput(psTerminal, plRet);
-    }
+    HRESULT GetOutput(SHORT* psTerminal, LONG* plRet) override { return session_->GetOutput(psTerminal, plRet); }
     HRESULT GetOptionInput(LONG* plTerminal, LONG* plRet) override
     {
         return session_->GetOptionInput(plTerminal, plRet);

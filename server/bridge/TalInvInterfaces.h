@@ -28,21 +28,23 @@ public:
                                  LONG* plRet) = 0;
     virtual HRESULT GetParameter(SHORT sIndex, SHORT sType, LONG* plValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
                                  LONG* plRet) = 0;
-    virtual HRESULT GetProgram1(SHORT sIndex, SHORT sType, SHORT* psDirection, LONG* plFrequency,
-                                SHORT* psDecimalPoint, SHORT* psUnitCode, SHORT* psTimeInt, SHORT* psTimeDec,
-                                SHORT* psTimeUnit, LONG* plRet) = 0;
+    virtual HRESULT GetProgram1(SHORT sIndex, SHORT sType, SHORT* psDirection, LONG* plFrequency, SHORT* psDecimalPoint,
+                                SHORT* psUnitCode, SHORT* psTimeInt, SHORT* psTimeDec, SHORT* psTimeUnit,
+                                LONG* plRet) = 0;
     virtual HRESULT GetProgram2(SHORT sIndex, SHORT sType, SHORT* psTimeInt, SHORT* psTimeDec, SHORT* psUnitCode,
                                 LONG* plRet) = 0;
     virtual HRESULT GetFmAm(SHORT sIndex, SHORT sType, LONG* plProofreading, SHORT* psFmCheck, LONG* plRet) = 0;
     virtual HRESULT GetAdjust(SHORT sIndex, SHORT sType, SHORT* psAnalog, SHORT* psAnalogPoint, SHORT* psAnalogUnit,
                               LONG* plOffsetGain, SHORT* psOffsetGainPoint, SHORT* psOffsetGainUnit, LONG* plRet) = 0;
-    virtual HRESULT AnalogMonitor(SHORT sIndex, SHORT* psValue, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
+    virtual HRESULT AnalogMonitor(SHORT sIndex, SHORT* psValue, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                                  LONG* plRet) = 0;
     virtual HRESULT SetParameter(SHORT sIndex, SHORT sType, LONG lValue, LONG* plRet) = 0;
     virtual HRESULT SetProgram1(SHORT sIndex, SHORT sType, SHORT sDirection, LONG lFrequency, SHORT sTimeInt,
                                 SHORT sTimeDec, LONG* plRet) = 0;
     virtual HRESULT SetProgram2(SHORT sIndex, SHORT sType, SHORT sTimeInt, SHORT sTimeDec, LONG* plRet) = 0;
     virtual HRESULT SetFmAm(SHORT sIndex, SHORT sType, LONG lProofreading, LONG* plRet) = 0;
-    virtual HRESULT SetAdjust(SHORT sIndex, SHORT sType, SHORT sAnalog, LONG lOffsetGain, SHORT sDataCode, LONG* plRet) = 0;
+    virtual HRESULT SetAdjust(SHORT sIndex, SHORT sType, SHORT sAnalog, LONG lOffsetGain, SHORT sDataCode,
+                              LONG* plRet) = 0;
     virtual HRESULT ParameterClear(SHORT sType, LONG* plRet) = 0;
     virtual HRESULT SetClearValue(SHORT sIndex, LONG* plRet) = 0;
     virtual HRESULT GetAutoTuning(SHORT* psStatus, LONG* plRet) = 0;
@@ -54,7 +56,8 @@ protected:
 class ITalInvOperation : public IUnknown {
 public:
     virtual HRESULT Reset(LONG* plRet) = 0;
-    virtual HRESULT GetFrequency(SHORT sType, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
+    virtual HRESULT GetFrequency(SHORT sType, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                                 LONG* plRet) = 0;
     virtual HRESULT SetFrequency(SHORT sType, LONG lFrequency, LONG* plRet) = 0;
     virtual HRESULT GetControl(SHORT* psControl, LONG* plRet) = 0;
     virtual HRESULT SetControl(SHORT sControl, LONG* plRet) = 0;
@@ -74,7 +77,8 @@ public:
     virtual HRESULT GetTroubleA1(LONG* plResult, LONG* plRet) = 0;
     virtual HRESULT GetTroubleA2(SHORT* psResult, LONG* plFrequency, SHORT* psDecimalPoint, SHORT* psUnitCode,
                                  LONG* plRet) = 0;
-    virtual HRESULT GetTroubleA3(SHORT sType, LONG* plParameter, SHORT* psDecimalPoint, SHORT* psUnitCode, LONG* plRet) = 0;
+    virtual HRESULT GetTroubleA3(SHORT sType, LONG* plParameter, SHORT* psDecimalPoint, SHORT* psUnitCode,
+                                 LONG* plRet) = 0;
 
 protected:
     ~ITalInvDiagnosis() = default;

@@ -28,22 +28,24 @@ const comrt::InterfaceDesc kTalInvParameter{
     nullptr,
     false,
     {
-        comrt::CustomFunc<&ITalInvParameter::GetInitValue>(
-            "GetInitValue", 1, "sIndex plInitValue psDecimalPoint psUnitCode"),
-        comrt::CustomFunc<&ITalInvParameter::GetParameter>(
-            "GetParameter", 2, "sIndex sType plValue psDecimalPoint psUnitCode"),
+        comrt::CustomFunc<&ITalInvParameter::GetInitValue>("GetInitValue", 1,
+                                                           "sIndex plInitValue psDecimalPoint psUnitCode"),
+        comrt::CustomFunc<&ITalInvParameter::GetParameter>("GetParameter", 2,
+                                                           "sIndex sType plValue psDecimalPoint psUnitCode"),
         comrt::CustomFunc<&ITalInvParameter::GetProgram1>(
-            "GetProgram1", 3, "sIndex sType psDirection plFrequency psDecimalPoint psUnitCode psTimeInt psTimeDec psTimeUnit"),
-        comrt::CustomFunc<&ITalInvParameter::GetProgram2>(
-            "GetProgram2", 4, "sIndex sType psTimeInt psTimeDec psUnitCode"),
+            "GetProgram1", 3,
+            "sIndex sType psDirection plFrequency psDecimalPoint psUnitCode psTimeInt psTimeDec psTimeUnit"),
+        comrt::CustomFunc<&ITalInvParameter::GetProgram2>("GetProgram2", 4,
+                                                          "sIndex sType psTimeInt psTimeDec psUnitCode"),
         comrt::CustomFunc<&ITalInvParameter::GetFmAm>("GetFmAm", 5, "sIndex sType plProofreading psFmCheck"),
         comrt::CustomFunc<&ITalInvParameter::GetAdjust>(
-            "GetAdjust", 6, "sIndex sType psAnalog psAnalogPoint psAnalogUnit plOffsetGain psOffsetGainPoint psOffsetGainUnit"),
-        comrt::CustomFunc<&ITalInvParameter::AnalogMonitor>(
-            "AnalogMonitor", 7, "sIndex psValue psDecimalPoint psUnitCode"),
+            "GetAdjust", 6,
+            "sIndex sType psAnalog psAnalogPoint psAnalogUnit plOffsetGain psOffsetGainPoint psOffsetGainUnit"),
+        comrt::CustomFunc<&ITalInvParameter::AnalogMonitor>("AnalogMonitor", 7,
+                                                            "sIndex psValue psDecimalPoint psUnitCode"),
         comrt::CustomFunc<&ITalInvParameter::SetParameter>("SetParameter", 8, "sIndex sType lValue"),
-        comrt::CustomFunc<&ITalInvParameter::SetProgram1>(
-            "SetProgram1", 9, "sIndex sType sDirection lFrequency sTimeInt sTimeDec"),
+        comrt::CustomFunc<&ITalInvParameter::SetProgram1>("SetProgram1", 9,
+                                                          "sIndex sType sDirection lFrequency sTimeInt sTimeDec"),
         comrt::CustomFunc<&ITalInvParameter::SetProgram2>("SetProgram2", 10, "sIndex sType sTimeInt sTimeDec"),
         comrt::CustomFunc<&ITalInvParameter::SetFmAm>("SetFmAm", 11, "sIndex sType lProofreading"),
         comrt::CustomFunc<&ITalInvParameter::SetAdjust>("SetAdjust", 12, "sIndex sType sAnalog lOffsetGain sDataCode"),
@@ -59,8 +61,8 @@ const comrt::InterfaceDesc kTalInvOperation{
     false,
     {
         comrt::CustomFunc<&ITalInvOperation::Reset>("Reset", 1, ""),
-        comrt::CustomFunc<&ITalInvOperation::GetFrequency>(
-            "GetFrequency", 2, "sType plFrequency psDecimalPoint psUnitCode"),
+        comrt::CustomFunc<&ITalInvOperation::GetFrequency>("GetFrequency", 2,
+                                                           "sType plFrequency psDecimalPoint psUnitCode"),
         comrt::CustomFunc<&ITalInvOperation::SetFrequency>("SetFrequency", 3, "sType lFrequency"),
         comrt::CustomFunc<&ITalInvOperation::GetControl>("GetControl", 4, "psControl"),
         comrt::CustomFunc<&ITalInvOperation::SetControl>("SetControl", 5, "sControl"),
@@ -79,10 +81,10 @@ const comrt::InterfaceDesc kTalInvDiagnosis{
     false,
     {
         comrt::CustomFunc<&ITalInvDiagnosis::GetTroubleA1>("GetTroubleA1", 1, "plResult"),
-        comrt::CustomFunc<&ITalInvDiagnosis::GetTroubleA2>(
-            "GetTroubleA2", 2, "psResult plFrequency psDecimalPoint psUnitCode"),
-        comrt::CustomFunc<&ITalInvDiagnosis::GetTroubleA3>(
-            "GetTroubleA3", 3, "sType plParameter psDecimalPoint psUnitCode"),
+        comrt::CustomFunc<&ITalInvDiagnosis::GetTroubleA2>("GetTroubleA2", 2,
+                                                           "psResult plFrequency psDecimalPoint psUnitCode"),
+        comrt::CustomFunc<&ITalInvDiagnosis::GetTroubleA3>("GetTroubleA3", 3,
+                                                           "sType plParameter psDecimalPoint psUnitCode"),
     }};
 
 const comrt::InterfaceDesc kTalInvMonitor{
@@ -164,8 +166,8 @@ const comrt::InterfaceDesc kTalInvGeneric{
     nullptr,
     false,
     {
-        comrt::CustomFunc<&ITalInvGeneric::CommandData>(
-            "CommandData", 1, "lpcwszSendData sControlCode sSumCode lppwszReceiveData"),
+        comrt::CustomFunc<&ITalInvGeneric::CommandData>("CommandData", 1,
+                                                        "lpcwszSendData sControlCode sSumCode lppwszReceiveData"),
     }};
 
 const comrt::InterfaceDesc kTalInvConfiguration2{
@@ -195,9 +197,9 @@ const comrt::TypeLibDesc& TalbridgeTypeLib()
     static const comrt::TypeLibDesc lib = [] {
         // The class implements every interface of the library, in the library's order.
         const std::vector<const comrt::InterfaceDesc*> interfaces{
-            &kTalInvCommunication, &kTalInvParameter,  &kTalInvOperation,      &kTalInvDiagnosis,
-            &kTalInvMonitor,       &kTalInvConfiguration, &kTalInvParameter2, &kTalInvOperation2,
-            &kTalInvMonitor2,      &kTalInvMachineAnalyzer, &kTalInvGeneric,   &kTalInvConfiguration2,
+            &kTalInvCommunication, &kTalInvParameter,       &kTalInvOperation,  &kTalInvDiagnosis,
+            &kTalInvMonitor,       &kTalInvConfiguration,   &kTalInvParameter2, &kTalInvOperation2,
+            &kTalInvMonitor2,      &kTalInvMachineAnalyzer, &kTalInvGeneric,    &kTalInvConfiguration2,
             &kTalInvMonitor3};
         comrt::TypeLibDesc desc;
         desc.name = "TALBRIDGEINVLib";

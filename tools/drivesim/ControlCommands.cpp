@@ -8,78 +8,95 @@ namespace drivesim {
 
 namespace {
 
-bool Number(const std::string& text, long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  value = std::strtol(text.c_str(), &end, 0);
-  return *end == '\0';
+bool Number(const std::string& text, long& value)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 0);
+    return *end == '\0';
 }
 
-CommandResult Error(const std::string& what) { return {false, "error " + what}; }
+CommandResult Error(const std::string& what)
+{
+    return {false, "error " + what};
+}
 
 }  // namespace
 
-CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  if (words.empty()) return {false, "ok"};
-  const std::string& verb = words[0];
-  if (verb == "quit") return {true, "ok bye"};
+CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    if (words.empty())
+        return {false, "ok"};
+    const std::string& verb = words[0];
+    if (verb == "quit")
+        return {true, "ok bye"};
 
-  long station = -1;
-  const bool all = words.size() > 1 && words[1] == "all";
-  if (words.size() > 1 && !all && !Number(words[1], station)) return Error("bad station " + words[1]);
-  Drive* drive = simulator.Station(static_cast<int>(station));
+    long station = -1;
+    const bool all = words.size() > 1 && words[1] == "all";
+    if (words.size() > 1 && !all && !Number(words[1], station))
+        return Error("bad station " + words[1]);
+    Drive* drive = simulator.Station(static_cast<int>(station));
 
-  if (verb == "status") {
-    std::string text;
-    for (int n = 0; n < Simulator::kStations; ++n) {
-      Drive* d = simulator.Station(n);
-      if (d == nullptr || (station >= 0 && n != station)) continue;
-      text += "station " + std::to_string(n) + " " + d->Describe(now) + " fault " + simulator.FaultOf(n).Name() + "\n";
+    if (verb == "status") {
+        std::string text;
+        for (int n = 0; n < Simulator::kStations; ++n) {
+            Drive* d = simulator.Station(n);
+            if (d == nullptr || (station >= 0 && n != station))
+                continue;
+            text += "station " + std::to_string(n) + " " + d->Describe(now) + " fault " + simulator.FaultOf(n).Name() +
+                    "\n";
+        }
+        return {false, text + "ok"};
     }
-    return {false, text + "ok"};
-  }
-  if (words.size() < 3 || (!all && drive == nullptr)) return Error("usage or unknown station: " + line);
+    if (words.size() < 3 || (!all && drive == nullptr))
+        return Error("usage or unknown station: " + line);
 
-  if (verb == "fault") {
-    const auto fault = Fault::Parse(words[2], words.size() > 3 ? words[3] : "");
-    if (!fault) return Error("bad fault " + words[2]);
-    simulator.SetFault(all ? -1 : static_cast<int>(station), *fault);
-    return {false, "ok"};
-  }
-  if (all) return Error("'all' only for fault");
-  long value = 0;
-  if (!Number(words[2], value)) return Error("bad number " + words[2]);
-  if (verb == "history") {
-    for (std::size_t i = words.size(); i-- > 2;) {
-      long code = 0;
-      if (!Number(words[i], code)) return Error("bad number " + words[i]);
-      drive->AddHistory(static_cast<int>(code), now);
+    if (verb == "fault") {
+        const auto fault = Fault::Parse(words[2], words.size() > 3 ? words[3] : "");
+        if (!fault)
+            return Error("bad fault " + words[2]);
+        simulator.SetFault(all ? -1 : static_cast<int>(station), *fault);
+        return {false, "ok"};
     }
-    return {false, "ok"};
-  }
-  if (verb == "alarm") {
-    drive->Trip(static_cast<int>(value), now);
-    return {false, "ok"};
-  }
-  if (verb == "inputs") {
-    drive->SetInputBits(static_cast<std::uint16_t>(value));
-    return {false, "ok"};
-  }
-  if (verb == "trouble") {
-    drive->SetTroubleMask(static_cast<std::uint32_t>(value));
-    return {false, "ok"};
-  }
-  long raw = 0;
-  if (verb == "set" && words.size() > 3 && Number(words[3], raw)) {
-    if (!drive->SetParameterRaw(static_cast<int>(value), static_cast<std::uint32_t>(raw))) {
-      return Error("no parameter " + words[2]);
+    if (all)
+        return Error("'all' only for fault");
+    long value = 0;
+    if (!Number(words[2], value))
+        return Error("bad number " + words[2]);
+    if (verb == "history") {
+        for (std::size_t i = words.size(); i-- > 2;) {
+            long code = 0;
+            if (!Number(words[i], code))
+                return Error("bad number " + words[i]);
+            drive->AddHistory(static_cast<int>(code), now);
+        }
+        return {false, "ok"};
     }
-    return {false, "ok"};
-  }
-  return Error("unknown command: " + line);
+    if (verb == "alarm") {
+        drive->Trip(static_cast<int>(value), now);
+        return {false, "ok"};
+    }
+    if (verb == "inputs") {
+        drive->SetInputBits(static_cast<std::uint16_t>(value));
+        return {false, "ok"};
+    }
+    if (verb == "trouble") {
+        drive->SetTroubleMask(static_cast<std::uint32_t>(value));
+        return {false, "ok"};
+    }
+    long raw = 0;
+    if (verb == "set" && words.size() > 3 && Number(words[3], raw)) {
+        if (!drive->SetParameterRaw(static_cast<int>(value), static_cast<std::uint32_t>(raw))) {
+            return Error("no parameter " + words[2]);
+        }
+        return {false, "ok"};
+    }
+    return Error("unknown command: " + line);
 }
 
 }  // namespace drivesim

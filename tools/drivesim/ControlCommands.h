@@ -20,8 +20,8 @@
 namespace drivesim {
 
 struct CommandResult {
-  bool quit = false;
-  std::string answer;
+    bool quit = false;
+    std::string answer;
 };
 
 [[nodiscard]] CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now);

@@ -20,91 +20,91 @@
 namespace drivesim {
 
 class Drive {
- public:
-  Drive(StationModel model, Clock::time_point now);
+public:
+    Drive(StationModel model, Clock::time_point now);
 
-  [[nodiscard]] Reply Handle(const Request& request, Clock::time_point now);
+    [[nodiscard]] Reply Handle(const Request& request, Clock::time_point now);
 
-  // Run-time control of the simulation.
-  void Trip(int alarmCode, Clock::time_point now);
-  // An entry in the alarm history as if the drive had tripped and been reset.
-  void AddHistory(int alarmCode, Clock::time_point now);
-  void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
-  void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
-  [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
-  [[nodiscard]] const StationModel& Model() const { return model_; }
-  [[nodiscard]] std::string Describe(Clock::time_point now);
+    // Run-time control of the simulation.
+    void Trip(int alarmCode, Clock::time_point now);
+    // An entry in the alarm history as if the drive had tripped and been reset.
+    void AddHistory(int alarmCode, Clock::time_point now);
+    void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
+    void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
+    [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
+    [[nodiscard]] const StationModel& Model() const { return model_; }
+    [[nodiscard]] std::string Describe(Clock::time_point now);
 
- private:
-  struct ProgramStep {
-    int direction = 0;
-    std::uint32_t frequency = 0;
-    int timeInt = 0;
-    int timeDec = 0;
-  };
-  struct Adjustment {
-    std::uint16_t analog = 0;
-    std::uint32_t offsetGain = 0;
-  };
-  struct HistoryEntry {
-    int code = 0;
-    std::uint32_t frequency = 0;
-    std::uint32_t current = 0;
-    std::uint32_t voltage = 0;
-    std::uint32_t hours = 0;
-  };
+private:
+    struct ProgramStep {
+        int direction = 0;
+        std::uint32_t frequency = 0;
+        int timeInt = 0;
+        int timeDec = 0;
+    };
+    struct Adjustment {
+        std::uint16_t analog = 0;
+        std::uint32_t offsetGain = 0;
+    };
+    struct HistoryEntry {
+        int code = 0;
+        std::uint32_t frequency = 0;
+        std::uint32_t current = 0;
+        std::uint32_t voltage = 0;
+        std::uint32_t hours = 0;
+    };
 
-  // Instruction families (DriveParameters.cpp).
-  [[nodiscard]] Reply ReadParameter(int number, const std::string& data);
-  [[nodiscard]] Reply ReadInitValue(int number) const;
-  [[nodiscard]] Reply WriteParameter(int number, const std::string& data);
-  [[nodiscard]] Reply ClearList(const std::string& data);
-  [[nodiscard]] Reply ReadClearList(const std::string& data) const;
-  [[nodiscard]] Reply ParameterClear(int code, const std::string& data);
-  [[nodiscard]] Reply E2Rom(bool write, const std::string& data);
-  // Operation, monitor, identity, analyzer and trace (DriveOperation.cpp).
-  [[nodiscard]] Reply Dispatch(int code, const std::string& data, Clock::time_point now);
-  [[nodiscard]] Reply Control(int bits, Clock::time_point now);
-  [[nodiscard]] Reply Monitor(int item, Clock::time_point now);
-  [[nodiscard]] Reply History(int index, const std::string& data) const;
-  [[nodiscard]] Reply Location(bool outputs, int index) const;
-  [[nodiscard]] Reply AnalyzerCommand(int code, const std::string& data, Clock::time_point now);
-  [[nodiscard]] Reply Release(int level, const std::string& data);
-  // One or two memory words from `data` = the address (trace memory area, else E2ROM).
-  [[nodiscard]] Reply Memory(int words, const std::string& data);
-  [[nodiscard]] std::uint16_t ModeWord(Clock::time_point now);
-  [[nodiscard]] std::uint16_t StatusWord() const;
-  [[nodiscard]] std::uint16_t OutputBits() const;
-  [[nodiscard]] int AutoTuneStatus(Clock::time_point now);
-  void Advance(Clock::time_point now);
-  void Reset();
-  void RecordTrace();
+    // Instruction families (DriveParameters.cpp).
+    [[nodiscard]] Reply ReadParameter(int number, const std::string& data);
+    [[nodiscard]] Reply ReadInitValue(int number) const;
+    [[nodiscard]] Reply WriteParameter(int number, const std::string& data);
+    [[nodiscard]] Reply ClearList(const std::string& data);
+    [[nodiscard]] Reply ReadClearList(const std::string& data) const;
+    [[nodiscard]] Reply ParameterClear(int code, const std::string& data);
+    [[nodiscard]] Reply E2Rom(bool write, const std::string& data);
+    // Operation, monitor, identity, analyzer and trace (DriveOperation.cpp).
+    [[nodiscard]] Reply Dispatch(int code, const std::string& data, Clock::time_point now);
+    [[nodiscard]] Reply Control(int bits, Clock::time_point now);
+    [[nodiscard]] Reply Monitor(int item, Clock::time_point now);
+    [[nodiscard]] Reply History(int index, const std::string& data) const;
+    [[nodiscard]] Reply Location(bool outputs, int index) const;
+    [[nodiscard]] Reply AnalyzerCommand(int code, const std::string& data, Clock::time_point now);
+    [[nodiscard]] Reply Release(int level, const std::string& data);
+    // One or two memory words from `data` = the address (trace memory area, else E2ROM).
+    [[nodiscard]] Reply Memory(int words, const std::string& data);
+    [[nodiscard]] std::uint16_t ModeWord(Clock::time_point now);
+    [[nodiscard]] std::uint16_t StatusWord() const;
+    [[nodiscard]] std::uint16_t OutputBits() const;
+    [[nodiscard]] int AutoTuneStatus(Clock::time_point now);
+    void Advance(Clock::time_point now);
+    void Reset();
+    void RecordTrace();
 
-  StationModel model_;
-  std::map<int, std::uint32_t> values_;
-  std::array<ProgramStep, 31> program_{};  // steps 201..231
-  std::array<std::uint32_t, 2> fmAm_{};
-  std::array<bool, 2> fmAmStored_{};
-  std::map<int, Adjustment> adjust_;
-  std::set<int> clearList_;
-  std::map<std::uint16_t, std::uint16_t> e2rom_;
-  Motion motion_;
-  Analyzer analyzer_;
-  TraceMemory trace_;
-  bool traceDirty_ = true;
-  int mode_ = 0;
-  int alarm_ = 0;
-  int statusSuffix_ = 0;
-  std::vector<HistoryEntry> history_;
-  std::uint16_t inputBits_ = 0;
-  std::uint32_t troubleA1_ = 0;
-  bool level2_ = false;
-  bool level3_ = false;
-  int puCode_ = 0;
-  std::string puVersion_ = "0000";
-  char puSubNumber_ = '0';
-  bool tuning_ = false;
-  Clock::time_point tuneStart_{};
+    StationModel model_;
+    std::map<int, std::uint32_t> values_;
+    std::array<ProgramStep, 31> program_{};  // steps 201..231
+    std::array<std::uint32_t, 2> fmAm_{};
+    std::array<bool, 2> fmAmStored_{};
+    std::map<int, Adjustment> adjust_;
+    std::set<int> clearList_;
+    std::map<std::uint16_t, std::uint16_t> e2rom_;
+    Motion motion_;
+    Analyzer analyzer_;
+    TraceMemory trace_;
+    bool traceDirty_ = true;
+    int mode_ = 0;
+    int alarm_ = 0;
+    int statusSuffix_ = 0;
+    std::vector<HistoryEntry> history_;
+    std::uint16_t inputBits_ = 0;
+    std::uint32_t troubleA1_ = 0;
+    bool level2_ = false;
+    bool level3_ = false;
+    int puCode_ = 0;
+    std::string puVersion_ = "0000";
+    char puSubNumber_ = '0';
+    bool tuning_ = false;
+    Clock::time_point tuneStart_{};
 };
 
 // Upper-case hexadecimal of exactly `width` digits (the low digits of value).

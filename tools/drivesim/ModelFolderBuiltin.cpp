@@ -4,9 +4,10 @@
 
 namespace drivesim {
 
-std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string& note) {
-  note = "model files in " + folder + " are not read by this build; using the built-in models";
-  return {};
+std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string& note)
+{
+    note = "model files in " + folder + " are not read by this build; using the built-in models";
+    return {};
 }
 
 }  // namespace drivesim

@@ -10,47 +10,47 @@ namespace drivesim {
 using Clock = std::chrono::steady_clock;
 
 struct MonitorValue {
-  std::uint32_t raw = 0;
-  int decimals = 0;
-  int unit = 0;
+    std::uint32_t raw = 0;
+    int decimals = 0;
+    int unit = 0;
 };
 
 class Motion {
- public:
-  enum class Direction { Stopped, Forward, Reverse };
+public:
+    enum class Direction { Stopped, Forward, Reverse };
 
-  Motion(std::uint32_t ratedCurrent, int voltageClass, Clock::time_point now);
+    Motion(std::uint32_t ratedCurrent, int voltageClass, Clock::time_point now);
 
-  // Brings the output frequency up to `now`. rampSeconds is the time to go
-  // from 0 to referenceHz (both in the drive's units: 0.1 s and 0.01 Hz).
-  void Advance(Clock::time_point now, std::uint32_t rampTenths, std::uint32_t referenceHundredths);
+    // Brings the output frequency up to `now`. rampSeconds is the time to go
+    // from 0 to referenceHz (both in the drive's units: 0.1 s and 0.01 Hz).
+    void Advance(Clock::time_point now, std::uint32_t rampTenths, std::uint32_t referenceHundredths);
 
-  void Run(Direction direction) { command_ = direction; }
-  void CoastToStop();
-  void SetFrequency(std::uint32_t hundredths) { setFrequency_ = hundredths; }
+    void Run(Direction direction) { command_ = direction; }
+    void CoastToStop();
+    void SetFrequency(std::uint32_t hundredths) { setFrequency_ = hundredths; }
 
-  [[nodiscard]] std::uint32_t SetFrequency() const { return setFrequency_; }
-  [[nodiscard]] std::uint32_t OutputFrequency() const { return static_cast<std::uint32_t>(output_); }
-  [[nodiscard]] Direction Command() const { return command_; }
-  // The direction the motor turns in (the last command while it slows down).
-  [[nodiscard]] Direction Turning() const;
-  [[nodiscard]] bool AtSpeed() const;
+    [[nodiscard]] std::uint32_t SetFrequency() const { return setFrequency_; }
+    [[nodiscard]] std::uint32_t OutputFrequency() const { return static_cast<std::uint32_t>(output_); }
+    [[nodiscard]] Direction Command() const { return command_; }
+    // The direction the motor turns in (the last command while it slows down).
+    [[nodiscard]] Direction Turning() const;
+    [[nodiscard]] bool AtSpeed() const;
 
-  // Monitor item n (1 output frequency, 2 current, 3 voltage, 5 set frequency,
-  // 6 speed, 8 DC bus voltage, 10 thermal load, 14 output power, 17 load meter,
-  // 20 energization time); other items read 0.
-  [[nodiscard]] MonitorValue Monitor(int item, Clock::time_point now) const;
+    // Monitor item n (1 output frequency, 2 current, 3 voltage, 5 set frequency,
+    // 6 speed, 8 DC bus voltage, 10 thermal load, 14 output power, 17 load meter,
+    // 20 energization time); other items read 0.
+    [[nodiscard]] MonitorValue Monitor(int item, Clock::time_point now) const;
 
- private:
-  std::uint32_t ratedCurrent_;
-  int voltageClass_;
-  Clock::time_point start_;
-  Clock::time_point last_;
-  Direction command_ = Direction::Stopped;
-  Direction lastRunning_ = Direction::Forward;
-  std::uint32_t setFrequency_ = 6000;
-  double output_ = 0.0;
-  double acceleration_ = 0.0;  // 0.01 Hz per second, signed
+private:
+    std::uint32_t ratedCurrent_;
+    int voltageClass_;
+    Clock::time_point start_;
+    Clock::time_point last_;
+    Direction command_ = Direction::Stopped;
+    Direction lastRunning_ = Direction::Forward;
+    std::uint32_t setFrequency_ = 6000;
+    double output_ = 0.0;
+    double acceleration_ = 0.0;  // 0.01 Hz per second, signed
 };
 
 }  // namespace drivesim

@@ -21,25 +21,25 @@
 namespace drivesim {
 
 struct StationOption {
-  int number = 0;
-  std::string model;  // empty: a built-in model chosen by the number
+    int number = 0;
+    std::string model;  // empty: a built-in model chosen by the number
 };
 
 struct FaultOption {
-  int station = 0;
-  std::string kind;
-  std::string argument;
+    int station = 0;
+    std::string kind;
+    std::string argument;
 };
 
 struct Options {
-  std::vector<StationOption> stations;
-  std::string modelsDir;
-  std::string link;
-  long baud = 0;
-  int charBits = 12;
-  std::vector<FaultOption> faults;
-  std::string control;
-  bool log = false;
+    std::vector<StationOption> stations;
+    std::string modelsDir;
+    std::string link;
+    long baud = 0;
+    int charBits = 12;
+    std::vector<FaultOption> faults;
+    std::string control;
+    bool log = false;
 };
 
 // False with a message on a bad command line; the message is "help" for --help.

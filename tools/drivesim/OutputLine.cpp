@@ -2,29 +2,35 @@
 
 namespace drivesim {
 
-void OutputLine::Schedule(Clock::time_point at, const std::string& bytes) {
-  Clock::time_point when = at;
-  if (charTime_ > Clock::duration::zero() && when < lineFree_) when = lineFree_;
-  for (char byte : bytes) {
-    pending_.emplace(when, byte);
-    when += charTime_;
-  }
-  if (when > lineFree_) lineFree_ = when;
+void OutputLine::Schedule(Clock::time_point at, const std::string& bytes)
+{
+    Clock::time_point when = at;
+    if (charTime_ > Clock::duration::zero() && when < lineFree_)
+        when = lineFree_;
+    for (char byte : bytes) {
+        pending_.emplace(when, byte);
+        when += charTime_;
+    }
+    if (when > lineFree_)
+        lineFree_ = when;
 }
 
-std::string OutputLine::TakeDue(Clock::time_point now) {
-  std::string due;
-  auto it = pending_.begin();
-  while (it != pending_.end() && it->first <= now) {
-    due += it->second;
-    it = pending_.erase(it);
-  }
-  return due;
+std::string OutputLine::TakeDue(Clock::time_point now)
+{
+    std::string due;
+    auto it = pending_.begin();
+    while (it != pending_.end() && it->first <= now) {
+        due += it->second;
+        it = pending_.erase(it);
+    }
+    return due;
 }
 
-std::optional<OutputLine::Clock::time_point> OutputLine::NextDue() const {
-  if (pending_.empty()) return std::nullopt;
-  return pending_.begin()->first;
+std::optional<OutputLine::Clock::time_point> OutputLine::NextDue() const
+{
+    if (pending_.empty())
+        return std::nullopt;
+    return pending_.begin()->first;
 }
 
 }  // namespace drivesim

@@ -10,22 +10,22 @@
 namespace drivesim {
 
 class OutputLine {
- public:
-  using Clock = std::chrono::steady_clock;
+public:
+    using Clock = std::chrono::steady_clock;
 
-  // charTime 0: no pacing.
-  explicit OutputLine(Clock::duration charTime) : charTime_(charTime) {}
+    // charTime 0: no pacing.
+    explicit OutputLine(Clock::duration charTime) : charTime_(charTime) {}
 
-  [[nodiscard]] Clock::duration CharTime() const { return charTime_; }
-  void Schedule(Clock::time_point at, const std::string& bytes);
-  // The bytes due by `now`, in order; they leave the queue.
-  [[nodiscard]] std::string TakeDue(Clock::time_point now);
-  [[nodiscard]] std::optional<Clock::time_point> NextDue() const;
+    [[nodiscard]] Clock::duration CharTime() const { return charTime_; }
+    void Schedule(Clock::time_point at, const std::string& bytes);
+    // The bytes due by `now`, in order; they leave the queue.
+    [[nodiscard]] std::string TakeDue(Clock::time_point now);
+    [[nodiscard]] std::optional<Clock::time_point> NextDue() const;
 
- private:
-  Clock::duration charTime_;
-  Clock::time_point lineFree_{};
-  std::multimap<Clock::time_point, char> pending_;
+private:
+    Clock::duration charTime_;
+    Clock::time_point lineFree_{};
+    std::multimap<Clock::time_point, char> pending_;
 };
 
 }  // namespace drivesim

@@ -12,31 +12,31 @@
 namespace drivesim {
 
 struct Request {
-  std::string stationText;  // the two station characters as received
-  int station = -1;         // 0..31, or -1 when the text addresses no single station
-  bool anyStation = false;  // station text FF: whichever station is on the line
-  bool shortForm = false;   // two-character instruction (station text 00..1F)
-  std::string instruction;
-  int waitDigit = 0;
-  std::string data;
-  bool sumOk = false;
-  bool wellFormed = false;  // the fields could be told apart
-  char tag = 0;             // 0: the request carried none
-  std::string trailer;      // as received: "", "\r" or "\r\n"
-  std::size_t wireLength = 0;  // characters of the whole frame
+    std::string stationText;  // the two station characters as received
+    int station = -1;         // 0..31, or -1 when the text addresses no single station
+    bool anyStation = false;  // station text FF: whichever station is on the line
+    bool shortForm = false;   // two-character instruction (station text 00..1F)
+    std::string instruction;
+    int waitDigit = 0;
+    std::string data;
+    bool sumOk = false;
+    bool wellFormed = false;     // the fields could be told apart
+    char tag = 0;                // 0: the request carried none
+    std::string trailer;         // as received: "", "\r" or "\r\n"
+    std::size_t wireLength = 0;  // characters of the whole frame
 };
 
 class RequestReader {
- public:
-  // Feeds received bytes; complete requests are appended to `out`.
-  void Feed(const std::string& bytes, std::vector<Request>& out);
+public:
+    // Feeds received bytes; complete requests are appended to `out`.
+    void Feed(const std::string& bytes, std::vector<Request>& out);
 
- private:
-  void Complete(std::string body, char tag, std::string trailer, std::vector<Request>& out);
-  [[nodiscard]] bool EndsAtTag(char byte) const;
+private:
+    void Complete(std::string body, char tag, std::string trailer, std::vector<Request>& out);
+    [[nodiscard]] bool EndsAtTag(char byte) const;
 
-  bool inFrame_ = false;
-  std::string frame_;  // after ENQ
+    bool inFrame_ = false;
+    std::string frame_;  // after ENQ
 };
 
 // The field decoding of a request body (station .. data, without sum). Station

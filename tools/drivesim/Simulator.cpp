@@ -7,97 +7,116 @@ namespace drivesim {
 namespace {
 
 // The access codes travel in these requests; the log shows them masked.
-bool CarriesAccessCode(const Request& request) {
-  return request.instruction == "8F5A" || request.instruction == "8FA5";
+bool CarriesAccessCode(const Request& request)
+{
+    return request.instruction == "8F5A" || request.instruction == "8FA5";
 }
 
-std::string Printable(const std::string& bytes) {
-  std::string text;
-  for (unsigned char c : bytes) {
-    if (c >= 0x20 && c < 0x7F) {
-      text += static_cast<char>(c);
-    } else {
-      static constexpr char kDigits[] = "0123456789ABCDEF";
-      text += '<';
-      text += kDigits[c >> 4];
-      text += kDigits[c & 0xF];
-      text += '>';
+std::string Printable(const std::string& bytes)
+{
+    std::string text;
+    for (unsigned char c : bytes) {
+        if (c >= 0x20 && c < 0x7F) {
+            text += static_cast<char>(c);
+        } else {
+            static constexpr char kDigits[] = "0123456789ABCDEF";
+            text += '<';
+            text += kDigits[c >> 4];
+            text += kDigits[c & 0xF];
+            text += '>';
+        }
     }
-  }
-  return text;
+    return text;
 }
 
 }  // namespace
 
-bool Simulator::AddStation(int number, const StationModel& model, Clock::time_point now) {
-  if (number < 0 || number >= kStations) return false;
-  stations_[static_cast<std::size_t>(number)] = std::make_unique<Drive>(model, now);
-  return true;
+bool Simulator::AddStation(int number, const StationModel& model, Clock::time_point now)
+{
+    if (number < 0 || number >= kStations)
+        return false;
+    stations_[static_cast<std::size_t>(number)] = std::make_unique<Drive>(model, now);
+    return true;
 }
 
-Drive* Simulator::Station(int number) {
-  if (number < 0 || number >= kStations) return nullptr;
-  return stations_[static_cast<std::size_t>(number)].get();
+Drive* Simulator::Station(int number)
+{
+    if (number < 0 || number >= kStations)
+        return nullptr;
+    return stations_[static_cast<std::size_t>(number)].get();
 }
 
-void Simulator::SetFault(int number, const Fault& fault) {
-  if (number < 0) {
-    faults_.fill(fault);
-  } else if (number < kStations) {
-    faults_[static_cast<std::size_t>(number)] = fault;
-  }
-}
-
-void Simulator::OnBytes(const std::string& bytes, Clock::time_point now) {
-  std::vector<Request> requests;
-  reader_.Feed(bytes, requests);
-  for (const Request& request : requests) Answer(request, now);
-}
-
-int Simulator::Addressed(const Request& request) const {
-  if (!request.anyStation) return request.station;
-  for (int number = 0; number < kStations; ++number) {
-    if (stations_[static_cast<std::size_t>(number)]) return number;
-  }
-  return -1;
-}
-
-void Simulator::Answer(const Request& request, Clock::time_point now) {
-  const int number = Addressed(request);
-  Drive* drive = Station(number);
-  if (drive == nullptr) return;
-  const Fault fault = faults_[static_cast<std::size_t>(number)];
-  if (fault.kind == Fault::Kind::NoReply) return;
-
-  Reply reply;
-  if (!request.sumOk) {
-    reply = Reply::Refused(kNakSum);
-  } else if (!request.wellFormed) {
-    reply = Reply::Refused(kNakFormat);
-  } else {
-    reply = drive->Handle(request, now);
-  }
-  if (reply.kind == Reply::Kind::None) return;
-  if (fault.kind == Fault::Kind::Nak) reply = Reply::Refused(fault.value);
-
-  std::string station = request.stationText;
-  if (fault.kind == Fault::Kind::WrongStation) station = Hex((std::stoul(station, nullptr, 16) + 1) & 0xFF, 2);
-  std::string frame = FrameReply(reply, station, request.tag, request.trailer, fault.kind == Fault::Kind::BadSum);
-  if (fault.kind == Fault::Kind::Garbage) {
-    for (char& c : frame) {
-      garbageSeed_ = garbageSeed_ * 1103515245u + 12345u;
-      c = static_cast<char>('a' + (garbageSeed_ >> 16) % 26);
+void Simulator::SetFault(int number, const Fault& fault)
+{
+    if (number < 0) {
+        faults_.fill(fault);
+    } else if (number < kStations) {
+        faults_[static_cast<std::size_t>(number)] = fault;
     }
-  }
-  auto at = now + line_.CharTime() * static_cast<long>(request.wireLength) +
-            std::chrono::milliseconds(10 * request.waitDigit);
-  if (fault.kind == Fault::Kind::Late) at += std::chrono::milliseconds(fault.value);
-  line_.Schedule(at, frame);
-  if (log_) {
-    const std::string shown = CarriesAccessCode(request) ? "****" : request.data;
-    std::clog << "station " << number << " " << request.instruction << " [" << shown << "] -> "
-              << Printable(frame) << "\n";
-  }
+}
+
+void Simulator::OnBytes(const std::string& bytes, Clock::time_point now)
+{
+    std::vector<Request> requests;
+    reader_.Feed(bytes, requests);
+    for (const Request& request : requests)
+        Answer(request, now);
+}
+
+int Simulator::Addressed(const Request& request) const
+{
+    if (!request.anyStation)
+        return request.station;
+    for (int number = 0; number < kStations; ++number) {
+        if (stations_[static_cast<std::size_t>(number)])
+            return number;
+    }
+    return -1;
+}
+
+void Simulator::Answer(const Request& request, Clock::time_point now)
+{
+    const int number = Addressed(request);
+    Drive* drive = Station(number);
+    if (drive == nullptr)
+        return;
+    const Fault fault = faults_[static_cast<std::size_t>(number)];
+    if (fault.kind == Fault::Kind::NoReply)
+        return;
+
+    Reply reply;
+    if (!request.sumOk) {
+        reply = Reply::Refused(kNakSum);
+    } else if (!request.wellFormed) {
+        reply = Reply::Refused(kNakFormat);
+    } else {
+        reply = drive->Handle(request, now);
+    }
+    if (reply.kind == Reply::Kind::None)
+        return;
+    if (fault.kind == Fault::Kind::Nak)
+        reply = Reply::Refused(fault.value);
+
+    std::string station = request.stationText;
+    if (fault.kind == Fault::Kind::WrongStation)
+        station = Hex((std::stoul(station, nullptr, 16) + 1) & 0xFF, 2);
+    std::string frame = FrameReply(reply, station, request.tag, request.trailer, fault.kind == Fault::Kind::BadSum);
+    if (fault.kind == Fault::Kind::Garbage) {
+        for (char& c : frame) {
+            garbageSeed_ = garbageSeed_ * 1103515245u + 12345u;
+            c = static_cast<char>('a' + (garbageSeed_ >> 16) % 26);
+        }
+    }
+    auto at = now + line_.CharTime() * static_cast<long>(request.wireLength) +
+              std::chrono::milliseconds(10 * request.waitDigit);
+    if (fault.kind == Fault::Kind::Late)
+        at += std::chrono::milliseconds(fault.value);
+    line_.Schedule(at, frame);
+    if (log_) {
+        const std::string shown = CarriesAccessCode(request) ? "****" : request.data;
+        std::clog << "station " << number << " " << request.instruction << " [" << shown << "] -> " << Printable(frame)
+                  << "\n";
+    }
 }
 
 }  // namespace drivesim

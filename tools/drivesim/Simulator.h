@@ -14,32 +14,32 @@
 namespace drivesim {
 
 class Simulator {
- public:
-  static constexpr int kStations = 32;
+public:
+    static constexpr int kStations = 32;
 
-  explicit Simulator(OutputLine& line) : line_(line) {}
+    explicit Simulator(OutputLine& line) : line_(line) {}
 
-  [[nodiscard]] bool AddStation(int number, const StationModel& model, Clock::time_point now);
-  [[nodiscard]] Drive* Station(int number);
-  // number -1: every station.
-  void SetFault(int number, const Fault& fault);
-  [[nodiscard]] Fault FaultOf(int number) const { return faults_[static_cast<std::size_t>(number)]; }
-  void SetLog(bool on) { log_ = on; }
+    [[nodiscard]] bool AddStation(int number, const StationModel& model, Clock::time_point now);
+    [[nodiscard]] Drive* Station(int number);
+    // number -1: every station.
+    void SetFault(int number, const Fault& fault);
+    [[nodiscard]] Fault FaultOf(int number) const { return faults_[static_cast<std::size_t>(number)]; }
+    void SetLog(bool on) { log_ = on; }
 
-  void OnBytes(const std::string& bytes, Clock::time_point now);
+    void OnBytes(const std::string& bytes, Clock::time_point now);
 
- private:
-  // The station that answers the request: the one it names, or with the station
-  // text FF the lowest-numbered station on the line; -1 for none.
-  [[nodiscard]] int Addressed(const Request& request) const;
-  void Answer(const Request& request, Clock::time_point now);
+private:
+    // The station that answers the request: the one it names, or with the station
+    // text FF the lowest-numbered station on the line; -1 for none.
+    [[nodiscard]] int Addressed(const Request& request) const;
+    void Answer(const Request& request, Clock::time_point now);
 
-  OutputLine& line_;
-  RequestReader reader_;
-  std::array<std::unique_ptr<Drive>, kStations> stations_{};
-  std::array<Fault, kStations> faults_{};
-  unsigned garbageSeed_ = 12345;
-  bool log_ = false;
+    OutputLine& line_;
+    RequestReader reader_;
+    std::array<std::unique_ptr<Drive>, kStations> stations_{};
+    std::array<Fault, kStations> faults_{};
+    unsigned garbageSeed_ = 12345;
+    bool log_ = false;
 };
 
 }  // namespace drivesim

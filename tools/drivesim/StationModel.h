@@ -14,38 +14,38 @@ inline constexpr std::uint32_t kRaw9999 = 0xFFFF;
 inline constexpr std::uint32_t kRaw8888 = 0xFFF0;
 
 struct ParamSpec {
-  int number = 0;
-  std::uint32_t factory = 0;  // raw value (scaled by the decimals)
-  std::uint32_t min = 0;
-  std::uint32_t max = 0;
-  int decimals = 0;
-  int unit = 0;  // unit code of the attribute byte
-  bool allow8888 = false;
-  bool allow9999 = false;
+    int number = 0;
+    std::uint32_t factory = 0;  // raw value (scaled by the decimals)
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+    int decimals = 0;
+    int unit = 0;  // unit code of the attribute byte
+    bool allow8888 = false;
+    bool allow9999 = false;
 
-  [[nodiscard]] bool Accepts(std::uint32_t raw) const;
-  [[nodiscard]] int Attribute() const { return (decimals << 5) | (unit & 0x1F); }
+    [[nodiscard]] bool Accepts(std::uint32_t raw) const;
+    [[nodiscard]] int Attribute() const { return (decimals << 5) | (unit & 0x1F); }
 };
 
 struct StationModel {
-  std::string name;
-  int modelCode = 0;     // series code
-  int capacityCode = 0;  // kW x 100
-  int voltageClass = 2;
-  std::array<std::string, 3> options{"    ", "    ", "    "};
-  std::string version = "0120";
-  char subNumber = 'A';
-  char region = '2';
-  std::uint32_t ratedCurrent = 0;  // A x 100
-  std::vector<ParamSpec> params;
-
-  struct Rating {
-    int capacityCode = 0;            // kW x 100
+    std::string name;
+    int modelCode = 0;     // series code
+    int capacityCode = 0;  // kW x 100
+    int voltageClass = 2;
+    std::array<std::string, 3> options{"    ", "    ", "    "};
+    std::string version = "0120";
+    char subNumber = 'A';
+    char region = '2';
     std::uint32_t ratedCurrent = 0;  // A x 100
-  };
-  std::vector<Rating> ratings;  // the capacities the model comes in
+    std::vector<ParamSpec> params;
 
-  [[nodiscard]] const ParamSpec* Find(int number) const;
+    struct Rating {
+        int capacityCode = 0;            // kW x 100
+        std::uint32_t ratedCurrent = 0;  // A x 100
+    };
+    std::vector<Rating> ratings;  // the capacities the model comes in
+
+    [[nodiscard]] const ParamSpec* Find(int number) const;
 };
 
 // The built-in models: one of each series the tests and the demonstration need.

@@ -26,11 +26,15 @@ int main(int argc, char** argv)
     std::vector<std::string> servers;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "-u") unregister = true;
-        else if (!arg.empty() && arg.front() == '-') return Usage();
-        else servers.push_back(arg);
+        if (arg == "-u")
+            unregister = true;
+        else if (!arg.empty() && arg.front() == '-')
+            return Usage();
+        else
+            servers.push_back(arg);
     }
-    if (servers.empty()) return Usage();
+    if (servers.empty())
+        return Usage();
     const char* entry = unregister ? "DllUnregisterServer" : "DllRegisterServer";
     int status = 0;
     for (const auto& server : servers) {

@@ -153,12 +153,30 @@ void ParseWholeFiles(benchmark::State& state, ModelSet& set)
     });
 }
 
-void BM_ShippedReadBytes(benchmark::State& state) { ReadBytes(state, Shipped()); }
-void BM_ShippedModelList(benchmark::State& state) { LoadModelList(state, Shipped()); }
-void BM_ShippedParseWhole(benchmark::State& state) { ParseWholeFiles(state, Shipped()); }
-void BM_Generated40x1000ReadBytes(benchmark::State& state) { ReadBytes(state, Generated()); }
-void BM_Generated40x1000ModelList(benchmark::State& state) { LoadModelList(state, Generated()); }
-void BM_Generated40x1000ParseWhole(benchmark::State& state) { ParseWholeFiles(state, Generated()); }
+void BM_ShippedReadBytes(benchmark::State& state)
+{
+    ReadBytes(state, Shipped());
+}
+void BM_ShippedModelList(benchmark::State& state)
+{
+    LoadModelList(state, Shipped());
+}
+void BM_ShippedParseWhole(benchmark::State& state)
+{
+    ParseWholeFiles(state, Shipped());
+}
+void BM_Generated40x1000ReadBytes(benchmark::State& state)
+{
+    ReadBytes(state, Generated());
+}
+void BM_Generated40x1000ModelList(benchmark::State& state)
+{
+    LoadModelList(state, Generated());
+}
+void BM_Generated40x1000ParseWhole(benchmark::State& state)
+{
+    ParseWholeFiles(state, Generated());
+}
 
 BENCHMARK(BM_ShippedReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShippedModelList)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,9 @@
+#include "app/core/SystemFile.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
-#include "app/core/SystemFile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,8 +35,10 @@ std::string ReadText(const fs::path& path)
 
 std::string Model(const std::string& name, const std::string& params)
 {
-    return "[Inverter]\r\nName=" + name + "\r\nCapacity0=0.75\r\nICapacity0=2\r\nCapacity1=75\r\nICapacity1=150\r\n"
-           "Paramater=4\r\n[Paramater]\r\n" + params;
+    return "[Inverter]\r\nName=" + name +
+           "\r\nCapacity0=0.75\r\nICapacity0=2\r\nCapacity1=75\r\nICapacity1=150\r\n"
+           "Paramater=4\r\n[Paramater]\r\n" +
+           params;
 }
 
 void RemoveFolder()

@@ -1,5 +1,5 @@
-#include "app/core/TraceTables.h"
 #include "FuzzTable.h"
+#include "app/core/TraceTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,13 +3,13 @@
 // their defaults. Tables, models and the system data start empty.
 #pragma once
 
+#include "TempDir.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
-#include "TempDir.h"
 
 #include <filesystem>
 #include <string>

@@ -7,8 +7,8 @@
 namespace {
 
 struct LanguageCase {
-    const char* lang;   // LANG of the process
-    const char* args;   // command line after the program name
+    const char* lang;  // LANG of the process
+    const char* args;  // command line after the program name
     int expected;
 };
 
@@ -27,15 +27,14 @@ TEST_P(LanguageBaseTest, CountryAndSwitch)
     CommandLineArgs.clear();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LanguageBaseTest, ::testing::Values(
-    LanguageCase{"ja_JP.UTF-8", "", 5000},
-    LanguageCase{"en_US.UTF-8", "", 10000},
-    LanguageCase{"C", "", 10000},
-    LanguageCase{"ja_JP.UTF-8", "/LANG=english", 10000},
-    LanguageCase{"ja_JP.UTF-8", "/lang=EnglishUK", 10000},     // only the first 7 characters count
-    LanguageCase{"en_US", "/LANG=Japanese a.dsf", 5000},
-    LanguageCase{"ja_JP.UTF-8", "/LANG=German", 5000},         // other names leave the detection
-    LanguageCase{"en_US", "x.dsf /LANG=JAPANESE", 5000}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageBaseTest,
+    ::testing::Values(LanguageCase{"ja_JP.UTF-8", "", 5000}, LanguageCase{"en_US.UTF-8", "", 10000},
+                      LanguageCase{"C", "", 10000}, LanguageCase{"ja_JP.UTF-8", "/LANG=english", 10000},
+                      LanguageCase{"ja_JP.UTF-8", "/lang=EnglishUK", 10000},  // only the first 7 characters count
+                      LanguageCase{"en_US", "/LANG=Japanese a.dsf", 5000},
+                      LanguageCase{"ja_JP.UTF-8", "/LANG=German", 5000},  // other names leave the detection
+                      LanguageCase{"en_US", "x.dsf /LANG=JAPANESE", 5000}));
 
 TEST(LanguageBase, DeterminedOnce)
 {

@@ -1,6 +1,6 @@
 #include "app/core/MessageBox.h"
-#include "app/core/MessageBoxLayout.h"
 #include "BoxRecorder.h"
+#include "app/core/MessageBoxLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,13 @@ TEST(MessageBoxLayout, ButtonSetsAndIcons)
     };
     const Case cases[] = {
         {0, {true, false, false, false, false}, -1},
-        {289, {true, true, false, false, false}, 1},   // 256 changes nothing
+        {289, {true, true, false, false, false}, 1},  // 256 changes nothing
         {35, {false, true, true, true, false}, 1},
         {292, {false, false, true, true, false}, 1},
         {54, {true, false, false, false, true}, 2},
         {16, {true, false, false, false, false}, 0},
         {64, {true, false, false, false, false}, 3},
-        {2, {true, false, false, false, false}, -1},     // custom caption on OK
+        {2, {true, false, false, false, false}, -1},  // custom caption on OK
     };
     for (const Case& c : cases) {
         MessageBoxLayout m = LayOutMessageBox(2000, 200, c.style, 19200, 14400);

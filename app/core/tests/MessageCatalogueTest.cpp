@@ -1,10 +1,10 @@
-#include "app/core/CommErrorLookup.h"
-#include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ReferenceTables.h"
-#include "app/core/RuntimeError.h"
 #include "BoxRecorder.h"
 #include "QtPrinters.h"
+#include "app/core/CommErrorLookup.h"
+#include "app/core/Language.h"
+#include "app/core/ReferenceTables.h"
+#include "app/core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -39,16 +39,19 @@ TEST_P(CatalogueRows, CodeGivesTextTitleAndStyle)
     EXPECT_EQ(rec.boxes[0].style, c.style);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, CatalogueRows, ::testing::Values(
-    CatalogueCase{0, "The setting value is out of range.", "Setting Error", 48},
-    CatalogueCase{4, "The data of the list in the PC will be written over. Is it OK?", "Read", 289},
-    CatalogueCase{8, "Off line.\nPlease turn on line.", "Procedure Error", 48},
-    CatalogueCase{101, "Finished reading.", "Active Window", 64},
-    CatalogueCase{107, "There was no write data\r\nDo you want to write the present set value data?", "Block Write", 292},
-    CatalogueCase{200, "An environment setting (of the program) is illegal.\nPlease try setup again.", "Error", 48},
-    CatalogueCase{303, "New settings initialize all data.\nOK, press [Yes]. Exit, press [No].", "New", 292},
-    CatalogueCase{304, "The system isn't setup.\r\nPlease setup system.", "Setting error", 48},
-    CatalogueCase{306, "Some data are undefined. Can I close this?", "System Settings", 36}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CatalogueRows,
+    ::testing::Values(
+        CatalogueCase{0, "The setting value is out of range.", "Setting Error", 48},
+        CatalogueCase{4, "The data of the list in the PC will be written over. Is it OK?", "Read", 289},
+        CatalogueCase{8, "Off line.\nPlease turn on line.", "Procedure Error", 48},
+        CatalogueCase{101, "Finished reading.", "Active Window", 64},
+        CatalogueCase{107, "There was no write data\r\nDo you want to write the present set value data?", "Block Write",
+                      292},
+        CatalogueCase{200, "An environment setting (of the program) is illegal.\nPlease try setup again.", "Error", 48},
+        CatalogueCase{303, "New settings initialize all data.\nOK, press [Yes]. Exit, press [No].", "New", 292},
+        CatalogueCase{304, "The system isn't setup.\r\nPlease setup system.", "Setting error", 48},
+        CatalogueCase{306, "Some data are undefined. Can I close this?", "System Settings", 36}));
 
 TEST_F(MessageCatalogueTest, CodesThatReturnTheAnswerReturnIt)
 {

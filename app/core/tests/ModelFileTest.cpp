@@ -11,8 +11,8 @@ TEST(ModelFileTest, RecordWithTwoRangesAndAModeCondition)
 {
     ParamRecord r;
     QString error;
-    ASSERT_TRUE(ParseParamRecord("1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,MODE,1,2", kWestern, r,
-                                 error))
+    ASSERT_TRUE(
+        ParseParamRecord("1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,MODE,1,2", kWestern, r, error))
         << error.toStdString();
     EXPECT_EQ(r.Pr, "9");
     EXPECT_EQ(r.HelpId, "1009");
@@ -55,15 +55,15 @@ TEST(ModelFileTest, MalformedRecordsAreRefused)
 {
     const char* bad[] = {
         "",
-        "1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",           // condition missing
-        "0,9,1009,Name,A,1,-1,-1,0,0,0,2,0,9",           // second range missing
-        "0,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,7",         // field left over
-        "x,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",           // count not a number
-        "0,9,1009,Name,A,1,-1,-1,0,0,0,1,a,9",           // range not a number
-        "1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,MODE,300,1", // flags beyond a byte
+        "1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",             // condition missing
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,2,0,9",             // second range missing
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,7",           // field left over
+        "x,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",             // count not a number
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,1,a,9",             // range not a number
+        "1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9,MODE,300,1",  // flags beyond a byte
         "-1,9,1009,Name,A,1,-1,-1,0,0,0,1,0,9",
-        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,0,9,7",         // RangeCount 0: a pair and a field left over
-        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,7",             // RangeCount 0: half a pair
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,0,9,7",  // RangeCount 0: a pair and a field left over
+        "0,9,1009,Name,A,1,-1,-1,0,0,0,0,7",      // RangeCount 0: half a pair
     };
     for (const char* line : bad) {
         ParamRecord r;
@@ -102,13 +102,12 @@ TEST_P(RangeCountZeroTest, CarriesOnePairOrNoneAndWritesBackTheSameLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RangeCountZeroTest,
-    ::testing::Values(RangeCountZeroCase{"one pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120", 1, 0},
-                      RangeCountZeroCase{"no pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0", 0, 0},
-                      RangeCountZeroCase{"one pair and a condition",
-                                         "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120,MODE,1,2", 1, 1},
-                      RangeCountZeroCase{"no pair, a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,1,2", 0, 1},
-                      RangeCountZeroCase{"no pair, a range condition",
-                                         "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,2,1,3", 0, 1}));
+    ::testing::Values(
+        RangeCountZeroCase{"one pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120", 1, 0},
+        RangeCountZeroCase{"no pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0", 0, 0},
+        RangeCountZeroCase{"one pair and a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120,MODE,1,2", 1, 1},
+        RangeCountZeroCase{"no pair, a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,1,2", 0, 1},
+        RangeCountZeroCase{"no pair, a range condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,2,1,3", 0, 1}));
 
 struct FaultCase {
     const char* line;
@@ -179,8 +178,8 @@ TEST(ModelFileTest, JapaneseTextsDecodeFromShiftJis)
     const std::string name = platform::EncodeCodePage("トルクブースト", platform::kCodePageJapanese);
     ParamRecord r;
     QString error;
-    ASSERT_TRUE(ParseParamRecord("0,0,1000," + name + ",%,0.1,-1,-1,6,1,0,1,0,30", platform::kCodePageJapanese, r,
-                                 error));
+    ASSERT_TRUE(
+        ParseParamRecord("0,0,1000," + name + ",%,0.1,-1,-1,6,1,0,1,0,30", platform::kCodePageJapanese, r, error));
     EXPECT_EQ(r.Name, QStringLiteral("トルクブースト"));
 }
 
@@ -209,8 +208,8 @@ TEST(ModelFileTest, MissingNameLeavesTheRecordAndBadCountFails)
     ASSERT_TRUE(ReadMachineInfo(IniSection("[Inverter]\r\nParamater=3\r\n", "Inverter", kWestern), info, error));
     EXPECT_EQ(info.Name, "old");
     EXPECT_EQ(info.Paramater, 0);
-    EXPECT_FALSE(ReadMachineInfo(IniSection("[Inverter]\r\nName=A\r\nParamater=70000\r\n", "Inverter", kWestern),
-                                 info, error));
+    EXPECT_FALSE(
+        ReadMachineInfo(IniSection("[Inverter]\r\nName=A\r\nParamater=70000\r\n", "Inverter", kWestern), info, error));
     EXPECT_EQ(info.Name, "old");
 }
 

@@ -42,12 +42,14 @@ TEST_F(ModelFilesTest, ListIsSortedAndIgnoresTheCaseOfThePattern)
 TEST_F(ModelFilesTest, SplitModelMergesWhicheverFileComesFirst)
 {
     for (bool lowFirst : {true, false}) {
-        folder.Write("files/us/A1.INE", ModelFileText("VQ-M440", lowFirst ? std::vector<std::string>{"0.75", "55"}
-                                                                         : std::vector<std::string>{"75", "560"},
-                                                    {"2", "110"}, {0, 1}));
-        folder.Write("files/us/A2.INE", ModelFileText("VQ-M440", lowFirst ? std::vector<std::string>{"75", "560"}
-                                                                         : std::vector<std::string>{"0.75", "55"},
-                                                    {"150", "900"}, {0, 1, 2}));
+        folder.Write("files/us/A1.INE", ModelFileText("VQ-M440",
+                                                      lowFirst ? std::vector<std::string>{"0.75", "55"}
+                                                               : std::vector<std::string>{"75", "560"},
+                                                      {"2", "110"}, {0, 1}));
+        folder.Write("files/us/A2.INE", ModelFileText("VQ-M440",
+                                                      lowFirst ? std::vector<std::string>{"75", "560"}
+                                                               : std::vector<std::string>{"0.75", "55"},
+                                                      {"150", "900"}, {0, 1, 2}));
         DataFolder::LoadModels();
         ASSERT_EQ(Models.size(), 1u);
         EXPECT_EQ(Models[0].Capacity, (std::vector<float>{0.75f, 55.0f, 75.0f, 560.0f}));

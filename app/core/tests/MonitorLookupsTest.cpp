@@ -1,8 +1,8 @@
-#include "app/core/ConfiguredStations.h"
 #include "app/core/MonitorLookups.h"
+#include "DataFolder.h"
+#include "app/core/ConfiguredStations.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/SystemData.h"
-#include "DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@ namespace {
 
 MonitorItem Row(int item, const char* name, int mask, int mode, int code, int series, const char* unit = "Hz")
 {
-    return MonitorItem{static_cast<std::int16_t>(item), QString::fromLatin1(name), QString::fromLatin1(unit),
-                       static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(mode), 0,
+    return MonitorItem{static_cast<std::int16_t>(item), QString::fromLatin1(name),        QString::fromLatin1(unit),
+                       static_cast<std::uint8_t>(mask), static_cast<std::uint8_t>(mode),  0,
                        static_cast<std::int16_t>(code), static_cast<std::int16_t>(series)};
 }
 
@@ -19,10 +19,10 @@ class MonitorLookupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MonitorItems = {Row(1, "Freq", 255, 255, 10, 0), Row(2, "Current", 1, 0, 20, 0),
-                        Row(2, "Current 37", 2, 0, 21, 37),  Row(3, "Voltage", 3, 0, 30, 0),
-                        Row(3, "", 3, 0, 31, 37),            Row(7, "Bus", 3, 0, 70, 0),
-                        Row(9, "Load", 3, 0, 90, 0),         Row(9, "Load 247", 3, 0, 91, 247)};
+        MonitorItems = {Row(1, "Freq", 255, 255, 10, 0),    Row(2, "Current", 1, 0, 20, 0),
+                        Row(2, "Current 37", 2, 0, 21, 37), Row(3, "Voltage", 3, 0, 30, 0),
+                        Row(3, "", 3, 0, 31, 37),           Row(7, "Bus", 3, 0, 70, 0),
+                        Row(9, "Load", 3, 0, 90, 0),        Row(9, "Load 247", 3, 0, 91, 247)};
     }
     DataFolder folder;
 };

@@ -1,9 +1,9 @@
-#include "app/core/Language.h"
-#include "app/core/ProgramEnd.h"
 #include "app/core/Settings.h"
 #include "BoxRecorder.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
+#include "app/core/Language.h"
+#include "app/core/ProgramEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +92,8 @@ TEST_F(SettingsTest, DefaultsAndWrittenBackFlags)
 TEST_F(SettingsTest, TrimmedValuesAndLongValuesCut)
 {
     const std::string longName(200, 'x');
-    WriteEnglish("[Setup]\r\n" + DataLine() + "[UserSet]\r\nInitialForm= 1 \r\n[UserInfomation]\r\nUserName=" +
-                 longName + "\r\n");
+    WriteEnglish("[Setup]\r\n" + DataLine() +
+                 "[UserSet]\r\nInitialForm= 1 \r\n[UserInfomation]\r\nUserName=" + longName + "\r\n");
     ReadSettings();
     EXPECT_EQ(InitialForm, QStringLiteral("1"));
     EXPECT_EQ(UserName, QString(127, QLatin1Char('x')));

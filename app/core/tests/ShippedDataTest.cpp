@@ -1,3 +1,5 @@
+#include "BoxRecorder.h"
+#include "DataFolder.h"
 #include "app/core/AnalyzerAlarmTable.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFile.h"
@@ -6,8 +8,6 @@
 #include "app/core/Settings.h"
 #include "app/core/TraceTables.h"
 #include "app/core/TroubleTable.h"
-#include "BoxRecorder.h"
-#include "DataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ protected:
         const fs::path data = fs::path(source) / "data";
         fs::copy(data / "files", folder.dir.Path() / "files",
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::copy(data / "program", folder.dir.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(data / "program", folder.dir.Path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         LanguageBase = GetParam();
         ReadSettings();
     }
@@ -48,9 +49,9 @@ TEST_P(ShippedDataTest, StartUpReadsEveryTableAndModel)
     EXPECT_FALSE(TraceTrigger1Table.empty());
     EXPECT_FALSE(AnalyzerAlarmTable.empty());
     for (int message : {0, 1, 2, 3, 5, 17, 21, 22, 25, 27, 80, -1, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007}) {
-        EXPECT_TRUE(std::any_of(NakErrTable.begin(), NakErrTable.end(),
-                                [&](const NakErrInfo& row) { return row.Code == message; }))
-            << message;
+        EXPECT_TRUE(std::any_of(NakErrTable.begin(), NakErrTable.end(), [&](const NakErrInfo& row) {
+            return row.Code == message;
+        })) << message;
     }
     ListModelFiles();
     ASSERT_EQ(ModelFiles.size(), 12);
@@ -96,8 +97,9 @@ TEST_P(ShippedDataTest, VectorSeriesHasEveryNamedParameter)
     std::vector<int> numbers;
     ASSERT_TRUE(ReadParamNumbers(bytes, numbers));
     const std::set<int> have(numbers.begin(), numbers.end());
-    std::vector<int> named = {0, 1, 2, 3, 7, 8, 9, 12, 13, 14, 18, 19, 20, 21, 22, 30, 38, 39, 44, 54, 55, 56, 63,
-                              70, 71, 77, 78, 79, 80, 81, 82, 83, 84, 96, 98, 100, 125, 126, 156, 158, 160, 199,
+    std::vector<int> named = {0,   1,   2,   3,   7,   8,   9,   12,  13,  14,  18,  19,  20,  21,
+                              22,  30,  38,  39,  44,  54,  55,  56,  63,  70,  71,  77,  78,  79,
+                              80,  81,  82,  83,  84,  96,  98,  100, 125, 126, 156, 158, 160, 199,
                               200, 231, 453, 519, 557, 560, 561, 800, 821, 851, 852, 866, 893};
     for (int pr = 173; pr <= 195; ++pr) {
         named.push_back(pr);

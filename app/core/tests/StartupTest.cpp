@@ -1,12 +1,12 @@
+#include "app/core/Startup.h"
+#include "BoxRecorder.h"
+#include "QtPrinters.h"
+#include "TempDir.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/Settings.h"
-#include "app/core/Startup.h"
-#include "BoxRecorder.h"
-#include "QtPrinters.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ public:
 };
 
 // Every file the data-file check looks for, by folder.
-const char* const kLanguageFiles[] = {"MODEL.INE", "ALARME.TBL", "MONIDATE.TBL", "NAKERRE.TBL", "TrcStatE.TBL",
-                                      "TrcTrg1E.TBL", "TrcTrg2E.TBL", "AnaAlrmE.TBL"};
+const char* const kLanguageFiles[] = {"MODEL.INE",    "ALARME.TBL",   "MONIDATE.TBL", "NAKERRE.TBL",
+                                      "TrcStatE.TBL", "TrcTrg1E.TBL", "TrcTrg2E.TBL", "AnaAlrmE.TBL"};
 const char* const kProgramFiles[] = {"INPUT.TBL", "OUTPUT.TBL", "TrcInput.TBL", "TrcOutpt.TBL"};
 
 class StartupTest : public ::testing::Test {
@@ -91,7 +91,8 @@ TEST_F(StartupTest, AllFilesPresentPassesAndSetsTheHelpFile)
 TEST_F(StartupTest, OnlyTheAnalyzerTableMissing)
 {
     fs::remove(dir.Path() / "files/us/AnaAlrmE.TBL");
-    EXPECT_EQ(CheckFails(), QStringLiteral("The following files were not found. The program has ended.\r\n\r\nAnaAlrmE.TBL"));
+    EXPECT_EQ(CheckFails(),
+              QStringLiteral("The following files were not found. The program has ended.\r\n\r\nAnaAlrmE.TBL"));
 }
 
 TEST_F(StartupTest, TerminalTablesAreListedUnderTheirDefaultNames)

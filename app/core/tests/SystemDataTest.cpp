@@ -1,7 +1,7 @@
-#include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "BoxRecorder.h"
 #include "DataFolder.h"
+#include "app/core/ConfiguredStations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/core/ConfiguredStations.h"
-#include "app/core/RuntimeError.h"
-#include "app/core/SystemData.h"
 #include "app/core/SystemFile.h"
 #include "BoxRecorder.h"
 #include "DataFolder.h"
 #include "SystemFileBytes.h"
+#include "app/core/ConfiguredStations.h"
+#include "app/core/RuntimeError.h"
+#include "app/core/SystemData.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +114,8 @@ TEST_F(SystemFileTest, StoredValuesMergeByParameterNumber)
 TEST_F(SystemFileTest, UnknownModelIsSkippedByItsOwnHeaderEntry)
 {
     SystemFileBytes f;
-    f.Header("", {{3, "VQ-K340", 7.5f, 4, "Ver3.0E "}, {4, "VQ-P399", 1.5f, 2, "Ver3.0E "},
+    f.Header("", {{3, "VQ-K340", 7.5f, 4, "Ver3.0E "},
+                  {4, "VQ-P399", 1.5f, 2, "Ver3.0E "},
                   {6, "VQ-P340", 55.0f, 3, "Ver2.0E "}});
     f.Record({{1, 10, 11}, {2, 20, 21}, {3, 30, 31}, {5, 50, 51}}, false, true);
     f.Record({{1, 1, 1}, {2, 2, 2}}, true, true);

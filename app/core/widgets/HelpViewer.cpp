@@ -19,10 +19,10 @@ void ShowHelp(QWidget* parent, const QString& helpFile, long context)
 {
     const QString page = HelpPagePath(helpFile, context);
     if (page.isEmpty()) {
-        auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Help"),
-                                       QStringLiteral("No help page is installed for this item (help context %1).")
-                                           .arg(context),
-                                       QMessageBox::Ok, parent);
+        auto* notice =
+            new QMessageBox(QMessageBox::Information, QStringLiteral("Help"),
+                            QStringLiteral("No help page is installed for this item (help context %1).").arg(context),
+                            QMessageBox::Ok, parent);
         notice->setAttribute(Qt::WA_DeleteOnClose);
         notice->open();
         return;

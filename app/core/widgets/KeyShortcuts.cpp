@@ -57,7 +57,8 @@ void CommonKeyDown(int& keyCode, int shift, ShortcutHost& host, QWidget* control
 
 void ParamFormKeyDown(int& keyCode, int shift, ShortcutHost& host)
 {
-    const ParamKeyAction action = ParamFormKeyDecision(keyCode, shift, host.MainWindowActive(), host.MainWindowEnabled());
+    const ParamKeyAction action =
+        ParamFormKeyDecision(keyCode, shift, host.MainWindowActive(), host.MainWindowEnabled());
     if (action == ParamKeyAction::None) {
         return;
     }

@@ -16,11 +16,20 @@ int ShowStandardBox(const MessageBoxRequest& request)
     UnloadSplash();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (request.style & 0x70) {
-    case 16: icon = QMessageBox::Critical; break;
-    case 32: icon = QMessageBox::Question; break;
-    case 48: icon = QMessageBox::Warning; break;
-    case 64: icon = QMessageBox::Information; break;
-    default: break;
+    case 16:
+        icon = QMessageBox::Critical;
+        break;
+    case 32:
+        icon = QMessageBox::Question;
+        break;
+    case 48:
+        icon = QMessageBox::Warning;
+        break;
+    case 64:
+        icon = QMessageBox::Information;
+        break;
+    default:
+        break;
     }
     const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;
     QMessageBox box(icon, title, request.message, QMessageBox::Ok, QApplication::activeWindow());

@@ -48,9 +48,12 @@ void EnableStationControls(const MonitorStationRows& rows)
 {
     const StationControlState state = StationControlsEnabled();
     for (std::size_t i = 0; i < rows.txtKyokuNo.size(); ++i) {
-        if (rows.cboKoumoku[i]) rows.cboKoumoku[i]->setEnabled(state.Items);
-        if (rows.txtKyokuNo[i]) rows.txtKyokuNo[i]->setEnabled(state.Stations);
-        if (rows.spbKyokuban[i]) rows.spbKyokuban[i]->setEnabled(state.Stations);
+        if (rows.cboKoumoku[i])
+            rows.cboKoumoku[i]->setEnabled(state.Items);
+        if (rows.txtKyokuNo[i])
+            rows.txtKyokuNo[i]->setEnabled(state.Stations);
+        if (rows.spbKyokuban[i])
+            rows.spbKyokuban[i]->setEnabled(state.Stations);
     }
 }
 
@@ -66,9 +69,12 @@ void SetMonitorStartEnabled(const MonitorStartControls& controls, bool enabled)
         controls.tmrMonitor->stop();
         controls.tmrMonitor->setInterval(0);
     }
-    if (controls.blnStartFlag) *controls.blnStartFlag = false;
-    if (controls.sscmdStartButton) controls.sscmdStartButton->setText(LoadText(kStartCaption));
-    if (controls.blnHold) *controls.blnHold = false;
+    if (controls.blnStartFlag)
+        *controls.blnStartFlag = false;
+    if (controls.sscmdStartButton)
+        controls.sscmdStartButton->setText(LoadText(kStartCaption));
+    if (controls.blnHold)
+        *controls.blnHold = false;
     if (controls.sscmdPauseButton) {
         controls.sscmdPauseButton->setEnabled(false);
         SetHoldButtonLook(*controls.sscmdPauseButton, false);
@@ -82,9 +88,10 @@ void SetHoldButtonLook(QAbstractButton& button, bool held)
     font.setBold(look.Bold);
     button.setFont(font);
     QPalette palette = button.palette();
-    palette.setColor(QPalette::ButtonText, look.ForeColor == -1 ? QApplication::palette().color(QPalette::ButtonText)
-                                                                : QColor(look.ForeColor & 0xFF, (look.ForeColor >> 8) & 0xFF,
-                                                                         (look.ForeColor >> 16) & 0xFF));
+    palette.setColor(QPalette::ButtonText,
+                     look.ForeColor == -1
+                         ? QApplication::palette().color(QPalette::ButtonText)
+                         : QColor(look.ForeColor & 0xFF, (look.ForeColor >> 8) & 0xFF, (look.ForeColor >> 16) & 0xFF));
     button.setPalette(palette);
     button.setText(LoadText(look.TextNo));
 }

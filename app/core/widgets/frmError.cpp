@@ -44,16 +44,16 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
     const int natural = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, label_->text()).width();
     const int labelWidth = std::min(maxWidth, std::max(1, natural));
     label_->setFixedWidth(labelWidth);
-    const int labelHeight = label_->heightForWidth(labelWidth) > 0 ? label_->heightForWidth(labelWidth)
-                                                                   : metrics.height();
+    const int labelHeight =
+        label_->heightForWidth(labelWidth) > 0 ? label_->heightForWidth(labelWidth) : metrics.height();
     label_->setFixedHeight(labelHeight);
     label_->move(TwipsToPixels(kMsgLabelLeft), TwipsToPixels(kMsgLabelTop));
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 1024);
-    layout_ = LayOutMessageBox(PixelsToTwips(labelWidth), PixelsToTwips(labelHeight), request.style,
-                               static_cast<int>(PixelsToTwips(area.width())),
-                               static_cast<int>(PixelsToTwips(area.height())));
+    layout_ =
+        LayOutMessageBox(PixelsToTwips(labelWidth), PixelsToTwips(labelHeight), request.style,
+                         static_cast<int>(PixelsToTwips(area.width())), static_cast<int>(PixelsToTwips(area.height())));
     setFixedSize(TwipsToPixels(layout_.formWidth), TwipsToPixels(layout_.formHeight));
     move(area.x() + TwipsToPixels(layout_.formLeft), area.y() + TwipsToPixels(layout_.formTop));
 
@@ -79,9 +79,9 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
     setWindowTitle(request.title);
 
     if (layout_.icon >= 0) {
-        static constexpr QStyle::StandardPixmap kIcons[] = {
-            QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
-            QStyle::SP_MessageBoxInformation};
+        static constexpr QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical,
+                                                            QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
+                                                            QStyle::SP_MessageBoxInformation};
         auto* icon = new QLabel(this);
         const int size = TwipsToPixels(kMsgIconSize);
         icon->setPixmap(style()->standardIcon(kIcons[layout_.icon]).pixmap(size, size));

@@ -63,8 +63,14 @@ void frmInshal2::ButtonClicked(int index)
     FirstStartResult = index;
     switch (index) {
     case 0:
-    case 1: accept(); break;
-    case 2: ShowHelp(this, HelpFilePath, kContentsContext); break;
-    default: ShowHelp(this, HelpFilePath, kVfdListContext); break;
+    case 1:
+        accept();
+        break;
+    case 2:
+        ShowHelp(this, HelpFilePath, kContentsContext);
+        break;
+    default:
+        ShowHelp(this, HelpFilePath, kVfdListContext);
+        break;
     }
 }

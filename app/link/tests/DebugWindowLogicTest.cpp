@@ -1,8 +1,8 @@
 // The debug window's decisions, without a window and with a recording line.
+#include "app/link/DebugWindowLogic.h"
 #include "BoxRecorder.h"
 #include "FakePollingHost.h"
 #include "app/core/Language.h"
-#include "app/link/DebugWindowLogic.h"
 #include "app/link/PollingService.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,9 @@ protected:
     FakePollingHost* host_ = nullptr;
     std::vector<Sent> sent;
     std::uint32_t result = 0;
-    QString answer = QStringLiteral("\x02" "0100B0\x03" "00");
+    QString answer = QStringLiteral("\x02"
+                                    "0100B0\x03"
+                                    "00");
 };
 
 TEST_F(DebugWindow, HoldsThePollingTimerAndRestoresItOnceWhicheverWayItCloses)
@@ -69,7 +71,8 @@ TEST_F(DebugWindow, HoldsThePollingTimerAndRestoresItOnceWhicheverWayItCloses)
 TEST_F(DebugWindow, ShowsTheReplyAndItsCodes)
 {
     DebugWindowLogic logic(Recorder());
-    answer = QStringLiteral("\x02" "01");
+    answer = QStringLiteral("\x02"
+                            "01");
     const DebugReply reply = logic.Send(QStringLiteral("640510"), 0, true, false);
     EXPECT_EQ(reply.text, answer);
     EXPECT_EQ(reply.hex, QStringLiteral("2:30:31"));

@@ -24,7 +24,7 @@ public:
     QString caption;
     std::optional<drivelink::ModeColour> colour;
     std::vector<std::pair<int, QString>> messages;
-    std::deque<int> messageAnswers;             // 1 when empty
+    std::deque<int> messageAnswers;  // 1 when empty
     std::vector<int> alarmBoxes;
     bool alarmAnswer = false;
     QString alarmCode = QStringLiteral("(E.OC1)");

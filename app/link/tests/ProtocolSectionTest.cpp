@@ -1,7 +1,7 @@
-#include "app/core/Settings.h"
-#include "app/link/CommSettings.h"
 #include "app/link/ProtocolSection.h"
 #include "TempDir.h"
+#include "app/core/Settings.h"
+#include "app/link/CommSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -121,8 +121,8 @@ TEST_F(ProtocolSectionTest, SavedSettingsReadBackAsSaved)
 
     const CommSettings read = drivelink::ParseProtocolSection(Path());
     CommSettings expected = saved;
-    expected.RetryCount = 5;      // never written, kept from the file
-    expected.WaitTimeFlag = -1;   // written as saved
+    expected.RetryCount = 5;     // never written, kept from the file
+    expected.WaitTimeFlag = -1;  // written as saved
     EXPECT_EQ(read, expected);
 
     const std::string text = dir.Read("k.ini");

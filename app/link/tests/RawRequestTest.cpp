@@ -101,8 +101,8 @@ TEST(RawRequestTest, NakThenAcceptedReplyGoesOnWithTheSecond)
 TEST(RawRequestTest, RefusedAndGarbledRepliesAreSentRetryPlusOneTimes)
 {
     ScriptedLine nak;
-    nak.answers = {{0, QString(kStx) + "1" + kEtx + "32"}, {0, QString(kNak) + kEtx + "00"},
-                   {0, QString(kNak) + kEtx + "00"}};
+    nak.answers = {
+        {0, QString(kStx) + "1" + kEtx + "32"}, {0, QString(kNak) + kEtx + "00"}, {0, QString(kNak) + kEtx + "00"}};
     drivelink::AnalogReading out;
     EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(0, 922, 2, nak.Sender(), out), drivelink::kResultLinkFailure);
     EXPECT_EQ(nak.requests.size(), 3u);

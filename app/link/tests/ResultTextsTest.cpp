@@ -1,8 +1,8 @@
+#include "app/link/ResultTexts.h"
 #include "app/core/CommErrorLookup.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/StringTable.h"
-#include "app/link/ResultTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +31,10 @@ TEST(ResultCodeParts, FacilityAndNumber)
 TEST(ResultCodeParts, MessageNumberOfEveryFamily)
 {
     const std::vector<std::pair<std::uint32_t, int>> cases = {
-        {0, 2000},           {0x80020002u, 17},   {0x80020004u, 21},   {0x80020001u, 2002},
-        {0x80020003u, 2002}, {0x80030009u, 2007}, {0x80030001u, 2006}, {0x80030008u, 2006},
-        {0x80A00101u, 2006}, {0x80A0010Au, 2006}, {0x80010101u, 2001}, {0x80010005u, 5},
-        {0x8001000Cu, 25},   {0x8001000Au, 27},   {0x80010050u, 80},   {2007, 2007},
-        {0x80010000u, 0},    {0x80010002u, 2},
+        {0, 2000},           {0x80020002u, 17},   {0x80020004u, 21},   {0x80020001u, 2002}, {0x80020003u, 2002},
+        {0x80030009u, 2007}, {0x80030001u, 2006}, {0x80030008u, 2006}, {0x80A00101u, 2006}, {0x80A0010Au, 2006},
+        {0x80010101u, 2001}, {0x80010005u, 5},    {0x8001000Cu, 25},   {0x8001000Au, 27},   {0x80010050u, 80},
+        {2007, 2007},        {0x80010000u, 0},    {0x80010002u, 2},
     };
     for (const auto& [code, number] : cases) {
         EXPECT_EQ(drivelink::CommErrToMsgNo(code), number) << std::hex << code;

@@ -1,7 +1,7 @@
+#include "app/link/Scaling.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/link/ResultCodes.h"
-#include "app/link/Scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +22,11 @@ struct RawCase {
 TEST(ScalingTest, RawToValue)
 {
     const std::vector<RawCase> cases = {
-        {1234, 2, drivelink::kNoSpecials, 12.34f, "12.34"},
-        {65535, 1, drivelink::kNoSpecials, 6553.5f, "6553.5"},
-        {65535, 1, drivelink::kBothSpecials, 9999.0f, "9999"},
-        {65535, 1, drivelink::kOnly9999, 9999.0f, "9999"},
-        {65520, 2, drivelink::kBothSpecials, 8888.0f, "8888"},
-        {65520, 2, drivelink::kOnly9999, 655.2f, "655.20"},
-        {-5, 1, drivelink::kNoSpecials, -0.5f, "-0.5"},
-        {600, 0, drivelink::kNoSpecials, 600.0f, "600"},
-        {7, 3, drivelink::kNoSpecials, 0.007f, "0.007"},
-        {12345, 4, drivelink::kNoSpecials, 1.2345f, "1.2345"},
+        {1234, 2, drivelink::kNoSpecials, 12.34f, "12.34"},    {65535, 1, drivelink::kNoSpecials, 6553.5f, "6553.5"},
+        {65535, 1, drivelink::kBothSpecials, 9999.0f, "9999"}, {65535, 1, drivelink::kOnly9999, 9999.0f, "9999"},
+        {65520, 2, drivelink::kBothSpecials, 8888.0f, "8888"}, {65520, 2, drivelink::kOnly9999, 655.2f, "655.20"},
+        {-5, 1, drivelink::kNoSpecials, -0.5f, "-0.5"},        {600, 0, drivelink::kNoSpecials, 600.0f, "600"},
+        {7, 3, drivelink::kNoSpecials, 0.007f, "0.007"},       {12345, 4, drivelink::kNoSpecials, 1.2345f, "1.2345"},
     };
     for (const RawCase& c : cases) {
         QString text;

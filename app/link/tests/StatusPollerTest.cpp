@@ -1,10 +1,10 @@
+#include "app/link/StatusPoller.h"
+#include "FakePollingHost.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/link/CommSettings.h"
 #include "app/link/PollingService.h"
-#include "app/link/StatusPoller.h"
-#include "FakePollingHost.h"
 
 #include <gtest/gtest.h>
 

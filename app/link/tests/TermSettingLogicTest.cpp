@@ -1,4 +1,5 @@
 // The communication settings dialog's decisions, without a window.
+#include "app/link/TermSettingLogic.h"
 #include "BoxRecorder.h"
 #include "DataFolder.h"
 #include "FakePollingHost.h"
@@ -7,7 +8,6 @@
 #include "app/link/OnlineState.h"
 #include "app/link/PollingService.h"
 #include "app/link/ProtocolSection.h"
-#include "app/link/TermSettingLogic.h"
 #include "platform/com/tests/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +137,8 @@ TEST_F(TermSetting, SaveAfterFactoryValuesWritesTheTenKeysAndATimeOutOf5000Reads
     const TermSettingView view = logic.Show();
     logic.Save(view.port, view.pollTime, view.timeOut);
     const std::string ini = data_.Read("files/us/keldarin_e.ini");
-    for (const char* line : {"Port=1", "Baudrate=19200", "DataLength=8", "StopBit=2", "Parity=Even",
-                             "Checksum=True", "Terminater=CR", "TimeOut=1000", "PoringTime=1", "WaitTimeFlag=False"}) {
+    for (const char* line : {"Port=1", "Baudrate=19200", "DataLength=8", "StopBit=2", "Parity=Even", "Checksum=True",
+                             "Terminater=CR", "TimeOut=1000", "PoringTime=1", "WaitTimeFlag=False"}) {
         EXPECT_NE(ini.find(line), std::string::npos) << line;
     }
     ASSERT_EQ(boxes_.boxes.size(), 1u);

@@ -159,8 +159,9 @@ void frmTermSetting::ShowCommSettings()
     const drivelink::TermSettingView view = logic_.Show();
     txtPortNo_->setText(view.port);
     const std::pair<TermList, int> selected[] = {
-        {TermList::BaudRate, view.baudRate}, {TermList::DataLength, view.dataLength}, {TermList::Parity, view.parity},
-        {TermList::StopBit, view.stopBit},   {TermList::CheckSum, view.checkSum},     {TermList::Delimiter, view.delimiter},
+        {TermList::BaudRate, view.baudRate}, {TermList::DataLength, view.dataLength},
+        {TermList::Parity, view.parity},     {TermList::StopBit, view.stopBit},
+        {TermList::CheckSum, view.checkSum}, {TermList::Delimiter, view.delimiter},
     };
     for (const auto& [list, index] : selected) {
         List(list)->setCurrentIndex(index);

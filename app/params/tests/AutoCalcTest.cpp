@@ -1,9 +1,9 @@
 #include "app/params/AutoCalc.h"
-#include "app/params/ParamDefinitions.h"
-#include "app/params/StationParamAccess.h"
 #include "BoxRecorder.h"
 #include "RecordingList.h"
 #include "StationFixture.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/StationParamAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_F(AutoCalcTest, ListsEveryRuleParameterInModelFileOrder)
     EXPECT_EQ(pr9.Name, QStringLiteral("Electronic thermal O/L relay"));
     EXPECT_EQ(pr9.IncrementUnit, QStringLiteral("0.01A"));
     EXPECT_EQ(pr9.Present, QStringLiteral("12.34"));
-    EXPECT_EQ(pr9.Updated, QStringLiteral("11.00"));  // 60 Hz, own induction motor: 110 %
+    EXPECT_EQ(pr9.Updated, QStringLiteral("11.00"));   // 60 Hz, own induction motor: 110 %
     EXPECT_EQ(Row(0).Updated, QStringLiteral("6.0"));  // V/F, 5 m to 30 m cable: B
     EXPECT_EQ(Row(78).Updated, QStringLiteral("1"));
     EXPECT_EQ(Row(78).Factory, QStringLiteral("0"));
@@ -206,9 +206,9 @@ struct FormatCase {
 
 TEST(FormatAutoCalcValue, RoundsToTheIncrement)
 {
-    const FormatCase cases[] = {{0.1f, 5.333, "5.3"},   {0.1f, 2.25, "2.3"},    {0.01f, 1.005, "1.01"},
-                                {0.001f, 1.0, "1.000"}, {1.0f, 2.5, "3"},       {1.0f, -2.5, "-3"},
-                                {0.5f, 7.4, "7"},       {0.1f, -0.04, "0.0"},   {0.01f, 16.5, "16.50"}};
+    const FormatCase cases[] = {{0.1f, 5.333, "5.3"},   {0.1f, 2.25, "2.3"},  {0.01f, 1.005, "1.01"},
+                                {0.001f, 1.0, "1.000"}, {1.0f, 2.5, "3"},     {1.0f, -2.5, "-3"},
+                                {0.5f, 7.4, "7"},       {0.1f, -0.04, "0.0"}, {0.01f, 16.5, "16.50"}};
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatAutoCalcValue(c.increment, c.value), QLatin1String(c.text)) << c.increment << " " << c.value;
     }

@@ -61,54 +61,62 @@ auto Motor(int applyMotor, int control, int wiring)
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pr0, RuleTest,
-    ::testing::Values(RuleCase{"vf wl0 m0", CalcPr0, 0, Base(245, Motor(0, 0, 0)), 3},
-                      RuleCase{"vf wl0 m2", CalcPr0, 0, Base(245, Motor(2, 0, 0)), 3},
-                      RuleCase{"vf wl0 m1", CalcPr0, 0, Base(245, Motor(1, 0, 0)), 2},
-                      RuleCase{"vf wl0 m4", CalcPr0, 0, Base(37, Motor(4, 0, 0)), 2},
-                      RuleCase{"vf wl1 m0", CalcPr0, 0, Base(245, Motor(0, 0, 1)), 6},
-                      RuleCase{"vf wl1 m3", CalcPr0, 0, Base(245, Motor(3, 0, 1)), 4},
-                      RuleCase{"vf wl1 m4", CalcPr0, 0, Base(37, Motor(4, 0, 1)), 4},
-                      RuleCase{"vf wl2 m0", CalcPr0, 0, Base(245, Motor(0, 0, 2)), 9},
-                      RuleCase{"vf wl2 m1", CalcPr0, 0, Base(245, Motor(1, 0, 2)), 6},
-                      RuleCase{"vf wl2 m4", CalcPr0, 0, Base(37, Motor(4, 0, 2)), 6},
-                      RuleCase{"vf wl other", CalcPr0, 0, Base(245, Motor(0, 0, 255)), kNone},
-                      RuleCase{"vf motor other", CalcPr0, 0, Base(245, Motor(255, 0, 1)), kNone},
-                      RuleCase{"vf m5 not series 37", CalcPr0, 0, Base(245, Motor(5, 0, 0)), 6},
-                      RuleCase{"ipm vf", CalcPr0, 0, Base(37, Motor(5, 0, 0)), kNone},
-                      RuleCase{"ipm vector", CalcPr0, 0, Base(37, Motor(6, 1, 0)), 6},
-                      RuleCase{"vector", CalcPr0, 0, Base(245, Motor(0, 1, 2)), 6},
-                      RuleCase{"control unanswered", CalcPr0, 0, Base(245, Motor(0, 255, 0)), kNone}));
+INSTANTIATE_TEST_SUITE_P(Pr0, RuleTest,
+                         ::testing::Values(RuleCase{"vf wl0 m0", CalcPr0, 0, Base(245, Motor(0, 0, 0)), 3},
+                                           RuleCase{"vf wl0 m2", CalcPr0, 0, Base(245, Motor(2, 0, 0)), 3},
+                                           RuleCase{"vf wl0 m1", CalcPr0, 0, Base(245, Motor(1, 0, 0)), 2},
+                                           RuleCase{"vf wl0 m4", CalcPr0, 0, Base(37, Motor(4, 0, 0)), 2},
+                                           RuleCase{"vf wl1 m0", CalcPr0, 0, Base(245, Motor(0, 0, 1)), 6},
+                                           RuleCase{"vf wl1 m3", CalcPr0, 0, Base(245, Motor(3, 0, 1)), 4},
+                                           RuleCase{"vf wl1 m4", CalcPr0, 0, Base(37, Motor(4, 0, 1)), 4},
+                                           RuleCase{"vf wl2 m0", CalcPr0, 0, Base(245, Motor(0, 0, 2)), 9},
+                                           RuleCase{"vf wl2 m1", CalcPr0, 0, Base(245, Motor(1, 0, 2)), 6},
+                                           RuleCase{"vf wl2 m4", CalcPr0, 0, Base(37, Motor(4, 0, 2)), 6},
+                                           RuleCase{"vf wl other", CalcPr0, 0, Base(245, Motor(0, 0, 255)), kNone},
+                                           RuleCase{"vf motor other", CalcPr0, 0, Base(245, Motor(255, 0, 1)), kNone},
+                                           RuleCase{"vf m5 not series 37", CalcPr0, 0, Base(245, Motor(5, 0, 0)), 6},
+                                           RuleCase{"ipm vf", CalcPr0, 0, Base(37, Motor(5, 0, 0)), kNone},
+                                           RuleCase{"ipm vector", CalcPr0, 0, Base(37, Motor(6, 1, 0)), 6},
+                                           RuleCase{"vector", CalcPr0, 0, Base(245, Motor(0, 1, 2)), 6},
+                                           RuleCase{"control unanswered", CalcPr0, 0, Base(245, Motor(0, 255, 0)),
+                                                    kNone}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Pr3Pr9, RuleTest,
-    ::testing::Values(
-        RuleCase{"Pr3 unanswered", CalcPr3, 3, Base(245), kNone},
-        RuleCase{"Pr3 50", CalcPr3, 3, Base(245, [](RuleInputs& in) { in.Basic.RatedFrequency = 50; }), 50},
-        RuleCase{"Pr9 50", CalcPr9, 9, Base(245, [](RuleInputs& in) {
-                     in.Basic.RatedFrequency = 50;
-                     in.Basic.RatedCurrent = 10;
-                     in.Basic.ApplyMotor = 0;
-                 }),
-                 10},
-        RuleCase{"Pr9 60 own induction", CalcPr9, 9, Base(245, [](RuleInputs& in) {
-                     in.Basic.RatedFrequency = 60;
-                     in.Basic.RatedCurrent = 10;
-                     in.Basic.ApplyMotor = 2;
-                 }),
-                 11},
-        RuleCase{"Pr9 60 constant torque", CalcPr9, 9, Base(245, [](RuleInputs& in) {
-                     in.Basic.RatedFrequency = 60;
-                     in.Basic.RatedCurrent = 10;
-                     in.Basic.ApplyMotor = 1;
-                 }),
-                 10},
-        RuleCase{"Pr9 55", CalcPr9, 9, Base(245, [](RuleInputs& in) {
-                     in.Basic.RatedFrequency = 55;
-                     in.Basic.RatedCurrent = 10;
-                 }),
-                 kNone}));
+INSTANTIATE_TEST_SUITE_P(Pr3Pr9, RuleTest,
+                         ::testing::Values(RuleCase{"Pr3 unanswered", CalcPr3, 3, Base(245), kNone},
+                                           RuleCase{"Pr3 50", CalcPr3, 3,
+                                                    Base(245, [](RuleInputs& in) { in.Basic.RatedFrequency = 50; }),
+                                                    50},
+                                           RuleCase{"Pr9 50", CalcPr9, 9,
+                                                    Base(245,
+                                                         [](RuleInputs& in) {
+                                                             in.Basic.RatedFrequency = 50;
+                                                             in.Basic.RatedCurrent = 10;
+                                                             in.Basic.ApplyMotor = 0;
+                                                         }),
+                                                    10},
+                                           RuleCase{"Pr9 60 own induction", CalcPr9, 9,
+                                                    Base(245,
+                                                         [](RuleInputs& in) {
+                                                             in.Basic.RatedFrequency = 60;
+                                                             in.Basic.RatedCurrent = 10;
+                                                             in.Basic.ApplyMotor = 2;
+                                                         }),
+                                                    11},
+                                           RuleCase{"Pr9 60 constant torque", CalcPr9, 9,
+                                                    Base(245,
+                                                         [](RuleInputs& in) {
+                                                             in.Basic.RatedFrequency = 60;
+                                                             in.Basic.RatedCurrent = 10;
+                                                             in.Basic.ApplyMotor = 1;
+                                                         }),
+                                                    10},
+                                           RuleCase{"Pr9 55", CalcPr9, 9,
+                                                    Base(245,
+                                                         [](RuleInputs& in) {
+                                                             in.Basic.RatedFrequency = 55;
+                                                             in.Basic.RatedCurrent = 10;
+                                                         }),
+                                                    kNone}));
 
 auto Times(float accel, float decel, int maxSpeed, int poles)
 {
@@ -133,20 +141,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"accel 5 s, 1800 r/min, 4 poles, Pr20 60", CalcPr7Pr8, 7,
                  WithPr20(Base(245, Times(5, 10, 1800, 4)), 60.0f, 245), 5},
-        RuleCase{"decel uses DecelTime", CalcPr7Pr8, 8, WithPr20(Base(245, Times(5, 10, 1800, 4)), 60.0f, 245),
-                 10},
-        RuleCase{"Pr20 missing: 60", CalcPr7Pr8, 7, WithPr20(Base(245, Times(5, 10, 1800, 4)), std::nullopt, 245),
-                 5},
+        RuleCase{"decel uses DecelTime", CalcPr7Pr8, 8, WithPr20(Base(245, Times(5, 10, 1800, 4)), 60.0f, 245), 10},
+        RuleCase{"Pr20 missing: 60", CalcPr7Pr8, 7, WithPr20(Base(245, Times(5, 10, 1800, 4)), std::nullopt, 245), 5},
         RuleCase{"Pr20 no value: 60", CalcPr7Pr8, 7, WithPr20(Base(245, Times(5, 10, 1800, 4)), -1.0f, 245), 5},
         RuleCase{"model 37 NA: 1800", CalcPr7Pr8, 7, WithPr20(Base(37, Times(5, 10, 1800, 4)), std::nullopt, 37, "NA"),
                  5},
         RuleCase{"model 37 other: 1500", CalcPr7Pr8, 7,
                  WithPr20(Base(37, Times(6, 10, 1800, 4)), std::nullopt, 37, "CH"), 5},
         RuleCase{"model 37 with Pr20", CalcPr7Pr8, 7, WithPr20(Base(37, Times(4, 10, 1000, 4)), 1500.0f, 37), 6},
-        RuleCase{"accel unanswered", CalcPr7Pr8, 8, WithPr20(Base(245, Times(-1, 10, 1800, 4)), 60.0f, 245),
-                 kNone},
-        RuleCase{"decel unanswered", CalcPr7Pr8, 7, WithPr20(Base(245, Times(5, -1, 1800, 4)), 60.0f, 245),
-                 kNone}));
+        RuleCase{"accel unanswered", CalcPr7Pr8, 8, WithPr20(Base(245, Times(-1, 10, 1800, 4)), 60.0f, 245), kNone},
+        RuleCase{"decel unanswered", CalcPr7Pr8, 7, WithPr20(Base(245, Times(5, -1, 1800, 4)), 60.0f, 245), kNone}));
 
 auto App(int application, int control, int poles = 4)
 {
@@ -216,40 +220,39 @@ auto Drive(int applyMotor, int control, int wiring, float capacity, int poles)
 
 INSTANTIATE_TEST_SUITE_P(
     Pr71, RuleTest,
-    ::testing::Values(
-        RuleCase{"191 m0 vector 0.75 kW 4p 10 m", CalcPr71, 71, Base(191, Drive(0, 1, 1, 0.75f, 4)), 0},
-        RuleCase{"191 m0 vector 0.75 kW 4p 50 m", CalcPr71, 71, Base(191, Drive(0, 1, 2, 0.75f, 4)), 23},
-        RuleCase{"247 A small 4p long", CalcPr71, 71, Base(247, Drive(0, 1, 2, 1.5f, 4)), 20},
-        RuleCase{"247 A small 4p short", CalcPr71, 71, Base(247, Drive(0, 1, 0, 1.5f, 4)), 20},
-        RuleCase{"other A small 4p long", CalcPr71, 71, Base(245, Drive(0, 1, 2, 1.5f, 4)), 23},
-        RuleCase{"other A small 4p short", CalcPr71, 71, Base(245, Drive(0, 1, 0, 1.5f, 4)), 20},
-        RuleCase{"A small 6p", CalcPr71, 71, Base(245, Drive(0, 1, 2, 1.5f, 6)), 0},
-        RuleCase{"247 A large long", CalcPr71, 71, Base(247, Drive(0, 1, 2, 2.2f, 4)), 0},
-        RuleCase{"191 A large long", CalcPr71, 71, Base(191, Drive(0, 1, 2, 2.2f, 4)), 3},
-        RuleCase{"other A large long", CalcPr71, 71, Base(245, Drive(0, 1, 2, 2.2f, 4)), 3},
-        RuleCase{"A large short", CalcPr71, 71, Base(245, Drive(0, 1, 1, 2.2f, 4)), 0},
-        RuleCase{"247 B", CalcPr71, 71, Base(247, Drive(1, 1, 2, 2.2f, 4)), 1},
-        RuleCase{"37 B small 6p", CalcPr71, 71, Base(37, Drive(1, 1, 2, 1.5f, 6)), 10},
-        RuleCase{"other B small 6p", CalcPr71, 71, Base(245, Drive(1, 1, 2, 1.5f, 6)), 1},
-        RuleCase{"37 B long", CalcPr71, 71, Base(37, Drive(1, 1, 2, 2.2f, 4)), 13},
-        RuleCase{"other B long", CalcPr71, 71, Base(245, Drive(1, 1, 2, 1.5f, 4)), 13},
-        RuleCase{"37 B short", CalcPr71, 71, Base(37, Drive(1, 1, 0, 2.2f, 4)), 10},
-        RuleCase{"other B short", CalcPr71, 71, Base(245, Drive(1, 1, 0, 2.2f, 4)), 1},
-        RuleCase{"37 m0 vf", CalcPr71, 71, Base(37, Drive(0, 0, 0, 2.2f, 4)), 0},
-        RuleCase{"other m0 vf", CalcPr71, 71, Base(245, Drive(0, 0, 0, 2.2f, 4)), 7},
-        RuleCase{"37 m1 vf", CalcPr71, 71, Base(37, Drive(1, 0, 0, 2.2f, 4)), 10},
-        RuleCase{"85 ignores vector answer", CalcPr71, 71, Base(85, Drive(1, 1, 2, 2.2f, 4)), 1},
-        RuleCase{"m2 vf", CalcPr71, 71, Base(245, Drive(2, 0, 0, 2.2f, 4)), 7},
-        RuleCase{"247 m2 vector", CalcPr71, 71, Base(247, Drive(2, 1, 0, 2.2f, 4)), 0},
-        RuleCase{"other m2 vector", CalcPr71, 71, Base(245, Drive(2, 1, 0, 2.2f, 4)), 3},
-        RuleCase{"m3 vf", CalcPr71, 71, Base(245, Drive(3, 0, 0, 2.2f, 4)), 7},
-        RuleCase{"247 m3 vector", CalcPr71, 71, Base(247, Drive(3, 1, 0, 2.2f, 4)), 1},
-        RuleCase{"other m3 vector", CalcPr71, 71, Base(245, Drive(3, 1, 0, 2.2f, 4)), 13},
-        RuleCase{"m4 any control", CalcPr71, 71, Base(37, Drive(4, 255, 0, 2.2f, 4)), 30},
-        RuleCase{"m5", CalcPr71, 71, Base(37, Drive(5, 0, 0, 2.2f, 4)), 40},
-        RuleCase{"m6", CalcPr71, 71, Base(37, Drive(6, 1, 0, 2.2f, 4)), 50},
-        RuleCase{"m0 control other", CalcPr71, 71, Base(245, Drive(0, 255, 0, 2.2f, 4)), kNone},
-        RuleCase{"motor other", CalcPr71, 71, Base(245, Drive(255, 0, 0, 2.2f, 4)), kNone}));
+    ::testing::Values(RuleCase{"191 m0 vector 0.75 kW 4p 10 m", CalcPr71, 71, Base(191, Drive(0, 1, 1, 0.75f, 4)), 0},
+                      RuleCase{"191 m0 vector 0.75 kW 4p 50 m", CalcPr71, 71, Base(191, Drive(0, 1, 2, 0.75f, 4)), 23},
+                      RuleCase{"247 A small 4p long", CalcPr71, 71, Base(247, Drive(0, 1, 2, 1.5f, 4)), 20},
+                      RuleCase{"247 A small 4p short", CalcPr71, 71, Base(247, Drive(0, 1, 0, 1.5f, 4)), 20},
+                      RuleCase{"other A small 4p long", CalcPr71, 71, Base(245, Drive(0, 1, 2, 1.5f, 4)), 23},
+                      RuleCase{"other A small 4p short", CalcPr71, 71, Base(245, Drive(0, 1, 0, 1.5f, 4)), 20},
+                      RuleCase{"A small 6p", CalcPr71, 71, Base(245, Drive(0, 1, 2, 1.5f, 6)), 0},
+                      RuleCase{"247 A large long", CalcPr71, 71, Base(247, Drive(0, 1, 2, 2.2f, 4)), 0},
+                      RuleCase{"191 A large long", CalcPr71, 71, Base(191, Drive(0, 1, 2, 2.2f, 4)), 3},
+                      RuleCase{"other A large long", CalcPr71, 71, Base(245, Drive(0, 1, 2, 2.2f, 4)), 3},
+                      RuleCase{"A large short", CalcPr71, 71, Base(245, Drive(0, 1, 1, 2.2f, 4)), 0},
+                      RuleCase{"247 B", CalcPr71, 71, Base(247, Drive(1, 1, 2, 2.2f, 4)), 1},
+                      RuleCase{"37 B small 6p", CalcPr71, 71, Base(37, Drive(1, 1, 2, 1.5f, 6)), 10},
+                      RuleCase{"other B small 6p", CalcPr71, 71, Base(245, Drive(1, 1, 2, 1.5f, 6)), 1},
+                      RuleCase{"37 B long", CalcPr71, 71, Base(37, Drive(1, 1, 2, 2.2f, 4)), 13},
+                      RuleCase{"other B long", CalcPr71, 71, Base(245, Drive(1, 1, 2, 1.5f, 4)), 13},
+                      RuleCase{"37 B short", CalcPr71, 71, Base(37, Drive(1, 1, 0, 2.2f, 4)), 10},
+                      RuleCase{"other B short", CalcPr71, 71, Base(245, Drive(1, 1, 0, 2.2f, 4)), 1},
+                      RuleCase{"37 m0 vf", CalcPr71, 71, Base(37, Drive(0, 0, 0, 2.2f, 4)), 0},
+                      RuleCase{"other m0 vf", CalcPr71, 71, Base(245, Drive(0, 0, 0, 2.2f, 4)), 7},
+                      RuleCase{"37 m1 vf", CalcPr71, 71, Base(37, Drive(1, 0, 0, 2.2f, 4)), 10},
+                      RuleCase{"85 ignores vector answer", CalcPr71, 71, Base(85, Drive(1, 1, 2, 2.2f, 4)), 1},
+                      RuleCase{"m2 vf", CalcPr71, 71, Base(245, Drive(2, 0, 0, 2.2f, 4)), 7},
+                      RuleCase{"247 m2 vector", CalcPr71, 71, Base(247, Drive(2, 1, 0, 2.2f, 4)), 0},
+                      RuleCase{"other m2 vector", CalcPr71, 71, Base(245, Drive(2, 1, 0, 2.2f, 4)), 3},
+                      RuleCase{"m3 vf", CalcPr71, 71, Base(245, Drive(3, 0, 0, 2.2f, 4)), 7},
+                      RuleCase{"247 m3 vector", CalcPr71, 71, Base(247, Drive(3, 1, 0, 2.2f, 4)), 1},
+                      RuleCase{"other m3 vector", CalcPr71, 71, Base(245, Drive(3, 1, 0, 2.2f, 4)), 13},
+                      RuleCase{"m4 any control", CalcPr71, 71, Base(37, Drive(4, 255, 0, 2.2f, 4)), 30},
+                      RuleCase{"m5", CalcPr71, 71, Base(37, Drive(5, 0, 0, 2.2f, 4)), 40},
+                      RuleCase{"m6", CalcPr71, 71, Base(37, Drive(6, 1, 0, 2.2f, 4)), 50},
+                      RuleCase{"m0 control other", CalcPr71, 71, Base(245, Drive(0, 255, 0, 2.2f, 4)), kNone},
+                      RuleCase{"motor other", CalcPr71, 71, Base(245, Drive(255, 0, 0, 2.2f, 4)), kNone}));
 
 auto Rotation(int r)
 {
@@ -295,20 +298,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"Pr96 vector long", CalcPr96, 96, Base(245, Motor(0, 1, 2)), 1},
                       RuleCase{"Pr96 vector wiring other", CalcPr96, 96, Base(245, Motor(0, 1, 255)), kNone},
                       RuleCase{"Pr96 control other", CalcPr96, 96, Base(245, Motor(0, 255, 0)), kNone},
-                      RuleCase{"Pr98 long", CalcPr98, 98, Base(85, [](RuleInputs& in) {
-                                   Rated(0, 1, 4)(in);
-                                   in.Basic.WiringLength = 2;
-                               }),
+                      RuleCase{"Pr98 long", CalcPr98, 98,
+                               Base(85,
+                                    [](RuleInputs& in) {
+                                        Rated(0, 1, 4)(in);
+                                        in.Basic.WiringLength = 2;
+                                    }),
                                7},
-                      RuleCase{"Pr98 vf", CalcPr98, 98, Base(85, [](RuleInputs& in) {
-                                   Rated(0, 0, 4)(in);
-                                   in.Basic.WiringLength = 0;
-                               }),
+                      RuleCase{"Pr98 vf", CalcPr98, 98,
+                               Base(85,
+                                    [](RuleInputs& in) {
+                                        Rated(0, 0, 4)(in);
+                                        in.Basic.WiringLength = 0;
+                                    }),
                                7},
-                      RuleCase{"Pr98 boost short", CalcPr98, 98, Base(85, [](RuleInputs& in) {
-                                   Rated(0, 1, 4)(in);
-                                   in.Basic.WiringLength = 1;
-                               }),
+                      RuleCase{"Pr98 boost short", CalcPr98, 98,
+                               Base(85,
+                                    [](RuleInputs& in) {
+                                        Rated(0, 1, 4)(in);
+                                        in.Basic.WiringLength = 1;
+                                    }),
                                3.7f}));
 
 auto Sensor(int applyMotor, int control, int motor, int sensorControl, int pulses, int direction)
@@ -330,12 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"Pr800 encoder speed", CalcPr800, 800, Base(37, Sensor(0, 1, 0, 0, -1, 0)), 0},
                       RuleCase{"Pr800 encoder torque", CalcPr800, 800, Base(37, Sensor(0, 1, 0, 1, -1, 0)), 1},
                       RuleCase{"Pr800 encoder position", CalcPr800, 800, Base(37, Sensor(0, 1, 0, 2, -1, 0)), 3},
-                      RuleCase{"Pr800 encoder unanswered", CalcPr800, 800, Base(37, Sensor(0, 1, 0, 255, -1, 0)),
-                               0},
+                      RuleCase{"Pr800 encoder unanswered", CalcPr800, 800, Base(37, Sensor(0, 1, 0, 255, -1, 0)), 0},
                       RuleCase{"Pr800 no encoder torque", CalcPr800, 800, Base(37, Sensor(0, 1, 1, 1, -1, 0)), 11},
                       RuleCase{"Pr800 no encoder speed", CalcPr800, 800, Base(37, Sensor(0, 1, 1, 0, -1, 0)), 10},
-                      RuleCase{"Pr800 motor unanswered", CalcPr800, 800, Base(37, Sensor(0, 1, 255, 0, -1, 0)),
-                               kNone},
+                      RuleCase{"Pr800 motor unanswered", CalcPr800, 800, Base(37, Sensor(0, 1, 255, 0, -1, 0)), kNone},
                       RuleCase{"Pr800 motor other", CalcPr800, 800, Base(37, Sensor(0, 1, 7, 0, -1, 0)), 0},
                       RuleCase{"Pr851 pulses", CalcPr851, 851, Base(37, Sensor(0, 1, 0, 0, 2048, 0)), 2048},
                       RuleCase{"Pr851 pulses unanswered", CalcPr851, 851, Base(37, Sensor(0, 1, 0, 0, -1, 0)), 7},
@@ -370,11 +377,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{156, 0, CalcPr21Pr156}, DispatchCase{30, 85, nullptr},
                       DispatchCase{70, 245, CalcPr30Pr70}, DispatchCase{71, 170, CalcPr71},
                       DispatchCase{78, 37, CalcPr78}, DispatchCase{80, 170, nullptr},
-                      DispatchCase{84, 37, CalcPr80To84}, DispatchCase{82, 37, nullptr},
-                      DispatchCase{96, 85, nullptr}, DispatchCase{96, 191, CalcPr96}, DispatchCase{98, 170, CalcPr98},
-                      DispatchCase{98, 245, nullptr}, DispatchCase{560, 85, CalcPr560Pr561},
-                      DispatchCase{561, 170, nullptr}, DispatchCase{800, 37, CalcPr800},
-                      DispatchCase{851, 245, nullptr}, DispatchCase{852, 37, CalcPr852}, DispatchCase{1, 37, nullptr}));
+                      DispatchCase{84, 37, CalcPr80To84}, DispatchCase{82, 37, nullptr}, DispatchCase{96, 85, nullptr},
+                      DispatchCase{96, 191, CalcPr96}, DispatchCase{98, 170, CalcPr98}, DispatchCase{98, 245, nullptr},
+                      DispatchCase{560, 85, CalcPr560Pr561}, DispatchCase{561, 170, nullptr},
+                      DispatchCase{800, 37, CalcPr800}, DispatchCase{851, 245, nullptr},
+                      DispatchCase{852, 37, CalcPr852}, DispatchCase{1, 37, nullptr}));
 
 struct FailureCase {
     const char* label;
@@ -398,27 +405,31 @@ TEST_P(RuleFailureTest, ThrowsTheRunTimeError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, RuleFailureTest,
-    ::testing::Values(
-        FailureCase{"factory text not a number", CalcPr78,
-                    78, Base(245, [](RuleInputs& in) {
-                        in.Basic.Rotation = 0;
-                        in.FactoryText = QStringLiteral("abc");
-                    }),
-                    13},
-        FailureCase{"empty factory text", CalcPr14, 14, Base(69, [](RuleInputs& in) {
-                        in.Basic.Application = 0;
-                        in.FactoryText.clear();
-                    }),
-                    13},
-        FailureCase{"Pr0 default not a number", CalcPr0, 0, Base(245, [](RuleInputs& in) {
-                        Motor(0, 1, 0)(in);
-                        in.CapacityPr0.clear();
-                    }),
-                    13},
-        FailureCase{"max speed 0", CalcPr7Pr8, 7, Base(245, Times(5, 5, 0, 4)), 11},
-        FailureCase{"poles 0", CalcPr7Pr8, 8, Base(245, Times(5, 5, 1800, 0)), 11},
-        FailureCase{"model 37 max speed 0", CalcPr7Pr8, 7, WithPr20(Base(37, Times(5, 5, 0, 4)), 1800.0f, 37), 11}));
+INSTANTIATE_TEST_SUITE_P(Failures, RuleFailureTest,
+                         ::testing::Values(FailureCase{"factory text not a number", CalcPr78, 78,
+                                                       Base(245,
+                                                            [](RuleInputs& in) {
+                                                                in.Basic.Rotation = 0;
+                                                                in.FactoryText = QStringLiteral("abc");
+                                                            }),
+                                                       13},
+                                           FailureCase{"empty factory text", CalcPr14, 14,
+                                                       Base(69,
+                                                            [](RuleInputs& in) {
+                                                                in.Basic.Application = 0;
+                                                                in.FactoryText.clear();
+                                                            }),
+                                                       13},
+                                           FailureCase{"Pr0 default not a number", CalcPr0, 0,
+                                                       Base(245,
+                                                            [](RuleInputs& in) {
+                                                                Motor(0, 1, 0)(in);
+                                                                in.CapacityPr0.clear();
+                                                            }),
+                                                       13},
+                                           FailureCase{"max speed 0", CalcPr7Pr8, 7, Base(245, Times(5, 5, 0, 4)), 11},
+                                           FailureCase{"poles 0", CalcPr7Pr8, 8, Base(245, Times(5, 5, 1800, 0)), 11},
+                                           FailureCase{"model 37 max speed 0", CalcPr7Pr8, 7,
+                                                       WithPr20(Base(37, Times(5, 5, 0, 4)), 1800.0f, 37), 11}));
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "app/core/FileErrors.h"
-#include "app/core/ModelFiles.h"
 #include "app/params/ParamDefReader.h"
 #include "QtPrinters.h"
+#include "app/core/FileErrors.h"
+#include "app/core/ModelFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,7 @@ std::vector<ParamDef> Read(const std::string& text, const StationAdjustments& st
 
 TEST(ParamDefReader, QuotedNameWithCommasAndTheFieldOrder)
 {
-    const auto defs =
-        Read("0,1,1001,\"Maximum frequency, high\",Hz,0.01,0.1,-1,120.00,3,1,1,0,120\r\n", Station(245));
+    const auto defs = Read("0,1,1001,\"Maximum frequency, high\",Hz,0.01,0.1,-1,120.00,3,1,1,0,120\r\n", Station(245));
     const ParamDef& d = defs[0];
     EXPECT_EQ(d.ParamNo, 1);
     EXPECT_EQ(d.HelpId, 1001);
@@ -80,19 +79,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RangeCase{"RangeCount 0 with its pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120", 0, {{0, 120}}, 0},
         RangeCase{"RangeCount 0 without a pair", "0,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0", 0, {{0, 0}}, 0},
-        RangeCase{"RangeCount 0, pair and a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120,MODE,1,2", 0,
-                  {{0, 120}}, 1},
-        RangeCase{"RangeCount 0, no pair, a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,1,2", 0, {{0, 0}},
+        RangeCase{"RangeCount 0, pair and a condition",
+                  "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,0,120,MODE,1,2",
+                  0,
+                  {{0, 120}},
                   1},
+        RangeCase{"RangeCount 0, no pair, a condition", "1,2,1002,Min,Hz,0.01,-1,-1,0,1,0,0,MODE,1,2", 0, {{0, 0}}, 1},
         RangeCase{"RangeCount 1", "0,9,1009,Current,A,0.01,-1,-1,0,1,0,1,0,500", 1, {{0, 500}, {0, 0}}, 0},
-        RangeCase{"RangeCount 2 and the single value 9999", "1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,"
-                                                            "MODE,1,2",
-                  2, {{0, 500}, {9999, 0}, {0, 0}}, 1},
-        RangeCase{"RangeCount 3", "0,10,1010,Three,,1,-1,-1,0,1,0,3,0,10,20,30,9999,9999", 3,
-                  {{0, 10}, {20, 30}, {9999, 9999}, {0, 0}}, 0},
-        RangeCase{"range conditions take four items", "3,11,1011,Cond,,1,-1,-1,0,1,0,1,0,10,MODE,2,0,1,20,3,5,9,"
-                                                      "OP,0,OPT-AX",
-                  1, {{0, 10}, {0, 0}}, 3}));
+        RangeCase{"RangeCount 2 and the single value 9999",
+                  "1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,"
+                  "MODE,1,2",
+                  2,
+                  {{0, 500}, {9999, 0}, {0, 0}},
+                  1},
+        RangeCase{"RangeCount 3",
+                  "0,10,1010,Three,,1,-1,-1,0,1,0,3,0,10,20,30,9999,9999",
+                  3,
+                  {{0, 10}, {20, 30}, {9999, 9999}, {0, 0}},
+                  0},
+        RangeCase{"range conditions take four items",
+                  "3,11,1011,Cond,,1,-1,-1,0,1,0,1,0,10,MODE,2,0,1,20,3,5,9,"
+                  "OP,0,OPT-AX",
+                  1,
+                  {{0, 10}, {0, 0}},
+                  3}));
 
 TEST(ParamDefReader, ConditionsWithAndWithoutTheExtraItem)
 {
@@ -127,14 +137,14 @@ TEST_P(OptionCardTest, ParametersOfAbsentCardsLeaveTheFunctionalList)
     EXPECT_EQ(Read(line, Station(245, c.options))[0].FunctionMask, c.mask) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cards, OptionCardTest,
-    ::testing::Values(OptionCase{"first card matches", {"K3N-A", "", ""}, "OP,0,K3N,OP,0,P3N", 24},
-                      OptionCase{"second card matches", {"xx", "", "P3NX"}, "OP,0,K3N, OP ,1, P3N ", 24},
-                      OptionCase{"no card matches", {"OPT-AX1", "xx", ""}, "OP,0,K3N,OP,0,P3N", 0},
-                      OptionCase{"no cards at all", {"", "", ""}, "OP,0,K3N,OP,0,P3N", 0},
-                      OptionCase{"case counts", {"k3n", "", ""}, "OP,0,K3N,OP,0,P3N", 0},
-                      OptionCase{"no OP condition", {"", "", ""}, "MODE,0,1,MODE,1,2", 24}));
+INSTANTIATE_TEST_SUITE_P(Cards, OptionCardTest,
+                         ::testing::Values(OptionCase{"first card matches", {"K3N-A", "", ""}, "OP,0,K3N,OP,0,P3N", 24},
+                                           OptionCase{
+                                               "second card matches", {"xx", "", "P3NX"}, "OP,0,K3N, OP ,1, P3N ", 24},
+                                           OptionCase{"no card matches", {"OPT-AX1", "xx", ""}, "OP,0,K3N,OP,0,P3N", 0},
+                                           OptionCase{"no cards at all", {"", "", ""}, "OP,0,K3N,OP,0,P3N", 0},
+                                           OptionCase{"case counts", {"k3n", "", ""}, "OP,0,K3N,OP,0,P3N", 0},
+                                           OptionCase{"no OP condition", {"", "", ""}, "MODE,0,1,MODE,1,2", 24}));
 
 struct OverrideCase {
     int series;
@@ -154,19 +164,20 @@ TEST_P(CapacityOverrideTest, FactoryTextComesFromTheCapacity)
 }
 
 // Station: 7.5 kW, rated current 17.55 A, type NA, 400 V class.
-INSTANTIATE_TEST_SUITE_P(
-    Params, CapacityOverrideTest,
-    ::testing::Values(OverrideCase{37, 0, "0.1", "3"}, OverrideCase{37, 7, "0.1", "15"},
-                      OverrideCase{37, 8, "0.1", "15"}, OverrideCase{37, 9, "0.1", "17.5"},
-                      OverrideCase{37, 9, "0.01", "17.55"}, OverrideCase{37, 9, "1", "17.55"},
-                      OverrideCase{37, 12, "0.1", "4"}, OverrideCase{37, 44, "0.1", "5"},
-                      OverrideCase{37, 56, "0.01", "17.55"}, OverrideCase{37, 80, "0.01", "7.5"},
-                      OverrideCase{37, 453, "0.01", "7.5"}, OverrideCase{37, 557, "0.01", "123.4"},
-                      OverrideCase{37, 893, "0.01", "123.4"}, OverrideCase{247, 80, "0.01", "123.4"},
-                      OverrideCase{247, 453, "0.01", "123.4"}, OverrideCase{247, 557, "0.01", "17.55"},
-                      OverrideCase{247, 893, "0.01", "7.5"}, OverrideCase{247, 0, "0.1", "3"},
-                      OverrideCase{247, 8, "0.1", "10"}, OverrideCase{69, 44, "0.1", ""},
-                      OverrideCase{69, 1, "0.01", "123.4"}));
+INSTANTIATE_TEST_SUITE_P(Params, CapacityOverrideTest,
+                         ::testing::Values(OverrideCase{37, 0, "0.1", "3"}, OverrideCase{37, 7, "0.1", "15"},
+                                           OverrideCase{37, 8, "0.1", "15"}, OverrideCase{37, 9, "0.1", "17.5"},
+                                           OverrideCase{37, 9, "0.01", "17.55"}, OverrideCase{37, 9, "1", "17.55"},
+                                           OverrideCase{37, 12, "0.1", "4"}, OverrideCase{37, 44, "0.1", "5"},
+                                           OverrideCase{37, 56, "0.01", "17.55"}, OverrideCase{37, 80, "0.01", "7.5"},
+                                           OverrideCase{37, 453, "0.01", "7.5"}, OverrideCase{37, 557, "0.01", "123.4"},
+                                           OverrideCase{37, 893, "0.01", "123.4"},
+                                           OverrideCase{247, 80, "0.01", "123.4"},
+                                           OverrideCase{247, 453, "0.01", "123.4"},
+                                           OverrideCase{247, 557, "0.01", "17.55"},
+                                           OverrideCase{247, 893, "0.01", "7.5"}, OverrideCase{247, 0, "0.1", "3"},
+                                           OverrideCase{247, 8, "0.1", "10"}, OverrideCase{69, 44, "0.1", ""},
+                                           OverrideCase{69, 1, "0.01", "123.4"}));
 
 TEST(ParamDefReader, FactoryTextIsNormalised)
 {
@@ -212,8 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"record ends inside its head", "0,1,1,A,,1,-1,-1,0,0,0,1,0,9\r\n0,2,2,B\r\n", kErrInputPastEnd, 1},
         ErrorCase{"record ends inside its ranges", "0,1,1,A,,1,-1,-1,0,0,0,2,0,9\r\n", kErrInputPastEnd, 0},
-        ErrorCase{"record ends inside a range condition", "1,1,1,A,,1,-1,-1,0,0,0,1,0,9,MODE,2,0\r\n",
-                  kErrInputPastEnd, 0},
+        ErrorCase{"record ends inside a range condition", "1,1,1,A,,1,-1,-1,0,0,0,1,0,9,MODE,2,0\r\n", kErrInputPastEnd,
+                  0},
         ErrorCase{"more records than room",
                   "0,1,1,A,,1,-1,-1,0,0,0,1,0,9\r\n0,2,2,B,,1,-1,-1,0,0,0,1,0,9\r\n0,3,3,C,,1,-1,-1,0,0,0,1,0,9\r\n",
                   kErrSubscript, 2},

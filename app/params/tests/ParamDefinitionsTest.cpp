@@ -1,9 +1,9 @@
-#include "app/params/ListBusy.h"
-#include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
-#include "app/params/ParamHelp.h"
 #include "BoxRecorder.h"
 #include "StationFixture.h"
+#include "app/params/ListBusy.h"
+#include "app/params/ListIdentity.h"
+#include "app/params/ParamHelp.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,10 @@ TEST_F(ParamDefinitionsTest, LoadsTheStationsDefinitionsWithItsFactorySettings)
     LoadModelDefinitions(1);
     ASSERT_TRUE(boxes.boxes.empty());
     ASSERT_EQ(ParamDefCount, 5);
-    EXPECT_EQ(ParamDefs[0].FactoryText, QStringLiteral("6"));     // series 191, 200 V, below 5.5 kW
-    EXPECT_EQ(ParamDefs[1].FactoryText, QStringLiteral("120"));   // from the file, normalised
-    EXPECT_EQ(ParamDefs[2].FactoryText, QStringLiteral("3"));     // 85 % of 3.6 = 3.06, cut to the 0.1 increment
-    EXPECT_EQ(ParamDefs[4].FunctionMask, 0);                      // no K3N card
+    EXPECT_EQ(ParamDefs[0].FactoryText, QStringLiteral("6"));    // series 191, 200 V, below 5.5 kW
+    EXPECT_EQ(ParamDefs[1].FactoryText, QStringLiteral("120"));  // from the file, normalised
+    EXPECT_EQ(ParamDefs[2].FactoryText, QStringLiteral("3"));    // 85 % of 3.6 = 3.06, cut to the 0.1 increment
+    EXPECT_EQ(ParamDefs[4].FunctionMask, 0);                     // no K3N card
     EXPECT_EQ(ParamValid, std::vector<bool>(5, true));
     EXPECT_EQ(ListMatchesStation(1, 0), -1);
 }

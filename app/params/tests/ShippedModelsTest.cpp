@@ -1,3 +1,5 @@
+#include "BoxRecorder.h"
+#include "RecordingList.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
@@ -9,8 +11,6 @@
 #include "app/params/FormatByIncrement.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
-#include "BoxRecorder.h"
-#include "RecordingList.h"
 
 #include <gtest/gtest.h>
 

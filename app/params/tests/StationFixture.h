@@ -2,9 +2,9 @@
 // configured with that model, for the tests of the station-bound routines.
 #pragma once
 
+#include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
-#include "DataFolder.h"
 
 #include <string>
 #include <vector>

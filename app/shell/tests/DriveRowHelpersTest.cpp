@@ -1,10 +1,10 @@
 // The drive commands on a grid row's station and the terminal labels, against
 // simulated drives through both servers.
+#include "app/shell/DriveRowHelpers.h"
 #include "BoxRecorder.h"
 #include "LinkDrive.h"
 #include "app/core/ReferenceTables.h"
 #include "app/link/OperationProcedures.h"
-#include "app/shell/DriveRowHelpers.h"
 #include "app/shell/TerminalLabel.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/core/ConfiguredStations.h"
 #include "app/system/StationBox.h"
+#include "app/core/ConfiguredStations.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ TEST_F(StationBoxTest, TextsBecomeConfiguredStationsOrTheCurrentOne)
         const char* out;
         int result;
     } cases[] = {
-        {"5", "05", 5}, {"05", "05", 5}, {"3", "17", 17}, {"40", "17", 17}, {"", "17", 17},
-        {"  ", "17", 17}, {"a", "00", 0}, {"--", "--", -1}, {"4.5", "17", 17}, {"-1", "17", 17},
+        {"5", "05", 5},   {"05", "05", 5}, {"3", "17", 17},  {"40", "17", 17},  {"", "17", 17},
+        {"  ", "17", 17}, {"a", "00", 0},  {"--", "--", -1}, {"4.5", "17", 17}, {"-1", "17", 17},
     };
     for (const Case& c : cases) {
         QString text = QString::fromLatin1(c.in);

@@ -23,7 +23,8 @@ std::string ServerPath()
 bool ServerLoaded()
 {
     void* handle = dlopen(ServerPath().c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
+    if (handle)
+        dlclose(handle);
     return handle != nullptr;
 }
 
@@ -32,7 +33,8 @@ I* Create(REFCLSID clsid, REFIID iid, HRESULT* result = nullptr)
 {
     void* p = nullptr;
     const HRESULT hr = CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, iid, &p);
-    if (result) *result = hr;
+    if (result)
+        *result = hr;
     return static_cast<I*>(p);
 }
 

@@ -21,14 +21,13 @@ protected:
 
 const comrt::InterfaceDesc& SampleDesc()
 {
-    static const comrt::InterfaceDesc desc{
-        "ISample",
-        kIidSample,
-        nullptr,
-        true,
-        {comrt::DispFunc<&ISample::Sum>("Sum", 1, "sA lB plTotal"),
-         comrt::DispFunc<&ISample::Echo>("Echo", 2, "bstrIn pbstrOut"),
-         comrt::DispFunc<&ISample::Fail>("Fail", 3, "")}};
+    static const comrt::InterfaceDesc desc{"ISample",
+                                           kIidSample,
+                                           nullptr,
+                                           true,
+                                           {comrt::DispFunc<&ISample::Sum>("Sum", 1, "sA lB plTotal"),
+                                            comrt::DispFunc<&ISample::Echo>("Echo", 2, "bstrIn pbstrOut"),
+                                            comrt::DispFunc<&ISample::Fail>("Fail", 3, "")}};
     return desc;
 }
 
@@ -39,7 +38,7 @@ public:
     void* InterfaceFor(REFIID riid)
     {
         return riid == IID_IUnknown || riid == IID_IDispatch || riid == kIidSample ? static_cast<ISample*>(this)
-                                                                                  : nullptr;
+                                                                                   : nullptr;
     }
     HRESULT FinalConstruct() { return S_OK; }
 
@@ -104,8 +103,20 @@ protected:
     IDispatch* d_ = nullptr;
 };
 
-VARIANT I2(SHORT v) { VARIANT x{}; x.vt = VT_I2; x.iVal = v; return x; }
-VARIANT I4(LONG v) { VARIANT x{}; x.vt = VT_I4; x.lVal = v; return x; }
+VARIANT I2(SHORT v)
+{
+    VARIANT x{};
+    x.vt = VT_I2;
+    x.iVal = v;
+    return x;
+}
+VARIANT I4(LONG v)
+{
+    VARIANT x{};
+    x.vt = VT_I4;
+    x.lVal = v;
+    return x;
+}
 
 TEST_F(Dispatch, NamesGiveIdentifiersWithoutRegardToCase)
 {
@@ -156,8 +167,7 @@ TEST_F(Dispatch, InvokeRefusesWrongArguments)
     params.cArgs = 2;
     params.rgvarg = args + 1;
     EXPECT_EQ(d_->Invoke(1, GUID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr), DISP_E_BADPARAMCOUNT);
-    EXPECT_EQ(d_->Invoke(42, GUID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr),
-              DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(d_->Invoke(42, GUID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, &argErr), DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(Dispatch, TextsTravelAsComStrings)
@@ -201,7 +211,8 @@ TEST_F(Dispatch, TypeInformationGivesNamesAndHelpStrings)
     ASSERT_EQ(info->GetNames(1, names, 4, &count), S_OK);
     ASSERT_EQ(count, 4u);
     EXPECT_EQ(comrt::ToUtf8(names[3]), "plTotal");
-    for (UINT i = 0; i < count; ++i) SysFreeString(names[i]);
+    for (UINT i = 0; i < count; ++i)
+        SysFreeString(names[i]);
     EXPECT_EQ(info->Release(), 0u);
 }
 

@@ -10,9 +10,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto tree = comrt::RegistryTree::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (!tree) return 0;
+    if (!tree)
+        return 0;
     const std::string text = tree->Serialize();
     const auto again = comrt::RegistryTree::Parse(text);
-    if (!again || again->Serialize() != text) std::abort();
+    if (!again || again->Serialize() != text)
+        std::abort();
     return 0;
 }

@@ -27,8 +27,10 @@ TEST(Registry, DefaultStoreIsInTheUsersConfigurationFolder)
     const std::string saved = old ? old : "";
     setenv("XDG_CONFIG_HOME", temp.Dir().Path().c_str(), 1);
     EXPECT_EQ(reg::StorePath(), temp.Dir().File("keldare/com-registry.dat"));
-    if (old) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_CONFIG_HOME");
+    if (old)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(Registry, ChangesPersistAcrossCalls)

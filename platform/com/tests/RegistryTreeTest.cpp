@@ -60,9 +60,9 @@ TEST(RegistryTree, TextFormRoundTripsEveryCharacter)
 
 TEST(RegistryTree, DamagedTextIsRefused)
 {
-    for (const char* bad : {"", "other header\n", "keldare-class-registry 1\nV\tname\tdata\n",
-                            "keldare-class-registry 1\nK\tA\\\\\n", "keldare-class-registry 1\nK\tA\nX\n",
-                            "keldare-class-registry 1\nK\tA\nV\tn\td\\q\n"}) {
+    for (const char* bad :
+         {"", "other header\n", "keldare-class-registry 1\nV\tname\tdata\n", "keldare-class-registry 1\nK\tA\\\\\n",
+          "keldare-class-registry 1\nK\tA\nX\n", "keldare-class-registry 1\nK\tA\nV\tn\td\\q\n"}) {
         EXPECT_FALSE(RegistryTree::Parse(bad).has_value()) << bad;
     }
 }

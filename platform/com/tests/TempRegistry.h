@@ -13,13 +13,16 @@ class TempRegistry {
 public:
     TempRegistry()
     {
-        if (const char* old = std::getenv(comrt::registry::kLocationVariable)) previous_ = old;
+        if (const char* old = std::getenv(comrt::registry::kLocationVariable))
+            previous_ = old;
         setenv(comrt::registry::kLocationVariable, File().c_str(), 1);
     }
     ~TempRegistry()
     {
-        if (previous_) setenv(comrt::registry::kLocationVariable, previous_->c_str(), 1);
-        else unsetenv(comrt::registry::kLocationVariable);
+        if (previous_)
+            setenv(comrt::registry::kLocationVariable, previous_->c_str(), 1);
+        else
+            unsetenv(comrt::registry::kLocationVariable);
     }
     TempRegistry(const TempRegistry&) = delete;
     TempRegistry& operator=(const TempRegistry&) = delete;

@@ -23,14 +23,16 @@ public:
 
     HRESULT Add(LONG amount, LONG* plRet) override
     {
-        if (!plRet) return E_POINTER;
+        if (!plRet)
+            return E_POINTER;
         total_ += amount;
         *plRet = 0;
         return S_OK;
     }
     HRESULT Total(LONG* plRet) override
     {
-        if (!plRet) return E_POINTER;
+        if (!plRet)
+            return E_POINTER;
         *plRet = total_;
         return S_OK;
     }
@@ -45,12 +47,12 @@ private:
 std::vector<comrt::ScriptKey> Script()
 {
     using comrt::ScriptRemoval;
-    return {{kTestCounterProgId, ScriptRemoval::Remove, {{"", "Counter"}}},
-            {std::string(kTestCounterProgId) + "\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
-            {"CLSID", ScriptRemoval::NoRemove, {}},
-            {"CLSID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "Counter"}}},
-            {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove,
-             {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}}};
+    return {
+        {kTestCounterProgId, ScriptRemoval::Remove, {{"", "Counter"}}},
+        {std::string(kTestCounterProgId) + "\\CLSID", ScriptRemoval::Remove, {{"", "%CLSID%"}}},
+        {"CLSID", ScriptRemoval::NoRemove, {}},
+        {"CLSID\\%CLSID%", ScriptRemoval::ForceRemove, {{"", "Counter"}}},
+        {"CLSID\\%CLSID%\\InprocServer32", ScriptRemoval::Remove, {{"", "%MODULE%"}, {"ThreadingModel", "Apartment"}}}};
 }
 
 comrt::ScriptReplacements Replacements()
@@ -63,9 +65,11 @@ comrt::ScriptReplacements Replacements()
 
 HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
 {
-    if (!ppv) return E_POINTER;
+    if (!ppv)
+        return E_POINTER;
     *ppv = nullptr;
-    if (rclsid != CLSID_TestCounter) return CLASS_E_CLASSNOTAVAILABLE;
+    if (rclsid != CLSID_TestCounter)
+        return CLASS_E_CLASSNOTAVAILABLE;
     return comrt::ClassFactory<TestCounter>::Create(module, riid, ppv);
 }
 

@@ -54,7 +54,8 @@ TEST_F(AutomationDispatch, DispatchIdentifiersFollowTheSlots)
     EXPECT_EQ(Id(u"Monitor_GetOptionOutput"), 63);
     const auto& desc = DispTalInvCommunicationDesc();
     ASSERT_EQ(desc.funcs.size(), 63u);
-    for (std::size_t i = 0; i < desc.funcs.size(); ++i) EXPECT_EQ(desc.funcs[i].memid, static_cast<DISPID>(i + 1));
+    for (std::size_t i = 0; i < desc.funcs.size(); ++i)
+        EXPECT_EQ(desc.funcs[i].memid, static_cast<DISPID>(i + 1));
     EXPECT_TRUE(desc.dual);
     EXPECT_EQ(desc.HelpString(), "IDispTalInvCommunication Interface");
 }
@@ -89,8 +90,7 @@ TEST_F(AutomationDispatch, FailingOperationComesBackAsException)
     send.bstrVal = nullptr;
     VARIANT result{};
     EXCEPINFO info{};
-    EXPECT_EQ(Call(u"Generic_CommandData", {Ref(&reply), Value(0), Value(0), send}, &result, &info),
-              DISP_E_EXCEPTION);
+    EXPECT_EQ(Call(u"Generic_CommandData", {Ref(&reply), Value(0), Value(0), send}, &result, &info), DISP_E_EXCEPTION);
     EXPECT_EQ(info.scode, E_POINTER);
     EXPECT_EQ(static_cast<std::uint32_t>(result.lVal), 0x80A0010Au);
 }
@@ -109,7 +109,8 @@ TEST_F(AutomationDispatch, TypeInformationDescribesTheOperations)
     EXPECT_EQ(comrt::ToUtf8(names[0]), "Configuration_GetOption");
     EXPECT_EQ(comrt::ToUtf8(names[1]), "sIndex");
     EXPECT_EQ(comrt::ToUtf8(names[2]), "pbstrOption");
-    for (BSTR n : names) SysFreeString(n);
+    for (BSTR n : names)
+        SysFreeString(n);
     info->Release();
 }
 

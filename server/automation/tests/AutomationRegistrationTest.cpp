@@ -15,7 +15,8 @@ const std::string kClass = comrt::GuidToString(CLSID_DispTalInvCommunication);
 bool Loaded(const std::string& path)
 {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (handle) dlclose(handle);
+    if (handle)
+        dlclose(handle);
     return handle != nullptr;
 }
 

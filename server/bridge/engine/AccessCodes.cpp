@@ -4,11 +4,14 @@
 
 namespace bridge {
 
-AccessCodes AccessCodes::FromSettings() {
-  AccessCodes codes;
-  if (const char* level2 = std::getenv("TALBRIDGE_LEVEL2_CODE")) codes.level2 = level2;
-  if (const char* level3 = std::getenv("TALBRIDGE_LEVEL3_CODE")) codes.level3 = level3;
-  return codes;
+AccessCodes AccessCodes::FromSettings()
+{
+    AccessCodes codes;
+    if (const char* level2 = std::getenv("TALBRIDGE_LEVEL2_CODE"))
+        codes.level2 = level2;
+    if (const char* level3 = std::getenv("TALBRIDGE_LEVEL3_CODE"))
+        codes.level3 = level3;
+    return codes;
 }
 
 }  // namespace bridge

@@ -8,11 +8,11 @@
 namespace bridge {
 
 struct AccessCodes {
-  std::string level2 = "6815";
-  std::string level3 = "6816";
+    std::string level2 = "6815";
+    std::string level3 = "6816";
 
-  // The defaults, each replaced by its environment variable when that is set.
-  [[nodiscard]] static AccessCodes FromSettings();
+    // The defaults, each replaced by its environment variable when that is set.
+    [[nodiscard]] static AccessCodes FromSettings();
 };
 
 }  // namespace bridge

@@ -10,40 +10,51 @@
 namespace bridge {
 
 class OperationCall {
- public:
-  template <class... Out>
-  explicit OperationCall(std::int32_t* plRet, Out*... outs) : ret_(plRet) {
-    missing_ = plRet == nullptr || ((outs == nullptr) || ...);
-    if (ret_ != nullptr) *ret_ = comm::kSuccess;
-    (Clear(outs), ...);
-  }
+public:
+    template <class... Out>
+    explicit OperationCall(std::int32_t* plRet, Out*... outs) : ret_(plRet)
+    {
+        missing_ = plRet == nullptr || ((outs == nullptr) || ...);
+        if (ret_ != nullptr)
+            *ret_ = comm::kSuccess;
+        (Clear(outs), ...);
+    }
 
-  [[nodiscard]] bool Missing() const { return missing_; }
+    [[nodiscard]] bool Missing() const { return missing_; }
 
-  // A missing output: the code goes into plRet when that is present.
-  [[nodiscard]] HResult PointerError() const {
-    if (ret_ != nullptr) *ret_ = comm::kMissingArgument;
-    return kE_POINTER;
-  }
+    // A missing output: the code goes into plRet when that is present.
+    [[nodiscard]] HResult PointerError() const
+    {
+        if (ret_ != nullptr)
+            *ret_ = comm::kMissingArgument;
+        return kE_POINTER;
+    }
 
-  [[nodiscard]] HResult Finish(std::int32_t code) const {
-    *ret_ = code;
-    return code == comm::kSuccess ? kS_OK : kS_FALSE;
-  }
+    [[nodiscard]] HResult Finish(std::int32_t code) const
+    {
+        *ret_ = code;
+        return code == comm::kSuccess ? kS_OK : kS_FALSE;
+    }
 
- private:
-  static void Clear(std::int16_t* p) {
-    if (p != nullptr) *p = 0;
-  }
-  static void Clear(std::int32_t* p) {
-    if (p != nullptr) *p = 0;
-  }
-  static void Clear(std::string* p) {
-    if (p != nullptr) p->clear();
-  }
+private:
+    static void Clear(std::int16_t* p)
+    {
+        if (p != nullptr)
+            *p = 0;
+    }
+    static void Clear(std::int32_t* p)
+    {
+        if (p != nullptr)
+            *p = 0;
+    }
+    static void Clear(std::string* p)
+    {
+        if (p != nullptr)
+            p->clear();
+    }
 
-  std::int32_t* ret_;
-  bool missing_ = false;
+    std::int32_t* ret_;
+    bool missing_ = false;
 };
 
 }  // namespace bridge

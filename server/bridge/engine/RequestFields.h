@@ -11,8 +11,9 @@ namespace bridge {
 [[nodiscard]] bool AppendField(std::string& data, std::int32_t value, int width);
 
 // A 16-bit argument taken without its sign.
-[[nodiscard]] inline std::int32_t Unsigned16(std::int16_t value) {
-  return static_cast<std::int32_t>(static_cast<std::uint16_t>(value));
+[[nodiscard]] inline std::int32_t Unsigned16(std::int16_t value)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint16_t>(value));
 }
 
 // A four-digit instruction code text.

@@ -33,7 +33,8 @@ protected:
     void* Query(REFIID iid)
     {
         void* p = nullptr;
-        if (unknown_->QueryInterface(iid, &p) != S_OK) return nullptr;
+        if (unknown_->QueryInterface(iid, &p) != S_OK)
+            return nullptr;
         static_cast<IUnknown*>(p)->Release();
         return p;
     }
@@ -67,11 +68,11 @@ TEST_F(BridgeObject, BaseInterfacesGiveTheirMostDerivedPointer)
 
 TEST_F(BridgeObject, EveryInterfaceAnswersWithTheSameIdentity)
 {
-    for (const IID* iid : {&IID_ITalInvCommunication, &IID_ITalInvParameter, &IID_ITalInvOperation,
-                           &IID_ITalInvDiagnosis, &IID_ITalInvMonitor, &IID_ITalInvConfiguration,
-                           &IID_ITalInvParameter2, &IID_ITalInvOperation2, &IID_ITalInvMonitor2,
-                           &IID_ITalInvMachineAnalyzer, &IID_ITalInvGeneric, &IID_ITalInvConfiguration2,
-                           &IID_ITalInvMonitor3}) {
+    for (const IID* iid :
+         {&IID_ITalInvCommunication, &IID_ITalInvParameter, &IID_ITalInvOperation, &IID_ITalInvDiagnosis,
+          &IID_ITalInvMonitor, &IID_ITalInvConfiguration, &IID_ITalInvParameter2, &IID_ITalInvOperation2,
+          &IID_ITalInvMonitor2, &IID_ITalInvMachineAnalyzer, &IID_ITalInvGeneric, &IID_ITalInvConfiguration2,
+          &IID_ITalInvMonitor3}) {
         auto* p = static_cast<IUnknown*>(Query(*iid));
         ASSERT_NE(p, nullptr) << comrt::GuidToString(*iid);
         void* identity = nullptr;
@@ -95,9 +96,9 @@ TEST_F(BridgeObject, UnknownInterfacesAndMissingPointersAreRefused)
 TEST_F(BridgeObject, TwoObjectsHaveTwoLines)
 {
     void* other = nullptr;
-    ASSERT_EQ(CoCreateInstance(CLSID_TalInvCommunication, nullptr, CLSCTX_INPROC_SERVER, IID_ITalInvCommunication,
-                               &other),
-              S_OK);
+    ASSERT_EQ(
+        CoCreateInstance(CLSID_TalInvCommunication, nullptr, CLSCTX_INPROC_SERVER, IID_ITalInvCommunication, &other),
+        S_OK);
     auto* first = static_cast<ITalInvCommunication*>(Query(IID_ITalInvCommunication));
     auto* second = static_cast<ITalInvCommunication*>(other);
     LONG ret = 0;

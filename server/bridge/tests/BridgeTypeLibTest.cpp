@@ -34,7 +34,8 @@ TEST(BridgeTypeLib, DerivedInterfacesFollowTheirBases)
     const auto& lib = TalbridgeTypeLib();
     auto find = [&](const std::string& name) {
         for (const auto* i : lib.interfaces) {
-            if (i->name == name) return i;
+            if (i->name == name)
+                return i;
         }
         return static_cast<const comrt::InterfaceDesc*>(nullptr);
     };

@@ -11,29 +11,29 @@
 namespace drivesim {
 
 class DrivesimProcess {
- public:
-  // Starts drivesim with `arguments`; null with `error` when it did not come up.
-  [[nodiscard]] static std::unique_ptr<DrivesimProcess> Start(const std::vector<std::string>& arguments,
-                                                              std::string& error);
-  ~DrivesimProcess();
-  DrivesimProcess(const DrivesimProcess&) = delete;
-  DrivesimProcess& operator=(const DrivesimProcess&) = delete;
+public:
+    // Starts drivesim with `arguments`; null with `error` when it did not come up.
+    [[nodiscard]] static std::unique_ptr<DrivesimProcess> Start(const std::vector<std::string>& arguments,
+                                                                std::string& error);
+    ~DrivesimProcess();
+    DrivesimProcess(const DrivesimProcess&) = delete;
+    DrivesimProcess& operator=(const DrivesimProcess&) = delete;
 
-  [[nodiscard]] const std::string& PtyPath() const { return ptyPath_; }
-  // Points serial port `port` at the pseudo-terminal (KELDARE_PORTn).
-  void UseAsPort(int port) const;
-  // Sends one control command; its answer line ("ok ..." or "error ...").
-  [[nodiscard]] std::string Command(const std::string& line);
+    [[nodiscard]] const std::string& PtyPath() const { return ptyPath_; }
+    // Points serial port `port` at the pseudo-terminal (KELDARE_PORTn).
+    void UseAsPort(int port) const;
+    // Sends one control command; its answer line ("ok ..." or "error ...").
+    [[nodiscard]] std::string Command(const std::string& line);
 
- private:
-  DrivesimProcess(pid_t pid, int toChild, int fromChild) : pid_(pid), toChild_(toChild), fromChild_(fromChild) {}
-  [[nodiscard]] bool ReadLine(std::string& line, int timeoutMs);
+private:
+    DrivesimProcess(pid_t pid, int toChild, int fromChild) : pid_(pid), toChild_(toChild), fromChild_(fromChild) {}
+    [[nodiscard]] bool ReadLine(std::string& line, int timeoutMs);
 
-  pid_t pid_;
-  int toChild_;
-  int fromChild_;
-  std::string buffered_;
-  std::string ptyPath_;
+    pid_t pid_;
+    int toChild_;
+    int fromChild_;
+    std::string buffered_;
+    std::string ptyPath_;
 };
 
 }  // namespace drivesim

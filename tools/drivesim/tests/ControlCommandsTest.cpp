@@ -5,54 +5,79 @@
 namespace drivesim {
 namespace {
 
-TEST(ControlCommands, ChangeTheSimulation) {
-  OutputLine line(Clock::duration::zero());
-  Simulator sim(line);
-  const auto now = Clock::now();
-  ASSERT_TRUE(sim.AddStation(2, BuiltinModels().front(), now));
-  struct Case {
-    const char* command;
-    const char* answerStart;
-  };
-  const Case cases[] = {
-      {"fault 2 late 100", "ok"}, {"fault all none", "ok"},    {"fault 2 explode", "error"}, {"fault 7 none", "error"},
-      {"alarm 2 0x20", "ok"},     {"history 2 0x10 0x11", "ok"}, {"inputs 2 3", "ok"},        {"trouble 2 0xFF", "ok"},     {"set 2 3 5000", "ok"},
-      {"set 2 999 1", "error"},   {"bogus 2 1", "error"},      {"status", "station 2 "},     {"", "ok"},
-  };
-  for (const Case& c : cases) {
-    const auto result = RunCommand(sim, c.command, now);
-    EXPECT_EQ(result.answer.rfind(c.answerStart, 0), 0u) << c.command << " -> " << result.answer;
-    EXPECT_FALSE(result.quit);
-  }
-  EXPECT_TRUE(RunCommand(sim, "quit", now).quit);
-  EXPECT_EQ(sim.FaultOf(2).kind, Fault::Kind::None);
+TEST(ControlCommands, ChangeTheSimulation)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(2, BuiltinModels().front(), now));
+    struct Case {
+        const char* command;
+        const char* answerStart;
+    };
+    const Case cases[] = {
+        {"fault 2 late 100", "ok"},
+        {"fault all none", "ok"},
+        {"fault 2 explode", "error"},
+        {"fault 7 none", "error"},
+        {"alarm 2 0x20", "ok"},
+        {"history 2 0x10 0x11", "ok"},
+        {"inputs 2 3", "ok"},
+        {"trouble 2 0xFF", "ok"},
+        {"set 2 3 5000", "ok"},
+        {"set 2 999 1", "error"},
+        {"bogus 2 1", "error"},
+        {"status", "station 2 "},
+        {"", "ok"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunCommand(sim, c.command, now);
+        EXPECT_EQ(result.answer.rfind(c.answerStart, 0), 0u) << c.command << " -> " << result.answer;
+        EXPECT_FALSE(result.quit);
+    }
+    EXPECT_TRUE(RunCommand(sim, "quit", now).quit);
+    EXPECT_EQ(sim.FaultOf(2).kind, Fault::Kind::None);
 }
 
-TEST(ControlCommands, FaultsShapeTheReplies) {
-  OutputLine line(Clock::duration::zero());
-  Simulator sim(line);
-  const auto now = Clock::now();
-  ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
-  const std::string request = "\x05" "6400030" + CharSum("6400030") + "G\r";
-  struct Case {
-    const char* fault;
-    std::string reply;
-  };
-  const Case cases[] = {
-      {"none", "\x02" "640000001770" "41\x03" + CharSum("640000001770" "41") + "G\r"},
-      {"nak 7", "\x15" "647G\r"},
-      {"wrongstation", "\x02" "650000001770" "41\x03" + CharSum("650000001770" "41") + "G\r"},
-      {"noreply", ""},
-  };
-  for (const Case& c : cases) {
-    ASSERT_EQ(RunCommand(sim, std::string("fault 0 ") + c.fault, now).answer, "ok");
+TEST(ControlCommands, FaultsShapeTheReplies)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const std::string request = "\x05"
+                                "6400030" +
+                                CharSum("6400030") + "G\r";
+    struct Case {
+        const char* fault;
+        std::string reply;
+    };
+    const Case cases[] = {
+        {"none", "\x02"
+                 "640000001770"
+                 "41\x03" +
+                     CharSum("640000001770"
+                             "41") +
+                     "G\r"},
+        {"nak 7", "\x15"
+                  "647G\r"},
+        {"wrongstation", "\x02"
+                         "650000001770"
+                         "41\x03" +
+                             CharSum("650000001770"
+                                     "41") +
+                             "G\r"},
+        {"noreply", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(RunCommand(sim, std::string("fault 0 ") + c.fault, now).answer, "ok");
+        sim.OnBytes(request, now);
+        EXPECT_EQ(line.TakeDue(now), c.reply) << c.fault;
+    }
+    ASSERT_EQ(RunCommand(sim, "fault 0 late 50", now).answer, "ok");
     sim.OnBytes(request, now);
-    EXPECT_EQ(line.TakeDue(now), c.reply) << c.fault;
-  }
-  ASSERT_EQ(RunCommand(sim, "fault 0 late 50", now).answer, "ok");
-  sim.OnBytes(request, now);
-  EXPECT_EQ(line.TakeDue(now), "");
-  EXPECT_FALSE(line.TakeDue(now + std::chrono::milliseconds(50)).empty());
+    EXPECT_EQ(line.TakeDue(now), "");
+    EXPECT_FALSE(line.TakeDue(now + std::chrono::milliseconds(50)).empty());
 }
 
 }  // namespace

@@ -8,40 +8,41 @@
 namespace drivesim {
 namespace {
 
-TEST(ModelFolder, ModelsComeFromTheDefinitionFiles) {
-  const auto folder = std::filesystem::temp_directory_path() / ("drivesim-models-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "VQK340.INE", std::ios::binary)
-      << "[Inverter]\r\nName=VQ-K340\r\nTypeCode=K\r\nVCapacity=4\r\nCode=00A5\r\nCapacity0=0.4\r\nICapacity0=1.2\r\n"
-         "Paramater=2\r\n[Paramater]\r\n0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,30\r\n"
-         "0,19,1019,Base voltage,V,0.1,-1,-1,9999,1,0,2,0,1000,9999,0\r\n";
-  std::string note;
-  const auto models = LoadModelFolder(folder.string(), note);
-  std::filesystem::remove_all(folder);
-  ASSERT_EQ(models.size(), 1u) << note;
-  const StationModel& m = models[0];
-  EXPECT_EQ(m.name, "VQ-K340");
-  EXPECT_EQ(m.modelCode, 0xA5);
-  EXPECT_EQ(m.voltageClass, 4);
-  EXPECT_EQ(m.capacityCode, 40);
-  EXPECT_EQ(m.ratedCurrent, 120u);
-  ASSERT_EQ(m.ratings.size(), 1u);
-  StationModel other = m;
-  EXPECT_FALSE(SelectCapacity(other, 7.5));
-  EXPECT_TRUE(SelectCapacity(other, 0.4));
-  const ParamSpec* boost = m.Find(0);
-  ASSERT_NE(boost, nullptr);
-  EXPECT_EQ(boost->factory, 60u);
-  EXPECT_EQ(boost->decimals, 1);
-  EXPECT_EQ(boost->unit, 5);
-  EXPECT_TRUE(boost->Accepts(300));
-  EXPECT_FALSE(boost->Accepts(301));
-  const ParamSpec* base = m.Find(19);
-  ASSERT_NE(base, nullptr);
-  EXPECT_EQ(base->factory, kRaw9999);
-  EXPECT_TRUE(base->Accepts(kRaw9999));
-  EXPECT_TRUE(base->Accepts(10000));
-  EXPECT_FALSE(base->Accepts(kRaw8888));
+TEST(ModelFolder, ModelsComeFromTheDefinitionFiles)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("drivesim-models-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "VQK340.INE", std::ios::binary)
+        << "[Inverter]\r\nName=VQ-K340\r\nTypeCode=K\r\nVCapacity=4\r\nCode=00A5\r\nCapacity0=0.4\r\nICapacity0=1.2\r\n"
+           "Paramater=2\r\n[Paramater]\r\n0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,30\r\n"
+           "0,19,1019,Base voltage,V,0.1,-1,-1,9999,1,0,2,0,1000,9999,0\r\n";
+    std::string note;
+    const auto models = LoadModelFolder(folder.string(), note);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(models.size(), 1u) << note;
+    const StationModel& m = models[0];
+    EXPECT_EQ(m.name, "VQ-K340");
+    EXPECT_EQ(m.modelCode, 0xA5);
+    EXPECT_EQ(m.voltageClass, 4);
+    EXPECT_EQ(m.capacityCode, 40);
+    EXPECT_EQ(m.ratedCurrent, 120u);
+    ASSERT_EQ(m.ratings.size(), 1u);
+    StationModel other = m;
+    EXPECT_FALSE(SelectCapacity(other, 7.5));
+    EXPECT_TRUE(SelectCapacity(other, 0.4));
+    const ParamSpec* boost = m.Find(0);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_EQ(boost->factory, 60u);
+    EXPECT_EQ(boost->decimals, 1);
+    EXPECT_EQ(boost->unit, 5);
+    EXPECT_TRUE(boost->Accepts(300));
+    EXPECT_FALSE(boost->Accepts(301));
+    const ParamSpec* base = m.Find(19);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->factory, kRaw9999);
+    EXPECT_TRUE(base->Accepts(kRaw9999));
+    EXPECT_TRUE(base->Accepts(10000));
+    EXPECT_FALSE(base->Accepts(kRaw8888));
 }
 
 }  // namespace

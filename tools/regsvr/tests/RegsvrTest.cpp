@@ -40,8 +40,7 @@ TEST(Regsvr, RelativePathsAreMadeAbsolute)
     const int status = RunRegsvr(bridge.filename().string());
     std::filesystem::current_path(previous);
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(comrt::registry::GetValue(
-                  "CLSID\\{1C19472F-C48B-4659-BAFA-4BD904AE75FA}\\InprocServer32", ""),
+    EXPECT_EQ(comrt::registry::GetValue("CLSID\\{1C19472F-C48B-4659-BAFA-4BD904AE75FA}\\InprocServer32", ""),
               std::filesystem::canonical(bridge).string());
 }
 

@@ -53,10 +53,17 @@ struct CommonCase {
 TEST(KeyShortcuts, CommonKeysActOnlyWithTheirModifierButAreConsumedAnyway)
 {
     const CommonCase cases[] = {
-        {kF2, kShiftKey | kCtrlKey, "debug", true}, {kF2, 0, "", true},          {'O', kAltKey, "line", true},
-        {'O', 0, "", true},                         {'X', kAltKey, "mode 0", true}, {'U', kAltKey, "mode 1", true},
-        {'L', kAltKey, "mode 2", true},             {'N', kCtrlKey, "station", true}, {'N', 0, "", false},
-        {'Q', kAltKey, "", false},                  {kEsc, 0, "", true},
+        {kF2, kShiftKey | kCtrlKey, "debug", true},
+        {kF2, 0, "", true},
+        {'O', kAltKey, "line", true},
+        {'O', 0, "", true},
+        {'X', kAltKey, "mode 0", true},
+        {'U', kAltKey, "mode 1", true},
+        {'L', kAltKey, "mode 2", true},
+        {'N', kCtrlKey, "station", true},
+        {'N', 0, "", false},
+        {'Q', kAltKey, "", false},
+        {kEsc, 0, "", true},
     };
     for (const CommonCase& c : cases) {
         RecordingHost host;

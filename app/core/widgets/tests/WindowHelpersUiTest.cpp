@@ -1,6 +1,7 @@
 // The shared control helpers of the windows: text selection, list look-up, the
 // enabling helpers, the percentage bar and the station and start controls of the
 // monitor windows.
+#include "app/core/widgets/WindowHelpersUi.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
@@ -9,7 +10,6 @@
 #include "app/core/SystemData.h"
 #include "app/core/widgets/MonitorWindowUi.h"
 #include "app/core/widgets/PercentBar.h"
-#include "app/core/widgets/WindowHelpersUi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,8 +178,8 @@ TEST_F(WindowHelpersUi, StationBoxesStepAndEnableByTheConfiguredStations)
     QLineEdit box0, box1, box2, box3;
     QWidget spin0;
     QComboBox combo0;
-    MonitorStationRows rows{{&box0, &box1, &box2, &box3}, {&spin0, nullptr, nullptr, nullptr},
-                            {&combo0, nullptr, nullptr, nullptr}};
+    MonitorStationRows rows{
+        {&box0, &box1, &box2, &box3}, {&spin0, nullptr, nullptr, nullptr}, {&combo0, nullptr, nullptr, nullptr}};
     InitStationBoxes(rows, 2);
     EXPECT_EQ(box2.text(), QStringLiteral("00"));
     EXPECT_TRUE(box0.text().isEmpty());

@@ -1,9 +1,9 @@
+#include "app/core/widgets/frmError.h"
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
-#include "app/core/widgets/frmError.h"
+#include "app/core/Settings.h"
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
-#include "app/core/Settings.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -157,7 +157,9 @@ TEST_F(LinkWindows, TheDebugWindowSendsAndWatches)
     std::vector<QString> sent;
     frmDebug window(nullptr, [&](const QString& request, int, int, QString& reply) {
         sent.push_back(request);
-        reply = QStringLiteral("\x02" "6400B0\x03" "00");
+        reply = QStringLiteral("\x02"
+                               "6400B0\x03"
+                               "00");
         return 0u;
     });
     window.SendBox()->setText(QStringLiteral("640510"));
