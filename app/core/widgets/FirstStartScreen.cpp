@@ -1,6 +1,6 @@
 #include "app/core/widgets/FirstStartScreen.h"
 
-#include "app/core/Units.h"
+#include "platform/Units.h"
 #include "app/core/widgets/CenterForm.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
-#include "app/core/Units.h"
+#include "platform/Units.h"
 #include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/frmStarting.h"
 

@@ -1,0 +1,47 @@
+// One cell of a spreadsheet grid: its text and how it is shown and edited (type,
+// lock, alignment, wrapping, colours). Plain data shared by the model and the view.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+enum class CellType {
+    Edit,      // free text up to EditLength characters
+    Integer,   // whole numbers, right-aligned by default
+    Static,    // shown, never edited
+    Button,    // a push button captioned ButtonText
+    CheckBox,  // reserved for the grids that will need it
+    List,      // reserved for the grids that will need it
+};
+
+enum class HAlign { Left, Right, Centre };
+enum class VAlign { Top, Centre, Bottom };
+
+struct CellFormat {
+    CellType Type = CellType::Edit;
+    int EditLength = 0;  // 0: no limit
+    QString ButtonText;
+    bool Locked = false;
+    HAlign Horizontal = HAlign::Left;
+    VAlign Vertical = VAlign::Centre;
+    bool Wrap = false;
+    std::optional<QColor> Fore;  // none: the grid's text colour
+    std::optional<QColor> Back;  // none: the grid's background
+
+    bool operator==(const CellFormat&) const = default;
+};
+
+struct GridCell {
+    QString Text;
+    CellFormat Format;
+};
+
+// A block of cells, columns and rows counted from 1 (row 0 the header), both ends inside.
+struct CellBlock {
+    int Col1 = 1;
+    int Row1 = 1;
+    int Col2 = 1;
+    int Row2 = 1;
+};

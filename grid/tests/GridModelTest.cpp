@@ -1,0 +1,163 @@
+// The grid model without a view: cells, formats, blocks, the active cell,
+// selection, top row, redraw off/on and row heights fitted to wrapped text.
+#include "grid/GridModel.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.SetMaxCols(3);
+        grid.SetMaxRows(4);
+    }
+    GridModel grid;
+};
+
+TEST_F(GridModelTest, TextsInsideAndOutsideTheGrid)
+{
+    grid.SetText(2, 3, "x");
+    grid.SetText(4, 1, "outside");
+    grid.SetText(1, 5, "outside");
+    QString text;
+    struct Case {
+        int col, row;
+        bool readable;
+        QString text;
+    };
+    const Case cases[] = {{2, 3, true, "x"}, {1, 1, true, ""},  {1, 0, true, ""},
+                          {0, 1, false, ""}, {4, 1, false, ""}, {1, 5, false, ""}};
+    for (const Case& c : cases) {
+        text = "?";
+        EXPECT_EQ(grid.GetText(c.col, c.row, text), c.readable) << c.col << "," << c.row;
+        EXPECT_EQ(grid.Text(c.col, c.row), c.text) << c.col << "," << c.row;
+    }
+    EXPECT_EQ(grid.DataRowCount(), 3);
+}
+
+TEST_F(GridModelTest, ClipFillsTheHeaderAndBlocksAndClearKeepsFormats)
+{
+    grid.SetClip(1, 0, "NO.\tName\tValue");
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    grid.SetClip(2, 3, "a\tb\tdropped\r\nc\td");
+    EXPECT_EQ(grid.Clip({1, 3, 3, 4}), QStringLiteral("\ta\tb\r\n\tc\td"));
+    grid.SetBackColor({1, 3, 3, 3}, Qt::cyan);
+    grid.ClearBlock({1, 1, 3, grid.DataRowCount()});
+    EXPECT_EQ(grid.DataRowCount(), 0);
+    EXPECT_EQ(grid.MaxRows(), 4);
+    EXPECT_EQ(grid.Format(2, 3).Back, QColor(Qt::cyan));
+    EXPECT_EQ(grid.Text(1, 0), QStringLiteral("NO."));
+}
+
+TEST_F(GridModelTest, ColumnFormatsReachNewRows)
+{
+    CellFormat edit;
+    edit.EditLength = 6;
+    edit.Horizontal = HAlign::Right;
+    grid.SetColumnFormat(3, edit);
+    grid.SetMaxRows(6);
+    EXPECT_EQ(grid.Format(3, 6), edit);
+    EXPECT_EQ(grid.Format(3, 1), edit);
+    EXPECT_EQ(grid.Format(2, 6), CellFormat{});
+    EXPECT_EQ(grid.data(grid.index(5, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TEST_F(GridModelTest, UserEditsAreCutLockedAndAnnounced)
+{
+    CellFormat edit;
+    edit.EditLength = 6;
+    grid.SetColumnFormat(3, edit);
+    CellFormat locked;
+    locked.Locked = true;
+    grid.SetColumnFormat(1, locked);
+    CellFormat button;
+    button.Type = CellType::Button;
+    button.ButtonText = "Click";
+    grid.SetFormat(2, 2, button);
+
+    QSignalSpy changed(&grid, &GridModel::Changed);
+    EXPECT_TRUE(grid.setData(grid.index(0, 2), QStringLiteral("1234567")));
+    EXPECT_EQ(grid.Text(3, 1), QStringLiteral("123456"));
+    EXPECT_FALSE(grid.setData(grid.index(0, 0), QStringLiteral("5")));
+    EXPECT_FALSE(grid.setData(grid.index(1, 1), QStringLiteral("5")));
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(changed.at(0).at(1).toInt(), 1);
+    EXPECT_TRUE(grid.flags(grid.index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.flags(grid.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(grid.flags(grid.index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid.data(grid.index(1, 1), GridModel::ButtonTextRole).toString(), QStringLiteral("Click"));
+    grid.SetText(3, 1, "7");
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(GridModelTest, ActiveCellSelectionAndTopRowStayInside)
+{
+    QSignalSpy active(&grid, &GridModel::ActiveCellChanged);
+    grid.SetActiveCell(9, 9);
+    EXPECT_EQ(grid.ActiveCol(), 3);
+    EXPECT_EQ(grid.ActiveRow(), 4);
+    grid.SelectRows(4, 2);
+    EXPECT_EQ(grid.SelectionFirst(), 2);
+    EXPECT_EQ(grid.SelectionLast(), 4);
+    grid.SetTopRow(3);
+    grid.SetMaxRows(2);
+    EXPECT_EQ(grid.ActiveRow(), 2);
+    EXPECT_EQ(grid.SelectionLast(), 2);
+    EXPECT_EQ(grid.TopRow(), 2);
+    grid.SetMaxRows(0);
+    EXPECT_EQ(grid.ActiveRow(), 0);
+    EXPECT_EQ(grid.SelectionFirst(), 0);
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(active.count(), 3);
+}
+
+TEST_F(GridModelTest, RedrawOffGathersChangesUntilItIsOn)
+{
+    QSignalSpy data(&grid, &GridModel::dataChanged);
+    QSignalSpy inserted(&grid, &GridModel::rowsInserted);
+    QSignalSpy heights(&grid, &GridModel::RowHeightChanged);
+    QSignalSpy reset(&grid, &GridModel::modelReset);
+    QSignalSpy redrawn(&grid, &GridModel::Redrawn);
+    grid.SetRedraw(false);
+    grid.SetMaxRows(100);
+    for (int r = 1; r <= 100; ++r) {
+        grid.SetText(1, r, QString::number(r));
+        grid.SetRowHeight(r, 300);
+    }
+    grid.SetActiveCell(2, 50);
+    EXPECT_EQ(data.count() + inserted.count() + heights.count() + reset.count() + redrawn.count(), 0);
+    grid.SetRedraw(true);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(redrawn.count(), 1);
+    EXPECT_EQ(grid.rowCount(), 100);
+    EXPECT_EQ(grid.ActiveRow(), 50);
+    grid.SetText(1, 1, "x");
+    EXPECT_EQ(data.count(), 1);
+}
+
+TEST_F(GridModelTest, RowHeightFitsWrappedText)
+{
+    CellFormat wrap;
+    wrap.Wrap = true;
+    grid.SetColumnFormat(2, wrap);
+    grid.SetColumnWidth(2, 1500);
+    const double oneLine = grid.MaxTextRowHeight(1);
+    EXPECT_GT(oneLine, 0);
+    grid.SetText(2, 1, "short");
+    EXPECT_DOUBLE_EQ(grid.MaxTextRowHeight(1), oneLine);
+    grid.SetText(2, 2, "a rather long parameter name that wraps over several lines of the column");
+    const double wrapped = grid.MaxTextRowHeight(2);
+    EXPECT_GE(wrapped, 2 * oneLine * 0.9);
+    grid.SetColumnWidth(2, 6000);
+    EXPECT_LT(grid.MaxTextRowHeight(2), wrapped);
+    grid.SetText(3, 3, "unwrapped text in a column that does not wrap at all, however long");
+    EXPECT_DOUBLE_EQ(grid.MaxTextRowHeight(3), oneLine);
+}
+
+}  // namespace

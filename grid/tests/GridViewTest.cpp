@@ -1,0 +1,168 @@
+// The grid view over its model on the offscreen platform: what the model sets
+// reaches the view, and the user's actions arrive as grid events.
+#include "grid/view/GridView.h"
+#include "grid/GridModel.h"
+#include "platform/Units.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.SetMaxCols(3);
+        model.SetMaxRows(30);
+        CellFormat edit;
+        edit.EditLength = 6;
+        model.SetColumnFormat(3, edit);
+        CellFormat locked;
+        locked.Locked = true;
+        model.SetColumnFormat(1, locked);
+        view = std::make_unique<GridView>(model);
+        view->resize(400, 300);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    }
+
+    QRect CellRect(int col, int row) const { return view->visualRect(model.index(row - 1, col - 1)); }
+
+    GridModel model;
+    std::unique_ptr<GridView> view;
+};
+
+TEST_F(GridViewTest, FollowsTheModelsGeometryCursorAndLook)
+{
+    model.SetColumnWidth(2, 1500);
+    model.SetRowHeight(3, 600);
+    EXPECT_EQ(view->columnWidth(1), TwipsToPixels(1500, model.Dpi()));
+    EXPECT_EQ(view->rowHeight(2), TwipsToPixels(600, model.Dpi()));
+    model.SetActiveCell(3, 5);
+    EXPECT_EQ(view->currentIndex(), model.index(4, 2));
+    model.SelectRows(2, 2);
+    EXPECT_TRUE(view->selectionModel()->isRowSelected(1, QModelIndex()));
+    model.SetTopRow(10);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 9);
+    GridLook look;
+    look.RowHeaders = false;
+    look.WholeRowSelection = true;
+    model.SetLook(look);
+    EXPECT_FALSE(view->verticalHeader()->isVisible());
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+TEST_F(GridViewTest, RedrawOnShowsEverythingGatheredMeanwhile)
+{
+    model.SetRedraw(false);
+    model.SetMaxRows(50);
+    model.SetRowHeight(40, 900);
+    model.SetActiveCell(2, 40);
+    model.SetRedraw(true);
+    EXPECT_EQ(view->model()->rowCount(), 50);
+    EXPECT_EQ(view->rowHeight(39), TwipsToPixels(900, model.Dpi()));
+    EXPECT_EQ(view->currentIndex(), model.index(39, 1));
+    EXPECT_TRUE(view->updatesEnabled());
+}
+
+TEST_F(GridViewTest, LeavingACellCanBeVetoed)
+{
+    model.SetActiveCell(1, 1);
+    bool veto = true;
+    QSignalSpy leave(view.get(), &GridView::LeaveCell);
+    QObject::connect(view.get(), &GridView::LeaveCell, view.get(),
+                     [&](int, int, int, int, bool* cancel) { *cancel = veto; });
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(2, 3).center());
+    ASSERT_EQ(leave.count(), 1);
+    EXPECT_EQ(leave.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(leave.at(0).at(3).toInt(), 3);
+    EXPECT_EQ(model.ActiveRow(), 1);
+    EXPECT_EQ(view->currentIndex(), model.index(0, 0));
+    veto = false;
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(2, 3).center());
+    EXPECT_EQ(model.ActiveCol(), 2);
+    EXPECT_EQ(model.ActiveRow(), 3);
+}
+
+TEST_F(GridViewTest, TypedKeysAreFilteredAndCommittedAsAChange)
+{
+    QObject::connect(view.get(), &GridView::KeyPress, view.get(), [](int* key) {
+        if (*key == 'a') {
+            *key = 0;
+        }
+    });
+    QSignalSpy change(view.get(), &GridView::Change);
+    model.SetActiveCell(3, 2);
+    view->setFocus();
+    QTest::keyClicks(view.get(), "a");
+    EXPECT_EQ(view->findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(view.get(), Qt::Key_1, {}, 10);
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "2a345678");
+    EXPECT_EQ(editor->text(), QStringLiteral("123456"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(change.count(), 1);
+    EXPECT_EQ(change.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(change.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(model.Text(3, 2), QStringLiteral("123456"));
+}
+
+TEST_F(GridViewTest, ButtonsDoubleClicksAndAdvance)
+{
+    CellFormat button;
+    button.Type = CellType::Button;
+    button.ButtonText = "Click";
+    model.SetFormat(3, 4, button);
+    button.Locked = true;
+    model.SetFormat(3, 5, button);
+    QSignalSpy clicked(view.get(), &GridView::ButtonClicked);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(3, 4).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(3, 5).center());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(1).toInt(), 4);
+
+    QSignalSpy doubled(view.get(), &GridView::DblClick);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, CellRect(1, 2).center());
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled.at(0).at(1).toInt(), 2);
+
+    QSignalSpy advance(view.get(), &GridView::Advance);
+    model.SetActiveCell(3, 30);
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    model.SetActiveCell(1, 1);
+    QTest::keyClick(view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(advance.count(), 2);
+    EXPECT_TRUE(advance.at(0).at(0).toBool());
+    EXPECT_FALSE(advance.at(1).at(0).toBool());
+    EXPECT_EQ(model.ActiveRow(), 1);
+}
+
+TEST_F(GridViewTest, FocusComesAndGoesOnceAroundTheEditor)
+{
+    view->activateWindow();
+    view->clearFocus();
+    QSignalSpy got(view.get(), &GridView::GotFocus);
+    QSignalSpy lost(view.get(), &GridView::LostFocus);
+    view->setFocus();
+    model.SetActiveCell(3, 1);
+    QTest::keyClick(view.get(), Qt::Key_5);
+    auto* editor = view->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(got.count(), 1);
+    EXPECT_EQ(lost.count(), 0);
+    view->clearFocus();
+    EXPECT_EQ(lost.count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "grid/view/GridDelegate.h"
+
+#include "grid/GridModel.h"
+
+#include <QApplication>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+CellType TypeOf(const QModelIndex& index)
+{
+    return static_cast<CellType>(index.data(GridModel::CellTypeRole).toInt());
+}
+
+const GridModel* ModelOf(const QModelIndex& index)
+{
+    return qobject_cast<const GridModel*>(index.model());
+}
+
+}  // namespace
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.data(GridModel::WrapRole).toBool()) {
+        option->features |= QStyleOptionViewItem::WrapText;
+    } else {
+        option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (TypeOf(index) == CellType::Button) {
+        const QVariant back = index.data(Qt::BackgroundRole);
+        if (back.isValid()) {
+            painter->fillRect(option.rect, back.value<QColor>());
+        }
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.text = index.data(GridModel::ButtonTextRole).toString();
+        button.state = QStyle::State_Raised;
+        if (!index.data(GridModel::LockedRole).toBool()) {
+            button.state |= QStyle::State_Enabled;
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+    } else {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    const GridModel* model = ModelOf(index);
+    if (model == nullptr) {
+        return;
+    }
+    painter->save();
+    painter->setPen(option.palette.color(QPalette::Mid));
+    if (model->Look().HorizontalLines) {
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+    }
+    if (model->Look().VerticalLines) {
+        painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
+    }
+    painter->restore();
+}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr) {
+        return editor;
+    }
+    const int length = index.data(GridModel::EditLengthRole).toInt();
+    if (length > 0) {
+        line->setMaxLength(length);
+    }
+    if (TypeOf(index) == CellType::Integer) {
+        line->setValidator(new QIntValidator(line));
+    }
+    line->setAlignment(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
+    if (keyFilter_ != nullptr) {
+        line->installEventFilter(keyFilter_);
+    }
+    return editor;
+}
+
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index)
+{
+    if (TypeOf(index) == CellType::Button && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && option.rect.contains(mouse->position().toPoint()) &&
+            !index.data(GridModel::LockedRole).toBool()) {
+            emit ButtonClicked(index);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}

@@ -1,0 +1,65 @@
+// The one grid window control: a QTableView over a GridModel that follows the
+// model's widths, heights, look, active cell, selection and top row, and reports
+// the user's actions as grid events.
+#pragma once
+
+#include "grid/GridCursor.h"
+
+#include <QTableView>
+
+#include <optional>
+
+class GridModel;
+class GridDelegate;
+
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    // The view shows `model`, which must outlive it.
+    explicit GridView(GridModel& model, QWidget* parent = nullptr);
+
+    [[nodiscard]] GridModel& Model() const { return model_; }
+
+signals:
+    // The active cell is about to move; setting *cancel keeps it where it was.
+    void LeaveCell(int col, int row, int newCol, int newRow, bool* cancel);
+    // The user committed a new text into a cell.
+    void Change(int col, int row);
+    void ButtonClicked(int col, int row);
+    // A character typed into the grid or its editor; setting *key to 0 drops it,
+    // another code replaces it.
+    void KeyPress(int* key);
+    void DblClick(int col, int row);
+    void GotFocus();
+    void LostFocus();
+    // A step past the last (next true) or before the first cell; the cell stays.
+    void Advance(bool next);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] static std::optional<CursorStep> StepOf(CursorAction action);
+    // The text of a typed key after KeyPress; nothing when it was dropped.
+    [[nodiscard]] std::optional<QString> FilterKey(const QKeyEvent& event);
+    void FocusLeft();
+    void ApplyAll();
+    void ApplyLook();
+    void ApplyWidth(int col);
+    void ApplyHeight(int row);
+    void ApplyActive();
+    void ApplySelection();
+    void ApplyTopRow();
+
+    GridModel& model_;
+    GridDelegate* delegate_;
+    bool syncing_ = false;
+    bool focused_ = false;
+};
