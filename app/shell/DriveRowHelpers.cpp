@@ -5,7 +5,7 @@
 #include "app/link/OperationProcedures.h"
 #include "app/link/ResultCodes.h"
 
-#include <QTableWidget>
+#include "grid/GridModel.h"
 
 #include <cmath>
 #include <optional>
@@ -14,18 +14,17 @@ namespace {
 
 constexpr int kLastStation = 31;
 
-// The station number in the first cell of the grid's active row, which becomes the
-// current cell; nothing when there is no row or the cell holds no station number.
-std::optional<int> RowStation(QTableWidget& grid)
+// The station number in column 1 of the grid's active row, which becomes the active
+// cell; nothing when there is no row or the cell holds no station number.
+std::optional<int> RowStation(GridModel& grid)
 {
-    const int row = grid.currentRow();
-    if (row < 0) {
+    const int row = grid.ActiveRow();
+    if (row < 1) {
         return std::nullopt;
     }
-    grid.setCurrentCell(row, 0);
-    const QTableWidgetItem* cell = grid.item(row, 0);
+    grid.SetActiveCell(1, row);
     bool numeric = false;
-    const double value = cell ? cell->text().trimmed().toDouble(&numeric) : 0.0;
+    const double value = grid.Text(1, row).trimmed().toDouble(&numeric);
     if (!numeric || value != std::floor(value) || value < 0 || value > kLastStation) {
         return std::nullopt;
     }
@@ -34,7 +33,7 @@ std::optional<int> RowStation(QTableWidget& grid)
 
 }  // namespace
 
-bool ClearAlarmHistoryAtRow(QTableWidget& grid)
+bool ClearAlarmHistoryAtRow(GridModel& grid)
 {
     const std::optional<int> station = RowStation(grid);
     if (!station) {
@@ -48,7 +47,7 @@ bool ClearAlarmHistoryAtRow(QTableWidget& grid)
     return true;
 }
 
-void ResetDriveAtRow(QTableWidget& grid)
+void ResetDriveAtRow(GridModel& grid)
 {
     const std::optional<int> station = RowStation(grid);
     if (!station) {

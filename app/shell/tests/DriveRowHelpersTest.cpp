@@ -6,9 +6,9 @@
 #include "app/core/ReferenceTables.h"
 #include "app/link/OperationProcedures.h"
 #include "app/shell/TerminalLabel.h"
+#include "grid/GridModel.h"
 
 #include <QApplication>
-#include <QTableWidget>
 
 #include <memory>
 
@@ -39,12 +39,14 @@ protected:
         LinkDrive::TearDown();
     }
 
-    // A grid whose first column holds `station` in row 0, with row 0, column 1 current.
-    static std::unique_ptr<QTableWidget> Grid(const QString& station)
+    // A grid whose column 1 holds `station` in row 1, with row 1, column 2 active.
+    static std::unique_ptr<GridModel> Grid(const QString& station)
     {
-        auto grid = std::make_unique<QTableWidget>(2, 2);
-        grid->setItem(0, 0, new QTableWidgetItem(station));
-        grid->setCurrentCell(0, 1);
+        auto grid = std::make_unique<GridModel>();
+        grid->SetMaxCols(2);
+        grid->SetMaxRows(2);
+        grid->SetText(1, 1, station);
+        grid->SetActiveCell(2, 1);
         return grid;
     }
 
@@ -71,7 +73,7 @@ TEST_F(DriveRowHelpers, ClearsTheHistoryOfTheRowsStation)
     ASSERT_NE(LatestAlarm(1), 0);
     auto grid = Grid(QStringLiteral("01"));
     EXPECT_TRUE(ClearAlarmHistoryAtRow(*grid));
-    EXPECT_EQ(grid->currentColumn(), 0);
+    EXPECT_EQ(grid->ActiveCol(), 1);
     EXPECT_EQ(LatestAlarm(1), 0);
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -85,7 +87,8 @@ TEST_F(DriveRowHelpers, ARowWithoutAStationNumberSendsNothing)
         EXPECT_FALSE(ClearAlarmHistoryAtRow(*grid)) << text;
         ResetDriveAtRow(*grid);
     }
-    QTableWidget noRow(0, 1);
+    GridModel noRow;
+    noRow.SetMaxCols(1);
     EXPECT_FALSE(ClearAlarmHistoryAtRow(noRow));
     EXPECT_EQ(LatestAlarm(1), 5);
     EXPECT_TRUE(boxes.boxes.empty());
