@@ -41,8 +41,9 @@ extern "C" {
  * place as described above; ifft rewrites the row count of its input to 2.
  * Counts and flags are int32_t; doubles are passed by value. Calling
  * convention: the platform's C convention; the library has no entry point of
- * its own. Apart from the machine analysis (see there) it keeps no state:
- * calls on distinct records may run concurrently.
+ * its own. Apart from the machine analysis (see there) it keeps no state but
+ * the fft tables of each length, built once and shared under a lock: calls on
+ * distinct records may run concurrently.
  * A failed allocation of work storage gives PLANTFIT_NO_MEMORY.
  * ------------------------------------------------------------------------ */
 
@@ -113,7 +114,7 @@ PLANTFIT_API int32_t add(double* out, const double* A, const double* B);
 PLANTFIT_API int32_t sub(double* out, const double* A, const double* B);
 PLANTFIT_API int32_t mult(double* out, const double* A, const double* B);
 PLANTFIT_API int32_t transpose(double* out, const double* A);
-/* LAPACK DGESV / ZGESV; singular: 16. */
+/* LAPACK DGETRF + DGETRI / ZGETRF + ZGETRI; singular: 16. */
 PLANTFIT_API int32_t inv(double* out, const double* A);
 /* LAPACK DGEEV; eigenvalues as complex column -n x -1 (room 2 + 2n). A value
  * that is not finite gives 16 (LAPACK is not called with it). */

@@ -11,29 +11,44 @@ namespace plantfit {
 
 namespace {
 
+// The sum of a[t] * b[t] for t < n, in eight interleaved partial sums so
+// that the products stream without waiting on one running total.
+double dot(const double* a, const double* b, std::size_t n)
+{
+    constexpr std::size_t kLanes = 8;
+    double partial[kLanes] = {};
+    std::size_t t = 0;
+    for (; t + kLanes <= n; t += kLanes)
+        for (std::size_t l = 0; l < kLanes; ++l)
+            partial[l] += a[t + l] * b[t + l];
+    double tail = 0.0;
+    for (; t < n; ++t)
+        tail += a[t] * b[t];
+    return ((partial[0] + partial[4]) + (partial[1] + partial[5])) +
+           ((partial[2] + partial[6]) + (partial[3] + partial[7])) + tail;
+}
+
 // The ARX regression of output y on input u: theta = [a_1 .. a_na, b_0 .. b_(nb-1)].
+// Over t = lag ... N-1 each regressor is a run of consecutive samples: -y(t-1-i)
+// for i < na, then u(t-i+na).
 std::int32_t solveArx(const std::vector<double>& y, const std::vector<double>& u, int na, int nb, std::size_t lag,
                       std::vector<double>& theta)
 {
     const int p = na + nb;
     const std::size_t width = static_cast<std::size_t>(p);
-    auto regressor = [&](std::size_t i, std::size_t t) {
-        return i < static_cast<std::size_t>(na) ? -y[t - 1 - i] : u[t - (i - static_cast<std::size_t>(na))];
-    };
+    const std::size_t ys = static_cast<std::size_t>(na);
+    const std::size_t rows = y.size() - lag;
+    auto run = [&](std::size_t i) { return i < ys ? y.data() + lag - 1 - i : u.data() + lag - (i - ys); };
+    auto sign = [&](std::size_t i) { return i < ys ? -1.0 : 1.0; };
     std::vector<double> M(width * width, 0.0);
     theta.assign(width, 0.0);
     for (std::size_t i = 0; i < width; ++i) {
         for (std::size_t j = i; j < width; ++j) {
-            double sum = 0.0;
-            for (std::size_t t = lag; t < y.size(); ++t)
-                sum += regressor(i, t) * regressor(j, t);
+            const double sum = sign(i) * sign(j) * dot(run(i), run(j), rows);
             M[i + j * width] = sum;
             M[j + i * width] = sum;
         }
-        double sum = 0.0;
-        for (std::size_t t = lag; t < y.size(); ++t)
-            sum += regressor(i, t) * y[t];
-        theta[i] = sum;
+        theta[i] = sign(i) * dot(run(i), y.data() + lag, rows);
     }
     std::vector<int> pivots(width);
     const int one = 1;

@@ -1,4 +1,4 @@
-// Inverse and eigenvalues through LAPACK, with column-major copies in and out.
+// Inverse and eigenvalues through LAPACK, on one column-major copy each.
 #include "Calls.h"
 #include "Lapack.h"
 #include "Matrix.h"
@@ -31,6 +31,42 @@ std::vector<double> toColumnMajor(const Array& A)
     return column;
 }
 
+// The n x m array of A's kind whose value (i, j) is the column-major element
+// i + j*n of a.
+Array fromColumnMajor(const std::vector<double>& a, std::int32_t n, std::int32_t m, bool complex)
+{
+    const std::size_t width = complex ? 2 : 1;
+    Array result = Array::filled(n, m, complex);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+        for (std::size_t j = 0; j < static_cast<std::size_t>(m); ++j) {
+            result.re[i * m + j] = a[width * (i + j * n)];
+            if (complex)
+                result.im[i * m + j] = a[width * (i + j * n) + 1];
+        }
+    }
+    return result;
+}
+
+// LU factors of the column-major a (DGETRF/ZGETRF), then the inverse in
+// their place (DGETRI/ZGETRI); false when a is singular.
+bool invertInPlace(std::vector<double>& a, int n, bool complex)
+{
+    std::vector<int> pivots(static_cast<std::size_t>(n));
+    int info = 0;
+    (complex ? zgetrf_ : dgetrf_)(&n, &n, a.data(), &n, pivots.data(), &info);
+    if (info != 0)
+        return false;
+    const std::size_t width = complex ? 2 : 1;
+    auto getri = complex ? zgetri_ : dgetri_;
+    double size[2] = {};
+    const int query = -1;
+    getri(&n, a.data(), &n, pivots.data(), size, &query, &info);
+    const int lwork = std::max(n, static_cast<int>(size[0]));
+    std::vector<double> work(width * static_cast<std::size_t>(lwork));
+    getri(&n, a.data(), &n, pivots.data(), work.data(), &lwork, &info);
+    return info == 0;
+}
+
 std::int32_t squareCheck(const Array& A, Array& out)
 {
     if (A.isError()) {
@@ -46,29 +82,10 @@ std::int32_t invArray(const Array& A, Array& out)
 {
     if (const std::int32_t status = squareCheck(A, out); status != 0)
         return status;
-    const int n = A.rows;
-    const std::size_t width = A.complex ? 2 : 1;
-    std::vector<int> pivots(static_cast<std::size_t>(n));
     std::vector<double> a = toColumnMajor(A);
-    std::vector<double> x(width * static_cast<std::size_t>(n) * n, 0.0);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
-        x[width * (i + i * n)] = 1.0;
-    int info = 0;
-    if (A.complex)
-        zgesv_(&n, &n, a.data(), &n, pivots.data(), x.data(), &n, &info);
-    else
-        dgesv_(&n, &n, a.data(), &n, pivots.data(), x.data(), &n, &info);
-    if (info != 0)
+    if (!invertInPlace(a, A.rows, A.complex))
         return 16;
-    Array result = Array::filled(n, n, A.complex);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
-        for (std::size_t j = 0; j < static_cast<std::size_t>(n); ++j) {
-            result.re[i * n + j] = x[width * (i + j * n)];
-            if (A.complex)
-                result.im[i * n + j] = x[width * (i + j * n) + 1];
-        }
-    }
-    out = std::move(result);
+    out = fromColumnMajor(a, A.rows, A.cols, A.complex);
     return 0;
 }
 

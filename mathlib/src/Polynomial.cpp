@@ -12,26 +12,45 @@ namespace plantfit {
 
 namespace {
 
-// The powers x^(n-1) ... x, 1 of one point, complex only when it has an
-// imaginary part; the column has the kind of the point record.
-void fillPowers(double xr, double xi, Array& column)
+struct Value {
+    double re = 0.0;
+    double im = 0.0;
+};
+
+// Horner's rule in real arithmetic at the real point u, over the coefficients
+// first, first + step, ... (real and imaginary parts alike).
+Value realHorner(const Array& p, std::size_t first, std::size_t step, double u)
 {
-    const std::size_t n = column.count();
-    column.re[n - 1] = 1.0;
-    if (column.complex)
-        column.im[n - 1] = 0.0;
-    for (std::size_t k = n - 1; k-- > 0;) {
-        const double nr = column.re[k + 1];
-        if (xi != 0.0) {
-            const double ni = column.im[k + 1];
-            column.re[k] = nr * xr - ni * xi;
-            column.im[k] = ni * xr + nr * xi;
-        } else {
-            column.re[k] = nr * xr;
-            if (column.complex)
-                column.im[k] = 0.0;
-        }
+    Value v;
+    for (std::size_t k = first; k < p.count(); k += step) {
+        v.re = v.re * u + p.re[k];
+        v.im = v.im * u + p.imag(k);
     }
+    return v;
+}
+
+// p at the point xr + j xi. On the real axis and on the imaginary axis the
+// evaluation stays in real arithmetic: the even powers of j w are (-w^2)^m
+// and the odd ones j w (-w^2)^m, so p(j w) = E + j w O with E and O
+// polynomials in -w^2. Elsewhere Horner's rule in complex arithmetic.
+Value valueAt(const Array& p, double xr, double xi)
+{
+    const std::size_t n = p.count();
+    if (xi == 0.0)
+        return realHorner(p, 0, 1, xr);
+    if (xr == 0.0) {
+        const double u = -(xi * xi);
+        const Value even = realHorner(p, (n - 1) % 2, 2, u);
+        const Value odd = realHorner(p, n % 2, 2, u);
+        return {even.re - xi * odd.im, even.im + xi * odd.re};
+    }
+    Value v;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double re = v.re * xr - v.im * xi + p.re[k];
+        v.im = v.re * xi + v.im * xr + p.imag(k);
+        v.re = re;
+    }
+    return v;
 }
 
 }  // namespace
@@ -43,19 +62,14 @@ std::int32_t polyvalArrays(const Array& p, const Array& x, Array& out)
     if (const std::int32_t status = makeZeros(1, static_cast<std::int64_t>(m), p.complex || x.complex, values);
         status != 0)
         return status;
-    const std::size_t n = p.count();
-    Array column;
-    if (const std::int32_t status = makeZeros(static_cast<std::int64_t>(n), 1, x.complex, column); status != 0)
-        return status;
+    // The polynomial is no longer than a column of the points' kind may be.
+    if (!fits(static_cast<std::int64_t>(p.count()), 1, x.complex))
+        return 512;
     for (std::size_t i = 0; i < m; ++i) {
-        fillPowers(x.re[i], x.imag(i), column);
-        double re = 0.0;
-        double im = 0.0;
-        for (std::size_t k = 0; k < n; ++k)
-            accumulateProduct(p, k, column, k, re, im);
-        values.re[i] = re;
+        const Value v = valueAt(p, x.re[i], x.imag(i));
+        values.re[i] = v.re;
         if (values.complex)
-            values.im[i] = im;
+            values.im[i] = v.im;
     }
     out = std::move(values);
     return 0;

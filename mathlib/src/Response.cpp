@@ -43,7 +43,7 @@ std::int32_t response(const Array& H, const std::vector<double>& omega, Array& o
     const std::size_t n = omega.size();
     Array result = Array::filled(3, static_cast<std::int32_t>(n), false);
     for (std::size_t k = 0; k < n; ++k) {
-        result.re[k] = 20.0 * std::log10(cabsVal(H.re[k], H.imag(k)));
+        result.re[k] = cdbVal(H.re[k], H.imag(k));
         result.re[n + k] = phase[k] * kDegreesPerRadian;
         result.re[2 * n + k] = omega[k];
     }

@@ -2,6 +2,8 @@
 #include "Scalar.h"
 
 #include <cmath>
+#include <limits>
+#include <numbers>
 
 namespace plantfit {
 
@@ -35,6 +37,15 @@ double cabsVal(double re, double im)
     }
     const double q = x / y;
     return y * std::sqrt(1.0 + q * q);
+}
+
+double cdbVal(double re, double im)
+{
+    constexpr double kDecibelsPerLogPower = 10.0 / std::numbers::ln10;
+    const double squared = re * re + im * im;
+    if (squared >= std::numeric_limits<double>::min() && squared <= std::numeric_limits<double>::max())
+        return kDecibelsPerLogPower * std::log(squared);
+    return 20.0 * std::log10(cabsVal(re, im));
 }
 
 double cangleVal(double re, double im)

@@ -1,9 +1,12 @@
-// Discrete Fourier transform (direct up to 256 samples, radix-2 beyond), its
-// direct inverse and the circular cross-correlation.
+// The spectrum of a sampled signal (direct up to 256 samples, the fast
+// transform of a power of two beyond), its direct inverse and the circular
+// cross-correlation.
+#include "Fourier.h"
 #include "Record.h"
 #include "Scalar.h"
 #include "plantfit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,72 +17,21 @@ namespace {
 constexpr std::size_t kDirectLimit = 256;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-struct Spectrum {
-    std::vector<double> re;
-    std::vector<double> im;
-};
-
-// e^(sign j 2 pi m / n) for m = 0 ... n - 1.
-Spectrum turns(std::size_t n, double sign)
+// Rows 0 to 2 of the 5 x n spectrum from its rows 3 and 4. A mirrored
+// spectrum (X_(n-k) the conjugate of X_k) takes the upper half of its gains
+// from the lower half.
+void writeRows(double* row, std::size_t n, double T, bool mirrored)
 {
-    Spectrum w{std::vector<double>(n), std::vector<double>(n)};
-    for (std::size_t m = 0; m < n; ++m) {
-        w.re[m] = std::cos(kTwoPi * static_cast<double>(m) / static_cast<double>(n));
-        w.im[m] = sign * std::sin(kTwoPi * static_cast<double>(m) / static_cast<double>(n));
-    }
-    return w;
-}
-
-// X_k = sum_m x_m w^(m k) over all n values, with w the table of turns.
-Spectrum directTransform(const Spectrum& x, const Spectrum& w)
-{
-    const std::size_t n = x.re.size();
-    Spectrum X{std::vector<double>(n, 0.0), std::vector<double>(n, 0.0)};
+    const std::size_t computed = mirrored ? n / 2 + 1 : n;
+    for (std::size_t k = 0; k < computed; ++k)
+        row[k] = cdbVal(row[3 * n + k], row[4 * n + k]);
+    for (std::size_t k = computed; k < n; ++k)
+        row[k] = row[n - k];
+    const double spacing = kTwoPi / (static_cast<double>(n) * T);
     for (std::size_t k = 0; k < n; ++k) {
-        for (std::size_t m = 0; m < n; ++m) {
-            const std::size_t t = (m * k) % n;
-            X.re[k] += x.re[m] * w.re[t] - x.im[m] * w.im[t];
-            X.im[k] += x.re[m] * w.im[t] + x.im[m] * w.re[t];
-        }
+        row[n + k] = 0.0;
+        row[2 * n + k] = static_cast<double>(k + 1) * spacing;
     }
-    return X;
-}
-
-std::size_t reverseBits(std::size_t k, std::size_t bits)
-{
-    std::size_t r = 0;
-    for (std::size_t b = 0; b < bits; ++b, k >>= 1)
-        r = (r << 1) | (k & 1);
-    return r;
-}
-
-// Radix-2 decimation in frequency over N = 2^bits samples, read back in
-// bit-reversed order.
-Spectrum radix2Transform(Spectrum v, std::size_t bits)
-{
-    const std::size_t N = v.re.size();
-    const Spectrum w = turns(N, -1.0);
-    for (std::size_t h = N / 2; h >= 1; h /= 2) {
-        const std::size_t stride = N / (2 * h);
-        for (std::size_t block = 0; block < N; block += 2 * h) {
-            for (std::size_t p = 0; p < h; ++p) {
-                const std::size_t i = block + p;
-                const double dr = v.re[i] - v.re[i + h];
-                const double di = v.im[i] - v.im[i + h];
-                v.re[i] += v.re[i + h];
-                v.im[i] += v.im[i + h];
-                const std::size_t t = p * stride;
-                v.re[i + h] = dr * w.re[t] - di * w.im[t];
-                v.im[i + h] = dr * w.im[t] + di * w.re[t];
-            }
-        }
-    }
-    Spectrum X{std::vector<double>(N), std::vector<double>(N)};
-    for (std::size_t k = 0; k < N; ++k) {
-        X.re[k] = v.re[reverseBits(k, bits)];
-        X.im[k] = v.im[reverseBits(k, bits)];
-    }
-    return X;
 }
 
 }  // namespace
@@ -101,19 +53,18 @@ int32_t fft(double* out, const double* x, double T)
                 ++bits;
             n = std::size_t{1} << bits;
         }
-        plantfit::Spectrum samples{std::vector<double>(x + 2, x + 2 + n), std::vector<double>(n, 0.0)};
-        const plantfit::Spectrum X = bits == 0 ? plantfit::directTransform(samples, plantfit::turns(n, -1.0))
-                                               : plantfit::radix2Transform(std::move(samples), bits);
+        double* row = out + 2;
+        if (bits == 0) {
+            const plantfit::Spectrum X =
+                plantfit::directTransform({std::vector<double>(x + 2, x + 2 + n), std::vector<double>(n, 0.0)}, -1.0);
+            std::copy(X.re.begin(), X.re.end(), row + 3 * n);
+            std::copy(X.im.begin(), X.im.end(), row + 4 * n);
+        } else {
+            plantfit::realTransform(x + 2, bits, row + 3 * n, row + 4 * n);
+        }
         out[0] = 5.0;
         out[1] = static_cast<double>(n);
-        double* row = out + 2;
-        for (std::size_t k = 0; k < n; ++k) {
-            row[k] = 20.0 * std::log10(plantfit::cabsVal(X.re[k], X.im[k]));
-            row[n + k] = 0.0;
-            row[2 * n + k] = static_cast<double>(k + 1) * plantfit::kTwoPi / (static_cast<double>(n) * T);
-            row[3 * n + k] = X.re[k];
-            row[4 * n + k] = X.im[k];
-        }
+        plantfit::writeRows(row, n, T, bits != 0);
         return 0;
     });
 }
@@ -139,7 +90,7 @@ int32_t ifft(double* out, double* X)
         const auto n = static_cast<std::size_t>(cols);
         const plantfit::Spectrum spectrum{std::vector<double>(X + 2, X + 2 + n),
                                           std::vector<double>(X + 2 + n, X + 2 + 2 * n)};
-        const plantfit::Spectrum x = plantfit::directTransform(spectrum, plantfit::turns(n, 1.0));
+        const plantfit::Spectrum x = plantfit::directTransform(spectrum, 1.0);
         out[0] = 2.0;
         out[1] = static_cast<double>(n);
         for (std::size_t i = 0; i < n; ++i) {
