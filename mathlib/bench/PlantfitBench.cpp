@@ -1,5 +1,5 @@
 // Timings of the heaviest calls at the largest sizes a record holds, on inputs
-// that bench_numpy.py rebuilds for the same operations in numpy and scipy.
+// that side_by_side.py hands to plantfit and to numpy/scipy for a comparison.
 #include "plantfit.h"
 
 #include <benchmark/benchmark.h>
