@@ -62,6 +62,16 @@ double gainDb(const std::vector<double>& num, const std::vector<double>& den, do
     return 20.0 * std::log10(std::abs(at(num) / at(den)));
 }
 
+std::vector<double> sequence(std::size_t count, std::uint64_t seed)
+{
+    std::vector<double> values(count);
+    for (double& v : values) {
+        seed = (1103515245 * seed + 12345) % 2147483648;
+        v = static_cast<double>(seed) / 2147483648.0 - 0.5;
+    }
+    return values;
+}
+
 namespace {
 
 std::size_t valueCount(const Record& r)

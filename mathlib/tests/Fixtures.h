@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ using Record = std::vector<double>;
 // header declares them.
 [[nodiscard]] std::vector<double> realPart(const Record& r);
 [[nodiscard]] std::vector<double> imagPart(const Record& r);
+// count values of the linear congruential sequence of gen_reference.py from
+// seed, each in [-0.5, 0.5): the same doubles on both sides.
+[[nodiscard]] std::vector<double> sequence(std::size_t count, std::uint64_t seed);
 // One line of the reference file.
 [[nodiscard]] const std::vector<double>& reference(const std::string& name);
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace plantfit_test;
 
 namespace {
@@ -107,6 +110,23 @@ TEST(Matrix, InverseMatchesReference)
     ASSERT_EQ(inv(cout.data(), c.data()), 0);
     expectNear(realPart(cout), reference("inv.complex.X.re"), 1e-10);
     expectNear(imagPart(cout), reference("inv.complex.X.im"), 1e-10);
+}
+
+TEST(Matrix, InverseOf180x180MatchesReference)
+{
+    constexpr int n = 180;
+    const Record A = real(n, n, sequence(n * n, 7));
+    Record out = room(2 + n * n);
+    ASSERT_EQ(inv(out.data(), A.data()), 0);
+    EXPECT_EQ(Record(out.begin(), out.begin() + 2), Record({n, n}));
+    const std::vector<double>& cells = reference("inv.n180.cells");
+    const std::vector<double>& X = reference("inv.n180.X");
+    ASSERT_EQ(cells.size(), X.size());
+    double largest = 0.0;
+    for (const double v : X)
+        largest = std::max(largest, std::fabs(v));
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        EXPECT_NEAR(out[2 + static_cast<std::size_t>(cells[i])], X[i], 1e-12 * largest) << "at " << cells[i];
 }
 
 TEST(Matrix, EigenvaluesAsComplexColumn)

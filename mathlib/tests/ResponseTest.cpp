@@ -82,6 +82,21 @@ TEST(Response, BodeMatchesReference)
     EXPECT_EQ(bode(out2.data(), num.data(), den.data(), -1, 3, 1), 499);
 }
 
+TEST(Response, BodeOfAnOrder20ModelOn1000PointsMatchesReference)
+{
+    Record num = plantfit_test::row(reference("bode.order20.num"));
+    Record den = plantfit_test::row(reference("bode.order20.den"));
+    Record out = room(2 + 3 * 1000);
+    ASSERT_EQ(bode(out.data(), num.data(), den.data(), -1, 4, 1000), 0);
+    expectNear(row(out, 0), reference("bode.order20.gain"), 1e-12);
+    expectNear(row(out, 1), reference("bode.order20.phase"), 1e-12);
+    // The same frequencies given as a row give the same response.
+    const Record w = plantfit_test::row(row(out, 2));
+    Record given = room(2 + 3 * 1000);
+    ASSERT_EQ(bode2(given.data(), num.data(), den.data(), w.data(), 1000), 0);
+    EXPECT_EQ(given, out);
+}
+
 TEST(Response, DbodeMatchesReferenceAndLimitsTheGrid)
 {
     Record num = real(1, 3, reference("dbode.second.num"));

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <latch>
 #include <numbers>
+#include <thread>
 
 using namespace plantfit_test;
 
@@ -85,6 +89,79 @@ TEST(Spectrum, FftMatchesReference)
         const auto k = static_cast<std::size_t>(bins[i]);
         EXPECT_NEAR(re[k], reference("fft.large.X.re")[i], 1e-8 * std::max(1.0, std::fabs(re[k])));
         EXPECT_NEAR(im[k], reference("fft.large.X.im")[i], 1e-8 * std::max(1.0, std::fabs(im[k])));
+    }
+}
+
+TEST(Spectrum, FftOf16384SamplesMatchesReference)
+{
+    constexpr std::size_t n = 16384;
+    constexpr double T = 0.001;
+    std::vector<double> x = sequence(n, 5);
+    for (std::size_t t = 0; t < n; ++t)
+        x[t] += static_cast<double>(t % 97) / 97.0;
+    Record out = room(2 + 5 * n);
+    ASSERT_EQ(fft(out.data(), samples(x).data(), T), 0);
+    EXPECT_EQ(Record(out.begin(), out.begin() + 2), Record({5, n}));
+    const std::vector<double>& bins = reference("fft.n16384.bins");
+    const std::vector<double>& re = reference("fft.n16384.X.re");
+    const std::vector<double>& im = reference("fft.n16384.X.im");
+    double largest = 0.0;
+    for (std::size_t i = 0; i < bins.size(); ++i)
+        largest = std::max(largest, std::hypot(re[i], im[i]));
+    const double tol = 1e-12 * largest;
+    for (std::size_t i = 0; i < bins.size(); ++i) {
+        const auto k = static_cast<std::size_t>(bins[i]);
+        EXPECT_NEAR(std::pow(10.0, row(out, 0)[k] / 20.0), std::hypot(re[i], im[i]), tol) << "bin " << k;
+        EXPECT_EQ(row(out, 1)[k], 0.0);
+        const double w = static_cast<double>(k + 1) * 2 * std::numbers::pi / (n * T);
+        EXPECT_NEAR(row(out, 2)[k], w, 1e-12 * w) << "bin " << k;
+        EXPECT_NEAR(row(out, 3)[k], re[i], tol) << "bin " << k;
+        EXPECT_NEAR(row(out, 4)[k], im[i], tol) << "bin " << k;
+    }
+}
+
+TEST(Spectrum, FftFromTwoThreadsAtOnce)
+{
+    // Lengths that no other test transforms, so that their tables are built
+    // while both threads run.
+    const std::size_t lengths[2][2] = {{2048, 8192}, {4096, 1024}};
+    struct Result {
+        std::size_t n = 0;
+        int32_t status = -1;
+        Record spectrum;
+    };
+    std::vector<Result> results(4);
+    std::latch start(2);
+    auto transform = [&](std::size_t thread) {
+        start.arrive_and_wait();
+        for (std::size_t j = 0; j < 2; ++j) {
+            Result& r = results[2 * thread + j];
+            r.n = lengths[thread][j];
+            const std::vector<double> x = sequence(r.n, r.n);
+            r.spectrum = room(2 + 5 * r.n);
+            r.status = fft(r.spectrum.data(), samples(x).data(), 1.0);
+        }
+    };
+    std::thread first(transform, 0);
+    std::thread second(transform, 1);
+    first.join();
+    second.join();
+    for (const Result& r : results) {
+        ASSERT_EQ(r.status, 0) << r.n;
+        // Against the sum of the definition at a few bins, and against the
+        // same call made alone.
+        const std::vector<double> x = sequence(r.n, r.n);
+        for (const std::size_t k : {std::size_t{0}, std::size_t{1}, std::size_t{77}, r.n / 2, r.n - 3}) {
+            std::complex<double> X = 0.0;
+            for (std::size_t m = 0; m < r.n; ++m)
+                X += x[m] * std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(m * k % r.n) /
+                                                static_cast<double>(r.n));
+            EXPECT_NEAR(row(r.spectrum, 3)[k], X.real(), 1e-9) << r.n << " bin " << k;
+            EXPECT_NEAR(row(r.spectrum, 4)[k], X.imag(), 1e-9) << r.n << " bin " << k;
+        }
+        Record alone = room(2 + 5 * r.n);
+        ASSERT_EQ(fft(alone.data(), samples(x).data(), 1.0), 0);
+        EXPECT_EQ(alone, r.spectrum) << r.n;
     }
 }
 
@@ -197,6 +274,34 @@ TEST(Spectrum, ArxOnExactAndNoisyData)
     ASSERT_EQ(arx(model.data(), samples(ny).data(), samples(nu).data(), 2, 3), 0);
     const std::vector<double>& theta = reference("arx.noisy.theta");
     expectNear(realPart(model), {theta[2], theta[3], theta[4], 1, theta[0], theta[1]}, 1e-9);
+}
+
+TEST(Spectrum, ArxFollowsLeastSquaresOnAnIllConditionedFit)
+{
+    // 25/25 on a second-order system: the normal equations have a condition
+    // near 1e7, so two sound solutions differ by some 1e-9.
+    constexpr std::size_t n = 16384;
+    const std::vector<double> u = sequence(n, 11);
+    const std::vector<double> e = sequence(n, 13);
+    std::vector<double> y(n, 0.0);
+    for (std::size_t t = 0; t < n; ++t) {
+        double v = u[t] + 0.01 * e[t];
+        if (t >= 1)
+            v += 1.5 * y[t - 1] + 0.5 * u[t - 1];
+        if (t >= 2)
+            v -= 0.7 * y[t - 2];
+        y[t] = v;
+    }
+    Record model = room(2 + 2 * 26);
+    ASSERT_EQ(arx(model.data(), samples(y).data(), samples(u).data(), 25, 25), 0);
+    EXPECT_EQ(Record(model.begin(), model.begin() + 2), Record({2, 26}));
+    const std::vector<double>& theta = reference("arx.n16384.theta");
+    std::vector<double> numerator(theta.begin() + 25, theta.end());
+    numerator.push_back(0.0);
+    std::vector<double> denominator{1.0};
+    denominator.insert(denominator.end(), theta.begin(), theta.begin() + 25);
+    expectNear(row(model, 0), numerator, 1e-8);
+    expectNear(row(model, 1), denominator, 1e-8);
 }
 
 TEST(Spectrum, Jcff)

@@ -126,14 +126,16 @@ def phase_degrees(H):
     return np.degrees(np.unwrap(np.angle(H)))
 
 
-num = [0.0, 0.0, 50.0, 1000.0]
-den = [1.0, 12.0, 420.0, 2000.0]
+def put_bode(name, num, den, w):
+    _, H = signal.freqs(num, den, worN=w)
+    put(f"bode.{name}.num", num)
+    put(f"bode.{name}.den", den)
+    put(f"bode.{name}.gain", 20 * np.log10(np.abs(H)))
+    put(f"bode.{name}.phase", phase_degrees(H))
+
+
 w = np.logspace(-1, 3, 40)
-_, H = signal.freqs(num, den, worN=w)
-put("bode.third.num", num)
-put("bode.third.den", den)
-put("bode.third.gain", 20 * np.log10(np.abs(H)))
-put("bode.third.phase", phase_degrees(H))
+put_bode("third", [0.0, 0.0, 50.0, 1000.0], [1.0, 12.0, 420.0, 2000.0], w)
 put("bode.third.w", w)
 
 numd = [0.02, 0.01, -0.005]
@@ -251,6 +253,63 @@ put("zfz.mixed.p", pz)
 put("zfz.mixed.T", [T])
 put("zfz.mixed.omega", np.sort(np.abs(s)))
 put("zfz.mixed.zeta", (-s.real / np.abs(s))[order])
+
+# The largest cases, on values the tests rebuild exactly: a linear
+# congruential sequence in integers, scaled to [-0.5, 0.5).
+def lcg(count, seed):
+    s = seed
+    values = np.empty(count)
+    for k in range(count):
+        s = (1103515245 * s + 12345) % 2147483648
+        values[k] = s / 2147483648.0 - 0.5
+    return values
+
+
+# A spectrum of 16384 samples: noise on a sawtooth of period 97; a spread of
+# bins with both ends and the middle.
+N = 16384
+x = lcg(N, 5) + np.arange(N) % 97 / 97.0
+X = np.fft.fft(x)
+bins = np.union1d(np.arange(0, N, 31), [N // 2, N - 1])
+put("fft.n16384.bins", bins)
+put_complex("fft.n16384.X", X[bins])
+
+# Bode of an order-20 model on 1000 points: ten lightly damped pairs each.
+def order20(base):
+    p = np.array([1.0])
+    for k in range(10):
+        w = base * 1.5**k
+        p = np.convolve(p, [1.0, 0.2 * w, w * w])
+    return p
+
+
+put_bode("order20", order20(12.0), order20(10.0), np.logspace(-1, 4, 1000))
+
+# Inverse of a 180 x 180 matrix of the sequence, row by row; a spread of its
+# values in row-major order.
+n = 180
+Xinv = np.linalg.inv(lcg(n * n, 7).reshape(n, n))
+cells = np.union1d(np.arange(0, n * n, 37), [n * n - 1])
+put("inv.n180.cells", cells)
+put("inv.n180.X", Xinv.ravel()[cells])
+
+# ARX 25/25 on 16384 samples of a second-order system driven by the sequence:
+# the least-squares solution (the normal equations have a condition near 1e7).
+N = 16384
+u = lcg(N, 11)
+e = lcg(N, 13)
+y = np.zeros(N)
+for t in range(N):
+    v = u[t] + 0.01 * e[t]
+    if t >= 1:
+        v += 1.5 * y[t - 1] + 0.5 * u[t - 1]
+    if t >= 2:
+        v -= 0.7 * y[t - 2]
+    y[t] = v
+na = nb = 25
+L = max(na, nb - 1)
+rows = np.column_stack([-y[L - 1 - i:N - 1 - i] for i in range(na)] + [u[L - i:N - i] for i in range(nb)])
+put("arx.n16384.theta", np.linalg.lstsq(rows, y[L:], rcond=None)[0])
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "reference.txt"), "w") as f:
     f.write("# Reference values for the plantfit tests, written by gen_reference.py.\n")
