@@ -6,8 +6,8 @@
 #include "app/link/ResultTexts.h"
 #include "app/link/RetryWhileTimeout.h"
 #include "platform/com/Activation.h"
-#include "server/automation/IDispTalInvCommunication.h"
-#include "server/bridge/ServerIdentifiers.h"
+#include "server/interfaces/IDispTalInvCommunication.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 namespace drivelink {
 

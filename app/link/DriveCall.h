@@ -6,7 +6,7 @@
 #include "app/link/CommLine.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"
-#include "server/automation/IDispTalInvCommunication.h"
+#include "server/interfaces/IDispTalInvCommunication.h"
 
 #include <cstdint>
 

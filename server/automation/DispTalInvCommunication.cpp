@@ -6,7 +6,7 @@
 #include "server/automation/AutomationModule.h"
 #include "server/automation/OutputArguments.h"
 #include "server/automation/TalInvAutTypeLib.h"
-#include "server/bridge/ServerIdentifiers.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 #include <string_view>
 #include <utility>

@@ -5,8 +5,8 @@
 // served from the type library's description of the interface.
 #pragma once
 
-#include "server/automation/IDispTalInvCommunication.h"
-#include "server/bridge/TalInvInterfaces.h"
+#include "server/interfaces/IDispTalInvCommunication.h"
+#include "server/interfaces/TalInvInterfaces.h"
 
 class DispTalInvCommunication : public IDispTalInvCommunication {
 public:

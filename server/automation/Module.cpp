@@ -8,7 +8,7 @@
 #include "server/automation/AutomationModule.h"
 #include "server/automation/DispTalInvCommunication.h"
 #include "server/automation/TalInvAutTypeLib.h"
-#include "server/bridge/ServerIdentifiers.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 namespace {
 

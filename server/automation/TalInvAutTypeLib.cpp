@@ -1,8 +1,8 @@
 #include "server/automation/TalInvAutTypeLib.h"
 
 #include "platform/com/FuncBuilder.h"
-#include "server/automation/IDispTalInvCommunication.h"
-#include "server/bridge/ServerIdentifiers.h"
+#include "server/interfaces/IDispTalInvCommunication.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 const comrt::InterfaceDesc& DispTalInvCommunicationDesc()
 {

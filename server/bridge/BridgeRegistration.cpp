@@ -3,8 +3,8 @@
 #include "platform/com/ProxyStub.h"
 #include "platform/com/RegistryScript.h"
 #include "server/bridge/OldVersions.h"
-#include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/TalbridgeTypeLib.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 namespace bridge {
 namespace {

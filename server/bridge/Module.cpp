@@ -3,8 +3,8 @@
 #include "platform/com/ClassFactory.h"
 #include "platform/com/ServerEntryPoints.h"
 #include "server/bridge/BridgeRegistration.h"
-#include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/TalInvCommunication.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 namespace {
 

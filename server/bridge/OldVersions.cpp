@@ -3,7 +3,7 @@
 #include "platform/com/Activation.h"
 #include "platform/com/MessageBox.h"
 #include "platform/com/Registry.h"
-#include "server/bridge/ServerIdentifiers.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "server/bridge/TalInvCommunication.h"
 
 #include "platform/com/Bstr.h"
-#include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/SystemText.h"
 #include "server/bridge/engine/CommResult.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 #include <new>
 #include <utility>

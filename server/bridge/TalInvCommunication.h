@@ -4,8 +4,8 @@
 // system code page on the way.
 #pragma once
 
-#include "server/bridge/TalInvInterfaces.h"
 #include "server/bridge/engine/InvSession.h"
+#include "server/interfaces/TalInvInterfaces.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "server/bridge/TalbridgeTypeLib.h"
 
 #include "platform/com/FuncBuilder.h"
-#include "server/bridge/ServerIdentifiers.h"
-#include "server/bridge/TalInvInterfaces.h"
+#include "server/interfaces/ServerIdentifiers.h"
+#include "server/interfaces/TalInvInterfaces.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "platform/com/Activation.h"
 #include "platform/com/tests/TempRegistry.h"
-#include "server/automation/IDispTalInvCommunication.h"
-#include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/tests/BridgeServer.h"
+#include "server/interfaces/IDispTalInvCommunication.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/Registry.h"
 #include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/ServerIdentifiers.h"
-#include "server/bridge/TalInvInterfaces.h"
 #include "server/bridge/tests/BridgeServer.h"
+#include "server/interfaces/ServerIdentifiers.h"
+#include "server/interfaces/TalInvInterfaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "server/bridge/ServerIdentifiers.h"
 #include "server/bridge/TalbridgeTypeLib.h"
+#include "server/interfaces/ServerIdentifiers.h"
 
 #include <gtest/gtest.h>
 
