@@ -10,8 +10,11 @@ The jobs are those of PlantfitBench.cpp: fft of 16384 samples (all five rows
 of the spectrum), ARX 25/25 on 16384 samples (normal equations on both sides;
 its distance is taken from a least-squares solution), Bode of an order-20
 model on 1000 frequencies (gain in dB, phase in degrees, frequencies), and
-inverse and eigenvalues of a 180 x 180 matrix. Run it by hand on a Release
-build; a quiet machine gives steadier figures."""
+inverse and eigenvalues of a 180 x 180 matrix. Times are processor time of
+this process, so other work on a shared machine counts less; the rounds
+alternate between the two sides. Run it by hand on a Release build; it needs
+the Debian packages python3-numpy and python3-scipy, and both sides use the
+BLAS and LAPACK that the system's alternatives select."""
 import ctypes
 import os
 import sys
@@ -234,8 +237,6 @@ def main():
     }
     for name, (make, calls) in jobs.items():
         ours, theirs, distance = make(lib)
-        # The rounds alternate between the two sides so that a busy spell of
-        # the machine falls on both.
         t_ours = t_theirs = float("inf")
         for _ in range(rounds):
             t_ours = min(t_ours, per_call(ours, calls))
