@@ -60,17 +60,17 @@ FastTables fastTables(std::size_t bits)
     return t;
 }
 
-// The table of one size, built on first use and kept; safe to call from
-// several threads at once.
+// The table that build(key) makes (key: a length or its power of two), made
+// on first use and kept; safe to call from several threads at once.
 template <typename Table, typename Build>
-const Table& kept(std::size_t size, Build build)
+const Table& kept(std::size_t key, Build build)
 {
     static std::mutex mutex;
     static std::map<std::size_t, std::unique_ptr<const Table>> tables;
     const std::lock_guard lock(mutex);
-    std::unique_ptr<const Table>& slot = tables[size];
+    std::unique_ptr<const Table>& slot = tables[key];
     if (!slot)
-        slot = std::make_unique<const Table>(build(size));
+        slot = std::make_unique<const Table>(build(key));
     return *slot;
 }
 
