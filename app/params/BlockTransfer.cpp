@@ -1,0 +1,170 @@
+#include "app/params/BlockTransfer.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/link/OnlineState.h"
+#include "app/link/PollingService.h"
+#include "app/params/AutoCalc.h"
+#include "app/params/IndividualLists.h"
+#include "app/params/ListCommands.h"
+#include "app/params/ListWindow.h"
+#include "app/params/ParamDefinitions.h"
+#include "grid/GridModel.h"
+
+namespace {
+
+constexpr int kOfflineMessage = 1;
+constexpr int kAllAgreed = 3;
+constexpr int kReadQuestion = 4;
+constexpr int kNoStationMessage = 17;
+constexpr int kWriteQuestion = 21;
+constexpr int kCheckFailed = 23;
+constexpr int kReadDone = 100;
+constexpr int kWriteDone = 102;
+constexpr int kNothingToWrite = 107;
+constexpr int kStillNothingToWrite = 108;
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+
+// Arms polling again when it goes out of scope (nothing while OFFLINE).
+class PollingRearm {
+public:
+    PollingRearm() = default;
+    ~PollingRearm() { drivelink::EnablePolling(true); }
+    PollingRearm(const PollingRearm&) = delete;
+    PollingRearm& operator=(const PollingRearm&) = delete;
+};
+
+bool Offline()
+{
+    if (OnlineFlag == 0) {
+        ShowMessage(kOfflineMessage);
+        return true;
+    }
+    return false;
+}
+
+// The current station must be configured before a batch: message 17 and nothing more.
+bool StationMissing()
+{
+    if (StationIndex() < 0) {
+        ShowMessage(kNoStationMessage);
+        return true;
+    }
+    return false;
+}
+
+int RunBatch(ListWindow& window, BatchOperation op, bool writePresent = false)
+{
+    ListHooks& hooks = window.Hooks();
+    return hooks.Batch ? hooks.Batch(op, ParamDefCount, window.Kind(), writePresent) : 0;
+}
+
+void ShowFailures(ListWindow& window, BatchOperation op, int count)
+{
+    if (window.Hooks().ShowFailures) {
+        window.Hooks().ShowFailures(op, count);
+    }
+}
+
+bool ReadOrCheckKind(ListKind kind)
+{
+    return kind != ListKind::AutoTune && kind != ListKind::Trace;
+}
+
+}  // namespace
+
+int BatchRowCount(ListWindow& window)
+{
+    switch (window.Kind()) {
+    case ListKind::All:
+        return ParamDefCount;
+    case ListKind::Functional:
+        return window.Grid().DataRowCount() > 0 ? ParamDefCount : 0;
+    case ListKind::Individual1:
+        return IndividualListCount(1);
+    case ListKind::Individual2:
+        return IndividualListCount(2);
+    case ListKind::BasicSettings2:
+        return static_cast<int>(AutoCalcParams.size()) - 1;
+    case ListKind::AutoTune:
+        return window.Grid().MaxRows() - 1;
+    case ListKind::Trace:
+        return window.Grid().DataRowCount();
+    }
+    return 0;
+}
+
+void BlockReadList(ListWindow& window)
+{
+    const PollingRearm rearm;
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    if (window.Grid().MaxRows() == 0 || ShowMessage(kReadQuestion) != kAnswerOk) {
+        return;
+    }
+    drivelink::EnablePolling(false);
+    if (!ReadOrCheckKind(window.Kind()) || BatchRowCount(window) <= 0 || StationMissing()) {
+        return;
+    }
+    const int r = RunBatch(window, BatchOperation::Read);
+    if (r != 0) {
+        ShowFailures(window, BatchOperation::Read, r);
+    } else {
+        ShowMessage(kReadDone);
+    }
+}
+
+void BlockWriteList(ListWindow& window)
+{
+    const PollingRearm rearm;
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    if (window.Grid().MaxRows() == 0 || ShowMessage(kWriteQuestion) != kAnswerOk) {
+        return;
+    }
+    drivelink::EnablePolling(false);
+    if (BatchRowCount(window) <= 0 || StationMissing()) {
+        return;
+    }
+    const int r = RunBatch(window, BatchOperation::Write);
+    if (r > 0) {
+        ShowFailures(window, BatchOperation::Write, r);
+    } else if (r == 0) {
+        ShowMessage(kWriteDone);
+    } else if (ShowMessage(kNothingToWrite) == kAnswerYes) {
+        const int r2 = RunBatch(window, BatchOperation::Write, true);
+        if (r2 > 0) {
+            ShowFailures(window, BatchOperation::Write, r2);
+        } else if (r2 == 0) {
+            ShowMessage(kWriteDone);
+        } else {
+            ShowMessage(kStillNothingToWrite);
+        }
+    }
+}
+
+void BlockCheckList(ListWindow& window)
+{
+    const PollingRearm rearm;
+    drivelink::EnablePolling(false);
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    if (!ReadOrCheckKind(window.Kind()) || BatchRowCount(window) <= 0 || StationMissing()) {
+        return;
+    }
+    const int r = RunBatch(window, BatchOperation::Check);
+    if (r > 0) {
+        ShowFailures(window, BatchOperation::Check, r);
+    } else if (r == 0) {
+        ShowMessage(kAllAgreed);
+    } else {
+        ShowMessage(kCheckFailed);
+    }
+}

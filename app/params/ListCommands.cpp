@@ -1,0 +1,139 @@
+#include "app/params/ListCommands.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/SystemData.h"
+#include "app/link/OnlineState.h"
+#include "app/link/ParameterProcedures.h"
+#include "app/link/ResultCodes.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListBusy.h"
+#include "app/params/ListRows.h"
+#include "app/params/ListWindow.h"
+#include "app/params/ParamClasses.h"
+#include "grid/GridModel.h"
+
+namespace {
+
+constexpr int kOfflineMessage = 1;
+constexpr int kReadQuestion = 4;
+constexpr int kNotOnlineMessage = 8;
+constexpr int kSaveQuestion = 28;
+constexpr int kAnswerOk = 1;
+constexpr int kAnswerYes = 6;
+constexpr int kAnswerNo = 7;
+constexpr int kAnswerCancel = 2;
+constexpr int kSaveCancelled = 32755;
+constexpr int kInitCancelled = 3;
+
+bool Offline()
+{
+    if (OnlineFlag == 0) {
+        ShowMessage(kOfflineMessage);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ListBusyScope::ListBusyScope()
+{
+    ListBusy = -1;
+}
+
+ListBusyScope::~ListBusyScope()
+{
+    ListBusy = 0;
+}
+
+void ReadSelectedParam(ListWindow& window)
+{
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    GridModel& grid = window.Grid();
+    if (grid.MaxRows() == 0) {
+        return;
+    }
+    const int row = grid.ActiveRow();
+    const int n = RowParamNo(grid, row);
+    if (n < 0 || ShowMessage(kReadQuestion) != kAnswerOk) {
+        return;
+    }
+    if (window.Hooks().ReadOne) {
+        window.Hooks().ReadOne(n, row, window, grid);
+    }
+}
+
+void WriteSelectedParam(ListWindow& window)
+{
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    GridModel& grid = window.Grid();
+    const int row = grid.ActiveRow();
+    const int n = RowParamNo(grid, row);
+    if (n >= 0 && window.Hooks().WriteOne) {
+        window.Hooks().WriteOne(n, row, window, grid);
+    }
+}
+
+void InitializeParams(ListWindow& window)
+{
+    if (Offline()) {
+        return;
+    }
+    const ListBusyScope busy;
+    ListHooks& hooks = window.Hooks();
+    const int choice = hooks.AskInitChoice ? hooks.AskInitChoice() : kInitCancelled;
+    if (choice < 0 || choice >= kInitCancelled) {
+        return;
+    }
+    if (hooks.WaitShow) {
+        hooks.WaitShow(choice);
+    }
+    const std::uint32_t r = drivelink::ClearParameters(CurrentStation, choice);
+    if (r != drivelink::kResultOk) {
+        ShowCommError(CurrentStation, r);
+        return;
+    }
+    BlockReadList(window);
+}
+
+void OpenSpecialParamDialog(ListWindow& window, int paramNo)
+{
+    if (!IsSpecialParam(paramNo) || !window.Hooks().OpenDialog) {
+        return;
+    }
+    const bool needsDrive = paramNo >= 900;
+    if (needsDrive && OnlineFlag == 0) {
+        ShowMessage(kNotOnlineMessage);
+        return;
+    }
+    window.Hooks().OpenDialog(paramNo, window);
+}
+
+bool ConfirmCloseModified(ListWindow& window)
+{
+    if (ListModified != -1) {
+        return false;
+    }
+    switch (ShowMessage(kSaveQuestion, window.Caption())) {
+    case kAnswerYes:
+        // Closed only when the file was written: a cancelled dialog (32755) or a
+        // failed write (0 with the file not saved, ListModified still set) keeps it.
+        if (!window.Hooks().FileSave) {
+            return true;
+        }
+        return window.Hooks().FileSave(window) == kSaveCancelled || ListModified == -1;
+    case kAnswerNo:
+        return false;
+    case kAnswerCancel:
+        return true;
+    default:
+        return true;
+    }
+}

@@ -1,0 +1,24 @@
+// The list commands of the main window on the active list window: the single read
+// and write of the selected row, the parameter initialisation, the dialogs of the
+// special parameters and the question before a changed list closes. Each keeps
+// ListBusy at -1 while it runs and 0 on every way out.
+#pragma once
+
+class ListWindow;
+
+void ReadSelectedParam(ListWindow& window);
+void WriteSelectedParam(ListWindow& window);
+void InitializeParams(ListWindow& window);
+// Opens the dialog of a special parameter; the calibration dialogs only ONLINE.
+void OpenSpecialParamDialog(ListWindow& window, int paramNo);
+// True: keep the window open (the user cancelled, or the changes could not be saved).
+[[nodiscard]] bool ConfirmCloseModified(ListWindow& window);
+
+// ListBusy -1 for the scope's life, 0 after it.
+class ListBusyScope {
+public:
+    ListBusyScope();
+    ~ListBusyScope();
+    ListBusyScope(const ListBusyScope&) = delete;
+    ListBusyScope& operator=(const ListBusyScope&) = delete;
+};

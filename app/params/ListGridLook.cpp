@@ -1,0 +1,113 @@
+#include "app/params/ListGridLook.h"
+
+#include "app/core/StringTable.h"
+#include "grid/GridColor.h"
+#include "grid/GridModel.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::uint32_t kEvenRowColour = 0xFFFFC0;
+constexpr std::uint32_t kOddRowColour = 0xFFFFFF;
+constexpr std::uint32_t kHeaderBack = 0xFF0000;
+constexpr std::uint32_t kHeaderText = 0xFFFFFF;
+constexpr double kGridMargin = 370;
+constexpr double kTabGridGap = 75;
+constexpr double kRowGap = 20;
+constexpr std::array<int, kListColumns> kHeaderTexts = {1024, 1025, 1026, 1027, 1031, 1028};
+constexpr std::array<double, kListColumns> kShares = {3, 20, 8, 8, 8, 8};
+
+CellFormat Column(CellType type, HAlign align, bool locked)
+{
+    CellFormat format;
+    format.Type = type;
+    format.Horizontal = align;
+    format.Locked = locked;
+    return format;
+}
+
+}  // namespace
+
+void SetupGridColumns(GridModel& grid)
+{
+    if (grid.MaxCols() < kListColumns) {
+        grid.SetMaxCols(kListColumns);
+    }
+    grid.SetColumnFormat(1, Column(CellType::Integer, HAlign::Right, true));
+    CellFormat name = Column(CellType::Static, HAlign::Left, true);
+    name.Vertical = VAlign::Centre;
+    name.Wrap = true;
+    grid.SetColumnFormat(2, name);
+    grid.SetColumnFormat(3, Column(CellType::Edit, HAlign::Centre, true));
+    grid.SetColumnFormat(4, Column(CellType::Edit, HAlign::Centre, true));
+    grid.SetColumnFormat(5, Column(CellType::Edit, HAlign::Right, true));
+    CellFormat updated = Column(CellType::Edit, HAlign::Right, false);
+    updated.EditLength = kUpdatedLength;
+    grid.SetColumnFormat(kUpdatedColumn, updated);
+}
+
+void WriteGridHeader(GridModel& grid)
+{
+    QStringList texts;
+    for (int n : kHeaderTexts) {
+        texts.push_back(LoadText(n));
+    }
+    grid.SetClip(1, 0, texts.join(QLatin1Char('\t')));
+}
+
+void SetRowBackColor(GridModel& grid, int row)
+{
+    grid.SetBackColor({1, row, kListColumns, row}, GridColor(row % 2 == 0 ? kEvenRowColour : kOddRowColour));
+    if (grid.Look().HorizontalLines) {
+        GridLook look = grid.Look();
+        look.HorizontalLines = false;
+        grid.SetLook(look);
+    }
+}
+
+void SetGridLook(GridModel& grid)
+{
+    GridLook look = grid.Look();
+    look.HeaderBack = GridColor(kHeaderBack);
+    look.HeaderFore = GridColor(kHeaderText);
+    look.RowHeaders = false;
+    look.WholeRowSelection = true;
+    look.UserResizesColumns = false;
+    look.UserResizesRows = false;
+    grid.SetLook(look);
+    grid.SetMaxCols(kListColumns);
+}
+
+std::array<double, kListColumns> ListColumnWidths(double width)
+{
+    const double r = width - kGridMargin;
+    std::array<double, kListColumns> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = r * kShares[c] / 55.0;
+    }
+    return widths;
+}
+
+void LayoutListGrid(GridModel& grid, double width)
+{
+    const std::array<double, kListColumns> widths = ListColumnWidths(width);
+    for (int c = 1; c <= kListColumns; ++c) {
+        grid.SetColumnWidth(c, widths[static_cast<std::size_t>(c - 1)]);
+    }
+}
+
+TabGridLayout LayoutTabGrids(double width, double height, int tabs, int tabsPerRow, double tabHeight, double rowHeight)
+{
+    TabGridLayout layout;
+    if (tabsPerRow > 0) {
+        layout.TabRows = tabs / tabsPerRow + (tabs % tabsPerRow != 0 ? 1 : 0);
+    }
+    const double t = tabHeight * layout.TabRows;
+    layout.Top = t + kTabGridGap;
+    layout.Width = 0.98 * width;
+    layout.VisibleRows = static_cast<int>(std::trunc((height - t - kTabGridGap) / (rowHeight + kRowGap))) - 2;
+    return layout;
+}

@@ -1,0 +1,48 @@
+// What the list engine asks of the windows around it: saving, the wait and busy
+// windows, the dialogs of the batch and single transfers, and letting window events
+// through. A hook left empty does nothing (and answers 0 where it answers).
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class ListWindow;
+class GridModel;
+
+// The operations of the batch window.
+enum class BatchOperation { Write = 0, Check = 1, Read = 2 };
+
+// The lists a batch works on, and the windows they belong to.
+enum class ListKind {
+    All = 0,
+    Functional = 1,
+    Individual1 = 2,
+    Individual2 = 3,
+    BasicSettings2 = 4,
+    AutoTune = 5,
+    Trace = 6
+};
+
+struct ListHooks {
+    // File > Save for the window: 32755 when the user cancelled the file dialog, 0 otherwise.
+    std::function<int(ListWindow&)> FileSave;
+    // Shows the wait window of a clear kind (0 to 2) and takes it away again.
+    std::function<void(int)> WaitShow;
+    // -1 ready, 0 busy (hourglass, the main window's commands do nothing).
+    std::function<void(int)> SetUiReady;
+    // The batch window: operation, total, list, write present values; the number of
+    // failed parameters, -1 for a write that had nothing to write.
+    std::function<int(BatchOperation, int, ListKind, bool)> Batch;
+    // The result list of a batch with `count` failures.
+    std::function<void(BatchOperation, int)> ShowFailures;
+    // The single-parameter progress window reading or writing row `row`'s parameter.
+    std::function<void(int paramNo, int row, ListWindow&, GridModel&)> ReadOne;
+    std::function<void(int paramNo, int row, ListWindow&, GridModel&)> WriteOne;
+    // The parameter-initialisation dialog: 0, 1 or 2 the clear kind, 3 cancelled.
+    std::function<int()> AskInitChoice;
+    // Opens the dialog of a special parameter (modal).
+    std::function<void(int paramNo, ListWindow&)> OpenDialog;
+    // Lets pending window events run once.
+    std::function<void()> LetEventsThrough;
+};

@@ -1,0 +1,42 @@
+// The rows of a parameter list: one row per parameter written from its definition
+// and the station's PC-side values, the range text and the check of an entered
+// updated value, the full fill of the all list, and the setting panel kept in step
+// with the row the user is on.
+#pragma once
+
+#include <QString>
+
+class GridModel;
+class ListWindow;
+
+// Writes the row's cells that changed: with fullRefresh also number, name (height
+// fitted) and row colour. `station` is the station's position, `def` the position
+// of the parameter's first definition record.
+void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefresh = false);
+
+// The setting ranges of the parameter, e.g. "0 to 400,9999"; "" when it is not defined.
+[[nodiscard]] QString RangeText(int paramNo);
+
+// Stores an entered updated value (its leading number, at most 6 characters typed;
+// "" clears it) in the current station's values, shows it cut to three decimals in
+// the row whose column 1 holds the number, red when no range takes it. False, nothing
+// changed, for an empty grid, an undefined parameter or an unconfigured station.
+bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text);
+
+// Rebuilds the window's rows (the all list, or an individual list) and mirrors the active row.
+void FillList(ListWindow& window, bool fullRefresh);
+
+// The setting panel shows the row's number, updated value and range.
+void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row);
+// Selects the row and makes its updated cell the active cell.
+void SelectUpdatedCell(GridModel& grid, int row);
+// Enter in the set-value box: the next row, if any, becomes the selected row.
+void NextRowOnEnter(int key, ListWindow& window);
+// Enter in the parameter-number box: the row of that number scrolls to the top and
+// is selected; an unknown number puts the active row's number back in the box.
+void JumpToParam(int key, ListWindow& window);
+// Empties the texts of the list rows; the row count stays.
+void ClearListGrid(ListWindow& window);
+
+// The parameter number in column 1 of a row; -1 when the cell holds none.
+[[nodiscard]] int RowParamNo(const GridModel& grid, int row);

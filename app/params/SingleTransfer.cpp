@@ -1,0 +1,106 @@
+#include "app/params/SingleTransfer.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/SystemData.h"
+#include "app/params/AccDecIncrement.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListRows.h"
+#include "app/params/ListWindow.h"
+#include "app/params/ParamClasses.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/SpecialTransfer.h"
+#include "app/params/StationParamAccess.h"
+#include "grid/GridModel.h"
+
+namespace {
+
+constexpr int kReadDone = 101;
+constexpr int kReadIncrementQuestion = 105;
+constexpr int kWriteIncrementQuestion = 106;
+constexpr int kAnswerYes = 6;
+constexpr int kIncrementParam = 21;
+
+bool IncrementFollowsPr21()
+{
+    const int series =
+        GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed());
+    return series != 85 && series != 170;
+}
+
+float PendingValue(int paramNo)
+{
+    float present = kNoValue;
+    float updated = kNoValue;
+    (void)GetStationParam(CurrentStation, paramNo, present, &updated);
+    return updated;
+}
+
+void ShowRow(GridModel& grid, int row, int paramNo)
+{
+    const int p = StationIndex();
+    const int d = FindParamDefPosition(paramNo);
+    if (p >= 0 && d >= 0) {
+        ShowParamRow(grid, row, p, d, false);
+    }
+}
+
+}  // namespace
+
+void RunSingleRead(int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    float before = kNoValue;
+    (void)GetStationParam(CurrentStation, paramNo, before);
+    TransferTexts texts;
+    const std::int64_t r = ReadSpecialParam(paramNo, texts);
+    if (r == kNothingTransferred) {
+        return;
+    }
+    if (r != 0) {
+        grid.SetText(5, row, {});
+        ShowCommError(CurrentStation, static_cast<std::uint32_t>(r));
+        return;
+    }
+    ShowRow(grid, row, paramNo);
+    float after = kNoValue;
+    (void)GetStationParam(CurrentStation, paramNo, after);
+    if (paramNo == kIncrementParam && after != before && IncrementFollowsPr21()) {
+        (void)CheckAccDecIncrement(window);
+        if (ShowMessage(kReadIncrementQuestion) == kAnswerYes) {
+            BlockReadList(window);
+        }
+        return;
+    }
+    ShowMessage(kReadDone);
+}
+
+void RunSingleWrite(int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    float value = kNoValue;
+    if (IsSpecialParam(paramNo)) {
+        value = PendingValue(paramNo);
+    } else {
+        const QString text = grid.Text(6, row).trimmed();
+        if (text.isEmpty() || !ValidateUpdatedValue(grid, paramNo, text)) {
+            return;
+        }
+        value = PendingValue(paramNo);
+    }
+    TransferTexts texts;
+    const std::int64_t r = WriteSpecialParam(paramNo, value, texts);
+    if (r == kNothingTransferred) {
+        return;
+    }
+    if (r != 0) {
+        ShowCommError(CurrentStation, static_cast<std::uint32_t>(r));
+        return;
+    }
+    ShowRow(grid, row, paramNo);
+    if (paramNo == kIncrementParam && IncrementFollowsPr21()) {
+        (void)CheckAccDecIncrement(window, value);
+        if (ShowMessage(kWriteIncrementQuestion) == kAnswerYes) {
+            BlockReadList(window);
+        }
+    }
+}

@@ -1,0 +1,26 @@
+// One parameter between the current station's drive and its PC copy, the drive
+// operation chosen by the parameter number: the user initial-value list (Pr.199), the
+// programmed-operation steps, the calibration values and the ordinary parameters.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct TransferTexts {
+    QString value;
+    QString increment;
+    QString unit;
+};
+
+// The result for nothing read or written (or nothing stored).
+inline constexpr std::int64_t kNothingTransferred = -1;
+
+// Reads the parameter into the PC copy (a failed read leaves it without a present
+// value). 0 on success, the drive's result code, or -1.
+[[nodiscard]] std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts);
+
+// Writes `value` (or, for Pr.199 and the steps, the pending list or step); on success
+// the written values become the present ones and nothing is pending. 0, the drive's
+// result code, or -1 when there was nothing to write.
+[[nodiscard]] std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts);

@@ -1,0 +1,270 @@
+// The list commands on a window without a drive: every way out of Block Read, Write
+// and Check leaves ListBusy 0 and polling as it should be, the current station not
+// configured shows message 17 alone, the close question keeps a window whose changes
+// were not saved, and the copy of an individual list from a file.
+#include "app/params/ListCommands.h"
+#include "BoxRecorder.h"
+#include "FakeListWindow.h"
+#include "FakePollingHost.h"
+#include "ListModel.h"
+#include "app/link/OnlineState.h"
+#include "app/link/PollingService.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/IndividualLists.h"
+#include "app/params/ListBusy.h"
+#include "app/params/ListRows.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class ListCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.Configure();
+        SetupGridColumns(window.grid);
+        drivelink::InstallPolling(std::make_unique<FakePollingHost>());
+        OnlineFlag = -1;
+        drivelink::EnablePolling(true);
+        window.hooks.Batch = [this](BatchOperation op, int, ListKind, bool present) {
+            batches.push_back({op, present});
+            return results.empty() ? 0 : Next();
+        };
+        window.hooks.ShowFailures = [this](BatchOperation, int count) { failures.push_back(count); };
+        FillList(window, true);
+        ListModified = 0;
+    }
+    void TearDown() override
+    {
+        OnlineFlag = 0;
+        drivelink::InstallPolling(nullptr);
+    }
+    int Next()
+    {
+        const int r = results.front();
+        results.erase(results.begin());
+        return r;
+    }
+    std::vector<QString> Messages() const
+    {
+        std::vector<QString> texts;
+        for (const auto& b : boxes.boxes) {
+            texts.push_back(b.message.section(QStringLiteral("\r\n"), 0, 0));
+        }
+        return texts;
+    }
+
+    ListModelFixture model;
+    FakeListWindow window;
+    BoxRecorder boxes;
+    std::vector<std::pair<BatchOperation, bool>> batches;
+    std::vector<int> results;
+    std::vector<int> failures;
+};
+
+TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
+{
+    using Command = std::function<void(ListWindow&)>;
+    struct Case {
+        const char* name;
+        Command command;
+        bool online;
+        std::vector<int> answers;
+        std::vector<int> results;
+        std::vector<int> messages;  // texts of the boxes shown, in order
+        std::size_t batches;
+        std::vector<int> failures;
+    };
+    const std::vector<Case> cases = {
+        {"read offline", BlockReadList, false, {}, {}, {1224}, 0, {}},
+        {"read cancelled", BlockReadList, true, {2}, {}, {1228}, 0, {}},
+        {"read done", BlockReadList, true, {1}, {0}, {1228, 1260}, 1, {}},
+        {"read failures", BlockReadList, true, {1}, {2}, {1228}, 1, {2}},
+        {"write offline", BlockWriteList, false, {}, {}, {1224}, 0, {}},
+        {"write cancelled", BlockWriteList, true, {2}, {}, {1251}, 0, {}},
+        {"write done", BlockWriteList, true, {1}, {0}, {1251, 1262}, 1, {}},
+        {"write failures", BlockWriteList, true, {1}, {3}, {1251}, 1, {3}},
+        {"write nothing, no", BlockWriteList, true, {1, 7}, {-1}, {1251, 1283}, 1, {}},
+        {"write nothing, yes", BlockWriteList, true, {1, 6}, {-1, 0}, {1251, 1283, 1262}, 2, {}},
+        {"write nothing at all", BlockWriteList, true, {1, 6}, {-1, -1}, {1251, 1283, 1283}, 2, {}},
+        {"check offline", BlockCheckList, false, {}, {}, {1224}, 0, {}},
+        {"check agreed", BlockCheckList, true, {}, {0}, {1226}, 1, {}},
+        {"check differs", BlockCheckList, true, {}, {4}, {}, 1, {4}},
+        {"check failed", BlockCheckList, true, {}, {-1}, {1252}, 1, {}},
+        {"read one offline", ReadSelectedParam, false, {}, {}, {1224}, 0, {}},
+        {"initial offline", InitializeParams, false, {}, {}, {1224}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        boxes.boxes.clear();
+        batches.clear();
+        failures.clear();
+        boxes.answers.assign(c.answers.begin(), c.answers.end());
+        results = c.results;
+        OnlineFlag = -1;
+        drivelink::EnablePolling(c.online);
+        OnlineFlag = c.online ? -1 : 0;
+        c.command(window);
+        EXPECT_EQ(ListBusy, 0) << c.name;
+        EXPECT_EQ(drivelink::PollingTimerEnabled(), c.online) << c.name;
+        std::vector<QString> expected;
+        for (int n : c.messages) {
+            expected.push_back(LoadText(n));
+        }
+        EXPECT_EQ(Messages(), expected) << c.name;
+        EXPECT_EQ(batches.size(), c.batches) << c.name;
+        EXPECT_EQ(failures, c.failures) << c.name;
+    }
+}
+
+TEST_F(ListCommandsTest, WithoutAConfiguredStationOnlyMessage17IsShown)
+{
+    CurrentStation = 7;
+    for (auto command : {BlockReadList, BlockWriteList, BlockCheckList}) {
+        boxes.boxes.clear();
+        batches.clear();
+        command(window);
+        ASSERT_FALSE(boxes.boxes.empty());
+        EXPECT_EQ(boxes.boxes.back().message, LoadText(1247));
+        for (const auto& b : boxes.boxes) {
+            EXPECT_NE(b.message, LoadText(1260));
+            EXPECT_NE(b.message, LoadText(1226));
+            EXPECT_FALSE(b.message.startsWith(LoadText(1283)));
+        }
+        EXPECT_TRUE(batches.empty());
+        EXPECT_EQ(ListBusy, 0);
+        EXPECT_TRUE(drivelink::PollingTimerEnabled());
+    }
+    CurrentStation = 0;
+}
+
+TEST_F(ListCommandsTest, EmptyListsAndRowsWithoutANumberDoNothing)
+{
+    FakeListWindow empty(ListKind::Individual1, 2);
+    empty.hooks = window.hooks;
+    int reads = 0;
+    empty.hooks.ReadOne = [&](int, int, ListWindow&, GridModel&) { ++reads; };
+    for (auto command : {BlockReadList, BlockWriteList, BlockCheckList, ReadSelectedParam, WriteSelectedParam}) {
+        command(empty);
+        EXPECT_EQ(ListBusy, 0);
+        EXPECT_TRUE(drivelink::PollingTimerEnabled());
+    }
+    window.hooks.ReadOne = empty.hooks.ReadOne;
+    window.grid.SetText(1, 3, QString());
+    window.grid.SetActiveCell(6, 3);
+    ReadSelectedParam(window);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(batches.empty());
+    EXPECT_EQ(reads, 0);
+}
+
+TEST_F(ListCommandsTest, TheCloseQuestionKeepsAWindowWhoseChangesAreNotSaved)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        int saveResult;
+        bool written;
+        bool keepOpen;
+    };
+    const Case cases[] = {
+        {"yes, saved", 6, 0, true, false},
+        {"yes, write failed", 6, 0, false, true},
+        {"yes, dialog cancelled", 6, 32755, false, true},
+        {"no", 7, 0, false, false},
+        {"cancel", 2, 0, false, true},
+        {"no box", -1, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        ListModified = -1;
+        boxes.answers = {c.answer};
+        window.hooks.FileSave = [&c](ListWindow&) {
+            if (c.written) {
+                ListModified = 0;
+            }
+            return c.saveResult;
+        };
+        EXPECT_EQ(ConfirmCloseModified(window), c.keepOpen) << c.name;
+    }
+    ListModified = 0;
+    boxes.boxes.clear();
+    EXPECT_FALSE(ConfirmCloseModified(window));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+class CopyIndividualList : public ListCommandsTest {
+protected:
+    void SetUp() override
+    {
+        ListCommandsTest::SetUp();
+        file = model.Data();
+        for (std::size_t i = 0; i < file.Values.size(); ++i) {
+            file.Values[i].Present = 100.0f + static_cast<float>(i);
+            file.Values[i].Updated = 200.0f + static_cast<float>(i);
+        }
+        file.UserInitPresent.fill(-1);
+        file.UserInitPresent[0] = 7;
+        file.UserInitUpdated.fill(-1);
+        file.UserInitUpdated[0] = 8;
+        file.ProgramPresent[0] = {1, 30.0f, 1, 5};
+        file.ProgramUpdated[0] = {2, 40.0f, 2, 6};
+        model.Data().Kobetu1.fill(-1);
+        model.Data().Kobetu1.fill(1);
+    }
+    void Copy(const std::vector<std::int16_t>& entries, int column)
+    {
+        file.Kobetu1.fill(-1);
+        std::copy(entries.begin(), entries.end(), file.Kobetu1.begin());
+        ApplyFileIndividualList(individual, 0, file, 1, column);
+    }
+    StationData file;
+    FakeListWindow individual{ListKind::Individual1, 2};
+};
+
+TEST_F(CopyIndividualList, TakesTheChosenColumnOfTheListedParameters)
+{
+    for (int column : {0, 1}) {
+        Copy({7, 8, 199}, column);
+        const auto& list = model.Data().Kobetu1;
+        EXPECT_EQ(list[0], 7);
+        EXPECT_EQ(list[2], 199);
+        EXPECT_EQ(ListLength(list), 3);
+        EXPECT_EQ(individual.grid.MaxRows(), 3);
+        const int d7 = FindParamDefPosition(7);
+        EXPECT_FLOAT_EQ(model.Value(7).Updated, (column == 0 ? 100.0f : 200.0f) + d7);
+        EXPECT_EQ(model.Data().UserInitUpdated[0], column == 0 ? 7 : 8);
+        EXPECT_EQ(ListModified, -1);
+        EXPECT_EQ(individual.grid.Text(5, 3), QStringLiteral(""));
+    }
+}
+
+TEST_F(CopyIndividualList, StepsHolesAndUnknownNumbers)
+{
+    Copy({201, 1}, 0);
+    EXPECT_EQ(model.Data().ProgramUpdated[0].Direction, 1);
+    EXPECT_FLOAT_EQ(model.Data().ProgramUpdated[0].Frequency, 30.0f);
+    EXPECT_EQ(individual.grid.MaxRows(), 2);
+    EXPECT_EQ(RowParamNo(individual.grid, 2), 1);
+
+    const float before = model.Value(8).Updated;
+    file.Kobetu1.fill(-1);
+    file.Kobetu1[0] = 7;
+    file.Kobetu1[2] = 8;
+    ApplyFileIndividualList(individual, 0, file, 1, 1);
+    EXPECT_EQ(ListLength(model.Data().Kobetu1), 1);
+    EXPECT_FLOAT_EQ(model.Value(8).Updated, before);
+    EXPECT_EQ(individual.grid.MaxRows(), 1);
+
+    const auto values = model.Data().Values;
+    Copy({4, 7}, 1);
+    EXPECT_EQ(model.Data().Kobetu1[0], 4);
+    EXPECT_EQ(model.Data().Kobetu1[1], 7);
+    EXPECT_EQ(individual.grid.Text(1, 1), QStringLiteral("4"));
+    EXPECT_EQ(individual.grid.Text(2, 1), QString());
+    EXPECT_EQ(model.Data().Values.size(), values.size());
+    EXPECT_EQ(RowParamNo(individual.grid, 2), 7);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The rows of a list: each parameter class written by ShowParamRow, the range text,
+// the check of entered values, the all list and the individual lists, and the
+// setting panel following the row.
+#include "app/params/ListRows.h"
+#include "BoxRecorder.h"
+#include "FakeListWindow.h"
+#include "ListModel.h"
+#include "app/params/IndividualLists.h"
+#include "app/params/ParamClasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+
+class ListRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.Configure();
+        SetupGridColumns(window.grid);
+        ListModified = 0;
+    }
+    void TearDown() override { Pr21Value = 0; }
+
+    // Writes the parameter's row into row 1 with a full refresh and gives its cells.
+    QStringList Row(int paramNo)
+    {
+        window.grid.SetMaxRows(0);
+        window.grid.SetMaxRows(1);
+        ShowParamRow(window.grid, 1, 0, FindParamDefPosition(paramNo), true);
+        QStringList cells;
+        for (int c = 1; c <= 6; ++c) {
+            cells.push_back(window.grid.Text(c, 1));
+        }
+        return cells;
+    }
+
+    ListModelFixture model;
+    FakeListWindow window;
+    BoxRecorder boxes;
+};
+
+TEST_F(ListRowsTest, EachParameterClassFillsItsRow)
+{
+    model.Value(1) = {1, 60.126f, 50.5f};
+    model.Value(7) = {7, 5.25f, 7.123f};
+    model.Value(199) = {199, 3, 2};
+    model.Value(201).Updated = -1;
+    model.Data().ProgramUpdated[0].Direction = 1;
+    Pr21Value = 1;
+    struct Case {
+        int paramNo;
+        QStringList cells;
+        bool button;
+    };
+    const Case cases[] = {
+        {1, {"1", "Maximum frequency", "0.01Hz", "120", "60.12", "50.50"}, false},
+        {7, {"7", "Acceleration time", "0.01s", "5", "5.25", "7.123"}, false},
+        {199, {"199", "User's initial value setting", "1", "0", "There is a changed value", ""}, true},
+        {201, {"201", "Program set 1", "-", "0", "There is a changed value", ""}, true},
+        {202, {"202", "Program set 2", "-", "0", "", ""}, true},
+        {900, {"900", "FM terminal calibration", "-", "0", "", ""}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Row(c.paramNo), c.cells) << c.paramNo;
+        const CellFormat f = window.grid.Format(6, 1);
+        EXPECT_EQ(f.Type == CellType::Button, c.button) << c.paramNo;
+        if (c.button) {
+            EXPECT_EQ(f.ButtonText, QStringLiteral("Click"));
+        }
+    }
+    Pr21Value = 0;
+    EXPECT_EQ(Row(8).at(2), QStringLiteral("0.1s"));
+}
+
+TEST_F(ListRowsTest, AnInvalidValueIsRedAndARefreshKeepsButtonsAndNames)
+{
+    const int d = FindParamDefPosition(1);
+    ParamValid[static_cast<std::size_t>(d)] = false;
+    model.Value(1).Updated = 500;
+    Row(1);
+    EXPECT_EQ(window.grid.Format(6, 1).Fore, kRed);
+    Row(199);
+    window.grid.SetText(2, 1, "kept");
+    ShowParamRow(window.grid, 1, 0, FindParamDefPosition(199), false);
+    EXPECT_EQ(window.grid.Format(6, 1).Type, CellType::Button);
+    EXPECT_EQ(window.grid.Text(2, 1), QStringLiteral("kept"));
+}
+
+TEST_F(ListRowsTest, RangeTexts)
+{
+    struct Case {
+        int paramNo;
+        QString text;
+    };
+    const Case cases[] = {{1, "0 to 120"}, {5, "5"}, {6, "0 to"}, {240, "0 to 400,9999"}, {9, "0 to 500"}, {4, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(RangeText(c.paramNo), c.text) << c.paramNo;
+    }
+}
+
+TEST_F(ListRowsTest, EnteredValuesAreStoredShownAndMarked)
+{
+    FillList(window, true);
+    struct Case {
+        int paramNo;
+        QString entry;
+        QString shown;
+        float stored;
+        bool valid;
+    };
+    const Case cases[] = {
+        {1, "1.2345", "1.234", 1.2345f, true},
+        {1, "121", "121", 121, false},
+        {1, "", "", -1, true},
+        {5, "5", "5", 5, true},
+        {5, "6", "6", 6, false},
+        {6, "0", "0", 0, true},
+        {6, "3", "3", 3, false},
+        {240, "400", "400", 400, true},
+        {240, "9999", "9999", 9999, true},
+        {240, "500", "500", 500, false},
+        {9, "0", "0", 0, false},
+        {1, "12abc", "12", 12, true},
+        {1, "abc", "0", 0, true},
+        {1, "1234567", "123456", 123456, false},
+    };
+    for (const Case& c : cases) {
+        ListModified = 0;
+        ASSERT_TRUE(ValidateUpdatedValue(window.grid, c.paramNo, c.entry)) << c.entry.toStdString();
+        int row = 0;
+        for (int r = 1; r <= window.grid.MaxRows(); ++r) {
+            row = RowParamNo(window.grid, r) == c.paramNo ? r : row;
+        }
+        EXPECT_EQ(window.grid.Text(6, row), c.shown) << c.entry.toStdString();
+        EXPECT_FLOAT_EQ(model.Value(c.paramNo).Updated, c.stored) << c.entry.toStdString();
+        EXPECT_EQ(ParamValid[static_cast<std::size_t>(FindParamDefPosition(c.paramNo))], c.valid)
+            << c.paramNo << " " << c.entry.toStdString();
+        EXPECT_EQ(window.grid.Format(6, row).Fore == kRed, !c.valid) << c.entry.toStdString();
+        EXPECT_EQ(ListModified, -1);
+    }
+    EXPECT_FALSE(ValidateUpdatedValue(window.grid, 4, "1"));
+    GridModel empty;
+    EXPECT_FALSE(ValidateUpdatedValue(empty, 1, "1"));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
+{
+    FillList(window, true);
+    ASSERT_EQ(window.grid.MaxRows(), kListRows);
+    EXPECT_TRUE(window.panel.paramNo.isEmpty());
+    SelectUpdatedCell(window.grid, 1);
+    FillList(window, false);
+    EXPECT_EQ(RowParamNo(window.grid, 10), 201);
+    EXPECT_EQ(RowParamNo(window.grid, 11), 202);
+    EXPECT_EQ(RowParamNo(window.grid, 14), 902);
+    EXPECT_EQ(RowParamNo(window.grid, 15), 906);
+    EXPECT_EQ(window.grid.Format(1, 2).Back, QColor(0xC0, 0xFF, 0xFF));
+    EXPECT_GT(window.grid.RowHeight(1), 0);
+    EXPECT_EQ(window.panel.paramNo, QStringLiteral("1"));
+    EXPECT_EQ(window.panel.range, QStringLiteral("0 to 120"));
+
+    NextRowOnEnter(13, window);
+    EXPECT_EQ(window.grid.ActiveRow(), 2);
+    EXPECT_EQ(window.grid.SelectionFirst(), 2);
+    EXPECT_EQ(window.panel.paramNo, QStringLiteral("5"));
+    window.grid.SetActiveCell(6, kListRows);
+    NextRowOnEnter(13, window);
+    EXPECT_EQ(window.grid.ActiveRow(), kListRows);
+    EXPECT_EQ(window.focused, 2);
+
+    window.panel.paramNo = QStringLiteral("202");
+    JumpToParam(13, window);
+    EXPECT_EQ(window.grid.ActiveRow(), 11);
+    EXPECT_EQ(window.grid.TopRow(), 11);
+    window.panel.paramNo = QStringLiteral("77");
+    JumpToParam(13, window);
+    EXPECT_EQ(window.panel.paramNo, QStringLiteral("202"));
+    EXPECT_EQ(window.grid.ActiveRow(), 11);
+}
+
+TEST_F(ListRowsTest, NoStationConfiguredShowsMessage17AndChangesNothing)
+{
+    FillList(window, true);
+    CurrentStation = 5;
+    FillList(window, true);
+    EXPECT_FALSE(ValidateUpdatedValue(window.grid, 1, "3"));
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].message, LoadText(1247));
+    EXPECT_EQ(window.grid.MaxRows(), kListRows);
+    CurrentStation = 0;
+}
+
+TEST_F(ListRowsTest, IndividualLists)
+{
+    auto& list = model.Data().Kobetu1;
+    list.fill(-1);
+    list[0] = 5;
+    list[1] = 12;
+    list[3] = 7;
+    EXPECT_EQ(IndividualListCount(1), 2);
+    list.fill(1);
+    EXPECT_EQ(IndividualListCount(1), 32);
+
+    struct Case {
+        std::vector<std::int16_t> entries;
+        int rows;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{79, 1, 7}, 3, {79}},
+        {{1, 7, 79}, 3, {1, 7, 79}},
+        {{201, 202, 1}, 3, {201, 202}},
+        {{201, 900, 4}, 3, {201, 900}},
+    };
+    FakeListWindow individual(ListKind::Individual1, 2);
+    SetupGridColumns(individual.grid);
+    for (const Case& c : cases) {
+        IndividualList entries;
+        entries.fill(-1);
+        std::copy(c.entries.begin(), c.entries.end(), entries.begin());
+        individual.grid.SetMaxRows(0);
+        int rows = 0;
+        FillIndividualRows(individual, rows, 0, entries);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(individual.grid.MaxRows(), c.rows);
+        std::vector<int> shown;
+        for (int r = 1; r <= individual.grid.DataRowCount(); ++r) {
+            shown.push_back(RowParamNo(individual.grid, r));
+        }
+        EXPECT_EQ(shown, c.shown) << c.entries[0];
+    }
+    IndividualList none;
+    none.fill(-1);
+    int rows = 0;
+    FillIndividualRows(individual, rows, 0, none);
+    EXPECT_FALSE(individual.panel.enabled);
+}
+
+}  // namespace
