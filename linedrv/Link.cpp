@@ -1,5 +1,6 @@
 #include "linedrv/Link.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "linedrv/FrameCodec.h"
@@ -16,43 +17,78 @@ struct Link::Expectation {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
+// Quiet time that ends the draining after an unanswered request, in character times.
+constexpr std::size_t kQuietCharacters = 4;
+constexpr auto kMinimumQuiet = std::chrono::milliseconds(2);
 
-int HexValue(char c)
+std::uint32_t HexValue(char c)
 {
-    return c <= '9' ? c - '0' : c - 'A' + 10;
+    return static_cast<std::uint32_t>(c <= '9' ? c - '0' : c - 'A' + 10);
 }
 
 }  // namespace
 
-Link::Link(std::unique_ptr<SerialPort> port, const LinkSettings& settings) : port_(std::move(port)), settings_(settings)
+Link::Link(std::unique_ptr<SerialPort> port, const LinkSettings& settings, TagSequence& tags)
+    : port_(std::move(port)), settings_(settings), tags_(tags)
 {
 }
 
-std::uint32_t Link::Exchange(const std::string& station, const std::string& instruction, const std::string& data,
-                             int replyLength, std::string& reply)
+Outcome Link::Exchange(const std::string& station, const std::string& instruction, const std::string& data,
+                       int replyLength, std::string& reply)
 {
     std::string body = station + instruction;
     if (settings_.waitTime >= 0)
         body += kHexDigits[settings_.waitTime & 0xF];
     body += data;
-    tag_ = NextTag(tag_);
-    return Run(BuildFrame(kEnq, body, true, tag_, settings_.trailer), Expectation{false, station, replyLength}, reply);
+    const char tag = tags_.Next();
+    return Run(BuildFrame(kEnq, body, true, tag, settings_.trailer), tag, Expectation{false, station, replyLength},
+               reply);
 }
 
-std::uint32_t Link::ExchangeRaw(char control, const std::string& text, bool appendSum, std::string& reply)
+Outcome Link::ExchangeRaw(char control, const std::string& text, bool appendSum, std::string& reply)
 {
-    tag_ = NextTag(tag_);
-    return Run(BuildFrame(control, text, appendSum, tag_, settings_.trailer), Expectation{true, {}, 0}, reply);
+    const char tag = tags_.Next();
+    return Run(BuildFrame(control, text, appendSum, tag, settings_.trailer), tag, Expectation{true, {}, 0}, reply);
 }
 
-std::uint32_t Link::Run(const std::string& frame, const Expectation& expect, std::string& reply)
+void Link::ReleaseTags(const std::string& received)
 {
+    ReplyScanner scanner;
+    std::vector<ReplyFrame> frames;
+    for (char byte : received)
+        scanner.Feed(byte, frames);
+    for (const ReplyFrame& f : frames)
+        tags_.Release(f.tag);
+}
+
+void Link::DrainLateReplies()
+{
+    const auto quiet = std::max<SerialPort::Clock::duration>(port_->WireTime(kQuietCharacters), kMinimumQuiet);
+    const auto limit = SerialPort::Clock::now() + std::chrono::milliseconds(settings_.timeOutMs);
+    std::string received;
+    while (SerialPort::Clock::now() < limit &&
+           port_->ReadSome(received, std::min(SerialPort::Clock::now() + quiet, limit))) {
+    }
+    ReleaseTags(received);
+}
+
+Outcome Link::Run(const std::string& frame, char tag, const Expectation& expect, std::string& reply)
+{
+    if (unanswered_)
+        DrainLateReplies();
     port_->DiscardInput();
     const auto sent = SerialPort::Clock::now() + port_->WireTime(frame.size());
     const auto deadline = sent + std::chrono::milliseconds(settings_.timeOutMs);
-    if (!port_->WriteAll(frame, deadline))
-        return LINEDRV_ERR_SEND;
+    unanswered_ = true;
+    if (!port_->WriteAll(frame, deadline)) {
+        tags_.HoldBack(tag);
+        return Outcome::Failure(LINEDRV_ERR_SEND);
+    }
+    return Receive(tag, expect, deadline, reply);
+}
 
+Outcome Link::Receive(char tag, const Expectation& expect, SerialPort::Clock::time_point deadline, std::string& reply)
+{
     ReplyScanner scanner;
     std::vector<ReplyFrame> frames;
     bool sawGarbage = false;
@@ -67,38 +103,42 @@ std::uint32_t Link::Run(const std::string& frame, const Expectation& expect, std
                 sawGarbage = true;
                 continue;
             }
-            if (f.tag != tag_)
-                continue;  // a late answer to an earlier request
+            if (f.tag != tag) {
+                tags_.Release(f.tag);  // a late answer to an earlier request
+                continue;
+            }
             if (expect.raw) {
+                unanswered_ = false;
                 reply = f.raw;
-                return 0;
+                return Outcome::Success();
             }
             if (f.station != expect.station) {
                 sawForeign = true;
                 continue;
             }
+            unanswered_ = false;
             switch (f.kind) {
             case ReplyFrame::Kind::Nak:
-                return static_cast<std::uint32_t>(HexValue(f.raw[3]));
+                return Outcome::Failure(HexValue(f.raw[3]));
             case ReplyFrame::Kind::Ack:
-                return expect.replyLength == 0 ? 0 : LINEDRV_ERR_RECEIVE;
+                return expect.replyLength == 0 ? Outcome::Success() : Outcome::Failure(LINEDRV_ERR_RECEIVE);
             case ReplyFrame::Kind::Data:
                 if (!f.sumOk)
-                    return LINEDRV_ERR_SUM;
-                if (expect.replyLength == 0 || static_cast<int>(f.data.size()) != expect.replyLength) {
-                    return LINEDRV_ERR_RECEIVE;
-                }
+                    return Outcome::Failure(LINEDRV_ERR_SUM);
+                if (expect.replyLength == 0 || static_cast<int>(f.data.size()) != expect.replyLength)
+                    return Outcome::Failure(LINEDRV_ERR_RECEIVE);
                 reply = f.data;
-                return 0;
+                return Outcome::Success();
             case ReplyFrame::Kind::Garbage:
                 break;
             }
         }
         frames.clear();
     }
+    tags_.HoldBack(tag);
     if (sawForeign)
-        return LINEDRV_ERR_NO_NODE;
-    return sawGarbage ? LINEDRV_ERR_RECEIVE : LINEDRV_ERR_TIMEOUT;
+        return Outcome::Failure(LINEDRV_ERR_NO_NODE);
+    return Outcome::Failure(sawGarbage ? LINEDRV_ERR_RECEIVE : LINEDRV_ERR_TIMEOUT);
 }
 
 }  // namespace linedrv

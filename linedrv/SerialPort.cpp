@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -64,8 +66,10 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, const Li
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
+    // One program per port: an advisory lock that every copy of this library
+    // takes, and the terminal's own exclusive mode against other programs.
     termios tio{};
-    if (::tcgetattr(fd, &tio) != 0) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::tcgetattr(fd, &tio) != 0 || ::ioctl(fd, TIOCEXCL) != 0) {
         ::close(fd);
         return nullptr;
     }
@@ -83,6 +87,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, const Li
     ::cfsetispeed(&tio, speed);
     ::cfsetospeed(&tio, speed);
     if (::tcsetattr(fd, TCSANOW, &tio) != 0 && !TakesSizeAndSpeed(fd, tio)) {
+        ::ioctl(fd, TIOCNXCL);
         ::close(fd);
         return nullptr;
     }
@@ -92,6 +97,8 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& device, const Li
 
 SerialPort::~SerialPort()
 {
+    // The exclusive mode stays with the terminal while its other end is open.
+    ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
 }
 

@@ -22,7 +22,8 @@ public:
 
     // The device of port n: $KELDARE_PORTn, else /dev/ttyS(n-1).
     [[nodiscard]] static std::string DeviceOfPort(int port);
-    // Null when the device cannot be opened or set up.
+    // Opens the device for this program alone (an advisory lock and the terminal's
+    // exclusive mode). Null when it cannot be opened, is in use or cannot be set up.
     [[nodiscard]] static std::unique_ptr<SerialPort> Open(const std::string& device, const LineSettings& settings);
 
     ~SerialPort();

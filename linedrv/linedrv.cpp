@@ -42,10 +42,10 @@ int Fail(std::uint32_t* error, std::uint32_t number)
     return 0;
 }
 
-int Done(std::uint32_t* error, std::uint32_t number)
+int Done(std::uint32_t* error, linedrv::Outcome outcome)
 {
-    *error = number;
-    return number == 0 ? 1 : 0;
+    *error = outcome.error;
+    return outcome.ok ? 1 : 0;
 }
 
 bool IsHexText(const char* text, std::size_t length)
@@ -102,9 +102,10 @@ int InvOpen(int32_t port, int32_t baudRate, int32_t dataBits, int32_t parity, in
         ++lastHandle;
     } while (lastHandle == 0 || Links().count(lastHandle) != 0);
     Links()[lastHandle] =
-        std::make_unique<linedrv::Link>(std::move(serial), linedrv::LinkSettings{line, waitTime, trailer, timeOutMs});
+        std::make_unique<linedrv::Link>(std::move(serial), linedrv::LinkSettings{line, waitTime, trailer, timeOutMs},
+                                        linedrv::TagSequence::OfPort(port));
     *handle = lastHandle;
-    return Done(error, 0);
+    return Done(error, linedrv::Outcome::Success());
 }
 
 int InvClose(uint32_t handle, uint32_t* error)
@@ -118,7 +119,7 @@ int InvClose(uint32_t handle, uint32_t* error)
         link = std::move(it->second);
         Links().erase(it);
     }
-    return error == nullptr ? 1 : Done(error, 0);
+    return error == nullptr ? 1 : Done(error, linedrv::Outcome::Success());
 }
 
 int InvRead(uint32_t handle, int32_t mode, const char* station, const char* code, const char* data, int32_t dataLength,
@@ -132,10 +133,10 @@ int InvRead(uint32_t handle, int32_t mode, const char* station, const char* code
         return Fail(error, LINEDRV_ERR_ARGUMENT);
     }
     std::string answer;
-    const std::uint32_t result =
+    const linedrv::Outcome result =
         link->Exchange(station, code, std::string(data == nullptr ? "" : data, static_cast<std::size_t>(dataLength)),
                        replyLength, answer);
-    if (result == 0)
+    if (result.ok)
         std::memcpy(reply, answer.data(), answer.size());
     return Done(error, result);
 }
@@ -169,10 +170,10 @@ int InvCommandData(uint32_t handle, int32_t controlCode, int32_t sumCode, const 
         return Fail(error, LINEDRV_ERR_ARGUMENT);
     }
     std::string answer;
-    const std::uint32_t result = link->ExchangeRaw(
+    const linedrv::Outcome result = link->ExchangeRaw(
         kControls[controlCode], std::string(send == nullptr ? "" : send, static_cast<std::size_t>(sendLength)),
         sumCode == 0, answer);
-    if (result == 0) {
+    if (result.ok) {
         const std::size_t length = std::min<std::size_t>(answer.size(), 255);
         std::memcpy(reply, answer.data(), length);
         reply[length] = '\0';

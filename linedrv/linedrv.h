@@ -38,18 +38,24 @@
  *                drive repeats it in its reply. A reply whose tag is not that of
  *                the request in progress is a late reply to an earlier request
  *                and is thrown away, so it is never taken for the present answer.
+ *                The tags of a port follow one sequence for the life of the
+ *                process, across InvClose and InvOpen, and the tag of a request
+ *                that got no reply is not used again while another is free.
  *   error        one hexadecimal digit: the drive's reason for refusing.
  *   trailer      none, CR, or CR LF, as chosen at InvOpen; the drive answers with
  *                the trailer of the request.
  *
  * Exchange
- *   Bytes already waiting on the line are discarded before a request is sent.
+ *   After a request that got no reply the link first reads the line until it has
+ *   been quiet for four character times (at most the time-out). Bytes already
+ *   waiting on the line are then discarded and the request is sent.
  *   The link then waits up to the time-out for the reply whose station and tag
  *   match the request; frames of other stations, stale frames and stray bytes
  *   are skipped. A matching reply with a wrong sum ends the exchange at once.
  *
  * Error numbers
- *   0x000..0x00F  the drive refused the request with NAK and this error digit
+ *   0x000..0x00F  the drive refused the request with NAK and this error digit (a
+ *                 refusal with digit 0 is a failure too: the zero return tells)
  *   0x101         time-out: no matching reply in time
  *   0x102         bad argument (handle, mode, station or instruction text, length)
  *   0x7D2         the request could not be sent
@@ -57,7 +63,8 @@
  *   0x7D5         receive error: the matching reply was malformed or of the wrong
  *                 kind, or only unreadable bytes arrived before the time-out
  *   0x7D6         no node: only other stations answered before the time-out
- *   0x7D7         the port could not be opened or set up
+ *   0x7D7         the port could not be opened or set up, or another link (of this
+ *                 or another program) has it open: a port is one link's at a time
  */
 #ifndef LINEDRV_H
 #define LINEDRV_H

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "linedrv/linedrv.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
@@ -111,6 +112,86 @@ TEST_F(LinkTest, ALateReplyIsNotTakenForTheNextAnswer)
     EXPECT_EQ(ReadParameter(1), std::make_pair(std::string("0000002EE0"
                                                            "41"),
                                                0u));
+}
+
+TEST_F(LinkTest, ARefusalIsAFailureWhateverItsDigit)
+{
+    OpenLine();
+    for (int digit = 0; digit <= 7; ++digit) {
+        ASSERT_EQ(sim_->Command("fault 0 nak " + std::to_string(digit)), "ok");
+        char reply[13] = {};
+        uint32_t error = 0xFFFF;
+        EXPECT_EQ(InvRead(handle_, 1, "64", "0003", nullptr, 0, reply, 12, &error), 0) << digit;
+        EXPECT_EQ(error, static_cast<uint32_t>(digit));
+        error = 0xFFFF;
+        EXPECT_EQ(InvWrite(handle_, 1, "64", "8003", "00138800", 8, &error), 0) << digit;
+        EXPECT_EQ(error, static_cast<uint32_t>(digit));
+    }
+}
+
+// Pr.1 is asked with its answer 1300 ms late (after the time-out); at 1000 ms Pr.7
+// is asked with its answer 450 ms late, so Pr.1's answer arrives while Pr.7's is awaited.
+class LateReplyTest : public LinkTest {
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        OpenLine();
+        pr1_ = ReadParameter(1).first;
+        pr7_ = ReadParameter(7).first;
+        ASSERT_NE(pr1_, pr7_);
+        ASSERT_EQ(sim_->Command("fault 0 late 1300"), "ok");
+        start_ = std::chrono::steady_clock::now();
+    }
+    void AskPr1()
+    {
+        EXPECT_EQ(ReadParameter(1).second, static_cast<uint32_t>(LINEDRV_ERR_TIMEOUT));
+        ASSERT_EQ(sim_->Command("fault 0 none"), "ok");
+    }
+    void AskPr7WhilePr1sAnswerArrives()
+    {
+        std::this_thread::sleep_until(start_ + std::chrono::milliseconds(1000));
+        ASSERT_EQ(sim_->Command("fault 0 late 450"), "ok");
+        EXPECT_EQ(ReadParameter(7), std::make_pair(pr7_, 0u));
+    }
+
+    std::string pr1_;
+    std::string pr7_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+TEST_F(LateReplyTest, IsNotTakenAfterCloseAndOpen)
+{
+    uint32_t error = 0;
+    ASSERT_NE(InvClose(handle_, &error), 0);
+    OpenLine();
+    start_ = std::chrono::steady_clock::now();
+    AskPr1();
+    ASSERT_NE(InvClose(handle_, &error), 0);
+    OpenLine();
+    AskPr7WhilePr1sAnswerArrives();
+}
+
+TEST_F(LateReplyTest, IsNotTakenTwentyRequestsLater)
+{
+    AskPr1();
+    for (int i = 0; i < 19; ++i)
+        ASSERT_EQ(ReadParameter(7), std::make_pair(pr7_, 0u)) << i;
+    AskPr7WhilePr1sAnswerArrives();
+}
+
+TEST_F(LinkTest, APortIsOneLinksAtATime)
+{
+    OpenLine();
+    uint32_t second = 0;
+    uint32_t error = 0;
+    EXPECT_EQ(InvOpen(1, 19200, 8, 2, 2, 0, 1, kTimeOutMs, &second, &error), 0);
+    EXPECT_EQ(error, static_cast<uint32_t>(LINEDRV_ERR_NO_CONNECT));
+    EXPECT_EQ(ReadParameter(1).second, 0u);  // the first link is undisturbed
+    ASSERT_NE(InvClose(handle_, &error), 0);
+    handle_ = 0;
+    OpenLine();  // free again once closed
+    EXPECT_EQ(ReadParameter(1).second, 0u);
 }
 
 TEST_F(LinkTest, RawRequestsReturnTheWholeReply)
