@@ -7,6 +7,8 @@
 
 namespace platform {
 
+// The temporary file is "<path>.tmpXXXXXX"; those that interrupted saves of the
+// same file left behind are removed first, and a failed save leaves none.
 // Returns false, leaving any old file as it was, when the data could not be written.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view data);
 

@@ -1,6 +1,7 @@
 #include "platform/com/Registry.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/UserFolder.h"
 #include "platform/com/RegistryTree.h"
 
 #include <fcntl.h>
@@ -60,6 +61,8 @@ std::optional<RegistryTree> Load(const std::string& path)
 HRESULT Edit(const std::function<HRESULT(RegistryTree&)>& change)
 {
     const std::string path = StorePath();
+    if (path.empty())
+        return REGDB_E_WRITEREGDB;
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     StoreLock lock(path);
@@ -78,25 +81,42 @@ namespace {
 
 RegistryTree Read()
 {
-    auto tree = Load(StorePath());
+    const std::string path = StorePath();
+    auto tree = path.empty() ? std::nullopt : Load(path);
     return tree ? std::move(*tree) : RegistryTree{};
+}
+
+// Without a home the store goes into the user's own folder in the temporary
+// folder; a folder there that is not the user's own is refused.
+std::string ChooseStorePath(std::string& problem)
+{
+    if (const char* chosen = std::getenv(kLocationVariable); chosen && *chosen)
+        return chosen;
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return (std::filesystem::path(config) / "keldare" / "com-registry.dat").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (std::filesystem::path(home) / ".config" / "keldare" / "com-registry.dat").string();
+    const std::string folder = platform::PrivateTempFolder("keldare", problem);
+    if (folder.empty()) {
+        problem = "no home folder, and the fallback is refused: " + problem;
+        return {};
+    }
+    return folder + "/com-registry.dat";
 }
 
 }  // namespace
 
 std::string StorePath()
 {
-    if (const char* chosen = std::getenv(kLocationVariable); chosen && *chosen)
-        return chosen;
-    std::filesystem::path base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".config";
-    } else {
-        base = std::filesystem::temp_directory_path();
-    }
-    return (base / "keldare" / "com-registry.dat").string();
+    std::string problem;
+    return ChooseStorePath(problem);
+}
+
+std::string StoreProblem()
+{
+    std::string problem;
+    static_cast<void>(ChooseStorePath(problem));
+    return problem;
 }
 
 HRESULT CreateKey(std::string_view path)

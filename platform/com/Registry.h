@@ -2,7 +2,9 @@
 // reads the file, and each change writes it back whole through a temporary file
 // and a rename, under a lock, so that concurrent writers and crashes never leave
 // half a file. The file is named by the environment variable KELDARE_REGISTRY,
-// else it is keldare/com-registry.dat in the user's configuration folder.
+// else it is keldare/com-registry.dat in the user's configuration folder; without
+// HOME and XDG_CONFIG_HOME it is com-registry.dat in the folder keldare-<uid> of
+// the temporary folder, which must be the user's own (owned by the user, mode 0700).
 #pragma once
 
 #include "platform/com/ComTypes.h"
@@ -19,7 +21,11 @@ namespace comrt::registry {
 
 inline constexpr const char* kLocationVariable = "KELDARE_REGISTRY";
 
+// Empty when there is no safe place for the store: changes then fail with
+// REGDB_E_WRITEREGDB and reads see an empty registry.
 [[nodiscard]] std::string StorePath();
+// Why StorePath is empty; empty when it is not.
+[[nodiscard]] std::string StoreProblem();
 
 // Applies `change` to the registry as one write: the file is written only when
 // the change succeeds (S_OK or S_FALSE), whose result is then returned.

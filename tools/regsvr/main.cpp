@@ -4,6 +4,7 @@
 // Each server is loaded by its absolute path. The exit status is 0 when every
 // call succeeded.
 #include "platform/com/Activation.h"
+#include "platform/com/Registry.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
             std::printf("%s in %s succeeded.\n", entry, path.c_str());
         } else {
             std::fprintf(stderr, "%s in %s failed (0x%08X).\n", entry, path.c_str(), static_cast<unsigned>(hr));
+            if (const std::string problem = comrt::registry::StoreProblem(); !problem.empty())
+                std::fprintf(stderr, "Class registry: %s.\n", problem.c_str());
             status = 1;
         }
     }

@@ -1,8 +1,12 @@
 #include "platform/com/Registry.h"
 
 #include "TempRegistry.h"
+#include "platform/tests/ScopedEnv.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -31,6 +35,28 @@ TEST(Registry, DefaultStoreIsInTheUsersConfigurationFolder)
         setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(Registry, WithoutAHomeOnlyTheUsersOwnTemporaryFolderIsTaken)
+{
+    TempDir temp;
+    ScopedEnv env;
+    for (const char* name : {reg::kLocationVariable, "XDG_CONFIG_HOME", "HOME"})
+        env.Unset(name);
+    env.Set("TMPDIR", temp.Path().string());
+    const std::string own = temp.File("keldare-" + std::to_string(geteuid()));
+    ASSERT_EQ(mkdir(own.c_str(), 0700), 0);
+    chmod(own.c_str(), 0777);  // another user could have put a registry here
+    EXPECT_EQ(reg::StorePath(), "");
+    EXPECT_NE(reg::StoreProblem().find(own + " has mode 0777, not 0700"), std::string::npos) << reg::StoreProblem();
+    EXPECT_EQ(reg::SetValue("A", "", "x"), REGDB_E_WRITEREGDB);
+    EXPECT_FALSE(reg::KeyExists("A"));
+
+    chmod(own.c_str(), 0700);
+    EXPECT_EQ(reg::StorePath(), own + "/com-registry.dat");
+    EXPECT_EQ(reg::StoreProblem(), "");
+    EXPECT_EQ(reg::SetValue("A", "", "x"), S_OK);
+    EXPECT_EQ(reg::GetValue("A", ""), "x");
 }
 
 TEST(Registry, ChangesPersistAcrossCalls)
