@@ -1,5 +1,7 @@
 #include "platform/com/Bstr.h"
+#include "platform/com/RefuseAllocations.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +10,13 @@ namespace {
 // Layout of a BSTR block: a 32-bit byte count, the characters, a zero character.
 constexpr std::size_t kPrefix = sizeof(std::uint32_t);
 
+std::atomic<bool> refuseAllocations{false};
+
+void* Allocate(std::size_t bytes)
+{
+    return refuseAllocations ? nullptr : std::malloc(bytes);
+}
+
 }  // namespace
 
 BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
@@ -15,7 +24,7 @@ BSTR SysAllocStringLen(const OLECHAR* text, UINT length)
     const std::size_t bytes = static_cast<std::size_t>(length) * sizeof(OLECHAR);
     if (bytes > 0xFFFFFFF0u)
         return nullptr;
-    auto* block = static_cast<unsigned char*>(std::malloc(kPrefix + bytes + sizeof(OLECHAR)));
+    auto* block = static_cast<unsigned char*>(Allocate(kPrefix + bytes + sizeof(OLECHAR)));
     if (!block)
         return nullptr;
     const auto count = static_cast<std::uint32_t>(bytes);
@@ -53,7 +62,7 @@ UINT SysStringLen(BSTR text)
 
 void* CoTaskMemAlloc(std::size_t bytes)
 {
-    return std::malloc(bytes == 0 ? 1 : bytes);
+    return Allocate(bytes == 0 ? 1 : bytes);
 }
 
 void CoTaskMemFree(void* block)
@@ -62,6 +71,11 @@ void CoTaskMemFree(void* block)
 }
 
 namespace comrt {
+
+void RefuseAllocations(bool refuse)
+{
+    refuseAllocations = refuse;
+}
 
 std::size_t WideLength(const OLECHAR* text)
 {

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// The string functions and the task allocator keep plain C names, so that every
+// server exports them to clients written in C as well.
+extern "C" {
 // A new BSTR holding a copy of `text` up to its terminator; nullptr for nullptr or no memory.
 [[nodiscard]] BSTR SysAllocString(const OLECHAR* text);
 // A new BSTR of `length` characters copied from `text` (left zero when `text` is nullptr).
@@ -19,6 +22,7 @@ void SysFreeString(BSTR text);
 
 [[nodiscard]] void* CoTaskMemAlloc(std::size_t bytes);
 void CoTaskMemFree(void* block);
+}
 
 namespace comrt {
 

@@ -127,6 +127,8 @@ HRESULT DispTalInvCommunication::Configuration_SetPuCode(SHORT sCode, BSTR bstrV
     HRESULT hr = E_OUTOFMEMORY;
     if (version && subNum)
         hr = configuration_->SetPuCode(sCode, version, subNum, plRet);
+    else
+        *plRet = kNoMemoryForText;
     CoTaskMemFree(version);
     CoTaskMemFree(subNum);
     return hr;
@@ -163,8 +165,10 @@ HRESULT DispTalInvCommunication::Generic_CommandData(BSTR bstrSendData, SHORT sC
         return E_POINTER;
     }
     LPWSTR send = WideCopy(bstrSendData);
-    if (!send)
+    if (!send) {
+        *plRet = kNoMemoryForText;
         return E_OUTOFMEMORY;
+    }
     LPWSTR reply = nullptr;
     const HRESULT hr = generic_->CommandData(send, sControlCode, sSumCode, &reply, plRet);
     CoTaskMemFree(send);

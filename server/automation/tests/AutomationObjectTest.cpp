@@ -1,4 +1,5 @@
 #include "platform/com/Bstr.h"
+#include "platform/com/RefuseAllocations.h"
 #include "platform/com/tests/VtableSlot.h"
 #include "server/automation/tests/AutomationServer.h"
 
@@ -6,6 +7,7 @@ namespace {
 
 constexpr LONG kNotOpen = static_cast<LONG>(0x80A00101u);
 constexpr LONG kMissing = static_cast<LONG>(0x80A0010Au);
+constexpr LONG kNoMemory = static_cast<LONG>(0x80020004u);
 
 TEST(AutomationInterface, OperationsTakeSlotsSevenToSixtyNine)
 {
@@ -75,6 +77,24 @@ TEST_F(AutomationObject, TextOperationsOnAClosedLine)
     EXPECT_EQ(ret, kNotOpen);
     EXPECT_EQ(version, nullptr);
     EXPECT_EQ(subNum, nullptr);
+}
+
+TEST_F(AutomationObject, WithoutMemoryTheResultCodeFailsToo)
+{
+    BSTR send = SysAllocString(u"05FB");
+    BSTR reply = nullptr;
+    LONG ret = 0;
+    comrt::RefuseAllocations(true);
+    const HRESULT command = object_->Generic_CommandData(send, 0, 0, &reply, &ret);
+    const LONG commandRet = ret;
+    const HRESULT puCode = object_->Configuration_SetPuCode(1, send, send, &ret);
+    comrt::RefuseAllocations(false);
+    SysFreeString(send);
+    EXPECT_EQ(command, E_OUTOFMEMORY);
+    EXPECT_EQ(commandRet, kNoMemory);
+    EXPECT_EQ(reply, nullptr);
+    EXPECT_EQ(puCode, E_OUTOFMEMORY);
+    EXPECT_EQ(ret, kNoMemory);
 }
 
 TEST_F(AutomationObject, SettingsAreCheckedByTheServer)
