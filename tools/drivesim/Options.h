@@ -8,6 +8,7 @@
 //              --station, station 0 alone
 // --models     a folder of model definition files to take the models from
 // --link       a symbolic link to the pseudo-terminal, made at start, removed at the end
+//              while it is still that link (see PtyLink.h)
 // --baud       pace the replies at this baud rate (default: no pacing)
 // --char-bits  bits per character on the wire for the pacing (default 12: 8E2)
 // --fault      a fault of a station from the start (see ControlCommands.h)

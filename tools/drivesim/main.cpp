@@ -17,6 +17,7 @@
 #include "tools/drivesim/ModelFolder.h"
 #include "tools/drivesim/Options.h"
 #include "tools/drivesim/PseudoTerminal.h"
+#include "tools/drivesim/PtyLink.h"
 #include "tools/drivesim/Simulator.h"
 
 namespace {
@@ -108,10 +109,11 @@ int main(int argc, char** argv)
         std::cerr << "drivesim: no pseudo-terminal: " << std::strerror(errno) << "\n";
         return 1;
     }
+    std::unique_ptr<drivesim::PtyLink> link;
     if (!options.link.empty()) {
-        ::unlink(options.link.c_str());
-        if (::symlink(pty->SlavePath().c_str(), options.link.c_str()) != 0) {
-            std::cerr << "drivesim: cannot link " << options.link << ": " << std::strerror(errno) << "\n";
+        link = drivesim::PtyLink::Make(options.link, pty->SlavePath(), error);
+        if (!link) {
+            std::cerr << "drivesim: " << error << "\n";
             return 1;
         }
     }
@@ -165,8 +167,7 @@ int main(int argc, char** argv)
         if (!due.empty())
             static_cast<void>(::write(pty->Master(), due.data(), due.size()));
     }
-    if (!options.link.empty())
-        ::unlink(options.link.c_str());
+    link.reset();
     if (controlFd >= 0)
         ::close(controlFd);
     if (madeFifo)
