@@ -1,10 +1,10 @@
 #include "app/core/AnalyzerAlarmTable.h"
 
 #include "app/core/Language.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TableFile.h"
-
-std::vector<AnalyzerAlarmRow> AnalyzerAlarmTable;
 
 int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage, std::vector<AnalyzerAlarmRow>& table)
 {
@@ -16,9 +16,9 @@ int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage, std::vector<
 bool ReadAnalyzerAlarmTable(int& errNo)
 {
     std::string bytes;
-    int error = ReadFileBytes(JoinPath(LanguageFolder(), AnalyzAlarmFileName), bytes);
+    int error = ReadFileBytes(JoinPath(LanguageFolder(), Settings().AnalyzAlarmFileName), bytes);
     if (error == 0) {
-        error = ParseAnalyzerAlarmTable(bytes, LanguageCodePage(), AnalyzerAlarmTable);
+        error = ParseAnalyzerAlarmTable(bytes, LanguageCodePage(), References().AnalyzerAlarmTable);
     }
     if (error != 0) {
         errNo = error;
@@ -30,7 +30,7 @@ bool ReadAnalyzerAlarmTable(int& errNo)
 QString GetAnalyzerErrorText(int code)
 {
     for (int c : {code, 0}) {
-        for (const AnalyzerAlarmRow& row : AnalyzerAlarmTable) {
+        for (const AnalyzerAlarmRow& row : References().AnalyzerAlarmTable) {
             if (row.Code == c) {
                 return row.Message;
             }

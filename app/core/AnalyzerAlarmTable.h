@@ -2,18 +2,13 @@
 // AnaAlrmE.TBL in the language folder.
 #pragma once
 
+#include "app/core/ReferenceRows.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct AnalyzerAlarmRow {
-    std::int16_t Code = 0;
-    QString Message;
-};
-
-extern std::vector<AnalyzerAlarmRow> AnalyzerAlarmTable;
 
 // 0, or the error number with `table` unchanged.
 [[nodiscard]] int ParseAnalyzerAlarmTable(const std::string& bytes, int codePage, std::vector<AnalyzerAlarmRow>& table);

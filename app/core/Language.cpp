@@ -4,8 +4,7 @@
 #include "platform/CodePage.h"
 #include "platform/Country.h"
 
-int LanguageBase = 0;
-QStringList CommandLineArgs;
+#include <QString>
 
 namespace {
 
@@ -32,28 +31,16 @@ int LanguageFromSwitch(const QString& commandLine)
 
 int GetLanguageBase()
 {
-    if (LanguageBase != 0) {
-        return LanguageBase;
+    SettingsState& s = Settings();
+    if (s.LanguageBase != 0) {
+        return s.LanguageBase;
     }
     int base = platform::CountryCode() == platform::kCountryJapan ? kLanguageJapanese : kLanguageEnglish;
-    if (int chosen = LanguageFromSwitch(CommandLineArgs.join(QLatin1Char(' '))); chosen != 0) {
+    if (int chosen = LanguageFromSwitch(s.CommandLineArgs.join(QLatin1Char(' '))); chosen != 0) {
         base = chosen;
     }
-    LanguageBase = base;
-    return LanguageBase;
-}
-
-int ReadLanguageSetting(const QString& file)
-{
-    QString value;
-    IniRead(file, QString::fromLatin1(kSectionSetup), QStringLiteral("Language"), value);
-    if (value == QLatin1String("Japanese")) {
-        return kLanguageJapanese;
-    }
-    if (value == QLatin1String("English")) {
-        return kLanguageEnglish;
-    }
-    return GetLanguageBase();
+    s.LanguageBase = base;
+    return base;
 }
 
 int LanguageCodePage()

@@ -2,7 +2,7 @@
 
 #include "app/core/CommErrorLookup.h"
 #include "app/core/MessageBox.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/StringTable.h"
 
@@ -225,8 +225,9 @@ void ShowCommError(int station, std::uint32_t result)
     const QString stationLine = LoadText(8) + QStringLiteral(" : ") + QString::number(station) + kCrLf;
     QString errorPart;
     long help = 0;
-    auto entry = std::find_if(NakErrTable.begin(), NakErrTable.end(), [c](const NakErrInfo& e) { return e.Code == c; });
-    if (entry != NakErrTable.end()) {
+    auto entry = std::find_if(References().NakErrTable.begin(), References().NakErrTable.end(),
+                              [c](const NakErrInfo& e) { return e.Code == c; });
+    if (entry != References().NakErrTable.end()) {
         errorPart = entry->Name + QLatin1Char('(') + QString::number(c) + QLatin1Char(')') + kCrLf + entry->Text;
         help = entry->HelpId;
     } else {

@@ -3,6 +3,7 @@
 #include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFile.h"
+#include "app/core/ProgramFolders.h"
 #include "app/core/Settings.h"
 
 #include <QDir>
@@ -170,7 +171,8 @@ void ListModelFiles()
 {
     fileInfoCache.clear();
     QStringList names;
-    for (const QString& name : QDir(LanguageFolder()).entryList({InvFilePath}, QDir::Files, QDir::Unsorted)) {
+    for (const QString& name :
+         QDir(LanguageFolder()).entryList({Settings().InvFilePath}, QDir::Files, QDir::Unsorted)) {
         names.append(QLatin1Char('/') + name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });

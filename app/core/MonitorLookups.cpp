@@ -3,7 +3,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/SystemData.h"
 
 #include <algorithm>
@@ -19,9 +19,9 @@ template <typename Match, typename Field, typename T>
 T Lookup(Match match, int mask, int series, Field field, T none)
 {
     for (int s : {series, 0}) {
-        auto row = std::find_if(MonitorItems.begin(), MonitorItems.end(),
+        auto row = std::find_if(References().MonitorItems.begin(), References().MonitorItems.end(),
                                 [&](const MonitorItem& r) { return r.ModelKey == s && match(r); });
-        if (row != MonitorItems.end()) {
+        if (row != References().MonitorItems.end()) {
             if (mask != kNoMask && (row->UseMask & mask) == 0) {
                 return none;
             }
@@ -77,8 +77,8 @@ QString TerminalFunctionName(const std::vector<TerminalName>& table, int code)
 int FindMonitorItem(int itemNo, int mask, int series)
 {
     return Lookup(
-        ByNumber(itemNo), mask, series, [](const MonitorItem& r) { return static_cast<int>(&r - MonitorItems.data()); },
-        -1);
+        ByNumber(itemNo), mask, series,
+        [](const MonitorItem& r) { return static_cast<int>(&r - References().MonitorItems.data()); }, -1);
 }
 
 int GetMonitorItemNo(const QString& name, int mask, int series)
@@ -150,9 +150,9 @@ std::vector<MonitorComboEntry> MonitorItemEntries(int station, int mask, int& se
     }
     const StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
     const int series = GetSeriesCode(entry.ModelName.Trimmed());
-    for (std::size_t i = 0; i < MonitorItems.size(); ++i) {
-        const int item = MonitorItems[i].ItemNo;
-        if (i > 0 && MonitorItems[i - 1].ItemNo == item) {
+    for (std::size_t i = 0; i < References().MonitorItems.size(); ++i) {
+        const int item = References().MonitorItems[i].ItemNo;
+        if (i > 0 && References().MonitorItems[i - 1].ItemNo == item) {
             continue;
         }
         if (SeriesShows(series, item, entry.Capacity)) {
@@ -214,12 +214,12 @@ QString MakeTerminalLabel(const QString& terminalName, const QString& functionNa
 
 QString InputTerminalFunctionName(int code)
 {
-    return TerminalFunctionName(InputTerminals, code);
+    return TerminalFunctionName(References().InputTerminals, code);
 }
 
 QString OutputTerminalFunctionName(int code)
 {
-    return TerminalFunctionName(OutputTerminals, code);
+    return TerminalFunctionName(References().OutputTerminals, code);
 }
 
 float GetStationParamValue(int station, int paramNo)

@@ -5,22 +5,12 @@
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TableFile.h"
 #include "app/core/TraceTables.h"
 #include "app/core/TroubleTable.h"
-
-std::vector<AlarmInfo> AlarmTable;
-std::vector<MonitorItem> MonitorItems;
-std::vector<NakErrInfo> NakErrTable;
-std::vector<TerminalName> InputTerminals;
-std::vector<TerminalName> OutputTerminals;
-
-int AlarmTableLoaded = 0;
-int MonitorItemsLoaded = 0;
-int NakErrTableLoaded = 0;
-int InputTerminalsLoaded = 0;
-int OutputTerminalsLoaded = 0;
 
 namespace {
 
@@ -77,31 +67,32 @@ int ParseTerminalTable(const std::string& bytes, int codePage, std::vector<Termi
 
 bool ReadAlarmTable(int& errNo)
 {
-    return ReadOnce(AlarmTableLoaded, JoinPath(LanguageFolder(), AlarmFileName), AlarmTable, errNo, ParseAlarmTable);
+    return ReadOnce(References().AlarmTableLoaded, JoinPath(LanguageFolder(), Settings().AlarmFileName),
+                    References().AlarmTable, errNo, ParseAlarmTable);
 }
 
 bool ReadMonitorItemTable(int& errNo)
 {
-    return ReadOnce(MonitorItemsLoaded, JoinPath(LanguageFolder(), MoniDatFileName), MonitorItems, errNo,
-                    ParseMonitorItemTable);
+    return ReadOnce(References().MonitorItemsLoaded, JoinPath(LanguageFolder(), Settings().MoniDatFileName),
+                    References().MonitorItems, errNo, ParseMonitorItemTable);
 }
 
 bool ReadNakErrTable(int& errNo)
 {
-    return ReadOnce(NakErrTableLoaded, JoinPath(LanguageFolder(), NakErrFileName), NakErrTable, errNo,
-                    ParseNakErrTable);
+    return ReadOnce(References().NakErrTableLoaded, JoinPath(LanguageFolder(), Settings().NakErrFileName),
+                    References().NakErrTable, errNo, ParseNakErrTable);
 }
 
 bool ReadInputTerminalTable(int& errNo)
 {
-    return ReadOnce(InputTerminalsLoaded, JoinPath(ProgramDir, InputFileName), InputTerminals, errNo,
-                    ParseTerminalTable);
+    return ReadOnce(References().InputTerminalsLoaded, JoinPath(Settings().ProgramDir, Settings().InputFileName),
+                    References().InputTerminals, errNo, ParseTerminalTable);
 }
 
 bool ReadOutputTerminalTable(int& errNo)
 {
-    return ReadOnce(OutputTerminalsLoaded, JoinPath(ProgramDir, OutputFileName), OutputTerminals, errNo,
-                    ParseTerminalTable);
+    return ReadOnce(References().OutputTerminalsLoaded, JoinPath(Settings().ProgramDir, Settings().OutputFileName),
+                    References().OutputTerminals, errNo, ParseTerminalTable);
 }
 
 int ReadAllReferenceTables(int& errNo)
@@ -135,7 +126,7 @@ void ReadReferenceTables()
 void GetAlarmTexts(int code, QString& shortName, QString* name, QString* explanation, int* helpId)
 {
     const AlarmInfo* found = nullptr;
-    for (const AlarmInfo& row : AlarmTable) {
+    for (const AlarmInfo& row : References().AlarmTable) {
         if (row.Code == code) {
             found = &row;
         }

@@ -4,55 +4,13 @@
 // an alarm code.
 #pragma once
 
+#include "app/core/ReferenceRows.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct AlarmInfo {
-    std::int16_t Code = 0;
-    std::int16_t HelpId = 0;
-    QString ShortName;
-    QString Name;
-    QString Explanation;
-};
-
-struct MonitorItem {
-    std::int16_t ItemNo = 0;
-    QString Name;
-    QString Unit;
-    std::uint8_t UseMask = 0;
-    std::uint8_t DispMode = 0;
-    std::int16_t ItemType = 0;
-    std::int16_t MonitorCode = 0;
-    std::int16_t ModelKey = 0;  // series code the row applies to, 0 for every series
-};
-
-struct NakErrInfo {
-    std::int16_t Code = 0;  // the message number of a communication error
-    std::int32_t HelpId = 0;
-    QString Name;
-    QString Text;
-};
-
-struct TerminalName {
-    std::int16_t Code = 0;
-    QString Name;
-};
-
-extern std::vector<AlarmInfo> AlarmTable;
-extern std::vector<MonitorItem> MonitorItems;
-extern std::vector<NakErrInfo> NakErrTable;
-extern std::vector<TerminalName> InputTerminals;
-extern std::vector<TerminalName> OutputTerminals;
-
-// -1 once the table was read; a reader returns at once (True) after that.
-extern int AlarmTableLoaded;
-extern int MonitorItemsLoaded;
-extern int NakErrTableLoaded;
-extern int InputTerminalsLoaded;
-extern int OutputTerminalsLoaded;
 
 // Each parser reads a whole file's bytes into `table` and returns 0, or the error
 // number with `table` unchanged.

@@ -1,69 +1,53 @@
-// The settings file of the current language: its location, the two access routines
-// every part of the program uses, and the settings read once at start.
+// The settings values of the program run: where the settings file and the program
+// folder are, the language, and the values read from the settings file at start.
+// One record, reached through Settings(); tests start from ResetSettings().
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Full path of the settings file in use.
-extern QString SettingsFile;
-// Folder of the program's executable, without a trailing separator.
-extern QString ProgramDir;
-// Full path of the language's help file; set by the data-file check at start.
-extern QString HelpFilePath;
-// First-start screen 2's closing button; 1 asks to end the program.
-extern int FirstStartResult;
+struct SettingsState {
+    // Full path of the settings file in use.
+    QString SettingsFile;
+    // Folder of the program's executable, without a trailing separator.
+    QString ProgramDir;
+    // Used instead of the executable's folder when not empty (tests point it elsewhere).
+    QString ProgramDirOverride;
+    // Full path of the language's help file; set by the data-file check at start.
+    QString HelpFilePath;
+    // First-start screen 2's closing button; 1 asks to end the program.
+    int FirstStartResult = 0;
+    // 5000 (Japanese) or 10000 (English); 0 until first determined.
+    int LanguageBase = 0;
+    // The process's command-line arguments after the program name; start-up sets them.
+    QStringList CommandLineArgs;
 
-// The settings read at start, named by their keys.
-extern QString DataDir;
-extern QString InitialForm;
-extern QString PrAutoCheck;
-extern QString DefaultSysFile;
-extern QString UserName;
-extern QString UserCorp;
-extern QString SWVersion;
-extern QString InvFilePath;
-extern QString AlarmFileName;
-extern QString MoniDatFileName;
-extern QString NakErrFileName;
-extern QString TrblFileName;
-extern QString InputFileName;
-extern QString OutputFileName;
-extern QString TraceStatFileName;
-extern QString TraceTrig1FileName;
-extern QString TraceTrig2FileName;
-extern QString TraceDiFileName;
-extern QString TraceDoFileName;
-extern QString AnalyzAlarmFileName;
-extern QString UiFontName;
+    // The settings read at start, named by their keys.
+    QString DataDir;
+    QString InitialForm;
+    QString PrAutoCheck;
+    QString DefaultSysFile;
+    QString UserName;
+    QString UserCorp;
+    QString SWVersion;
+    QString InvFilePath;
+    QString AlarmFileName;
+    QString MoniDatFileName;
+    QString NakErrFileName;
+    QString TrblFileName;
+    QString InputFileName;
+    QString OutputFileName;
+    QString TraceStatFileName;
+    QString TraceTrig1FileName;
+    QString TraceTrig2FileName;
+    QString TraceDiFileName;
+    QString TraceDoFileName;
+    QString AnalyzAlarmFileName;
+    QString UiFontName;
+};
 
-// Section names, declared once.
-inline constexpr const char* kSectionSetup = "Setup";
-inline constexpr const char* kSectionUserSet = "UserSet";
-inline constexpr const char* kSectionUserInfo = "UserInfomation";
-inline constexpr const char* kSectionProtocol = "Protocol";
+// The program's settings values.
+[[nodiscard]] SettingsState& Settings();
 
-// The text IniRead leaves in `value` when the key is missing.
-inline constexpr const char* kIniReadDefault = "GetPrivateProfieReadError";
-
-// Reads a key (buffer of 128 characters, so at most 127 come back). True only when
-// the value is neither the default text nor empty; `value` gets what was returned.
-bool IniRead(const QString& file, const QString& section, const QString& key, QString& value);
-
-// Writes a key, creating section and key as needed; true when the write succeeded.
-bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);
-
-// Locates the settings file and reads every key into the globals above.
-// Throws ProgramEnd after message 200 when no settings file exists.
-void ReadSettings();
-
-// The folder and the name joined by one separator.
-[[nodiscard]] QString JoinPath(const QString& folder, const QString& name);
-
-// The program's folder without a trailing separator.
-[[nodiscard]] QString GetProgramDir();
-
-// ProgramDir + "/files/jp" for Japanese, ProgramDir + "/files/us" for English.
-[[nodiscard]] QString LanguageFolder();
-
-// Tests point the program folder somewhere else; empty restores the real one.
-void SetProgramDirOverride(const QString& folder);
+// Every value back to its state before start-up.
+void ResetSettings();

@@ -6,8 +6,10 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/ProgramFolders.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
+#include "app/core/SettingsReader.h"
 #include "app/core/StringTable.h"
 
 #include <QDir>
@@ -21,17 +23,23 @@ enum class Folder { Language, Program };
 struct RequiredFile {
     int bit;
     Folder folder;
-    const QString* name;
+    QString SettingsState::*name;
     const char* listedAs;  // nullptr: listed under its setting's value
 };
 
 const RequiredFile kRequiredFiles[] = {
-    {1, Folder::Language, &InvFilePath, nullptr},         {2, Folder::Language, &AlarmFileName, nullptr},
-    {3, Folder::Language, &MoniDatFileName, nullptr},     {4, Folder::Program, &InputFileName, "INPUT.TBL"},
-    {5, Folder::Program, &OutputFileName, "OUTPUT.TBL"},  {6, Folder::Language, &NakErrFileName, nullptr},
-    {8, Folder::Language, &TraceStatFileName, nullptr},   {9, Folder::Language, &TraceTrig1FileName, nullptr},
-    {10, Folder::Language, &TraceTrig2FileName, nullptr}, {11, Folder::Program, &TraceDiFileName, nullptr},
-    {12, Folder::Program, &TraceDoFileName, nullptr},     {13, Folder::Language, &AnalyzAlarmFileName, nullptr},
+    {1, Folder::Language, &SettingsState::InvFilePath, nullptr},
+    {2, Folder::Language, &SettingsState::AlarmFileName, nullptr},
+    {3, Folder::Language, &SettingsState::MoniDatFileName, nullptr},
+    {4, Folder::Program, &SettingsState::InputFileName, "INPUT.TBL"},
+    {5, Folder::Program, &SettingsState::OutputFileName, "OUTPUT.TBL"},
+    {6, Folder::Language, &SettingsState::NakErrFileName, nullptr},
+    {8, Folder::Language, &SettingsState::TraceStatFileName, nullptr},
+    {9, Folder::Language, &SettingsState::TraceTrig1FileName, nullptr},
+    {10, Folder::Language, &SettingsState::TraceTrig2FileName, nullptr},
+    {11, Folder::Program, &SettingsState::TraceDiFileName, nullptr},
+    {12, Folder::Program, &SettingsState::TraceDoFileName, nullptr},
+    {13, Folder::Language, &SettingsState::AnalyzAlarmFileName, nullptr},
 };
 
 // A directory look-up of the path; the name may be a wildcard pattern.
@@ -49,15 +57,16 @@ bool Found(const QString& folder, const QString& name)
 
 void CheckDataFiles()
 {
-    const bool japanese = LanguageBase == kLanguageJapanese;
+    const bool japanese = Settings().LanguageBase == kLanguageJapanese;
     const QString languageFolder = LanguageFolder();
-    HelpFilePath = JoinPath(languageFolder, japanese ? QStringLiteral("KELDAR.HLP") : QStringLiteral("KELDARE.HLP"));
+    Settings().HelpFilePath =
+        JoinPath(languageFolder, japanese ? QStringLiteral("KELDAR.HLP") : QStringLiteral("KELDARE.HLP"));
 
     QString missing;
     for (const RequiredFile& f : kRequiredFiles) {
-        const QString& folder = f.folder == Folder::Language ? languageFolder : ProgramDir;
-        if (!Found(folder, *f.name)) {
-            missing += QStringLiteral("\r\n") + (f.listedAs ? QString::fromLatin1(f.listedAs) : *f.name);
+        const QString& folder = f.folder == Folder::Language ? languageFolder : Settings().ProgramDir;
+        if (!Found(folder, Settings().*f.name)) {
+            missing += QStringLiteral("\r\n") + (f.listedAs ? QString::fromLatin1(f.listedAs) : Settings().*f.name);
         }
     }
     if (missing.isEmpty()) {
@@ -83,7 +92,7 @@ int Main(StartupHost& host)
         ListModelFiles();
         LoadModelTable();
         BuildConstantTables();
-        if (InitialForm == QLatin1String("0")) {
+        if (Settings().InitialForm == QLatin1String("0")) {
             host.UnloadSplash();
             if (host.ShowFirstStartScreens() == 1) {
                 return 1;

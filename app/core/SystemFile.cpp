@@ -5,6 +5,8 @@
 #include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/Profile.h"
+#include "app/core/ProgramFolders.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
@@ -154,7 +156,7 @@ bool ReportReadError(int number)
 // one that would read back as the old format.
 FixedText<8> NewFormatStamp()
 {
-    const bool japanese = LanguageBase == kLanguageJapanese;
+    const bool japanese = Settings().LanguageBase == kLanguageJapanese;
     const QString settings =
         JoinPath(LanguageFolder(), japanese ? QStringLiteral("KELDARIN.INI") : QStringLiteral("keldarin_e.ini"));
     QString value;
@@ -239,7 +241,8 @@ bool WriteSystemFile(const QString& path, int oldFormat)
 {
     FixedText<8> stamp;
     if (oldFormat == 1) {
-        stamp.Assign(LanguageBase == kLanguageJapanese ? QStringLiteral("Ver2.0J") : QStringLiteral("Ver2.0E"));
+        stamp.Assign(Settings().LanguageBase == kLanguageJapanese ? QStringLiteral("Ver2.0J")
+                                                                  : QStringLiteral("Ver2.0E"));
     } else {
         stamp = NewFormatStamp();
     }

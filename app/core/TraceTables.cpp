@@ -1,14 +1,10 @@
 #include "app/core/TraceTables.h"
 
 #include "app/core/Language.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TableFile.h"
-
-std::vector<TraceStatusRow> TraceStatusTable;
-std::vector<TraceTriggerRow> TraceTrigger1Table;
-std::vector<TraceTriggerRow> TraceTrigger2Table;
-std::vector<TraceTerminalRow> TraceInputTable;
-std::vector<TraceTerminalRow> TraceOutputTable;
 
 namespace {
 
@@ -63,18 +59,23 @@ int ParseTraceTerminalTable(const std::string& bytes, int codePage, std::vector<
 bool ReadTraceTables(int& errNo)
 {
     const QString language = LanguageFolder();
-    int error = ReadInto(JoinPath(language, TraceStatFileName), TraceStatusTable, ParseTraceStatusTable);
+    int error = ReadInto(JoinPath(language, Settings().TraceStatFileName), References().TraceStatusTable,
+                         ParseTraceStatusTable);
     if (error == 0) {
-        error = ReadInto(JoinPath(language, TraceTrig1FileName), TraceTrigger1Table, ParseTraceTriggerTable);
+        error = ReadInto(JoinPath(language, Settings().TraceTrig1FileName), References().TraceTrigger1Table,
+                         ParseTraceTriggerTable);
     }
     if (error == 0) {
-        error = ReadInto(JoinPath(language, TraceTrig2FileName), TraceTrigger2Table, ParseTraceTriggerTable);
+        error = ReadInto(JoinPath(language, Settings().TraceTrig2FileName), References().TraceTrigger2Table,
+                         ParseTraceTriggerTable);
     }
     if (error == 0) {
-        error = ReadInto(JoinPath(ProgramDir, TraceDiFileName), TraceInputTable, ParseTraceTerminalTable);
+        error = ReadInto(JoinPath(Settings().ProgramDir, Settings().TraceDiFileName), References().TraceInputTable,
+                         ParseTraceTerminalTable);
     }
     if (error == 0) {
-        error = ReadInto(JoinPath(ProgramDir, TraceDoFileName), TraceOutputTable, ParseTraceTerminalTable);
+        error = ReadInto(JoinPath(Settings().ProgramDir, Settings().TraceDoFileName), References().TraceOutputTable,
+                         ParseTraceTerminalTable);
     }
     if (error != 0) {
         errNo = error;
@@ -85,7 +86,7 @@ bool ReadTraceTables(int& errNo)
 
 int FindTraceStatus(int code, int model)
 {
-    return FindForSeries(TraceStatusTable, model, [&](const TraceStatusRow& r) { return r.Code == code; });
+    return FindForSeries(References().TraceStatusTable, model, [&](const TraceStatusRow& r) { return r.Code == code; });
 }
 
 QString GetTriggerName(const std::vector<TraceTriggerRow>& table, int code, int model)

@@ -3,38 +3,13 @@
 // by a series code (0 serves every series without a row of its own).
 #pragma once
 
+#include "app/core/ReferenceRows.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct TraceStatusRow {
-    std::int16_t Code = 0;
-    QString Text;
-    std::int32_t Color = 0;
-    std::int16_t Class = 0;
-    std::int16_t Model = 0;
-};
-
-struct TraceTriggerRow {
-    std::int16_t Code = 0;
-    QString Spare;  // kept, never used
-    QString Name;
-    std::int16_t Model = 0;
-};
-
-struct TraceTerminalRow {
-    std::int16_t Mask = 0;
-    QString Name;
-    std::int16_t Model = 0;
-};
-
-extern std::vector<TraceStatusRow> TraceStatusTable;
-extern std::vector<TraceTriggerRow> TraceTrigger1Table;
-extern std::vector<TraceTriggerRow> TraceTrigger2Table;
-extern std::vector<TraceTerminalRow> TraceInputTable;
-extern std::vector<TraceTerminalRow> TraceOutputTable;
 
 // Whole-file parsers: 0, or the error number with `table` unchanged.
 [[nodiscard]] int ParseTraceStatusTable(const std::string& bytes, int codePage, std::vector<TraceStatusRow>& table);

@@ -3,11 +3,10 @@
 #include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TextDecode.h"
-
-std::vector<DiagBitText> TroubleA1;
-std::vector<DiagBitText> TroubleA2;
 
 namespace {
 
@@ -53,9 +52,9 @@ int ParseTroubleTable(const std::string& bytes, int codePage, std::vector<DiagBi
 bool ReadTroubleTable(int& errNo)
 {
     std::string bytes;
-    int error = ReadFileBytes(JoinPath(LanguageFolder(), TrblFileName), bytes);
+    int error = ReadFileBytes(JoinPath(LanguageFolder(), Settings().TrblFileName), bytes);
     if (error == 0) {
-        error = ParseTroubleTable(bytes, LanguageCodePage(), TroubleA1, TroubleA2);
+        error = ParseTroubleTable(bytes, LanguageCodePage(), References().TroubleA1, References().TroubleA2);
     }
     if (error != 0) {
         errNo = error;

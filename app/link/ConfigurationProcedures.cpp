@@ -1,6 +1,7 @@
 #include "app/link/ConfigurationProcedures.h"
 
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/link/ComText.h"
 #include "app/link/DriveCall.h"
 #include "app/link/ModelRules.h"
@@ -141,7 +142,7 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
         }
     }
     StationQueries queries(station);
-    ApplyModelRules(report, LanguageBase != kLanguageJapanese, optionsFound, queries, identity);
+    ApplyModelRules(report, Settings().LanguageBase != kLanguageJapanese, optionsFound, queries, identity);
     ok = -1;
     LastResult = kResultOk;
     return LastResult;

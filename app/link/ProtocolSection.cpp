@@ -1,6 +1,7 @@
 #include "app/link/ProtocolSection.h"
 
 #include "app/core/CommaItems.h"
+#include "app/core/Profile.h"
 #include "app/core/Settings.h"
 
 #include <QRegularExpression>
@@ -105,7 +106,7 @@ CommSettings ParseProtocolSection(const QString& file)
 
 void ReadCommSettings()
 {
-    ReplaceCommSettings(ParseProtocolSection(SettingsFile));
+    ReplaceCommSettings(ParseProtocolSection(Settings().SettingsFile));
 }
 
 bool WriteProtocolSection(const QString& file, const CommSettings& s)

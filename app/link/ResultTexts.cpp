@@ -1,7 +1,7 @@
 #include "app/link/ResultTexts.h"
 
 #include "app/core/CommErrorLookup.h"
-#include "app/core/ConstantTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 
 #include <utility>
@@ -61,10 +61,10 @@ std::int16_t CommErrToMsgNo(std::uint32_t code)
 QString CommErrMsg(std::uint32_t code)
 {
     const int m = CommErrToMsgNo(code);
-    if (m >= 2000 && m - 2000 < static_cast<int>(CommErrTexts.size())) {
-        return CommErrTexts[m - 2000];
+    if (m >= 2000 && m - 2000 < static_cast<int>(References().CommErrTexts.size())) {
+        return References().CommErrTexts[m - 2000];
     }
-    return NakPrefix + QString::number(m);
+    return References().NakPrefix + QString::number(m);
 }
 
 QString CommOpenErrMsg(std::uint32_t code)

@@ -1,7 +1,7 @@
 #include "app/link/Scaling.h"
 
 #include "app/core/CommaItems.h"
-#include "app/core/ConstantTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/link/ResultCodes.h"
 
 #include <cmath>
@@ -35,10 +35,10 @@ int ScaleOf(int decimals)
 
 QString UnitText(int unitCode)
 {
-    if (unitCode < 0 || unitCode >= static_cast<int>(UnitTable.size())) {
+    if (unitCode < 0 || unitCode >= static_cast<int>(References().UnitTable.size())) {
         return {};
     }
-    return UnitTable[static_cast<std::size_t>(unitCode)].Text;
+    return References().UnitTable[static_cast<std::size_t>(unitCode)].Text;
 }
 
 QString DecimalFormat(int decimals)

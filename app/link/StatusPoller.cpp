@@ -2,7 +2,7 @@
 
 #include "app/core/CommaItems.h"
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/link/CommSettings.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -96,8 +96,8 @@ bool StatusPoller::PollSucceeded(int station, const ModeReading& reading, ModeCo
     if (reading.runState != kAlarmRunState) {
         alarmShown_[station] = false;
         colour = ModeColour::Normal;
-        if (reading.statusCode >= 0 && reading.statusCode < static_cast<int>(StatusSuffixes.size())) {
-            statusText_[station] = StatusSuffixes[static_cast<std::size_t>(reading.statusCode)];
+        if (reading.statusCode >= 0 && reading.statusCode < static_cast<int>(References().StatusSuffixes.size())) {
+            statusText_[station] = References().StatusSuffixes[static_cast<std::size_t>(reading.statusCode)];
         }
         return false;
     }
@@ -119,8 +119,8 @@ void StatusPoller::ShowMode(int station, ModeColour colour)
 {
     host_.SetModeColour(colour);
     const int mode = polledMode_[station];
-    if (mode >= 0 && mode < static_cast<int>(ModeNames.size())) {
-        host_.SetModeCaption(ModeNames[static_cast<std::size_t>(mode)] + statusText_[station]);
+    if (mode >= 0 && mode < static_cast<int>(References().ModeNames.size())) {
+        host_.SetModeCaption(References().ModeNames[static_cast<std::size_t>(mode)] + statusText_[station]);
     }
 }
 

@@ -233,7 +233,7 @@ void TermSettingLogic::Save(const QString& portText, const QString& pollText, co
     }
     CommSettings written = copy_;
     written.WaitTimeFlag = 0;
-    (void)WriteProtocolSection(SettingsFile, written);
+    (void)WriteProtocolSection(Settings().SettingsFile, written);
     ShowMessageBox(LoadText(2156), kInformationIcon, LoadText(1), LoadText(2140));
 }
 

@@ -35,12 +35,12 @@ void KeldareHost::ReadCommSettings()
 
 int KeldareHost::ShowFirstStartScreens()
 {
-    FirstStartResult = 0;
+    Settings().FirstStartResult = 0;
     frmInshal1 first;
     first.exec();
     frmInshal2 second;
     second.exec();
-    return FirstStartResult;
+    return Settings().FirstStartResult;
 }
 
 void KeldareHost::ShowMainWindow()

@@ -1,6 +1,5 @@
 // keldare: sets up the application object, runs the start-up sequence and then
 // the window event loop.
-#include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
@@ -14,8 +13,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("keldare"));
-    CommandLineArgs = QApplication::arguments().mid(1);
-    UiFontName = QApplication::font().family();
+    Settings().CommandLineArgs = QApplication::arguments().mid(1);
+    Settings().UiFontName = QApplication::font().family();
     InstallMessageBoxes();
     drivelink::InstallDriveLink();
 

@@ -1,8 +1,8 @@
 #include "app/params/ListRows.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/link/VbNumbers.h"
@@ -75,11 +75,11 @@ RowTexts TextsOf(const ParamDef& def, const StationData& data, const ParamValue&
     const float inc = def.Increment[0];
     const QString incText = drivelink::GeneralNumber(inc) + def.Unit;
     if (n == 199) {
-        return {incText, updated != kNoValue ? ChangedText : Formatted(inc, present), {}};
+        return {incText, updated != kNoValue ? References().ChangedText : Formatted(inc, present), {}};
     }
     if (IsProgramStepParam(n)) {
         const bool pending = data.ProgramUpdated[static_cast<std::size_t>(n - 201)].Direction != 255;
-        return {QStringLiteral("-"), pending ? ChangedText : QString(), {}};
+        return {QStringLiteral("-"), pending ? References().ChangedText : QString(), {}};
     }
     if (n == 900 || n == 901) {
         return {QStringLiteral("-"), {}, {}};
@@ -190,7 +190,7 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
     if (IsSpecialParam(pd.ParamNo)) {
         if (fullRefresh && format.Type != CellType::Button) {
             format.Type = CellType::Button;
-            format.ButtonText = ClickText;
+            format.ButtonText = References().ClickText;
             grid.SetFormat(kUpdatedColumn, row, format);
         }
         return;

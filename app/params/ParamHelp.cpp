@@ -35,7 +35,7 @@ long HelpOnSelectedParam(int rowCount, const QString& paramText)
         const auto number = value && !paramText.trimmed().isEmpty() ? ToInteger(*value) : std::nullopt;
         context = ParamHelpId(number ? *number : -1);
         if (Opener()) {
-            Opener()(HelpFilePath, context);
+            Opener()(Settings().HelpFilePath, context);
         }
     }
     ListBusy = 0;

@@ -2,7 +2,6 @@
 
 #include "app/core/CommaItems.h"
 #include "app/core/ConfiguredStations.h"
-#include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
@@ -89,8 +88,8 @@ frmMainFlame::~frmMainFlame()
 
 void frmMainFlame::LoadSystemFile()
 {
-    QString path = DefaultSysFile;
-    for (const QString& arg : CommandLineArgs) {
+    QString path = Settings().DefaultSysFile;
+    for (const QString& arg : Settings().CommandLineArgs) {
         // A word beginning with "/" is a switch such as "/LANG=" unless it is the
         // absolute path of an existing file.
         if (!arg.startsWith(QLatin1Char('/')) || QFileInfo::exists(arg)) {

@@ -5,7 +5,6 @@
 #include "app/core/Language.h"
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "platform/CodePage.h"
 
@@ -40,10 +39,10 @@ public:
     // Points the program at this set.
     void Use() const
     {
-        SetProgramDirOverride(QString::fromStdString(root_.string()));
-        ProgramDir = QString::fromStdString(root_.string());
-        LanguageBase = kLanguageEnglish;
-        InvFilePath = QStringLiteral("*.INE");
+        Settings().ProgramDirOverride = QString::fromStdString(root_.string());
+        Settings().ProgramDir = QString::fromStdString(root_.string());
+        Settings().LanguageBase = kLanguageEnglish;
+        Settings().InvFilePath = QStringLiteral("*.INE");
     }
 
 private:

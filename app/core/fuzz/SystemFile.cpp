@@ -56,10 +56,10 @@ void Setup()
     WriteText(folder / "files/us/K.INE", Model("VQ-K340", "0,1" + rec + "0,2" + rec + "0,5" + rec + "0,9" + rec));
     WriteText(folder / "files/us/P.INE", Model("VQ-P340", "0,7" + rec + "0,900" + rec + "0,902" + rec + "0,902" + rec));
     WriteText(folder / "files/us/B.INE", "[Inverter]\r\nName=VQ-M440\r\nParamater=2\r\n");
-    SetProgramDirOverride(QString::fromStdString(folder.string()));
-    ProgramDir = QString::fromStdString(folder.string());
-    LanguageBase = kLanguageEnglish;
-    InvFilePath = QStringLiteral("*.INE");
+    Settings().ProgramDirOverride = QString::fromStdString(folder.string());
+    Settings().ProgramDir = QString::fromStdString(folder.string());
+    Settings().LanguageBase = kLanguageEnglish;
+    Settings().InvFilePath = QStringLiteral("*.INE");
     ListModelFiles();
     LoadModelTable();
     ClearSystemData();

@@ -7,7 +7,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 
@@ -21,29 +21,24 @@ public:
     {
         std::filesystem::create_directories(dir.Path() / "files/us");
         std::filesystem::create_directories(dir.Path() / "files/jp");
-        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
-        ProgramDir = QString::fromStdString(dir.Path().string());
-        LanguageBase = languageBase;
+        Settings().ProgramDirOverride = QString::fromStdString(dir.Path().string());
+        Settings().ProgramDir = QString::fromStdString(dir.Path().string());
+        Settings().LanguageBase = languageBase;
         const bool ja = languageBase == kLanguageJapanese;
-        InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
-        AlarmFileName = ja ? QStringLiteral("ALARMJ.TBL") : QStringLiteral("ALARME.TBL");
-        MoniDatFileName = ja ? QStringLiteral("MONIDATJ.TBL") : QStringLiteral("MONIDATE.TBL");
-        NakErrFileName = ja ? QStringLiteral("NAKERRJ.TBL") : QStringLiteral("NAKERRE.TBL");
-        TrblFileName = ja ? QStringLiteral("TRBLJ.TBL") : QStringLiteral("TRBLE.TBL");
-        InputFileName = QStringLiteral("INPUT.TBL");
-        OutputFileName = QStringLiteral("OUTPUT.TBL");
-        TraceStatFileName = ja ? QStringLiteral("TrcStatJ.TBL") : QStringLiteral("TrcStatE.TBL");
-        TraceTrig1FileName = ja ? QStringLiteral("TrcTrg1J.TBL") : QStringLiteral("TrcTrg1E.TBL");
-        TraceTrig2FileName = ja ? QStringLiteral("TrcTrg2J.TBL") : QStringLiteral("TrcTrg2E.TBL");
-        TraceDiFileName = QStringLiteral("TrcInput.TBL");
-        TraceDoFileName = QStringLiteral("TrcOutpt.TBL");
-        AnalyzAlarmFileName = ja ? QStringLiteral("AnaAlrmJ.TBL") : QStringLiteral("AnaAlrmE.TBL");
-        AlarmTableLoaded = MonitorItemsLoaded = NakErrTableLoaded = InputTerminalsLoaded = OutputTerminalsLoaded = 0;
-        AlarmTable.clear();
-        MonitorItems.clear();
-        NakErrTable.clear();
-        InputTerminals.clear();
-        OutputTerminals.clear();
+        Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+        Settings().AlarmFileName = ja ? QStringLiteral("ALARMJ.TBL") : QStringLiteral("ALARME.TBL");
+        Settings().MoniDatFileName = ja ? QStringLiteral("MONIDATJ.TBL") : QStringLiteral("MONIDATE.TBL");
+        Settings().NakErrFileName = ja ? QStringLiteral("NAKERRJ.TBL") : QStringLiteral("NAKERRE.TBL");
+        Settings().TrblFileName = ja ? QStringLiteral("TRBLJ.TBL") : QStringLiteral("TRBLE.TBL");
+        Settings().InputFileName = QStringLiteral("INPUT.TBL");
+        Settings().OutputFileName = QStringLiteral("OUTPUT.TBL");
+        Settings().TraceStatFileName = ja ? QStringLiteral("TrcStatJ.TBL") : QStringLiteral("TrcStatE.TBL");
+        Settings().TraceTrig1FileName = ja ? QStringLiteral("TrcTrg1J.TBL") : QStringLiteral("TrcTrg1E.TBL");
+        Settings().TraceTrig2FileName = ja ? QStringLiteral("TrcTrg2J.TBL") : QStringLiteral("TrcTrg2E.TBL");
+        Settings().TraceDiFileName = QStringLiteral("TrcInput.TBL");
+        Settings().TraceDoFileName = QStringLiteral("TrcOutpt.TBL");
+        Settings().AnalyzAlarmFileName = ja ? QStringLiteral("AnaAlrmJ.TBL") : QStringLiteral("AnaAlrmE.TBL");
+        ResetReferences();
         ModelFiles.clear();
         Models.clear();
         StationParams.clear();
@@ -53,12 +48,7 @@ public:
         CurrentStation = 0;
         CurrentSystemFile.clear();
     }
-    ~DataFolder()
-    {
-        SetProgramDirOverride(QString());
-        ProgramDir.clear();
-        LanguageBase = 0;
-    }
+    ~DataFolder() { ResetSettings(); }
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
 

@@ -1,4 +1,5 @@
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,11 @@ TEST_P(LanguageBaseTest, CountryAndSwitch)
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
     setenv("LANG", c.lang, 1);
-    LanguageBase = 0;
-    CommandLineArgs = QString::fromLatin1(c.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Settings().LanguageBase = 0;
+    Settings().CommandLineArgs = QString::fromLatin1(c.args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     EXPECT_EQ(GetLanguageBase(), c.expected);
-    EXPECT_EQ(LanguageBase, c.expected);
-    CommandLineArgs.clear();
+    EXPECT_EQ(Settings().LanguageBase, c.expected);
+    Settings().CommandLineArgs.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LanguageBase, DeterminedOnce)
 {
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     setenv("LANG", "ja_JP.UTF-8", 1);
     EXPECT_EQ(GetLanguageBase(), kLanguageEnglish);
 }

@@ -3,8 +3,9 @@
 #include "QtPrinters.h"
 #include "app/core/CommErrorLookup.h"
 #include "app/core/Language.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/RuntimeError.h"
+#include "app/core/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ class MessageCatalogueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         SetActiveCaptionSource([] { return QStringLiteral("Active Window"); });
     }
     BoxRecorder rec;
@@ -148,7 +149,7 @@ TEST_F(MessageCatalogueTest, CommErrorWithUnknownNumber)
 
 TEST_F(MessageCatalogueTest, JapaneseFallsBackToEnglishForMissingTexts)
 {
-    LanguageBase = kLanguageJapanese;
+    Settings().LanguageBase = kLanguageJapanese;
     ShowMessage(0);
     EXPECT_EQ(rec.boxes[0].message, QString::fromUtf8("設定値が範囲外です。"));
     ShowMessage(7);  // no Japanese text yet
@@ -161,11 +162,12 @@ namespace {
 
 TEST_F(MessageCatalogueTest, CommErrorFromTheNakTable)
 {
-    NakErrTable = {{25, 3025, QStringLiteral("Data range error"), QStringLiteral("The value is out of range.")}};
+    References().NakErrTable = {
+        {25, 3025, QStringLiteral("Data range error"), QStringLiteral("The value is out of range.")}};
     SetCommErrToMsgNo([](std::uint32_t) { return 25; });
     ShowCommError(12, 0x8001000Cu);
     SetCommErrToMsgNo({});
-    NakErrTable.clear();
+    References().NakErrTable.clear();
     EXPECT_EQ(rec.boxes[0].message, QStringLiteral("Node : 12\r\nData range error(25)\r\nThe value is out of range."));
     EXPECT_EQ(rec.boxes[0].helpContext, 3025);
 }

@@ -1,7 +1,7 @@
 #include "app/core/MonitorLookups.h"
 #include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/SystemData.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,10 @@ class MonitorLookupsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MonitorItems = {Row(1, "Freq", 255, 255, 10, 0),    Row(2, "Current", 1, 0, 20, 0),
-                        Row(2, "Current 37", 2, 0, 21, 37), Row(3, "Voltage", 3, 0, 30, 0),
-                        Row(3, "", 3, 0, 31, 37),           Row(7, "Bus", 3, 0, 70, 0),
-                        Row(9, "Load", 3, 0, 90, 0),        Row(9, "Load 247", 3, 0, 91, 247)};
+        References().MonitorItems = {Row(1, "Freq", 255, 255, 10, 0),    Row(2, "Current", 1, 0, 20, 0),
+                                     Row(2, "Current 37", 2, 0, 21, 37), Row(3, "Voltage", 3, 0, 30, 0),
+                                     Row(3, "", 3, 0, 31, 37),           Row(7, "Bus", 3, 0, 70, 0),
+                                     Row(9, "Load", 3, 0, 90, 0),        Row(9, "Load 247", 3, 0, 91, 247)};
     }
     DataFolder folder;
 };
@@ -93,11 +93,11 @@ TEST_F(MonitorLookupsTest, TerminalLabels)
     EXPECT_EQ(MakeTerminalLabel(QStringLiteral("RL"), QStringLiteral("JOG"), 0), "RL/JOG");
     EXPECT_EQ(MakeTerminalLabel(QStringLiteral("A"), QStringLiteral("ABC"), 247), "A/ALM");
     EXPECT_EQ(MakeTerminalLabel(QStringLiteral("A"), QStringLiteral("ABC"), 37), "A/ABC");
-    InputTerminals = {{5, QStringLiteral("JOG")}, {5, QStringLiteral("JOG2")}};
+    References().InputTerminals = {{5, QStringLiteral("JOG")}, {5, QStringLiteral("JOG2")}};
     EXPECT_EQ(InputTerminalFunctionName(5), "JOG");
     EXPECT_EQ(InputTerminalFunctionName(6), "Unk");
     EXPECT_EQ(OutputTerminalFunctionName(0), "Unk");
-    InputTerminals.clear();
+    References().InputTerminals.clear();
 }
 
 TEST_F(MonitorLookupsTest, TerminalFunctionTablesFromPresentValues)

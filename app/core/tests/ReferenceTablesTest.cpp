@@ -4,6 +4,7 @@
 #include "app/core/AnalyzerAlarmTable.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/TraceTables.h"
 #include "app/core/TroubleTable.h"
 #include "platform/CodePage.h"
@@ -54,7 +55,7 @@ TEST(ReferenceTablesTest, NumberFieldsMustBeNumbers)
 
 TEST(ReferenceTablesTest, AlarmTextsTakeTheLastRowOrTheUnknownTexts)
 {
-    AlarmTable = {{5, 10, "A", "First", "x"}, {5, 11, "B", "Second", "y"}};
+    References().AlarmTable = {{5, 10, "A", "First", "x"}, {5, 11, "B", "Second", "y"}};
     QString shortName, name, explanation;
     int help = 0;
     GetAlarmTexts(5, shortName, &name, &explanation, &help);
@@ -66,7 +67,7 @@ TEST(ReferenceTablesTest, AlarmTextsTakeTheLastRowOrTheUnknownTexts)
     EXPECT_EQ(name, "Unknown");
     EXPECT_EQ(explanation, "Unknown Alarm");
     EXPECT_EQ(help, 1);
-    AlarmTable.clear();
+    References().AlarmTable.clear();
 }
 
 class ReferenceFilesTest : public ::testing::Test {
@@ -95,10 +96,10 @@ TEST_F(ReferenceFilesTest, EveryTableReads)
     WriteAll();
     int errNo = 0;
     EXPECT_EQ(ReadAllReferenceTables(errNo), 0);
-    EXPECT_EQ(MonitorItems.size(), 1u);
-    EXPECT_EQ(TroubleA1.size(), 1u);
-    EXPECT_EQ(TraceOutputTable.size(), 1u);
-    EXPECT_EQ(AnalyzerAlarmTable.size(), 1u);
+    EXPECT_EQ(References().MonitorItems.size(), 1u);
+    EXPECT_EQ(References().TroubleA1.size(), 1u);
+    EXPECT_EQ(References().TraceOutputTable.size(), 1u);
+    EXPECT_EQ(References().AnalyzerAlarmTable.size(), 1u);
     EXPECT_NO_THROW(ReadReferenceTables());
     EXPECT_TRUE(boxes.standardBoxes.empty());
 }
@@ -111,7 +112,7 @@ TEST_F(ReferenceFilesTest, MissingMonitorAndOutputTablesGiveMaskC)
     int errNo = 0;
     EXPECT_EQ(ReadAllReferenceTables(errNo), 12);
     EXPECT_EQ(errNo, kErrInputPastEnd);
-    AlarmTableLoaded = NakErrTableLoaded = InputTerminalsLoaded = 0;
+    References().AlarmTableLoaded = References().NakErrTableLoaded = References().InputTerminalsLoaded = 0;
     EXPECT_THROW(ReadReferenceTables(), ProgramEnd);
     ASSERT_EQ(boxes.standardBoxes.size(), 1u);
     EXPECT_EQ(boxes.standardBoxes[0].title, "TableRead Err.C");
@@ -125,27 +126,27 @@ TEST_F(ReferenceFilesTest, MissingNakTableGivesMask10AndLoadedTablesAreNotReread
     ASSERT_EQ(ReadAllReferenceTables(errNo), 0);
     std::filesystem::remove(folder.dir.Path() / "files/us/ALARME.TBL");
     EXPECT_TRUE(ReadAlarmTable(errNo));
-    NakErrTableLoaded = 0;
+    References().NakErrTableLoaded = 0;
     std::filesystem::remove(folder.dir.Path() / "files/us/NAKERRE.TBL");
     EXPECT_EQ(ReadAllReferenceTables(errNo), 16);
     EXPECT_EQ(errNo, kErrFileNotFound);
-    EXPECT_EQ(NakErrTable.size(), 1u);
+    EXPECT_EQ(References().NakErrTable.size(), 1u);
 }
 
 TEST_F(ReferenceFilesTest, MissingTraceOutputTableFailsAfterTheFirstFour)
 {
     WriteAll();
     std::filesystem::remove(folder.dir.Path() / "TrcOutpt.TBL");
-    TraceStatusTable.clear();
-    TraceInputTable.clear();
-    TraceOutputTable = {{7, QStringLiteral("old"), 0}};
+    References().TraceStatusTable.clear();
+    References().TraceInputTable.clear();
+    References().TraceOutputTable = {{7, QStringLiteral("old"), 0}};
     int errNo = 0;
     EXPECT_FALSE(ReadTraceTables(errNo));
     EXPECT_EQ(errNo, kErrFileNotFound);
-    EXPECT_EQ(TraceStatusTable.size(), 1u);
-    EXPECT_EQ(TraceInputTable.size(), 1u);
-    ASSERT_EQ(TraceOutputTable.size(), 1u);
-    EXPECT_EQ(TraceOutputTable[0].Name, "old");
+    EXPECT_EQ(References().TraceStatusTable.size(), 1u);
+    EXPECT_EQ(References().TraceInputTable.size(), 1u);
+    ASSERT_EQ(References().TraceOutputTable.size(), 1u);
+    EXPECT_EQ(References().TraceOutputTable[0].Name, "old");
     EXPECT_EQ(ReadAllReferenceTables(errNo), 128);
 }
 
@@ -187,7 +188,9 @@ TEST(TroubleTableTest, ShortFilesFailAndLeaveTheTables)
 
 TEST(TraceTablesTest, LookupsFallBackToSeriesZero)
 {
-    ASSERT_EQ(ParseTraceStatusTable("1,Common,255,0,0\r\n1,Own,\"65280\",1,37\r\n", kWestern, TraceStatusTable), 0);
+    ASSERT_EQ(
+        ParseTraceStatusTable("1,Common,255,0,0\r\n1,Own,\"65280\",1,37\r\n", kWestern, References().TraceStatusTable),
+        0);
     EXPECT_EQ(FindTraceStatus(1, 37), 1);
     EXPECT_EQ(FindTraceStatus(1, 85), 0);
     EXPECT_EQ(FindTraceStatus(2, 37), -1);
@@ -200,7 +203,7 @@ TEST(TraceTablesTest, LookupsFallBackToSeriesZero)
     EXPECT_EQ(FindTerminalEntry(terminals, 32, 37), 1);
     EXPECT_EQ(FindTerminalEntry(terminals, 32, 0), 0);
     EXPECT_EQ(ParseTraceTerminalTable("x,ABC,0\r\n", kWestern, terminals), kErrTypeMismatch);
-    TraceStatusTable.clear();
+    References().TraceStatusTable.clear();
 }
 
 TEST(TraceTablesTest, TriggerListListsEachRunOnceAndSelects9999)
@@ -220,12 +223,14 @@ TEST(TraceTablesTest, TriggerListListsEachRunOnceAndSelects9999)
 
 TEST(AnalyzerAlarmTableTest, FallsBackToCodeZeroThenTheFixedText)
 {
-    AnalyzerAlarmTable.clear();
+    References().AnalyzerAlarmTable.clear();
     EXPECT_EQ(GetAnalyzerErrorText(3), "Machine Analyzer Error!");
-    ASSERT_EQ(ParseAnalyzerAlarmTable("0,General\r\n3,\"Torque, too small\"\r\n", kWestern, AnalyzerAlarmTable), 0);
+    ASSERT_EQ(
+        ParseAnalyzerAlarmTable("0,General\r\n3,\"Torque, too small\"\r\n", kWestern, References().AnalyzerAlarmTable),
+        0);
     EXPECT_EQ(GetAnalyzerErrorText(3), "Torque, too small");
     EXPECT_EQ(GetAnalyzerErrorText(4), "General");
-    AnalyzerAlarmTable.clear();
+    References().AnalyzerAlarmTable.clear();
 }
 
 }  // namespace

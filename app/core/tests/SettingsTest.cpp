@@ -3,7 +3,10 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "app/core/Language.h"
+#include "app/core/Profile.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/SettingsReader.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +22,13 @@ protected:
         std::filesystem::create_directories(dir.Path() / "files/jp");
         std::filesystem::create_directories(dir.Path() / "files/us");
         std::filesystem::create_directories(dir.Path() / "data");
-        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
-        ProgramDir.clear();
-        InitialForm.clear();
-        PrAutoCheck.clear();
-        LanguageBase = kLanguageEnglish;
+        Settings().ProgramDirOverride = QString::fromStdString(dir.Path().string());
+        Settings().ProgramDir.clear();
+        Settings().InitialForm.clear();
+        Settings().PrAutoCheck.clear();
+        Settings().LanguageBase = kLanguageEnglish;
     }
-    void TearDown() override { SetProgramDirOverride(QString()); }
+    void TearDown() override { ResetSettings(); }
 
     void WriteEnglish(const std::string& text) const { dir.Write("files/us/keldarin_e.ini", text); }
     void WriteJapanese(const std::string& text) const { dir.Write("files/jp/KELDARIN.INI", text); }
@@ -45,15 +48,15 @@ TEST_F(SettingsTest, NoSettingsFileShowsMessage200AndEnds)
 TEST_F(SettingsTest, JapaneseFallsBackToTheEnglishFileButNotTheOtherWay)
 {
     WriteEnglish("[Setup]\r\n" + DataLine());
-    LanguageBase = kLanguageJapanese;
+    Settings().LanguageBase = kLanguageJapanese;
     ReadSettings();
-    EXPECT_TRUE(SettingsFile.endsWith(QStringLiteral("files/us/keldarin_e.ini")));
-    EXPECT_EQ(LanguageBase, kLanguageJapanese);  // the file sets no language
-    EXPECT_EQ(AlarmFileName, QStringLiteral("ALARMJ.TBL"));
+    EXPECT_TRUE(Settings().SettingsFile.endsWith(QStringLiteral("files/us/keldarin_e.ini")));
+    EXPECT_EQ(Settings().LanguageBase, kLanguageJapanese);  // the file sets no language
+    EXPECT_EQ(Settings().AlarmFileName, QStringLiteral("ALARMJ.TBL"));
 
     std::filesystem::remove(dir.Path() / "files/us/keldarin_e.ini");
     WriteJapanese("[Setup]\r\n" + DataLine());
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     EXPECT_THROW(ReadSettings(), ProgramEnd);
 }
 
@@ -61,13 +64,13 @@ TEST_F(SettingsTest, LanguageKeyResetsTheBaseExactly)
 {
     WriteEnglish("[Setup]\r\nLanguage=Japanese\r\n" + DataLine());
     ReadSettings();
-    EXPECT_EQ(LanguageBase, kLanguageJapanese);
-    EXPECT_EQ(InvFilePath, QStringLiteral("*.INV"));  // defaults follow the new base
+    EXPECT_EQ(Settings().LanguageBase, kLanguageJapanese);
+    EXPECT_EQ(Settings().InvFilePath, QStringLiteral("*.INV"));  // defaults follow the new base
 
     WriteEnglish("[Setup]\r\nLanguage=japanese\r\n" + DataLine());
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     ReadSettings();
-    EXPECT_EQ(LanguageBase, kLanguageEnglish);  // lower case is not recognised
+    EXPECT_EQ(Settings().LanguageBase, kLanguageEnglish);  // lower case is not recognised
 }
 
 TEST_F(SettingsTest, DefaultsAndWrittenBackFlags)
@@ -75,14 +78,14 @@ TEST_F(SettingsTest, DefaultsAndWrittenBackFlags)
     WriteEnglish("[Setup]\r\n" + DataLine() + "AlarmFileName= MYALARM.TBL \r\n[UserSet]\r\nInitialForm=\r\n");
     ReadSettings();
     EXPECT_TRUE(rec.boxes.empty());
-    EXPECT_EQ(AlarmFileName, QStringLiteral("MYALARM.TBL"));
-    EXPECT_EQ(InvFilePath, QStringLiteral("*.INE"));
-    EXPECT_EQ(TraceDoFileName, QStringLiteral("TrcOutpt.TBL"));
-    EXPECT_EQ(UserName, QStringLiteral(" "));
-    EXPECT_EQ(SWVersion, QStringLiteral(" "));
-    EXPECT_EQ(DefaultSysFile, QString());
-    EXPECT_EQ(InitialForm, QStringLiteral("0"));  // empty counts as missing
-    EXPECT_EQ(PrAutoCheck, QStringLiteral("0"));
+    EXPECT_EQ(Settings().AlarmFileName, QStringLiteral("MYALARM.TBL"));
+    EXPECT_EQ(Settings().InvFilePath, QStringLiteral("*.INE"));
+    EXPECT_EQ(Settings().TraceDoFileName, QStringLiteral("TrcOutpt.TBL"));
+    EXPECT_EQ(Settings().UserName, QStringLiteral(" "));
+    EXPECT_EQ(Settings().SWVersion, QStringLiteral(" "));
+    EXPECT_EQ(Settings().DefaultSysFile, QString());
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("0"));  // empty counts as missing
+    EXPECT_EQ(Settings().PrAutoCheck, QStringLiteral("0"));
     // Both were written back with the (empty) value held in memory.
     const std::string text = dir.Read("files/us/keldarin_e.ini");
     EXPECT_NE(text.find("InitialForm=\r\n"), std::string::npos);
@@ -95,8 +98,8 @@ TEST_F(SettingsTest, TrimmedValuesAndLongValuesCut)
     WriteEnglish("[Setup]\r\n" + DataLine() +
                  "[UserSet]\r\nInitialForm= 1 \r\n[UserInfomation]\r\nUserName=" + longName + "\r\n");
     ReadSettings();
-    EXPECT_EQ(InitialForm, QStringLiteral("1"));
-    EXPECT_EQ(UserName, QString(127, QLatin1Char('x')));
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("1"));
+    EXPECT_EQ(Settings().UserName, QString(127, QLatin1Char('x')));
 }
 
 TEST_F(SettingsTest, BadDataDirShowsMessage201AndGoesOn)
@@ -105,7 +108,7 @@ TEST_F(SettingsTest, BadDataDirShowsMessage201AndGoesOn)
     ReadSettings();
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_TRUE(rec.boxes[0].message.startsWith(QStringLiteral("The data directory is illegal.")));
-    EXPECT_EQ(DataDir, QStringLiteral("/no/such/folder"));
+    EXPECT_EQ(Settings().DataDir, QStringLiteral("/no/such/folder"));
 }
 
 TEST(JoinPath, SameWithAndWithoutTrailingSeparator)
@@ -118,7 +121,7 @@ TEST(IniAccess, EmptyValueCountsAsMissing)
 {
     TempDir dir;
     dir.Write("s.ini", "[A]\r\nEmpty=\r\nFull=v\r\n");
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     QString value;
     EXPECT_FALSE(IniRead(QString::fromStdString(dir.File("s.ini")), "A", "Empty", value));
     EXPECT_FALSE(IniRead(QString::fromStdString(dir.File("s.ini")), "A", "None", value));

@@ -1,13 +1,14 @@
 #include "BoxRecorder.h"
 #include "DataFolder.h"
-#include "app/core/AnalyzerAlarmTable.h"
 #include "app/core/FileErrors.h"
+#include "app/core/Language.h"
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/ProgramFolders.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
-#include "app/core/TraceTables.h"
-#include "app/core/TroubleTable.h"
+#include "app/core/SettingsReader.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::copy(data / "program", folder.dir.Path(),
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        LanguageBase = GetParam();
+        Settings().LanguageBase = GetParam();
         ReadSettings();
     }
 
@@ -42,16 +43,16 @@ TEST_P(ShippedDataTest, StartUpReadsEveryTableAndModel)
 {
     int errNo = 0;
     ASSERT_EQ(ReadAllReferenceTables(errNo), 0) << errNo;
-    EXPECT_GE(AlarmTable.size(), 20u);
-    EXPECT_GE(MonitorItems.size(), 20u);
-    EXPECT_FALSE(TroubleA1.empty());
-    EXPECT_FALSE(TroubleA2.empty());
-    EXPECT_FALSE(TraceTrigger1Table.empty());
-    EXPECT_FALSE(AnalyzerAlarmTable.empty());
+    EXPECT_GE(References().AlarmTable.size(), 20u);
+    EXPECT_GE(References().MonitorItems.size(), 20u);
+    EXPECT_FALSE(References().TroubleA1.empty());
+    EXPECT_FALSE(References().TroubleA2.empty());
+    EXPECT_FALSE(References().TraceTrigger1Table.empty());
+    EXPECT_FALSE(References().AnalyzerAlarmTable.empty());
     for (int message : {0, 1, 2, 3, 5, 17, 21, 22, 25, 27, 80, -1, 2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007}) {
-        EXPECT_TRUE(std::any_of(NakErrTable.begin(), NakErrTable.end(), [&](const NakErrInfo& row) {
-            return row.Code == message;
-        })) << message;
+        EXPECT_TRUE(std::any_of(References().NakErrTable.begin(), References().NakErrTable.end(),
+                                [&](const NakErrInfo& row) { return row.Code == message; }))
+            << message;
     }
     ListModelFiles();
     ASSERT_EQ(ModelFiles.size(), 12);

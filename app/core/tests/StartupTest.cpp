@@ -2,11 +2,12 @@
 #include "BoxRecorder.h"
 #include "QtPrinters.h"
 #include "TempDir.h"
-#include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
+#include "app/core/SettingsReader.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ protected:
     {
         fs::create_directories(dir.Path() / "files/us");
         fs::create_directories(dir.Path() / "files/jp");
-        SetProgramDirOverride(QString::fromStdString(dir.Path().string()));
-        ProgramDir.clear();
-        LanguageBase = kLanguageEnglish;
+        Settings().ProgramDirOverride = QString::fromStdString(dir.Path().string());
+        Settings().ProgramDir.clear();
+        Settings().LanguageBase = kLanguageEnglish;
         dir.Write("files/us/keldarin_e.ini", "[Setup]\r\nLanguage=English\r\nDataDir=" + dir.Path().string() +
                                                  "\r\n[UserSet]\r\nInitialForm=1\r\n");
         for (const char* f : kLanguageFiles) {
@@ -61,7 +62,7 @@ protected:
             dir.Write(f, "");
         }
     }
-    void TearDown() override { SetProgramDirOverride(QString()); }
+    void TearDown() override { ResetSettings(); }
 
     // Reads the settings and runs the check; the message text when it failed, else "".
     QString CheckFails()
@@ -85,7 +86,7 @@ protected:
 TEST_F(StartupTest, AllFilesPresentPassesAndSetsTheHelpFile)
 {
     EXPECT_EQ(CheckFails(), QString());
-    EXPECT_EQ(HelpFilePath, QString::fromStdString((dir.Path() / "files/us/KELDARE.HLP").string()));
+    EXPECT_EQ(Settings().HelpFilePath, QString::fromStdString((dir.Path() / "files/us/KELDARE.HLP").string()));
 }
 
 TEST_F(StartupTest, OnlyTheAnalyzerTableMissing)
@@ -169,24 +170,24 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
             fs::copy(entry.path(), copy.Path() / entry.path().filename());
         }
     }
-    SetProgramDirOverride(QString::fromStdString(copy.Path().string()));
-    ProgramDir.clear();
-    LanguageBase = 0;
-    CommandLineArgs = {QString::fromLatin1(GetParam())};
+    Settings().ProgramDirOverride = QString::fromStdString(copy.Path().string());
+    Settings().ProgramDir.clear();
+    Settings().LanguageBase = 0;
+    Settings().CommandLineArgs = {QString::fromLatin1(GetParam())};
     FakeHost host;
     host.firstStartResult = 1;
     rec.answers = {1, 1};
     EXPECT_EQ(Main(host), 1);  // the shipped settings show the first-start screens; Exit ends
     EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
     EXPECT_FALSE(Models.empty());
-    EXPECT_EQ(WindowTable[9].Title.isEmpty(), false);
-    EXPECT_EQ(UnitTable[21].Text, QStringLiteral("rad"));
+    EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);
+    EXPECT_EQ(References().UnitTable[21].Text, QStringLiteral("rad"));
 
-    InitialForm = QStringLiteral("1");
+    Settings().InitialForm = QStringLiteral("1");
     rec.boxes.clear();
     host.calls.clear();
-    CommandLineArgs.clear();
-    SetProgramDirOverride(QString());
+    Settings().CommandLineArgs.clear();
+    Settings().ProgramDirOverride = QString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedStartupTest, ::testing::Values("/LANG=English", "/LANG=Japanese"));

@@ -8,9 +8,9 @@
 
 void CenterForm(QWidget& form)
 {
-    if (!UiFontName.isEmpty()) {
+    if (!Settings().UiFontName.isEmpty()) {
         QFont font = form.font();
-        font.setFamily(UiFontName);
+        font.setFamily(Settings().UiFontName);
         form.setFont(font);
     }
     QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();

@@ -1,6 +1,6 @@
 #include "app/core/widgets/WindowHelpersUi.h"
 
-#include "app/core/ConstantTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/SystemData.h"
 #include "app/core/WindowHelpers.h"
 
@@ -52,7 +52,7 @@ void EnableFileSaveItems(QAction* save, QAction* saveAs, QAction* print, bool en
 void SetListWindowCaptions(const std::function<QWidget*(int kind)>& windowOf, const QString& listFile)
 {
     for (int kind = 0; kind < kWindowKindCount; ++kind) {
-        const WindowInfo& info = WindowTable[static_cast<std::size_t>(kind)];
+        const WindowInfo& info = References().WindowTable[static_cast<std::size_t>(kind)];
         if (info.Active == 0) {
             continue;
         }

@@ -66,7 +66,7 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
         buttons_[i] = button;
         if (static_cast<MsgButton>(i) == MsgButton::Help) {
             connect(button, &QPushButton::clicked, this,
-                    [this] { ShowHelp(this, HelpFilePath, request_.helpContext); });
+                    [this] { ShowHelp(this, Settings().HelpFilePath, request_.helpContext); });
         } else {
             const int answer = kAnswer[i];
             connect(button, &QPushButton::clicked, this, [this, answer] { Press(answer); });

@@ -1,5 +1,6 @@
 #include "app/core/widgets/frmInshal1.h"
 
+#include "app/core/Profile.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/FirstStartScreen.h"
@@ -52,8 +53,9 @@ frmInshal1::frmInshal1(QWidget* parent) : QDialog(parent)
 void frmInshal1::OkClicked()
 {
     if (sschkHihyouji_->isChecked()) {
-        InitialForm = QStringLiteral("1");
-        (void)IniWrite(SettingsFile, QString::fromLatin1(kSectionUserSet), QStringLiteral("InitialForm"), InitialForm);
+        Settings().InitialForm = QStringLiteral("1");
+        (void)IniWrite(Settings().SettingsFile, QString::fromLatin1(kSectionUserSet), QStringLiteral("InitialForm"),
+                       Settings().InitialForm);
     }
     accept();
 }

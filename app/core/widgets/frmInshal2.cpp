@@ -60,17 +60,17 @@ frmInshal2::frmInshal2(QWidget* parent) : QDialog(parent)
 
 void frmInshal2::ButtonClicked(int index)
 {
-    FirstStartResult = index;
+    Settings().FirstStartResult = index;
     switch (index) {
     case 0:
     case 1:
         accept();
         break;
     case 2:
-        ShowHelp(this, HelpFilePath, kContentsContext);
+        ShowHelp(this, Settings().HelpFilePath, kContentsContext);
         break;
     default:
-        ShowHelp(this, HelpFilePath, kVfdListContext);
+        ShowHelp(this, Settings().HelpFilePath, kVfdListContext);
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
@@ -70,7 +71,7 @@ public:
             return;
         }
         drive_->UseAsPort(1);
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         // A series without the 10 ms pause after each request, so the chain itself is timed.
         StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-P3-1.5K"));

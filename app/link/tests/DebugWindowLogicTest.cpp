@@ -3,6 +3,7 @@
 #include "BoxRecorder.h"
 #include "FakePollingHost.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/link/PollingService.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class DebugWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         auto host = std::make_unique<FakePollingHost>();
         host_ = host.get();
         host_->timerInterval = 1500;

@@ -1,6 +1,5 @@
 #include "app/link/ProtocolSection.h"
 #include "TempDir.h"
-#include "app/core/Settings.h"
 #include "app/link/CommSettings.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "app/core/CommErrorLookup.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ class ResultTextsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
     }
 };
@@ -86,12 +87,12 @@ TEST_F(ResultTextsTest, OpenErrorTexts)
 
 TEST_F(ResultTextsTest, JapaneseOpenErrorTextsExist)
 {
-    LanguageBase = kLanguageJapanese;
+    Settings().LanguageBase = kLanguageJapanese;
     for (int n = 501; n <= 512; ++n) {
         EXPECT_FALSE(LoadResString(kLanguageJapanese + n).isEmpty()) << n;
         EXPECT_NE(LoadResString(kLanguageJapanese + n), LoadResString(kLanguageEnglish + n)) << n;
     }
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST(DriveLinkInstall, CoreLooksUpMessageNumbersThroughTheLink)

@@ -1,6 +1,8 @@
 #include "app/link/Scaling.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/Settings.h"
 #include "app/link/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -108,10 +110,10 @@ TEST(ScalingTest, CapacityCodes)
 
 TEST(ScalingTest, UnitTextsInsideTheTableOnly)
 {
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     BuildConstantTables();
-    EXPECT_EQ(drivelink::UnitText(0), UnitTable[0].Text);
-    EXPECT_EQ(drivelink::UnitText(21), UnitTable[21].Text);
+    EXPECT_EQ(drivelink::UnitText(0), References().UnitTable[0].Text);
+    EXPECT_EQ(drivelink::UnitText(21), References().UnitTable[21].Text);
     EXPECT_TRUE(drivelink::UnitText(22).isEmpty());
     EXPECT_TRUE(drivelink::UnitText(-1).isEmpty());
 }

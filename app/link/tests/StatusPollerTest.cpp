@@ -3,6 +3,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/link/CommSettings.h"
 #include "app/link/PollingService.h"
 
@@ -23,7 +24,7 @@ class StatusPollerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         Configure({"00", "03", "05"}, 3);
     }

@@ -21,14 +21,14 @@ protected:
     void SetUp() override
     {
         ReplaceCommSettings(CommSettings{});
-        SettingsFile = data_.Path("files/us/keldarin_e.ini");
+        Settings().SettingsFile = data_.Path("files/us/keldarin_e.ini");
         data_.Write("files/us/keldarin_e.ini", "[Setup]\r\n");
     }
     void TearDown() override
     {
         ReplaceCommSettings(CommSettings{});
         InstallPolling(nullptr);
-        SettingsFile.clear();
+        Settings().SettingsFile.clear();
     }
 
     DataFolder data_;

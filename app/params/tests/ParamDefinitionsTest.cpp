@@ -129,7 +129,7 @@ TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
 {
     ConfigureL3();
     LoadModelDefinitions();
-    HelpFilePath = QStringLiteral("/help/KELDARE.HLP");
+    Settings().HelpFilePath = QStringLiteral("/help/KELDARE.HLP");
     QString file;
     long opened = 0;
     int busyDuringHelp = 0;
@@ -139,7 +139,7 @@ TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
         busyDuringHelp = ListBusy;
     });
     EXPECT_EQ(HelpOnSelectedParam(3, QStringLiteral("9")), 1009);
-    EXPECT_EQ(file, HelpFilePath);
+    EXPECT_EQ(file, Settings().HelpFilePath);
     EXPECT_EQ(opened, 1009);
     EXPECT_EQ(busyDuringHelp, -1);
     EXPECT_EQ(ListBusy, 0);

@@ -25,17 +25,18 @@ protected:
     {
         const char* source = std::getenv("KELDARE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
-        ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
-        LanguageBase = GetParam();
-        InvFilePath = LanguageBase == kLanguageJapanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+        Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
+        Settings().LanguageBase = GetParam();
+        Settings().InvFilePath =
+            Settings().LanguageBase == kLanguageJapanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
         ListModelFiles();
         LoadModelTable();
         ASSERT_FALSE(Models.empty());
     }
     void TearDown() override
     {
-        ProgramDir.clear();
-        LanguageBase = 0;
+        Settings().ProgramDir.clear();
+        Settings().LanguageBase = 0;
         Models.clear();
         ModelFiles.clear();
     }

@@ -3,7 +3,7 @@
 #include "app/shell/DriveRowHelpers.h"
 #include "BoxRecorder.h"
 #include "LinkDrive.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
 #include "app/link/OperationProcedures.h"
 #include "app/shell/TerminalLabel.h"
 #include "grid/GridModel.h"
@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        InputTerminals.clear();
-        OutputTerminals.clear();
+        References().InputTerminals.clear();
+        References().OutputTerminals.clear();
         LinkDrive::TearDown();
     }
 
@@ -126,8 +126,8 @@ TEST_F(DriveRowHelpers, AFailedResetIsShownOnce)
 
 TEST_F(DriveRowHelpers, TerminalLabelsShowTheAssignedFunction)
 {
-    InputTerminals = {TerminalName{1, QStringLiteral("RH")}};
-    OutputTerminals = {TerminalName{99, QStringLiteral("ABC")}};
+    References().InputTerminals = {TerminalName{1, QStringLiteral("RH")}};
+    References().OutputTerminals = {TerminalName{99, QStringLiteral("ABC")}};
     CurrentStation = 1;
     EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("RH"), 1, 2), QStringLiteral("RH"));
     EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("STF"), 1, 2), QStringLiteral("STF/RH"));

@@ -3,9 +3,9 @@
 // monitor windows.
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
-#include "app/core/ReferenceTables.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/widgets/MonitorWindowUi.h"
@@ -35,12 +35,12 @@ QImage BarImage(double fraction, bool complete)
 
 class WindowHelpersUi : public ::testing::Test {
 protected:
-    void SetUp() override { LanguageBase = kLanguageEnglish; }
+    void SetUp() override { Settings().LanguageBase = kLanguageEnglish; }
     void TearDown() override
     {
         StationTable = SystemHeader();
         BuildConfiguredStationList();
-        MonitorItems.clear();
+        References().MonitorItems.clear();
     }
 };
 
@@ -95,17 +95,17 @@ TEST_F(WindowHelpersUi, EnablingHelpersSetEveryGivenControl)
 
 TEST_F(WindowHelpersUi, ParameterWindowsShowTheFileTheyHold)
 {
-    const auto saved = WindowTable;
+    const auto saved = References().WindowTable;
     CurrentSystemFile = QStringLiteral("/data/plant.sys");
-    for (auto& info : WindowTable) {
+    for (auto& info : References().WindowTable) {
         info = WindowInfo{QStringLiteral("Win"), 0};
     }
     QWidget system, functional, individual, display;
-    WindowTable[0].Active = -1;
-    WindowTable[2].Active = -1;
-    WindowTable[7].Active = -1;
-    WindowTable[0].Title = QStringLiteral("System Settings");
-    WindowTable[2].Title = QStringLiteral("Functional List");
+    References().WindowTable[0].Active = -1;
+    References().WindowTable[2].Active = -1;
+    References().WindowTable[7].Active = -1;
+    References().WindowTable[0].Title = QStringLiteral("System Settings");
+    References().WindowTable[2].Title = QStringLiteral("Functional List");
     display.setWindowTitle(QStringLiteral("Data Display"));
     individual.setWindowTitle(QStringLiteral("closed"));
     QWidget* windows[] = {&system, nullptr, &functional, &individual, nullptr, nullptr, nullptr, &display};
@@ -119,7 +119,7 @@ TEST_F(WindowHelpersUi, ParameterWindowsShowTheFileTheyHold)
     SetListWindowCaptions(windowOf, QStringLiteral("/data/list.prm"));
     EXPECT_EQ(functional.windowTitle(), QStringLiteral("Functional List /data/list.prm"));
     EXPECT_EQ(system.windowTitle(), QStringLiteral("System Settings /data/plant.sys"));
-    WindowTable = saved;
+    References().WindowTable = saved;
     CurrentSystemFile.clear();
 }
 
@@ -152,9 +152,9 @@ TEST_F(WindowHelpersUi, PercentBarShowsZeroAndHundredOnlyWhenComplete)
 
 TEST_F(WindowHelpersUi, ItemComboOfAStationWithItsPreselection)
 {
-    MonitorItems = {MonitorItem{1, QStringLiteral("Freq"), QStringLiteral("Hz"), 255, 0, 0, 10, 0},
-                    MonitorItem{2, QStringLiteral("Current"), QStringLiteral("A"), 255, 255, 0, 20, 0},
-                    MonitorItem{9, QStringLiteral("Load"), QStringLiteral("%"), 255, 0, 0, 90, 0}};
+    References().MonitorItems = {MonitorItem{1, QStringLiteral("Freq"), QStringLiteral("Hz"), 255, 0, 0, 10, 0},
+                                 MonitorItem{2, QStringLiteral("Current"), QStringLiteral("A"), 255, 255, 0, 20, 0},
+                                 MonitorItem{9, QStringLiteral("Load"), QStringLiteral("%"), 255, 0, 0, 90, 0}};
     StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-M440"));
     StationTable.Station[3].Capacity = 55.0f;
     QComboBox combo;

@@ -14,7 +14,7 @@ namespace {
 
 class WidgetTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { LanguageBase = kLanguageEnglish; }
+    static void SetUpTestSuite() { Settings().LanguageBase = kLanguageEnglish; }
 };
 
 TEST_F(WidgetTest, ButtonsOfStyle54AndTheAnswers)
@@ -63,21 +63,21 @@ TEST_F(WidgetTest, FirstStartScreenResults)
 {
     frmInshal2 screen;
     screen.ButtonClicked(1);
-    EXPECT_EQ(FirstStartResult, 1);
+    EXPECT_EQ(Settings().FirstStartResult, 1);
     screen.ButtonClicked(0);
-    EXPECT_EQ(FirstStartResult, 0);
+    EXPECT_EQ(Settings().FirstStartResult, 0);
 }
 
 TEST_F(WidgetTest, FirstStartScreenOneWritesInitialFormWhenTicked)
 {
-    SettingsFile = QStringLiteral("/nonexistent-folder/keldarin_e.ini");
-    InitialForm = QStringLiteral("0");
+    Settings().SettingsFile = QStringLiteral("/nonexistent-folder/keldarin_e.ini");
+    Settings().InitialForm = QStringLiteral("0");
     frmInshal1 screen;
     screen.OkClicked();
-    EXPECT_EQ(InitialForm, QStringLiteral("0"));
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("0"));
     screen.NoDisplayCheck()->setChecked(true);
     screen.OkClicked();
-    EXPECT_EQ(InitialForm, QStringLiteral("1"));
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("1"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
@@ -31,7 +32,7 @@ protected:
         drive_ = drivesim::DrivesimProcess::Start({"--station", "0", "--station", "1", "--station", "2"}, error);
         ASSERT_NE(drive_, nullptr) << error;
         drive_->UseAsPort(1);
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         drivelink::CommSettings settings;
         settings.TimeOut = 200;

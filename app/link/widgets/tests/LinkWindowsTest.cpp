@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         ReplaceCommSettings(CommSettings{});
-        SettingsFile = data_.Path("files/us/keldarin_e.ini");
+        Settings().SettingsFile = data_.Path("files/us/keldarin_e.ini");
         data_.Write("files/us/keldarin_e.ini", "[Setup]\r\n");
         auto host = std::make_unique<FakePollingHost>();
         host_ = host.get();
@@ -49,7 +49,7 @@ protected:
     {
         InstallPolling(nullptr);
         ReplaceCommSettings(CommSettings{});
-        SettingsFile.clear();
+        Settings().SettingsFile.clear();
     }
 
     template <typename T>

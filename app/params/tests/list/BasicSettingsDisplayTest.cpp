@@ -39,7 +39,7 @@ class BasicSettingsDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         record.Basic.ControlMethod = 1;
         record.Basic.BrakeUnit = 2;
     }

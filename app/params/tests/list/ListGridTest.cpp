@@ -1,5 +1,6 @@
 // The six list columns, the header, the layout arithmetic and the key filters.
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListGridLook.h"
 #include "grid/GridModel.h"
@@ -10,7 +11,7 @@ namespace {
 
 TEST(ListGrid, ColumnsAndHeader)
 {
-    LanguageBase = kLanguageEnglish;
+    Settings().LanguageBase = kLanguageEnglish;
     GridModel grid;
     SetGridLook(grid);
     SetupGridColumns(grid);

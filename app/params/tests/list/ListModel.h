@@ -5,6 +5,7 @@
 #include "StationFixture.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
@@ -42,7 +43,7 @@ class ListModelFixture {
 public:
     void Configure(const std::vector<std::string>& records = kListRecords)
     {
-        LanguageBase = kLanguageEnglish;
+        Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         station.Configure("VQM320.INE", ModelText("VQ-M320", "00F5", "3.7", "16", records), "VQ-M320", 3.7f);
         LoadModelDefinitions(1);
