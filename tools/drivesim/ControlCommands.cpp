@@ -63,6 +63,14 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         simulator.SetFault(all ? -1 : static_cast<int>(station), *fault);
         return {false, "ok"};
     }
+    if (verb == "pfault") {
+        long param = -1;
+        const auto fault = words.size() > 3 ? Fault::Parse(words[3], words.size() > 4 ? words[4] : "") : std::nullopt;
+        if (all || !Number(words[2], param) || param < 0 || !fault)
+            return Error("usage: pfault N PARAM KIND [ARG]");
+        simulator.SetParamFault(static_cast<int>(station), static_cast<int>(param), *fault);
+        return {false, "ok"};
+    }
     if (all)
         return Error("'all' only for fault");
     long value = 0;

@@ -1,5 +1,6 @@
 #include "tools/drivesim/Simulator.h"
 
+#include <cstdlib>
 #include <iostream>
 
 namespace drivesim {
@@ -29,7 +30,41 @@ std::string Printable(const std::string& bytes)
     return text;
 }
 
+// The parameter a read or write instruction addresses; -1 for any other instruction.
+int ParamOf(const std::string& instruction)
+{
+    constexpr unsigned kParams = 1000;
+    char* end = nullptr;
+    const unsigned long code = std::strtoul(instruction.c_str(), &end, 16);
+    if (instruction.empty() || *end != '\0')
+        return -1;
+    for (unsigned long base : {0x0000ul, 0x2000ul, 0x8000ul, 0xA000ul}) {
+        if (code >= base && code < base + kParams)
+            return static_cast<int>(code - base);
+    }
+    return -1;
+}
+
 }  // namespace
+
+void Simulator::SetParamFault(int number, int param, const Fault& fault)
+{
+    auto& faults = paramFaults_[static_cast<std::size_t>(number)];
+    if (fault.kind == Fault::Kind::None)
+        faults.erase(param);
+    else
+        faults[param] = fault;
+}
+
+Fault Simulator::FaultFor(int number, const Request& request) const
+{
+    const Fault fault = faults_[static_cast<std::size_t>(number)];
+    if (fault.kind != Fault::Kind::None || request.shortForm)
+        return fault;
+    const auto& faults = paramFaults_[static_cast<std::size_t>(number)];
+    const auto found = faults.find(ParamOf(request.instruction));
+    return found != faults.end() ? found->second : fault;
+}
 
 bool Simulator::AddStation(int number, const StationModel& model, Clock::time_point now)
 {
@@ -80,7 +115,7 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     Drive* drive = Station(number);
     if (drive == nullptr)
         return;
-    const Fault fault = faults_[static_cast<std::size_t>(number)];
+    const Fault fault = FaultFor(number, request);
     if (fault.kind == Fault::Kind::NoReply)
         return;
 

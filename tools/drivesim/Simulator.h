@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     // number -1: every station.
     void SetFault(int number, const Fault& fault);
     [[nodiscard]] Fault FaultOf(int number) const { return faults_[static_cast<std::size_t>(number)]; }
+    // A fault on the reads and writes of one parameter of one station ("none" lifts it);
+    // the station's own fault comes first.
+    void SetParamFault(int number, int param, const Fault& fault);
     void SetLog(bool on) { log_ = on; }
 
     void OnBytes(const std::string& bytes, Clock::time_point now);
@@ -33,11 +37,13 @@ private:
     // text FF the lowest-numbered station on the line; -1 for none.
     [[nodiscard]] int Addressed(const Request& request) const;
     void Answer(const Request& request, Clock::time_point now);
+    [[nodiscard]] Fault FaultFor(int number, const Request& request) const;
 
     OutputLine& line_;
     RequestReader reader_;
     std::array<std::unique_ptr<Drive>, kStations> stations_{};
     std::array<Fault, kStations> faults_{};
+    std::array<std::map<int, Fault>, kStations> paramFaults_{};
     unsigned garbageSeed_ = 12345;
     bool log_ = false;
 };

@@ -16,19 +16,12 @@ TEST(ControlCommands, ChangeTheSimulation)
         const char* answerStart;
     };
     const Case cases[] = {
-        {"fault 2 late 100", "ok"},
-        {"fault all none", "ok"},
-        {"fault 2 explode", "error"},
-        {"fault 7 none", "error"},
-        {"alarm 2 0x20", "ok"},
-        {"history 2 0x10 0x11", "ok"},
-        {"inputs 2 3", "ok"},
-        {"trouble 2 0xFF", "ok"},
-        {"set 2 3 5000", "ok"},
-        {"set 2 999 1", "error"},
-        {"bogus 2 1", "error"},
-        {"status", "station 2 "},
-        {"", "ok"},
+        {"fault 2 late 100", "ok"}, {"fault all none", "ok"},      {"fault 2 explode", "error"},
+        {"fault 7 none", "error"},  {"pfault 2 7 nak 4", "ok"},    {"pfault 2 7 none", "ok"},
+        {"pfault 2 7", "error"},    {"pfault all 7 nak", "error"}, {"pfault 2 x nak", "error"},
+        {"alarm 2 0x20", "ok"},     {"history 2 0x10 0x11", "ok"}, {"inputs 2 3", "ok"},
+        {"trouble 2 0xFF", "ok"},   {"set 2 3 5000", "ok"},        {"set 2 999 1", "error"},
+        {"bogus 2 1", "error"},     {"status", "station 2 "},      {"", "ok"},
     };
     for (const Case& c : cases) {
         const auto result = RunCommand(sim, c.command, now);
@@ -78,6 +71,27 @@ TEST(ControlCommands, FaultsShapeTheReplies)
     sim.OnBytes(request, now);
     EXPECT_EQ(line.TakeDue(now), "");
     EXPECT_FALSE(line.TakeDue(now + std::chrono::milliseconds(50)).empty());
+}
+
+TEST(ControlCommands, AParameterFaultHitsOnlyThatParameter)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto read = [](const std::string& body) { return "\x05" + body + CharSum(body) + "G\r"; };
+    ASSERT_EQ(RunCommand(sim, "pfault 0 3 nak 7", now).answer, "ok");
+    ASSERT_EQ(RunCommand(sim, "pfault 0 4 noreply", now).answer, "ok");
+    sim.OnBytes(read("6400030"), now);
+    EXPECT_EQ(line.TakeDue(now), "\x15"
+                                 "647G\r");
+    sim.OnBytes(read("6400040"), now);
+    EXPECT_EQ(line.TakeDue(now), "");
+    sim.OnBytes(read("6400010"), now);
+    EXPECT_EQ(line.TakeDue(now).front(), '\x02');
+    ASSERT_EQ(RunCommand(sim, "pfault 0 3 none", now).answer, "ok");
+    sim.OnBytes(read("6400030"), now);
+    EXPECT_EQ(line.TakeDue(now).front(), '\x02');
 }
 
 }  // namespace
