@@ -33,7 +33,7 @@ bool CompareWithDrive(int paramNo, const ParamValue& value, BatchFailure& failur
 {
     float drive = kNoValue;
     std::uint32_t r = drivelink::kResultOk;
-    if (IsCalibrationParam(paramNo)) {
+    if (IsAdjustmentParam(paramNo)) {
         drivelink::AdjustTexts texts;
         r = drivelink::ReadAdjust(CurrentStation, paramNo, texts);
         drive = static_cast<float>(drivelink::LeadingNumber(texts.offsetGain));

@@ -15,6 +15,13 @@
 // 917 to 920, 922, 923, 926 to 929.
 [[nodiscard]] bool IsCalibrationParam(int paramNo);
 
+// Values travel through the drive's adjustment operations: 902 to 939 (the
+// calibration parameters with their analog value, the others alone).
+[[nodiscard]] inline bool IsAdjustmentParam(int paramNo)
+{
+    return paramNo >= 902 && paramNo <= 939;
+}
+
 // 7, 8, 16, 44, 45, 110, 111, 264, 265.
 [[nodiscard]] bool IsAccDecTimeParam(int paramNo);
 

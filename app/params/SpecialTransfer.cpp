@@ -80,7 +80,7 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
         }
         return r;
     }
-    if (IsCalibrationParam(paramNo)) {
+    if (IsAdjustmentParam(paramNo)) {
         drivelink::AdjustTexts adjust;
         const std::uint32_t r = drivelink::ReadAdjust(s, paramNo, adjust);
         float present = kNoValue;
@@ -89,6 +89,9 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
             present = static_cast<float>(drivelink::LeadingNumber(adjust.offsetGain));
             second = static_cast<float>(drivelink::LeadingNumber(adjust.analog));
             texts = {adjust.offsetGain, adjust.offsetGainIncrement, adjust.offsetGainUnit};
+        }
+        if (!IsCalibrationParam(paramNo)) {
+            return Stored(SetStationParam(s, paramNo, present), r);
         }
         return Stored(SetStationParam(s, paramNo, present, std::nullopt, second), r);
     }
@@ -140,7 +143,7 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         data.ProgramUpdated[k] = ProgramStep{};
         return 0;
     }
-    if (IsCalibrationParam(paramNo) || (paramNo >= 906 && paramNo <= 909)) {
+    if (IsAdjustmentParam(paramNo)) {
         if (value == kNoValue) {
             return kNothingTransferred;
         }

@@ -29,7 +29,7 @@ protected:
         ASSERT_EQ(comrt::CallServerRegistration(BridgePath(), false), S_OK);
         ASSERT_EQ(comrt::CallServerRegistration(ProgramFile("libTalInvAut.so"), false), S_OK);
         std::string error;
-        drive_ = drivesim::DrivesimProcess::Start({"--station", "0", "--station", "1", "--station", "2"}, error);
+        drive_ = drivesim::DrivesimProcess::Start(drivesimArguments_, error);
         ASSERT_NE(drive_, nullptr) << error;
         drive_->UseAsPort(1);
         Settings().LanguageBase = kLanguageEnglish;
@@ -64,6 +64,8 @@ protected:
         ASSERT_EQ(drivelink::CommOpen(error), 0u) << error.toStdString();
     }
 
+    // drivesim's command line; a fixture may change it before SetUp.
+    std::vector<std::string> drivesimArguments_ = {"--station", "0", "--station", "1", "--station", "2"};
     TempRegistry registry_;
     std::unique_ptr<drivesim::DrivesimProcess> drive_;
 };

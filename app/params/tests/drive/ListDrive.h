@@ -1,0 +1,98 @@
+// The list engine against simulated drives: the shipped model VQ-M440 at 2.2 kW at
+// station 0 on both sides of the line, its all list filled, the batch window's work
+// done by RunListBatch, and every box answered by the recorder.
+#pragma once
+
+#include "BoxRecorder.h"
+#include "FakeListWindow.h"
+#include "FakePollingHost.h"
+#include "LinkDrive.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/Settings.h"
+#include "app/core/StringTable.h"
+#include "app/link/ConfigurationProcedures.h"
+#include "app/link/OnlineState.h"
+#include "app/link/PollingService.h"
+#include "app/params/ListBatch.h"
+#include "app/params/ListGridLook.h"
+#include "app/params/ListRows.h"
+#include "app/params/ParamDefinitions.h"
+
+#include <cstdlib>
+
+class ListDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        const char* source = std::getenv("KELDARE_SOURCE_DIR");
+        ASSERT_NE(source, nullptr);
+        Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
+        drivesimArguments_ = {"--models", Settings().ProgramDir.toStdString() + "/files/us", "--station",
+                              "0:VQ-M440@2.2"};
+        LinkDrive::SetUp();
+        Settings().InvFilePath = QStringLiteral("*.INE");
+        ListModelFiles();
+        LoadModelTable();
+        StationInfo& entry = StationTable.Station[0];
+        entry.ModelName.Assign(QStringLiteral("VQ-M440"));
+        entry.Capacity = 2.2f;
+        entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(FindModel("VQ-M440"))].Paramater);
+        BuildConfiguredStationList();
+        BuildStationParamData(ConfiguredCount);
+        CurrentStation = 0;
+        LoadModelDefinitions(1);
+        Open();
+        ASSERT_EQ(drivelink::ReleaseAccessLevels(0), 0u);
+        OnlineFlag = -1;
+        drivelink::InstallPolling(std::make_unique<FakePollingHost>());
+        drivelink::EnablePolling(true);
+        SetupGridColumns(window.grid);
+        window.hooks.Batch = [this](BatchOperation op, int, ListKind, bool present) {
+            BatchOutcome outcome = RunListBatch(window, op, present);
+            failures = outcome.Failures;
+            return outcome.Result;
+        };
+        window.hooks.ShowFailures = [this](BatchOperation op, int count) { shown.push_back({op, count}); };
+        FillList(window, true);
+    }
+    void TearDown() override
+    {
+        OnlineFlag = 0;
+        drivelink::InstallPolling(nullptr);
+        ParamDefs.clear();
+        ParamDefCount = 0;
+        StationParams.clear();
+        Models.clear();
+        ModelFiles.clear();
+        LinkDrive::TearDown();
+        Settings().ProgramDir.clear();
+    }
+    // The first lines of the boxes shown.
+    std::vector<QString> Messages() const
+    {
+        std::vector<QString> texts;
+        for (const auto& b : boxes.boxes) {
+            texts.push_back(b.message.section(QStringLiteral("\r\n"), 0, 0));
+        }
+        return texts;
+    }
+    void Drive(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+    ParamValue& Value(int paramNo)
+    {
+        return StationParams.at(0).Values.at(static_cast<std::size_t>(FindParamDefPosition(paramNo)));
+    }
+    int RowOf(int paramNo)
+    {
+        for (int r = 1; r <= window.grid.MaxRows(); ++r) {
+            if (RowParamNo(window.grid, r) == paramNo) {
+                return r;
+            }
+        }
+        return 0;
+    }
+
+    FakeListWindow window;
+    BoxRecorder boxes;
+    std::vector<BatchFailure> failures;
+    std::vector<std::pair<BatchOperation, int>> shown;
+};

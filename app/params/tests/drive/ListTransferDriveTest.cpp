@@ -1,0 +1,164 @@
+// Single, special and block transfers of a list against a simulated drive of the
+// shipped model: what reaches the PC copy and the rows, and every failure shown.
+#include "ListDrive.h"
+#include "app/link/ParameterProcedures.h"
+#include "app/link/ResultCodes.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListBusy.h"
+#include "app/params/ListCommands.h"
+#include "app/params/SpecialTransfer.h"
+#include "app/params/StationParamAccess.h"
+
+#include <algorithm>
+
+namespace {
+
+using ListTransfer = ListDrive;
+
+TEST_F(ListTransfer, ReadsTheUserInitialValueList)
+{
+    const std::array<std::int16_t, 4> list = {1, 3, 900, -1};
+    ASSERT_EQ(drivelink::WriteClearValue(0, list), 0u);
+    StationParams[0].UserInitUpdated.fill(7);
+    TransferTexts texts;
+    EXPECT_EQ(ReadSpecialParam(199, texts), 0);
+    EXPECT_EQ(texts.value, QStringLiteral("3"));
+    EXPECT_FLOAT_EQ(Value(199).Present, 3.0f);
+    for (const auto& stored : {StationParams[0].UserInitPresent, StationParams[0].UserInitUpdated}) {
+        EXPECT_EQ(stored[0], 1);
+        EXPECT_EQ(stored[1], 3);
+        EXPECT_EQ(stored[2], 900);
+        EXPECT_EQ(stored[3], -1);
+    }
+}
+
+TEST_F(ListTransfer, NothingPendingSendsNothing)
+{
+    Drive("fault 0 noreply");
+    TransferTexts texts;
+    EXPECT_EQ(WriteSpecialParam(205, 0, texts), kNothingTransferred);
+    EXPECT_EQ(WriteSpecialParam(199, -1, texts), kNothingTransferred);
+    EXPECT_EQ(WriteSpecialParam(902, -1, texts), kNothingTransferred);
+    EXPECT_EQ(ReadSpecialParam(900, texts), kNothingTransferred);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ListTransfer, AFailedCalibrationReadLeavesNoValue)
+{
+    Value(902).Present = 12;
+    Drive("fault 0 noreply");
+    TransferTexts texts;
+    EXPECT_EQ(ReadSpecialParam(902, texts), static_cast<std::int64_t>(drivelink::kResultTimeout));
+    float present = 0;
+    float updated = 0;
+    ASSERT_TRUE(GetStationParam(0, 902, present, &updated));
+    EXPECT_FLOAT_EQ(present, -1.0f);
+    const int d = FindParamDefPosition(902);
+    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[0], -32768.0f);
+}
+
+TEST_F(ListTransfer, Pr906IsWrittenAsAnAdjustmentValue)
+{
+    const int d = FindParamDefPosition(906);
+    StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[1] = -32768.0f;
+    Value(906).Updated = 25;
+    TransferTexts texts;
+    ASSERT_EQ(WriteSpecialParam(906, 25, texts), 0);
+    EXPECT_FLOAT_EQ(Value(906).Present, 25.0f);
+    EXPECT_FLOAT_EQ(Value(906).Updated, -1.0f);
+    Value(906).Present = 0;
+    EXPECT_EQ(ReadSpecialParam(906, texts), 0);
+    EXPECT_FLOAT_EQ(Value(906).Present, 25.0f);
+}
+
+TEST_F(ListTransfer, BlockReadListsTheRefusedAndTheUnansweredParameter)
+{
+    Drive("set 0 7 321");
+    Drive("pfault 0 2 nak 4");
+    Drive("pfault 0 3 noreply");
+    boxes.answers = {1};
+    BlockReadList(window);
+    EXPECT_EQ(ListBusy, 0);
+    EXPECT_TRUE(drivelink::PollingTimerEnabled());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, BatchOperation::Read);
+    EXPECT_EQ(shown[0].second, 2);
+    std::vector<int> failed;
+    for (const BatchFailure& f : failures) {
+        failed.push_back(f.ParamNo);
+    }
+    EXPECT_EQ(failed, (std::vector<int>{2, 3}));
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228)}));
+    EXPECT_FLOAT_EQ(Value(7).Present, 32.1f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("32.1"));
+    EXPECT_EQ(window.grid.Text(5, RowOf(2)), QString());
+    EXPECT_FLOAT_EQ(Value(3).Present, -1.0f);
+}
+
+TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
+{
+    boxes.answers = {1};
+    BlockReadList(window);
+    ASSERT_TRUE(shown.empty());
+    ASSERT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
+    boxes.boxes.clear();
+    for (ParamValue& v : StationParams[0].Values) {
+        v.Updated = -1;
+    }
+    Drive("pfault 0 9 nak 4");
+    boxes.answers = {1, 6};
+    BlockWriteList(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251), LoadText(1283)}));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, BatchOperation::Write);
+    EXPECT_EQ(static_cast<std::size_t>(shown[0].second), failures.size());
+    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const BatchFailure& f) {
+        return f.ParamNo == 9 && f.Detail == QStringLiteral("80010004");
+    }));
+    EXPECT_EQ(ListBusy, 0);
+    EXPECT_TRUE(drivelink::PollingTimerEnabled());
+}
+
+TEST_F(ListTransfer, BlockWriteThenCheckAgreesAndFindsADifference)
+{
+    ASSERT_TRUE(ValidateUpdatedValue(window.grid, 7, "12.5"));
+    boxes.answers = {1};
+    BlockWriteList(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251), LoadText(1262)}));
+    EXPECT_FLOAT_EQ(Value(7).Present, 12.5f);
+    EXPECT_FLOAT_EQ(Value(7).Updated, -1.0f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("12.5"));
+
+    boxes.answers = {1};
+    BlockReadList(window);
+    boxes.boxes.clear();
+    BlockCheckList(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1226)}));
+
+    Drive("set 0 7 99");
+    boxes.boxes.clear();
+    BlockCheckList(window);
+    EXPECT_TRUE(boxes.boxes.empty());
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].ParamNo, 7);
+    EXPECT_EQ(failures[0].Value, QStringLiteral("12.5"));
+    EXPECT_EQ(failures[0].Detail, QStringLiteral("9.9"));
+    EXPECT_EQ(ListBusy, 0);
+}
+
+TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
+{
+    ASSERT_EQ(drivelink::WriteParameter(0, 7, 40.0f), 0u);
+    window.hooks.AskInitChoice = [] { return 0; };
+    int waited = -1;
+    window.hooks.WaitShow = [&](int kind) { waited = kind; };
+    boxes.answers = {1};
+    InitializeParams(window);
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
+    EXPECT_FLOAT_EQ(Value(7).Present, 5.0f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("5.0"));
+    EXPECT_EQ(ListBusy, 0);
+}
+
+}  // namespace
