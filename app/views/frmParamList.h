@@ -1,0 +1,50 @@
+// A plain parameter list window: the all list or an individual list in one grid,
+// laid out, filled and refreshed by the list engine, with the grid's events passed
+// on to it. The tabbed functional list and the MDI frame come later.
+#pragma once
+
+#include "app/params/ListWindow.h"
+#include "grid/GridModel.h"
+
+#include <QWidget>
+
+class GridView;
+
+class frmParamList : public QWidget, public ListWindow {
+    Q_OBJECT
+public:
+    // `panel` is the main window's setting panel; it must outlive the window.
+    frmParamList(ListKind kind, int windowKind, SettingPanel& panel, ListHooks hooks, QWidget* parent = nullptr);
+
+    [[nodiscard]] ListKind Kind() const override { return kind_; }
+    [[nodiscard]] int WindowKind() const override { return windowKind_; }
+    [[nodiscard]] QString Caption() const override { return windowTitle(); }
+    [[nodiscard]] GridModel& Grid() override { return grid_; }
+    [[nodiscard]] std::vector<GridModel*> Grids() override { return {&grid_}; }
+    [[nodiscard]] SettingPanel& Panel() override { return panel_; }
+    [[nodiscard]] ListHooks& Hooks() override { return hooks_; }
+    void FocusGrid() override;
+    void Close() override { close(); }
+
+    [[nodiscard]] GridView& View() const { return *view_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void OnLeaveCell(int col, int row, int newCol, int newRow, bool* cancel);
+    void OnChange(int col, int row);
+    void OnKeyPress(int* key);
+    void OnButton(int col, int row);
+
+    ListKind kind_;
+    int windowKind_;
+    SettingPanel& panel_;
+    ListHooks hooks_;
+    GridModel grid_;
+    GridView* view_;
+    bool firstActivation_ = true;
+};
