@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -12,8 +13,8 @@ enum class CellType {
     Integer,   // whole numbers, right-aligned by default
     Static,    // shown, never edited
     Button,    // a push button captioned ButtonText
-    CheckBox,  // reserved for the grids that will need it
-    List,      // reserved for the grids that will need it
+    CheckBox,  // a check box: text "1" ticked, anything else not; ButtonText its label
+    List,      // picked from ListItems only; shows whatever text it was given
 };
 
 enum class HAlign { Left, Right, Centre };
@@ -23,6 +24,7 @@ struct CellFormat {
     CellType Type = CellType::Edit;
     int EditLength = 0;  // 0: no limit
     QString ButtonText;
+    QStringList ListItems;
     bool Locked = false;
     HAlign Horizontal = HAlign::Left;
     VAlign Vertical = VAlign::Centre;

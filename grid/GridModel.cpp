@@ -39,7 +39,8 @@ Qt::Alignment AlignmentOf(const CellFormat& format)
 
 bool Editable(const CellFormat& format)
 {
-    return !format.Locked && (format.Type == CellType::Edit || format.Type == CellType::Integer);
+    return !format.Locked &&
+           (format.Type == CellType::Edit || format.Type == CellType::Integer || format.Type == CellType::List);
 }
 
 }  // namespace
@@ -95,6 +96,7 @@ void GridModel::SetMaxCols(int cols)
     columns_.resize(static_cast<std::size_t>(cols));
     header_.resize(static_cast<std::size_t>(cols));
     widths_.resize(static_cast<std::size_t>(cols), 0.0);
+    hidden_.resize(static_cast<std::size_t>(cols), false);
     for (auto& cells : rows_) {
         cells.resize(static_cast<std::size_t>(cols));
     }
@@ -276,6 +278,29 @@ void GridModel::SetColumnWidth(int col, double twips)
     }
 }
 
+void GridModel::SetColumnHidden(int col, bool hidden)
+{
+    if (col < 1 || col > MaxCols() || hidden_[static_cast<std::size_t>(col - 1)] == hidden) {
+        return;
+    }
+    hidden_[static_cast<std::size_t>(col - 1)] = hidden;
+    emit ColumnHiddenChanged(col);
+}
+
+bool GridModel::ColumnHidden(int col) const
+{
+    return col >= 1 && col <= MaxCols() && hidden_[static_cast<std::size_t>(col - 1)];
+}
+
+void GridModel::SetFrozenCols(int count)
+{
+    count = std::clamp(count, 0, MaxCols());
+    if (count != frozenCols_) {
+        frozenCols_ = count;
+        emit FrozenColsChanged(count);
+    }
+}
+
 double GridModel::ColumnWidth(int col) const
 {
     return col >= 1 && col <= MaxCols() ? widths_[static_cast<std::size_t>(col - 1)] : 0.0;
@@ -434,8 +459,14 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     const CellFormat& f = cell->Format;
     switch (role) {
     case Qt::DisplayRole:
+        return f.Type == CellType::CheckBox ? f.ButtonText : cell->Text;
     case Qt::EditRole:
         return cell->Text;
+    case Qt::CheckStateRole:
+        return f.Type == CellType::CheckBox ? QVariant(cell->Text == QLatin1String("1") ? Qt::Checked : Qt::Unchecked)
+                                            : QVariant();
+    case ListItemsRole:
+        return f.ListItems;
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(f));
     case Qt::ForegroundRole:
@@ -491,25 +522,36 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (Editable(cell->Format)) {
         flags |= Qt::ItemIsEditable;
     }
+    if (cell->Format.Type == CellType::CheckBox && !cell->Format.Locked) {
+        flags |= Qt::ItemIsUserCheckable;
+    }
     return flags;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     GridCell* cell = index.isValid() ? CellAt(index.column() + 1, index.row() + 1) : nullptr;
-    if (cell == nullptr || role != Qt::EditRole || !Editable(cell->Format)) {
+    if (cell == nullptr) {
         return false;
     }
-    QString text = value.toString();
+    const bool checking = role == Qt::CheckStateRole && cell->Format.Type == CellType::CheckBox && !cell->Format.Locked;
+    if (!checking && (role != Qt::EditRole || !Editable(cell->Format))) {
+        return false;
+    }
+    QString text =
+        checking ? QString(value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0")) : value.toString();
     if (cell->Format.EditLength > 0) {
         text.truncate(cell->Format.EditLength);
     }
+    const int col = index.column() + 1;
+    const int row = index.row() + 1;
     if (text == cell->Text) {
         return true;
     }
+    if (entryCheck_ && !entryCheck_(col, row, text)) {
+        return false;
+    }
     cell->Text = text;
-    const int col = index.column() + 1;
-    const int row = index.row() + 1;
     CellChanged(col, row);
     emit Changed(col, row);
     return true;

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 
+#include <functional>
 #include <vector>
 
 // How the whole grid looks, beyond its cells.
@@ -29,7 +30,9 @@ class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // Roles beyond Qt's own that the view reads.
-    enum Role { CellTypeRole = Qt::UserRole + 1, EditLengthRole, ButtonTextRole, LockedRole, WrapRole };
+    enum Role { CellTypeRole = Qt::UserRole + 1, EditLengthRole, ButtonTextRole, LockedRole, WrapRole, ListItemsRole };
+    // Asked before a user's entry is stored; false refuses it (the cell keeps its text).
+    using EntryCheck = std::function<bool(int col, int row, const QString& text)>;
 
     explicit GridModel(QObject* parent = nullptr);
 
@@ -62,6 +65,15 @@ public:
     void SetBackColor(const CellBlock& block, const QColor& color);
     void SetForeColor(int col, int row, const QColor& color);
     void SetLocked(int col, int row, bool locked);
+
+    void SetEntryCheck(EntryCheck check) { entryCheck_ = std::move(check); }
+
+    // Hidden columns stay in the model; views do not show them.
+    void SetColumnHidden(int col, bool hidden);
+    [[nodiscard]] bool ColumnHidden(int col) const;
+    // The first `count` columns stay in view when the grid scrolls sideways.
+    void SetFrozenCols(int count);
+    [[nodiscard]] int FrozenCols() const { return frozenCols_; }
 
     [[nodiscard]] const GridLook& Look() const { return look_; }
     void SetLook(const GridLook& look);
@@ -111,6 +123,8 @@ signals:
     void TopRowChanged(int row);
     void RowHeightChanged(int row);
     void ColumnWidthChanged(int col);
+    void ColumnHiddenChanged(int col);
+    void FrozenColsChanged(int count);
     void LookChanged();
     // Redraw switched on after a gathered change: the view shows everything again.
     void Redrawn();
@@ -126,6 +140,9 @@ private:
     std::vector<CellFormat> columns_;
     std::vector<QString> header_;
     std::vector<double> widths_;
+    std::vector<bool> hidden_;
+    EntryCheck entryCheck_;
+    int frozenCols_ = 0;
     std::vector<double> heights_;
     GridLook look_;
     QFont font_;

@@ -160,4 +160,42 @@ TEST_F(GridModelTest, RowHeightFitsWrappedText)
     EXPECT_DOUBLE_EQ(grid.MaxTextRowHeight(3), oneLine);
 }
 
+TEST_F(GridModelTest, CheckBoxAndListCellsHiddenColumnsAndEntryChecks)
+{
+    CellFormat check;
+    check.Type = CellType::CheckBox;
+    grid.SetColumnFormat(1, check);
+    CellFormat list;
+    list.Type = CellType::List;
+    list.ListItems = {"1", "0.1"};
+    grid.SetColumnFormat(2, list);
+    QSignalSpy changed(&grid, &GridModel::Changed);
+    EXPECT_TRUE(grid.flags(grid.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(grid.flags(grid.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.setData(grid.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.Text(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(grid.data(grid.index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(grid.data(grid.index(0, 0), Qt::DisplayRole).toString(), QString());
+    EXPECT_FALSE(grid.setData(grid.index(0, 0), QStringLiteral("x"), Qt::EditRole));
+    EXPECT_EQ(grid.data(grid.index(0, 1), GridModel::ListItemsRole).toStringList(), list.ListItems);
+    EXPECT_TRUE(grid.setData(grid.index(0, 1), QStringLiteral("0.1")));
+    EXPECT_EQ(changed.count(), 2);
+
+    grid.SetEntryCheck([](int col, int, const QString& text) { return col != 3 || !text.contains(','); });
+    EXPECT_FALSE(grid.setData(grid.index(1, 2), QStringLiteral("a,b")));
+    EXPECT_TRUE(grid.Text(3, 2).isEmpty());
+    EXPECT_TRUE(grid.setData(grid.index(1, 2), QStringLiteral("ab")));
+    EXPECT_EQ(changed.count(), 3);
+
+    QSignalSpy hidden(&grid, &GridModel::ColumnHiddenChanged);
+    grid.SetColumnHidden(2, true);
+    grid.SetColumnHidden(2, true);
+    grid.SetColumnHidden(9, true);
+    EXPECT_TRUE(grid.ColumnHidden(2));
+    EXPECT_FALSE(grid.ColumnHidden(9));
+    EXPECT_EQ(hidden.count(), 1);
+    grid.SetFrozenCols(5);
+    EXPECT_EQ(grid.FrozenCols(), 3);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "grid/GridModel.h"
 #include "platform/Units.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -163,6 +164,49 @@ TEST_F(GridViewTest, FocusComesAndGoesOnceAroundTheEditor)
     EXPECT_EQ(lost.count(), 0);
     view->clearFocus();
     EXPECT_EQ(lost.count(), 1);
+}
+
+TEST_F(GridViewTest, CheckBoxesListsHiddenAndFrozenColumns)
+{
+    CellFormat check;
+    check.Type = CellType::CheckBox;
+    model.SetColumnFormat(2, check);
+    QSignalSpy changed(view.get(), &GridView::Change);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(2, 2).center());
+    EXPECT_EQ(model.Text(2, 2), QStringLiteral("1"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellRect(2, 2).center());
+    EXPECT_EQ(model.Text(2, 2), QStringLiteral("0"));
+    EXPECT_EQ(changed.count(), 2);
+
+    CellFormat list;
+    list.Type = CellType::List;
+    list.ListItems = {"1", "0.1", "0.01"};
+    model.SetColumnFormat(3, list);
+    model.SetText(3, 1, "No");
+    view->edit(model.index(0, 2));
+    auto* combo = view->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_EQ(combo->count(), 3);
+    combo->setCurrentIndex(2);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(model.Text(3, 1), QStringLiteral("0.01"));
+
+    model.SetColumnHidden(3, true);
+    EXPECT_TRUE(view->isColumnHidden(2));
+    model.SetFrozenCols(1);
+    QTableView* frozen = nullptr;
+    for (QTableView* child : view->findChildren<QTableView*>()) {
+        frozen = child;
+    }
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_EQ(frozen->width(), view->columnWidth(0));
+    model.SetTopRow(10);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), 9);
 }
 
 }  // namespace

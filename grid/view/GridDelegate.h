@@ -1,5 +1,7 @@
-// Draws and edits the cells of a GridModel: button cells as push buttons, edit
-// cells with their length limit, wrapping per cell, the grid lines the model asks for.
+// Draws and edits the cells of a GridModel: button cells as push buttons, check-box
+// cells (centred when they have no label) toggled by a click or the space bar, list
+// cells picked from a drop-down list, edit cells with their length limit, wrapping
+// per cell, the grid lines the model asks for.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -15,6 +17,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     [[nodiscard]] QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 signals:
     // An unlocked button cell was clicked.

@@ -2,6 +2,7 @@
 
 #include "grid/GridCursor.h"
 #include "grid/GridModel.h"
+#include "grid/view/FrozenColumns.h"
 #include "grid/view/GridDelegate.h"
 #include "platform/Units.h"
 
@@ -11,10 +12,11 @@
 #include <QScrollBar>
 
 GridView::GridView(GridModel& model, QWidget* parent)
-    : QTableView(parent), model_(model), delegate_(new GridDelegate(this))
+    : QTableView(parent), model_(model), delegate_(new GridDelegate(this)), frozen_(nullptr)
 {
     setModel(&model_);
     setItemDelegate(delegate_);
+    frozen_ = new FrozenColumns(*this);
     delegate_->SetEditorKeyFilter(this);
     setWordWrap(true);
     setShowGrid(false);
@@ -30,6 +32,8 @@ GridView::GridView(GridModel& model, QWidget* parent)
     connect(&model_, &GridModel::Changed, this, &GridView::Change);
     connect(&model_, &GridModel::LookChanged, this, &GridView::ApplyLook);
     connect(&model_, &GridModel::ColumnWidthChanged, this, &GridView::ApplyWidth);
+    connect(&model_, &GridModel::ColumnHiddenChanged, this, &GridView::ApplyHidden);
+    connect(&model_, &GridModel::FrozenColsChanged, frozen_, &FrozenColumns::SetCount);
     connect(&model_, &GridModel::RowHeightChanged, this, &GridView::ApplyHeight);
     connect(&model_, &GridModel::ActiveCellChanged, this, &GridView::ApplyActive);
     connect(&model_, &GridModel::SelectionChanged, this, &GridView::ApplySelection);
@@ -79,7 +83,9 @@ void GridView::ApplyAll()
     ApplyLook();
     for (int c = 1; c <= model_.MaxCols(); ++c) {
         ApplyWidth(c);
+        ApplyHidden(c);
     }
+    frozen_->SetCount(model_.FrozenCols());
     for (int r = 1; r <= model_.MaxRows(); ++r) {
         ApplyHeight(r);
     }
@@ -105,6 +111,12 @@ void GridView::ApplyWidth(int col)
     if (twips > 0) {
         setColumnWidth(col - 1, TwipsToPixels(twips, model_.Dpi()));
     }
+}
+
+void GridView::ApplyHidden(int col)
+{
+    setColumnHidden(col - 1, model_.ColumnHidden(col));
+    frozen_->SyncHidden();
 }
 
 void GridView::ApplyHeight(int row)

@@ -11,6 +11,7 @@
 
 class GridModel;
 class GridDelegate;
+class FrozenColumns;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -57,9 +58,11 @@ private:
     void ApplyActive();
     void ApplySelection();
     void ApplyTopRow();
+    void ApplyHidden(int col);
 
     GridModel& model_;
     GridDelegate* delegate_;
+    FrozenColumns* frozen_;
     bool syncing_ = false;
     bool focused_ = false;
 };

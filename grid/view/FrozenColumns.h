@@ -1,0 +1,30 @@
+// The first columns of a grid view kept in view when it scrolls sideways: a second
+// table over the left edge of the view that shows only those columns and follows
+// the view's model, selection, delegate, widths, heights and vertical scrolling.
+#pragma once
+
+#include <QObject>
+
+class QTableView;
+
+class FrozenColumns : public QObject {
+    Q_OBJECT
+public:
+    // `view` owns the overlay; nothing shows until SetCount gives a count above 0.
+    explicit FrozenColumns(QTableView& view);
+
+    void SetCount(int count);
+    [[nodiscard]] int Count() const { return count_; }
+    // Follows the view's hidden columns among the frozen ones.
+    void SyncHidden();
+    void SyncGeometry();
+    [[nodiscard]] QTableView* Overlay() const { return overlay_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView& view_;
+    QTableView* overlay_;
+    int count_ = 0;
+};
