@@ -7,6 +7,8 @@
 #include "app/link/ProtocolSection.h"
 #include "app/shell/frmMainFlame.h"
 
+#include <cstdio>
+
 KeldareHost::KeldareHost() : guard_("keldare")
 {
 }
@@ -15,6 +17,9 @@ KeldareHost::~KeldareHost() = default;
 
 bool KeldareHost::PrevInstance()
 {
+    // Without a folder of the user's own the program runs unguarded and says why.
+    if (!guard_.Problem().empty())
+        std::fprintf(stderr, "keldare: no check for another copy: %s\n", guard_.Problem().c_str());
     return guard_.PrevInstance();
 }
 
