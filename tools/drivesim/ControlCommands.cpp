@@ -36,6 +36,15 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     if (verb == "quit")
         return {true, "ok bye"};
 
+    if (verb == "traffic") {
+        const Simulator::Traffic& t = simulator.Counted();
+        const std::string text = "in " + std::to_string(t.received) + " out " + std::to_string(t.sent) + " requests " +
+                                 std::to_string(t.requests) + " wait_ms " + std::to_string(t.waitMs);
+        if (words.size() > 1 && words[1] == "reset")
+            simulator.ResetTraffic();
+        return {false, "ok " + text};
+    }
+
     long station = -1;
     const bool all = words.size() > 1 && words[1] == "all";
     if (words.size() > 1 && !all && !Number(words[1], station))

@@ -92,6 +92,7 @@ void Simulator::SetFault(int number, const Fault& fault)
 
 void Simulator::OnBytes(const std::string& bytes, Clock::time_point now)
 {
+    traffic_.received += bytes.size();
     std::vector<Request> requests;
     reader_.Feed(bytes, requests);
     for (const Request& request : requests)
@@ -147,6 +148,9 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     if (fault.kind == Fault::Kind::Late)
         at += std::chrono::milliseconds(fault.value);
     line_.Schedule(at, frame);
+    ++traffic_.requests;
+    traffic_.sent += frame.size();
+    traffic_.waitMs += 10L * request.waitDigit;
     if (log_) {
         const std::string shown = CarriesAccessCode(request) ? "****" : request.data;
         std::clog << "station " << number << " " << request.instruction << " [" << shown << "] -> " << Printable(frame)

@@ -30,6 +30,16 @@ public:
     void SetParamFault(int number, int param, const Fault& fault);
     void SetLog(bool on) { log_ = on; }
 
+    // Characters received and sent, requests answered and their asked-for reply waits.
+    struct Traffic {
+        std::size_t received = 0;
+        std::size_t sent = 0;
+        std::size_t requests = 0;
+        long waitMs = 0;
+    };
+    [[nodiscard]] const Traffic& Counted() const { return traffic_; }
+    void ResetTraffic() { traffic_ = Traffic{}; }
+
     void OnBytes(const std::string& bytes, Clock::time_point now);
 
 private:
@@ -46,6 +56,7 @@ private:
     std::array<std::map<int, Fault>, kStations> paramFaults_{};
     unsigned garbageSeed_ = 12345;
     bool log_ = false;
+    Traffic traffic_;
 };
 
 }  // namespace drivesim

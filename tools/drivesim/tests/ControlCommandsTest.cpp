@@ -94,5 +94,22 @@ TEST(ControlCommands, AParameterFaultHitsOnlyThatParameter)
     EXPECT_EQ(line.TakeDue(now).front(), '\x02');
 }
 
+TEST(ControlCommands, TrafficCountsBothWays)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const std::string body = "6400031";
+    const std::string request = "\x05" + body + CharSum(body) + "G\r";
+    sim.OnBytes(request, now);
+    const std::string reply = line.TakeDue(now + std::chrono::milliseconds(10));
+    ASSERT_FALSE(reply.empty());
+    const std::string expected =
+        "ok in " + std::to_string(request.size()) + " out " + std::to_string(reply.size()) + " requests 1 wait_ms 10";
+    EXPECT_EQ(RunCommand(sim, "traffic reset", now).answer, expected);
+    EXPECT_EQ(RunCommand(sim, "traffic", now).answer, "ok in 0 out 0 requests 0 wait_ms 0");
+}
+
 }  // namespace
 }  // namespace drivesim
