@@ -57,7 +57,7 @@ bool StationMissing()
 int RunBatch(ListWindow& window, BatchOperation op, bool writePresent = false)
 {
     ListHooks& hooks = window.Hooks();
-    return hooks.Batch ? hooks.Batch(op, ParamDefCount, window.Kind(), writePresent) : 0;
+    return hooks.Batch ? hooks.Batch(window, op, writePresent) : 0;
 }
 
 void ShowFailures(ListWindow& window, BatchOperation op, int count)

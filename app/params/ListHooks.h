@@ -31,9 +31,9 @@ struct ListHooks {
     std::function<void(int)> WaitShow;
     // -1 ready, 0 busy (hourglass, the main window's commands do nothing).
     std::function<void(int)> SetUiReady;
-    // The batch window: operation, total, list, write present values; the number of
-    // failed parameters, -1 for a write that had nothing to write.
-    std::function<int(BatchOperation, int, ListKind, bool)> Batch;
+    // The batch window on the window's list: operation, write present values; the
+    // number of failed parameters, -1 for a write that had nothing to write.
+    std::function<int(ListWindow&, BatchOperation, bool)> Batch;
     // The result list of a batch with `count` failures.
     std::function<void(BatchOperation, int)> ShowFailures;
     // The single-parameter progress window reading or writing row `row`'s parameter.

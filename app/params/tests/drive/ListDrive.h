@@ -47,8 +47,8 @@ protected:
         drivelink::InstallPolling(std::make_unique<FakePollingHost>());
         drivelink::EnablePolling(true);
         SetupGridColumns(window.grid);
-        window.hooks.Batch = [this](BatchOperation op, int, ListKind, bool present) {
-            BatchOutcome outcome = RunListBatch(window, op, present);
+        window.hooks.Batch = [this](ListWindow& list, BatchOperation op, bool present) {
+            BatchOutcome outcome = RunListBatch(list, op, present);
             failures = outcome.Failures;
             return outcome.Result;
         };

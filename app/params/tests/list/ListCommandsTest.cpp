@@ -29,7 +29,7 @@ protected:
         drivelink::InstallPolling(std::make_unique<FakePollingHost>());
         OnlineFlag = -1;
         drivelink::EnablePolling(true);
-        window.hooks.Batch = [this](BatchOperation op, int, ListKind, bool present) {
+        window.hooks.Batch = [this](ListWindow&, BatchOperation op, bool present) {
             batches.push_back({op, present});
             return results.empty() ? 0 : Next();
         };
