@@ -125,13 +125,14 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
         reply = Reply::Refused(kNakSum);
     } else if (!request.wellFormed) {
         reply = Reply::Refused(kNakFormat);
+    } else if (fault.kind == Fault::Kind::Nak) {
+        // A refused request leaves the drive as it was, writes included.
+        reply = Reply::Refused(fault.value);
     } else {
         reply = drive->Handle(request, now);
     }
     if (reply.kind == Reply::Kind::None)
         return;
-    if (fault.kind == Fault::Kind::Nak)
-        reply = Reply::Refused(fault.value);
 
     std::string station = request.stationText;
     if (fault.kind == Fault::Kind::WrongStation)

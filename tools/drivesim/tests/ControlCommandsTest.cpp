@@ -73,6 +73,29 @@ TEST(ControlCommands, FaultsShapeTheReplies)
     EXPECT_FALSE(line.TakeDue(now + std::chrono::milliseconds(50)).empty());
 }
 
+TEST(ControlCommands, ARefusedWriteLeavesTheValue)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto frame = [](const std::string& body) { return "\x05" + body + CharSum(body) + "G\r"; };
+    sim.OnBytes(frame("6400130"), now);
+    const std::string before = line.TakeDue(now);
+    ASSERT_EQ(before.front(), '\x02');
+    ASSERT_EQ(RunCommand(sim, "fault 0 nak 2", now).answer, "ok");
+    sim.OnBytes(frame("64801300FFF000"), now);
+    EXPECT_EQ(line.TakeDue(now), "\x15"
+                                 "642G\r");
+    ASSERT_EQ(RunCommand(sim, "fault 0 none", now).answer, "ok");
+    sim.OnBytes(frame("6400130"), now);
+    EXPECT_EQ(line.TakeDue(now), before);
+    sim.OnBytes(frame("64801300FFF000"), now);
+    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    sim.OnBytes(frame("6400130"), now);
+    EXPECT_NE(line.TakeDue(now), before);
+}
+
 TEST(ControlCommands, AParameterFaultHitsOnlyThatParameter)
 {
     OutputLine line(Clock::duration::zero());
