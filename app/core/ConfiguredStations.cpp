@@ -1,32 +1,38 @@
 #include "app/core/ConfiguredStations.h"
 
-#include "app/core/SystemData.h"
-
-int CurrentStation = 0;
-QStringList ConfiguredStations{QString()};
-std::int16_t ConfiguredCount = 0;
+#include "app/core/SystemDataRecord.h"
 
 int StationIndex(std::optional<int> station)
 {
-    const int s = station.value_or(CurrentStation);
-    for (int k = 0; k < ConfiguredCount && k < ConfiguredStations.size(); ++k) {
-        if (ConfiguredStations[k].toInt() == s) {
+    const int s = station.value_or(SystemData().CurrentStation);
+    for (int k = 0; k < SystemData().ConfiguredCount && k < SystemData().ConfiguredStations.size(); ++k) {
+        if (SystemData().ConfiguredStations[k].toInt() == s) {
             return k;
         }
     }
     return -1;
 }
 
+void SelectCurrentStation(int station)
+{
+    SystemDataState& s = SystemData();
+    if (s.CurrentStation == station) {
+        return;
+    }
+    s.CurrentStation = station;
+    emit s.Changes->CurrentStationChanged(station);
+}
+
 void BuildConfiguredStationList()
 {
     QStringList list;
     for (int s = 0; s < kStationCount; ++s) {
-        if (!StationTable.Station[static_cast<std::size_t>(s)].ModelName.Trimmed().isEmpty()) {
+        if (!SystemData().StationTable.Station[static_cast<std::size_t>(s)].ModelName.Trimmed().isEmpty()) {
             list.append(QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0')));
         }
     }
-    ConfiguredCount = static_cast<std::int16_t>(list.size());
+    SystemData().ConfiguredCount = static_cast<std::int16_t>(list.size());
     if (!list.isEmpty()) {
-        ConfiguredStations = list;
+        SystemData().ConfiguredStations = list;
     }
 }

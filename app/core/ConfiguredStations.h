@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <optional>
 
-// The station selected in the main window (set only by the main window).
-extern int CurrentStation;
-// "00" to "31", ascending; one empty element when nothing is configured.
-extern QStringList ConfiguredStations;
-extern std::int16_t ConfiguredCount;
-
 // The position of the station (CurrentStation when omitted) in ConfiguredStations;
 // -1 when it is not configured or nothing is.
 [[nodiscard]] int StationIndex(std::optional<int> station = std::nullopt);
+
+// Makes `station` the current station and announces it when it changed.
+void SelectCurrentStation(int station);
 
 // Rebuilds the list from the station table; with no configured station the count
 // becomes 0 and the old elements stay.

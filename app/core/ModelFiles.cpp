@@ -5,6 +5,7 @@
 #include "app/core/ModelFile.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/Settings.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <QDir>
 #include <QHash>
@@ -14,7 +15,6 @@
 
 QStringList ModelFiles;
 std::vector<ModelInfo> Models;
-float SelectedCapacity = -1.0f;
 
 namespace {
 
@@ -227,7 +227,7 @@ QString FindModelFile(const QString& modelName)
         return QString();
     }
     if (modelName == kSplitModel) {
-        n = SplitModelFile(n, SelectedCapacity);
+        n = SplitModelFile(n, SystemData().SelectedCapacity);
         StoreParamCount(modelName, FileInfo(n).Paramater);
     }
     return FullPath(ModelFiles[n]);

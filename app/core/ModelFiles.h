@@ -29,8 +29,6 @@ extern QStringList ModelFiles;
 // One entry per model, in the order of ModelFiles (a model of two files at the
 // position of the file that kept it).
 extern std::vector<ModelInfo> Models;
-// The capacity in kW of the model being chosen; set before FindModelFile.
-extern float SelectedCapacity;
 
 // Series codes.
 inline constexpr int kSeriesL3 = 191;

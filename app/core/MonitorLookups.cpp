@@ -4,7 +4,7 @@
 #include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <algorithm>
 
@@ -148,7 +148,7 @@ std::vector<MonitorComboEntry> MonitorItemEntries(int station, int mask, int& se
     if (station < 0 || station >= kStationCount) {
         return entries;
     }
-    const StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
+    const StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
     const int series = GetSeriesCode(entry.ModelName.Trimmed());
     for (std::size_t i = 0; i < References().MonitorItems.size(); ++i) {
         const int item = References().MonitorItems[i].ItemNo;
@@ -170,11 +170,12 @@ std::vector<MonitorComboEntry> MonitorItemEntries(int station, int mask, int& se
 
 std::optional<QString> StepStationText(const QString& text, int direction)
 {
-    const int count = std::min<int>(ConfiguredCount, static_cast<int>(ConfiguredStations.size()));
+    const int count =
+        std::min<int>(SystemData().ConfiguredCount, static_cast<int>(SystemData().ConfiguredStations.size()));
     if (count < 2) {
         return std::nullopt;
     }
-    int i = static_cast<int>(ConfiguredStations.indexOf(text));
+    int i = static_cast<int>(SystemData().ConfiguredStations.indexOf(text));
     if (i < 0 || i >= count) {
         i = count;
     }
@@ -184,17 +185,17 @@ std::optional<QString> StepStationText(const QString& text, int direction)
     } else if (next < 0) {
         next = count - 1;
     }
-    return ConfiguredStations[next];
+    return SystemData().ConfiguredStations[next];
 }
 
 QString FirstStationText()
 {
-    return ConfiguredCount > 0 ? ConfiguredStations.first() : QStringLiteral("--");
+    return SystemData().ConfiguredCount > 0 ? SystemData().ConfiguredStations.first() : QStringLiteral("--");
 }
 
 StationControlState StationControlsEnabled()
 {
-    return {ConfiguredCount >= 1, ConfiguredCount >= 2};
+    return {SystemData().ConfiguredCount >= 1, SystemData().ConfiguredCount >= 2};
 }
 
 HoldButtonLook HoldButtonLookFor(bool held)
@@ -225,10 +226,10 @@ QString OutputTerminalFunctionName(int code)
 float GetStationParamValue(int station, int paramNo)
 {
     const int index = StationIndex(station);
-    if (index < 0 || static_cast<std::size_t>(index) >= StationParams.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= SystemData().StationParams.size()) {
         return -1.0f;
     }
-    for (const ParamValue& v : StationParams[static_cast<std::size_t>(index)].Values) {
+    for (const ParamValue& v : SystemData().StationParams[static_cast<std::size_t>(index)].Values) {
         if (v.ParamNo == paramNo) {
             return v.Present;
         }
@@ -258,8 +259,8 @@ void GetOutputTerminalFunctions(int station, float (&functions)[6])
 void FillStationFlags(int (&flags)[32])
 {
     std::fill(std::begin(flags), std::end(flags), 0);
-    for (int k = 0; k < ConfiguredCount && k < ConfiguredStations.size(); ++k) {
-        const int s = ConfiguredStations[k].toInt();
+    for (int k = 0; k < SystemData().ConfiguredCount && k < SystemData().ConfiguredStations.size(); ++k) {
+        const int s = SystemData().ConfiguredStations[k].toInt();
         if (s >= 0 && s < 32) {
             flags[s] = -1;
         }

@@ -1,20 +1,12 @@
 #include "app/core/SystemData.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/FileErrors.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <cmath>
-
-SystemHeader StationTable;
-std::vector<StationData> StationParams;
-std::vector<StationData> FileParams;
-std::vector<BasicSetting> BasicEdit;
-std::vector<SensorSetting> SensorEdit;
-QString CurrentSystemFile;
-int ListModified = 0;
 
 namespace {
 
@@ -27,7 +19,7 @@ bool IsStation(int station)
 
 const StationInfo* Entry(int station)
 {
-    return IsStation(station) ? &StationTable.Station[static_cast<std::size_t>(station)] : nullptr;
+    return IsStation(station) ? &SystemData().StationTable.Station[static_cast<std::size_t>(station)] : nullptr;
 }
 
 // The model facts of the station's model; nullptr when it has none.
@@ -145,27 +137,28 @@ void ClearStationInfo(StationInfo& entry)
 
 void ClearSystemData()
 {
-    for (StationInfo& entry : StationTable.Station) {
+    for (StationInfo& entry : SystemData().StationTable.Station) {
         ClearStationInfo(entry);
     }
-    ConfiguredCount = 0;
-    ConfiguredStations = QStringList{QString()};
+    SystemData().ConfiguredCount = 0;
+    SystemData().ConfiguredStations = QStringList{QString()};
+    emit SystemData().Changes->StationTableChanged();
 }
 
 void BuildStationParamData(int count)
 {
     const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
-    StationParams.assign(n, StationData());
-    BasicEdit.assign(n, BasicSetting());
-    SensorEdit.assign(n, SensorSetting());
-    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(ConfiguredStations.size()); ++i) {
-        const int station = ConfiguredStations[static_cast<qsizetype>(i)].toInt();
+    SystemData().StationParams.assign(n, StationData());
+    SystemData().BasicEdit.assign(n, BasicSetting());
+    SystemData().SensorEdit.assign(n, SensorSetting());
+    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(SystemData().ConfiguredStations.size()); ++i) {
+        const int station = SystemData().ConfiguredStations[static_cast<qsizetype>(i)].toInt();
         const StationInfo* entry = Entry(station);
         if (!entry) {
             continue;
         }
-        InitStationRecord(StationParams[i], BasicEdit[i], SensorEdit[i], entry->ParamCount, entry->ModelName.Trimmed(),
-                          station, entry->Capacity);
+        InitStationRecord(SystemData().StationParams[i], SystemData().BasicEdit[i], SystemData().SensorEdit[i],
+                          entry->ParamCount, entry->ModelName.Trimmed(), station, entry->Capacity);
     }
 }
 

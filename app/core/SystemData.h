@@ -1,103 +1,11 @@
-// The system data: the station table (which model sits at which station number)
-// and, for every configured station, the PC-side copy of its parameter values,
-// lists, programmed-operation steps and basic-settings answers; the routines that
-// clear it and build fresh per-station records from the model definition files,
-// and the accessors that turn a station number into model facts.
+// The routines of the system data (SystemData()): clearing the station table,
+// building fresh per-station records from the model definition files, and the
+// accessors that turn a station number into model facts.
 #pragma once
 
-#include "app/core/FixedText.h"
+#include "app/core/StationRecords.h"
 
 #include <QString>
-
-#include <array>
-#include <cstdint>
-#include <vector>
-
-inline constexpr int kStationCount = 32;
-inline constexpr float kNoValue = -1.0f;
-inline constexpr float kNoExtraValue = -32768.0f;  // further values of parameters 900 to 929
-
-struct StationInfo {
-    FixedText<16> ModelName;  // blank: station not configured
-    std::array<FixedText<16>, 3> OptionName;
-    float Capacity = -1.0f;  // kW
-    std::int16_t ParamCount = -1;
-    FixedText<8> SwVersion;
-};
-
-struct SystemHeader {
-    FixedText<64> Comment;
-    FixedText<8> HeaderTag;
-    std::array<StationInfo, kStationCount> Station;
-};
-
-struct ProgramStep {
-    std::uint8_t Direction = 255;  // 0 stop, 1 forward, 2 reverse
-    float Frequency = -1.0f;
-    std::int16_t TimeInt = -1;
-    std::int16_t TimeDec = -1;
-};
-
-struct ParamValue {
-    std::int16_t ParamNo = 0;
-    float Present = 0.0f;
-    float Updated = 0.0f;
-};
-
-struct ParamExtra {
-    std::int16_t ParamNo = 0;
-    std::array<float, 30> Value{};  // slots 2k / 2k + 1: present / updated of setting k + 2
-};
-
-struct BasicSetting {
-    std::uint8_t ApplyMotor = 255;
-    float MotorCapacity = -1.0f;
-    std::uint8_t MotorPoles = 255;
-    float RatedFrequency = -1.0f;
-    float RatedCurrent = -1.0f;
-    float RatedVoltage = -1.0f;
-    std::uint8_t ControlMethod = 255;
-    std::int16_t MaxSpeed = -1;
-    float AccelTime = -1.0f;
-    float DecelTime = -1.0f;
-    std::uint8_t BrakeUnit = 255;
-    std::uint8_t Application = 255;
-    std::uint8_t Rotation = 255;
-    std::uint8_t WiringLength = 255;
-};
-
-struct SensorSetting {
-    std::uint8_t Motor = 255;
-    std::int16_t Pulses = -1;
-    std::uint8_t Direction = 255;
-    std::uint8_t PulseType = 255;
-    std::uint8_t Control = 255;
-};
-
-struct StationData {
-    std::array<std::int16_t, 32> Kobetu1{};
-    std::array<std::int16_t, 32> Kobetu2{};
-    std::array<std::int16_t, 16> UserInitPresent{};
-    std::array<std::int16_t, 16> UserInitUpdated{};
-    std::array<ProgramStep, 30> ProgramPresent;
-    std::array<ProgramStep, 30> ProgramUpdated;
-    std::vector<ParamValue> Values;
-    BasicSetting Basic;
-    SensorSetting Sensor;
-    std::vector<ParamExtra> ExtraValues;
-};
-
-extern SystemHeader StationTable;
-// One element per configured station, in ConfiguredStations order.
-extern std::vector<StationData> StationParams;
-// One station's record copied in from another file.
-extern std::vector<StationData> FileParams;
-extern std::vector<BasicSetting> BasicEdit;
-extern std::vector<SensorSetting> SensorEdit;
-// The system file last read or written; empty after a new system.
-extern QString CurrentSystemFile;
-// -1 when the PC-side data changed since the last save.
-extern int ListModified;
 
 // The further-value record of a parameter with every setting slot at its marker.
 [[nodiscard]] ParamExtra UnsetExtra(int paramNo);
@@ -113,7 +21,8 @@ extern int ListModified;
 
 // Makes one entry unconfigured: blank texts, capacity and count unset.
 void ClearStationInfo(StationInfo& entry);
-// Empties the station table (Comment, HeaderTag and the per-station data stay).
+// Empties the station table (Comment, HeaderTag and the per-station data stay) and
+// announces the change.
 void ClearSystemData();
 // Makes the per-station arrays `count` long, each element fresh for its station.
 void BuildStationParamData(int count);

@@ -1,6 +1,5 @@
 #include "app/core/SystemFile.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
@@ -10,18 +9,14 @@
 #include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFileFormat.h"
 #include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
 #include <optional>
-
-std::array<int, 32> FileStationList = [] {
-    std::array<int, 32> list{};
-    list.fill(-1);
-    return list;
-}();
 
 namespace {
 
@@ -225,11 +220,12 @@ bool ReadSystemFile(const QString& path)
     for (const QString& station : leftOut) {
         ClearStationInfo(header->Station[static_cast<std::size_t>(station.toInt())]);
     }
-    StationTable = *header;
-    StationParams = std::move(loaded);
-    BasicEdit.assign(StationParams.size(), BasicSetting());
-    SensorEdit.assign(StationParams.size(), SensorSetting());
-    CurrentSystemFile = path;
+    SystemData().StationTable = *header;
+    SystemData().StationParams = std::move(loaded);
+    SystemData().BasicEdit.assign(SystemData().StationParams.size(), BasicSetting());
+    SystemData().SensorEdit.assign(SystemData().StationParams.size(), SensorSetting());
+    SystemData().CurrentSystemFile = path;
+    emit SystemData().Changes->StationTableChanged();
     if (!leftOut.isEmpty()) {
         ShowSystemMessage(1000, LoadText(1245) + QStringLiteral("\r\n") + LoadText(8) + QStringLiteral(" : ") +
                                     leftOut.join(QStringLiteral(", ")));
@@ -246,25 +242,29 @@ bool WriteSystemFile(const QString& path, int oldFormat)
     } else {
         stamp = NewFormatStamp();
     }
-    const int count = std::min<int>(ConfiguredCount, static_cast<int>(ConfiguredStations.size()));
-    if (static_cast<std::size_t>(count) > StationParams.size()) {
+    const int count =
+        std::min<int>(SystemData().ConfiguredCount, static_cast<int>(SystemData().ConfiguredStations.size()));
+    if (static_cast<std::size_t>(count) > SystemData().StationParams.size()) {
         return ReportReadError(kErrSubscript);
     }
     for (int j = 0; j < count; ++j) {
-        const int s = ConfiguredStations[j].toInt();
+        const int s = SystemData().ConfiguredStations[j].toInt();
         if (s < 0 || s >= kStationCount) {
             return ReportReadError(kErrSubscript);
         }
-        StationInfo& entry = StationTable.Station[static_cast<std::size_t>(s)];
+        StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(s)];
         entry.SwVersion = stamp;
-        entry.ParamCount = static_cast<std::int16_t>(StationParams[static_cast<std::size_t>(j)].Values.size());
+        entry.ParamCount =
+            static_cast<std::int16_t>(SystemData().StationParams[static_cast<std::size_t>(j)].Values.size());
     }
     ByteWriter out;
-    WriteHeader(out, StationTable);
+    WriteHeader(out, SystemData().StationTable);
     for (int j = 0; j < count; ++j) {
-        const StationData& record = StationParams[static_cast<std::size_t>(j)];
+        const StationData& record = SystemData().StationParams[static_cast<std::size_t>(j)];
         const QString model =
-            StationTable.Station[static_cast<std::size_t>(ConfiguredStations[j].toInt())].ModelName.Trimmed();
+            SystemData()
+                .StationTable.Station[static_cast<std::size_t>(SystemData().ConfiguredStations[j].toInt())]
+                .ModelName.Trimmed();
         WriteLists(out, record);
         for (const ParamValue& v : record.Values) {
             WriteValue(out, v);
@@ -283,8 +283,8 @@ bool WriteSystemFile(const QString& path, int oldFormat)
     if (!platform::WriteFileAtomically(path.toStdString(), out.Data())) {
         return ReportReadError(kErrPathFileAccess);
     }
-    CurrentSystemFile = path;
-    ListModified = 0;
+    SystemData().CurrentSystemFile = path;
+    SystemData().ListModified = 0;
     return true;
 }
 
@@ -297,11 +297,11 @@ int ListSystemFileStations(const QString& path)
         ReportReadError(error != 0 ? error : kErrInputPastEnd);
         return 0;
     }
-    FileStationList.fill(-1);
+    SystemData().FileStationList.fill(-1);
     int n = 0;
     for (int s = 0; s < kStationCount; ++s) {
         if (!header->Station[static_cast<std::size_t>(s)].ModelName.Trimmed().isEmpty()) {
-            FileStationList[static_cast<std::size_t>(n++)] = s;
+            SystemData().FileStationList[static_cast<std::size_t>(n++)] = s;
         }
     }
     return n;
@@ -314,14 +314,16 @@ int ReadSystemFileStation(const QString& path, int station)
     if (!header || station < 0 || station >= kStationCount) {
         return 500;
     }
-    const QString current = CurrentStation >= 0 && CurrentStation < kStationCount
-                                ? StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed()
+    const QString current = SystemData().CurrentStation >= 0 && SystemData().CurrentStation < kStationCount
+                                ? SystemData()
+                                      .StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)]
+                                      .ModelName.Trimmed()
                                 : QString();
     if (header->Station[static_cast<std::size_t>(station)].ModelName.Trimmed() != current) {
         return 19;
     }
-    const auto end = std::find(FileStationList.begin(), FileStationList.end(), -1);
-    if (std::find(FileStationList.begin(), end, station) == end) {
+    const auto end = std::find(SystemData().FileStationList.begin(), SystemData().FileStationList.end(), -1);
+    if (std::find(SystemData().FileStationList.begin(), end, station) == end) {
         return 18;
     }
     std::vector<RecordSpan> spans;
@@ -331,7 +333,7 @@ int ReadSystemFileStation(const QString& path, int station)
     for (const RecordSpan& span : spans) {
         if (span.station == station) {
             ByteReader in(std::string_view(bytes).substr(span.offset));
-            FileParams = {ReadStoredRecord(in, span)};
+            SystemData().FileParams = {ReadStoredRecord(in, span)};
             return 0;
         }
     }

@@ -6,16 +6,11 @@
 
 #include <QString>
 
-#include <array>
-
-// The configured stations of the file last listed, ascending, -1 after the last.
-extern std::array<int, 32> FileStationList;
-
 // Loads the file into the station table and the per-station data. False after
 // message 310 (no such file), 18 (no station of a known model) or 500 (a read error
 // or a file shorter than its header announces); the system data is then unchanged.
 // Stations whose model is not installed are left out (their records skipped) and
-// named in a message.
+// named in a message. A loaded file announces the station-table change.
 bool ReadSystemFile(const QString& path);
 
 // Saves the system data; `oldFormat` 1 writes the old format (no further values),

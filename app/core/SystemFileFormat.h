@@ -5,7 +5,7 @@
 // further-value records.
 #pragma once
 
-#include "app/core/SystemData.h"
+#include "app/core/StationRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/link/DriveCall.h"
 
 #include "app/core/ModelFiles.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <chrono>
 #include <thread>
@@ -47,7 +47,8 @@ void PostCommWait()
     if (GetSelectedStation(station) != kResultOk || station < 0 || station >= kStationCount) {
         return;
     }
-    if (GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) == kWaitingSeries) {
+    if (GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) ==
+        kWaitingSeries) {
         std::this_thread::sleep_for(kSeriesWait);
     }
 }

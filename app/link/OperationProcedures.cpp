@@ -1,8 +1,7 @@
 #include "app/link/OperationProcedures.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/DriveCall.h"
 #include "app/link/Scaling.h"
 
@@ -18,7 +17,7 @@ int SeriesOf(int station)
     if (station < 0 || station >= ::kStationCount) {
         return 0;
     }
-    return GetSeriesCode(StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ std::uint32_t InvReset(int station)
 
 std::uint32_t SetOperationMode(int station, int mode)
 {
-    if (ConfiguredCount == 0) {
+    if (SystemData().ConfiguredCount == 0) {
         LastResult = kResultNoStation;
         return LastResult;
     }

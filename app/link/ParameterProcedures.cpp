@@ -1,8 +1,7 @@
 #include "app/link/ParameterProcedures.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/DriveCall.h"
 #include "app/link/RawCommand.h"
@@ -39,8 +38,10 @@ bool UsesRawCalibration(int station, int paramNo)
     if (paramNo != 922 && paramNo != 923) {
         return false;
     }
-    if (CurrentStation < 0 || CurrentStation >= ::kStationCount ||
-        GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed()) != 191) {
+    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= ::kStationCount ||
+        GetSeriesCode(SystemData()
+                          .StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)]
+                          .ModelName.Trimmed()) != 191) {
         return false;
     }
     InverterIdentity identity;

@@ -1,8 +1,8 @@
 #include "app/link/StatusPoller.h"
 
 #include "app/core/CommaItems.h"
-#include "app/core/ConfiguredStations.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/CommSettings.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -23,19 +23,19 @@ bool IsStation(int station)
 
 void StatusPoller::PollTick()
 {
-    if (!host_.IsOnline() || ConfiguredCount == 0 || busy_ || ConfiguredStations.isEmpty()) {
+    if (!host_.IsOnline() || SystemData().ConfiguredCount == 0 || busy_ || SystemData().ConfiguredStations.isEmpty()) {
         return;
     }
     busy_ = true;
-    if (pollPosition_ >= ConfiguredStations.size()) {
+    if (pollPosition_ >= SystemData().ConfiguredStations.size()) {
         pollPosition_ = 0;
     }
-    pollStation_ = ConfiguredStations.at(pollPosition_).toInt();
-    PollStationStatus(CurrentStation, true);
-    if (pollStation_ != CurrentStation) {
+    pollStation_ = SystemData().ConfiguredStations.at(pollPosition_).toInt();
+    PollStationStatus(SystemData().CurrentStation, true);
+    if (pollStation_ != SystemData().CurrentStation) {
         PollStationStatus(pollStation_, false);
     }
-    if (++pollPosition_ >= ConfiguredStations.size()) {
+    if (++pollPosition_ >= SystemData().ConfiguredStations.size()) {
         pollPosition_ = 0;
     }
     busy_ = false;
@@ -141,7 +141,7 @@ void StatusPoller::EnablePolling(bool enable)
 
 void StatusPoller::ResetPolling()
 {
-    if (ConfiguredCount == 0) {
+    if (SystemData().ConfiguredCount == 0) {
         return;
     }
     alarmShown_.fill(false);

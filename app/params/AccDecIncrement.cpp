@@ -2,7 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
@@ -22,7 +22,7 @@ std::optional<float> StationPr21()
     if (p < 0) {
         return std::nullopt;
     }
-    const auto& values = StationParams[static_cast<std::size_t>(p)].Values;
+    const auto& values = SystemData().StationParams[static_cast<std::size_t>(p)].Values;
     const int count = std::min(ParamDefCount, static_cast<int>(values.size()));
     for (int i = 0; i < count; ++i) {
         if (values[static_cast<std::size_t>(i)].ParamNo == 21) {
@@ -36,8 +36,8 @@ std::optional<float> StationPr21()
 
 bool CheckAccDecIncrement(ListWindow& window, std::optional<float> value)
 {
-    const int series =
-        GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed());
+    const int series = GetSeriesCode(
+        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
     if (series == 170 || series == 85) {
         Pr21Value = 0;
         return true;

@@ -7,6 +7,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AutoCalcList.h"
 #include "app/params/BasicRules.h"
 #include "app/params/CapacityDefaults.h"
@@ -28,12 +29,12 @@ constexpr int kMsgUnexpectedError = 500;
 
 const StationInfo& CurrentEntry()
 {
-    return StationTable.Station[static_cast<std::size_t>(CurrentStation)];
+    return SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)];
 }
 
 RuleInputs InputsFor(const ParamDef& def)
 {
-    const StationData& data = StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    const StationData& data = SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)];
     RuleInputs in;
     in.Basic = data.Basic;
     in.Sensor = data.Sensor;
@@ -43,15 +44,15 @@ RuleInputs InputsFor(const ParamDef& def)
     in.FactoryText = def.FactoryText;
     if (def.ParamNo == 0) {
         CapacityDefaults defaults;
-        FactoryDefaultsByCapacity(CurrentStation, defaults);
+        FactoryDefaultsByCapacity(SystemData().CurrentStation, defaults);
         in.CapacityPr0 = defaults[CapacityField::Pr0];
     }
     float pr20 = -1.0f;
-    if (GetStationParam(CurrentStation, 20, pr20)) {
+    if (GetStationParam(SystemData().CurrentStation, 20, pr20)) {
         in.Pr20 = pr20;
     }
-    in.ModelCode = GetStationModelCode(CurrentStation);
-    in.TypeCode = GetStationTypeCode(CurrentStation);
+    in.ModelCode = GetStationModelCode(SystemData().CurrentStation);
+    in.TypeCode = GetStationTypeCode(SystemData().CurrentStation);
     return in;
 }
 
@@ -102,7 +103,7 @@ QString FormatAutoCalcValue(float increment, double value)
 void ComputeAutoCalcParams()
 {
     CalcSeries = GetSeriesCode(CurrentEntry().ModelName.Trimmed());
-    IpmMotor = IsIpmMotor(CalcSeries, StationParams[static_cast<std::size_t>(CalcStationIndex)].Basic);
+    IpmMotor = IsIpmMotor(CalcSeries, SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)].Basic);
     std::size_t n = 0;
     for (std::size_t j = 0; j < ParamDefs.size() && j < static_cast<std::size_t>(ParamDefCount); ++j) {
         const ParamRule rule = FindParamRule(ParamDefs[j].ParamNo, CalcSeries);
@@ -124,12 +125,12 @@ void ComputeAutoCalcParams()
 void ApplyParamRules(AutoCalcList& list)
 {
     InitAutoCalcParams();
-    CalcStationIndex = StationIndex(CurrentStation);
-    if (CalcStationIndex < 0 || static_cast<std::size_t>(CalcStationIndex) >= StationParams.size()) {
+    CalcStationIndex = StationIndex(SystemData().CurrentStation);
+    if (CalcStationIndex < 0 || static_cast<std::size_t>(CalcStationIndex) >= SystemData().StationParams.size()) {
         return;
     }
     ComputeAutoCalcParams();
-    StationData& data = StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    StationData& data = SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)];
     int rows = 0;
     for (AutoCalcParam& record : AutoCalcParams) {
         const int j = FindParamDefPosition(record.ParamNo);
@@ -161,7 +162,7 @@ void ApplyParamRules(AutoCalcList& list)
         if (at < ParamValid.size()) {
             ParamValid[at] = true;
         }
-        ListModified = -1;
+        SystemData().ListModified = -1;
     }
     list.SetRowCount(rows);
 }

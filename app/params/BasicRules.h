@@ -4,7 +4,7 @@
 // factory setting that is not a number, a division by zero) is thrown as RuleError.
 #pragma once
 
-#include "app/core/SystemData.h"
+#include "app/core/StationRecords.h"
 
 #include <QString>
 

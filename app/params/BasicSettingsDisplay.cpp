@@ -5,6 +5,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/FormatByIncrement.h"
@@ -51,7 +52,7 @@ QString General(float v)
 
 SeriesRule RuleFor(int series, const QString& designation, const QString& suffix)
 {
-    const bool bigDrive = GetStationCapacity(CurrentStation) > 55.0f;
+    const bool bigDrive = GetStationCapacity(SystemData().CurrentStation) > 55.0f;
     switch (series) {
     case 69:
         return {true, true, 4};
@@ -123,9 +124,10 @@ void ShowBasicSettings(BasicSettingsView& view, int keepLabel, StationData& reco
 {
     QString suffix;
     if (keepLabel == 0) {
-        view.SetModelLabel(MakeStationModelText(CurrentStation, &suffix));
+        view.SetModelLabel(MakeStationModelText(SystemData().CurrentStation, &suffix));
     }
-    const QString designation = StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed();
+    const QString designation =
+        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed();
     const int series = GetSeriesCode(designation);
     const SeriesRule rule = RuleFor(series, designation, suffix);
     BasicSetting& b = record.Basic;
@@ -174,23 +176,23 @@ void ShowBasicSettings(BasicSettingsView& view, int keepLabel, StationData& reco
     view.SetLabel(BasicLabel::Application, application.isEmpty() ? QString() : CodeText(b.Application, 1111, 4));
     view.ShowApplicationPicture(application.isEmpty() ? 0 : kApplicationPicture + b.Application);
 
-    const int position = StationIndex(CurrentStation);
+    const int position = StationIndex(SystemData().CurrentStation);
     if (position < 0) {
         ShowMessage(kNoStationMessage);
         return;
     }
-    BasicEdit[static_cast<std::size_t>(position)] = record.Basic;
-    SensorEdit[static_cast<std::size_t>(position)] = record.Sensor;
+    SystemData().BasicEdit[static_cast<std::size_t>(position)] = record.Basic;
+    SystemData().SensorEdit[static_cast<std::size_t>(position)] = record.Sensor;
 }
 
 void ShowAutoCalcValues(GridModel& grid)
 {
-    const int position = StationIndex(CurrentStation);
+    const int position = StationIndex(SystemData().CurrentStation);
     if (position < 0) {
         ShowMessage(kNoStationMessage);
         return;
     }
-    const auto& values = StationParams[static_cast<std::size_t>(position)].Values;
+    const auto& values = SystemData().StationParams[static_cast<std::size_t>(position)].Values;
     const int count = std::min({ParamDefCount, static_cast<int>(values.size()), static_cast<int>(ParamDefs.size())});
     int row = 0;
     for (const AutoCalcParam& entry : AutoCalcParams) {

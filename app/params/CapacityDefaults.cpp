@@ -3,6 +3,7 @@
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <cmath>
 
@@ -157,7 +158,7 @@ void FactoryDefaultsByCapacity(int station, CapacityDefaults& out)
     if (station < 0 || station >= kStationCount) {
         return;
     }
-    StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
+    StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
     const QString name = entry.ModelName.Trimmed();
     entry.ModelName.Assign(name);
     CapacityFacts facts;

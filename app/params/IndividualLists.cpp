@@ -1,7 +1,7 @@
 #include "app/params/IndividualLists.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
@@ -75,7 +75,7 @@ int IndividualListCount(int n)
     if (i < 0) {
         return 0;
     }
-    const StationData& data = StationParams[static_cast<std::size_t>(i)];
+    const StationData& data = SystemData().StationParams[static_cast<std::size_t>(i)];
     return ListLength(n == 1 ? data.Kobetu1 : data.Kobetu2);
 }
 
@@ -102,7 +102,7 @@ void FillIndividualRows(ListWindow& window, int& rows, int station, const Indivi
 
 void ApplyFileIndividualList(ListWindow& window, int station, const StationData& file, int listNo, int copyColumn)
 {
-    StationData* target = At(StationParams, station);
+    StationData* target = At(SystemData().StationParams, station);
     if (target == nullptr) {
         return;
     }
@@ -117,7 +117,7 @@ void ApplyFileIndividualList(ListWindow& window, int station, const StationData&
     for (int e = 0; e < n; ++e) {
         const int paramNo = fileList[static_cast<std::size_t>(e)];
         const int d = FindParamDefPosition(paramNo);
-        ListModified = -1;
+        SystemData().ListModified = -1;
         list[static_cast<std::size_t>(r)] = static_cast<std::int16_t>(paramNo);
         ++r;
         if (d < 0) {

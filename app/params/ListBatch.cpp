@@ -1,7 +1,7 @@
 #include "app/params/ListBatch.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
@@ -35,10 +35,10 @@ bool CompareWithDrive(int paramNo, const ParamValue& value, BatchFailure& failur
     std::uint32_t r = drivelink::kResultOk;
     if (IsAdjustmentParam(paramNo)) {
         drivelink::AdjustTexts texts;
-        r = drivelink::ReadAdjust(CurrentStation, paramNo, texts);
+        r = drivelink::ReadAdjust(SystemData().CurrentStation, paramNo, texts);
         drive = static_cast<float>(drivelink::LeadingNumber(texts.offsetGain));
     } else {
-        r = drivelink::ReadParameter(CurrentStation, paramNo, drive);
+        r = drivelink::ReadParameter(SystemData().CurrentStation, paramNo, drive);
     }
     failure.Value = value.Present == kNoValue ? QString() : drivelink::GeneralNumber(value.Present);
     if (r != drivelink::kResultOk) {
@@ -61,7 +61,8 @@ bool TakenInPolledMode(int def)
         if (c.Kind.trimmed().compare(QStringLiteral("MODE"), Qt::CaseInsensitive) != 0) {
             continue;
         }
-        const bool equal = poller->PolledMode(CurrentStation) == static_cast<int>(drivelink::LeadingNumber(c.Value));
+        const bool equal =
+            poller->PolledMode(SystemData().CurrentStation) == static_cast<int>(drivelink::LeadingNumber(c.Value));
         const bool mustHold = (c.Flags & 1) != 0;
         if (equal != mustHold) {
             return false;
@@ -83,7 +84,7 @@ BatchOutcome RunListBatch(ListWindow& window, BatchOperation op, bool writePrese
     for (int row = 1; row <= total; ++row) {
         const int n = RowParamNo(grid, row);
         const int d = FindParamDefPosition(n);
-        auto& values = StationParams[static_cast<std::size_t>(p)].Values;
+        auto& values = SystemData().StationParams[static_cast<std::size_t>(p)].Values;
         if (d >= 0 && d < static_cast<int>(values.size()) && n != 900 && n != 901 && n != 925 && TakenInPolledMode(d)) {
             BatchFailure failure{n, ParamDefs[static_cast<std::size_t>(d)].Name.trimmed(), {}, {}};
             TransferTexts texts;

@@ -1,8 +1,7 @@
 #include "app/params/ListCommands.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/OnlineState.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
@@ -95,9 +94,9 @@ void InitializeParams(ListWindow& window)
     if (hooks.WaitShow) {
         hooks.WaitShow(choice);
     }
-    const std::uint32_t r = drivelink::ClearParameters(CurrentStation, choice);
+    const std::uint32_t r = drivelink::ClearParameters(SystemData().CurrentStation, choice);
     if (r != drivelink::kResultOk) {
-        ShowCommError(CurrentStation, r);
+        ShowCommError(SystemData().CurrentStation, r);
         return;
     }
     BlockReadList(window);
@@ -118,7 +117,7 @@ void OpenSpecialParamDialog(ListWindow& window, int paramNo)
 
 bool ConfirmCloseModified(ListWindow& window)
 {
-    if (ListModified != -1) {
+    if (SystemData().ListModified != -1) {
         return false;
     }
     switch (ShowMessage(kSaveQuestion, window.Caption())) {
@@ -128,7 +127,7 @@ bool ConfirmCloseModified(ListWindow& window)
         if (!window.Hooks().FileSave) {
             return true;
         }
-        return window.Hooks().FileSave(window) == kSaveCancelled || ListModified == -1;
+        return window.Hooks().FileSave(window) == kSaveCancelled || SystemData().ListModified == -1;
     case kAnswerNo:
         return false;
     case kAnswerCancel:

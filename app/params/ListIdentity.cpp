@@ -1,7 +1,7 @@
 #include "app/params/ListIdentity.h"
 
 #include "app/core/CommaItems.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ParamDefinitions.h"
 
 namespace {
@@ -18,7 +18,7 @@ int ListMatchesStation(int listKind, int station)
     if (!ValidKind(listKind) || station < 0 || station >= kStationCount) {
         return 0;
     }
-    StationInfo& entry = StationTable.Station[static_cast<std::size_t>(station)];
+    StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
     entry.ModelName.Assign(entry.ModelName.Trimmed());
     for (FixedText<16>& option : entry.OptionName) {
         option.Assign(option.Trimmed());

@@ -2,7 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/BasicSettingsDisplay.h"
@@ -77,15 +77,15 @@ void Rebuild(ListWindow& window)
 
 void RefreshListForStation(ListWindow& window)
 {
-    if (ConfiguredCount == 0) {
-        ListModified = 0;
+    if (SystemData().ConfiguredCount == 0) {
+        SystemData().ListModified = 0;
         window.Close();
         return;
     }
     SetUiReady(window, 0);
     if (StationIndex() < 0) {
         ShowMessage(kNoStationMessage);
-    } else if (ListMatchesStation(window.WindowKind(), CurrentStation) == -1) {
+    } else if (ListMatchesStation(window.WindowKind(), SystemData().CurrentStation) == -1) {
         RefreshValues(window);
     } else {
         Rebuild(window);

@@ -4,7 +4,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/FormatByIncrement.h"
 #include "app/params/IndividualLists.h"
@@ -167,11 +167,12 @@ int RowParamNo(const GridModel& grid, int row)
 
 void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefresh)
 {
-    if (def < 0 || def >= DefinitionCount() || station < 0 || station >= static_cast<int>(StationParams.size())) {
+    if (def < 0 || def >= DefinitionCount() || station < 0 ||
+        station >= static_cast<int>(SystemData().StationParams.size())) {
         return;
     }
     const ParamDef& pd = ParamDefs[static_cast<std::size_t>(def)];
-    const StationData& data = StationParams[static_cast<std::size_t>(station)];
+    const StationData& data = SystemData().StationParams[static_cast<std::size_t>(station)];
     const ParamValue value = def < static_cast<int>(data.Values.size()) ? data.Values[static_cast<std::size_t>(def)]
                                                                         : ParamValue{pd.ParamNo, kNoValue, kNoValue};
     if (fullRefresh) {
@@ -254,11 +255,11 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
         grid.SetForeColor(kUpdatedColumn, row, ValueColour(valid));
         grid.SetText(kUpdatedColumn, row, shown);
     }
-    auto& values = StationParams[static_cast<std::size_t>(s)].Values;
+    auto& values = SystemData().StationParams[static_cast<std::size_t>(s)].Values;
     if (i < static_cast<int>(values.size())) {
         values[static_cast<std::size_t>(i)].Updated = v;
     }
-    ListModified = -1;
+    SystemData().ListModified = -1;
     if (i < static_cast<int>(ParamValid.size())) {
         ParamValid[static_cast<std::size_t>(i)] = valid;
     }
@@ -276,7 +277,7 @@ void FillList(ListWindow& window, bool fullRefresh)
     switch (window.Kind()) {
     case ListKind::Individual1:
     case ListKind::Individual2: {
-        const StationData& data = StationParams[static_cast<std::size_t>(p)];
+        const StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
         int rows = 0;
         FillIndividualRows(window, rows, p, window.Kind() == ListKind::Individual1 ? data.Kobetu1 : data.Kobetu2);
         break;

@@ -1,12 +1,11 @@
 #include "app/params/ParamDefinitions.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/FileErrors.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/RuntimeError.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/CapacityDefaults.h"
 #include "app/params/ParamDefReader.h"
 
@@ -41,17 +40,17 @@ void RecordIdentity(int listKind, const StationInfo& entry)
 
 void LoadModelDefinitions(std::optional<int> listKind)
 {
-    if (CurrentStation < 0 || CurrentStation >= kStationCount) {
+    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= kStationCount) {
         return;
     }
-    const StationInfo& entry = StationTable.Station[static_cast<std::size_t>(CurrentStation)];
+    const StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)];
     const QString model = entry.ModelName.Trimmed();
     if (listKind) {
         RecordIdentity(*listKind, entry);
     }
 
     int fileCount = 0;
-    const QString path = FindModelFileByCapacity(model, CurrentStation, fileCount, entry.Capacity);
+    const QString path = FindModelFileByCapacity(model, SystemData().CurrentStation, fileCount, entry.Capacity);
     if (path.isEmpty()) {
         ShowMessage(kMsgNoModelFile);
         return;
@@ -73,7 +72,7 @@ void LoadModelDefinitions(std::optional<int> listKind)
     ParamDefs.assign(static_cast<std::size_t>(ParamDefCount), ParamDef());
     ParamValid.assign(static_cast<std::size_t>(ParamDefCount), true);
 
-    FactoryDefaultsByCapacity(CurrentStation, station.Defaults);
+    FactoryDefaultsByCapacity(SystemData().CurrentStation, station.Defaults);
     for (std::size_t j = 0; j < 3; ++j) {
         station.OptionNames[j] = entry.OptionName[j].Text();
     }

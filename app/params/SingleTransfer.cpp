@@ -3,7 +3,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListRows.h"
@@ -24,8 +24,8 @@ constexpr int kIncrementParam = 21;
 
 bool IncrementFollowsPr21()
 {
-    const int series =
-        GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed());
+    const int series = GetSeriesCode(
+        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
     return series != 85 && series != 170;
 }
 
@@ -33,7 +33,7 @@ float PendingValue(int paramNo)
 {
     float present = kNoValue;
     float updated = kNoValue;
-    (void)GetStationParam(CurrentStation, paramNo, present, &updated);
+    (void)GetStationParam(SystemData().CurrentStation, paramNo, present, &updated);
     return updated;
 }
 
@@ -51,7 +51,7 @@ void ShowRow(GridModel& grid, int row, int paramNo)
 void RunSingleRead(int paramNo, int row, ListWindow& window, GridModel& grid)
 {
     float before = kNoValue;
-    (void)GetStationParam(CurrentStation, paramNo, before);
+    (void)GetStationParam(SystemData().CurrentStation, paramNo, before);
     TransferTexts texts;
     const std::int64_t r = ReadSpecialParam(paramNo, texts);
     if (r == kNothingTransferred) {
@@ -59,12 +59,12 @@ void RunSingleRead(int paramNo, int row, ListWindow& window, GridModel& grid)
     }
     if (r != 0) {
         grid.SetText(5, row, {});
-        ShowCommError(CurrentStation, static_cast<std::uint32_t>(r));
+        ShowCommError(SystemData().CurrentStation, static_cast<std::uint32_t>(r));
         return;
     }
     ShowRow(grid, row, paramNo);
     float after = kNoValue;
-    (void)GetStationParam(CurrentStation, paramNo, after);
+    (void)GetStationParam(SystemData().CurrentStation, paramNo, after);
     if (paramNo == kIncrementParam && after != before && IncrementFollowsPr21()) {
         (void)CheckAccDecIncrement(window);
         if (ShowMessage(kReadIncrementQuestion) == kAnswerYes) {
@@ -93,7 +93,7 @@ void RunSingleWrite(int paramNo, int row, ListWindow& window, GridModel& grid)
         return;
     }
     if (r != 0) {
-        ShowCommError(CurrentStation, static_cast<std::uint32_t>(r));
+        ShowCommError(SystemData().CurrentStation, static_cast<std::uint32_t>(r));
         return;
     }
     ShowRow(grid, row, paramNo);

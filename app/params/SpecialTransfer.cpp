@@ -2,7 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
@@ -58,13 +58,13 @@ float ExtraUpdated(const StationData& data, int paramNo)
 
 std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
 {
-    const int s = CurrentStation;
+    const int s = SystemData().CurrentStation;
     const int p = StationIndex();
     if (p < 0) {
         ShowMessage(kNoStationMessage);
         return kNothingTransferred;
     }
-    StationData& data = StationParams[static_cast<std::size_t>(p)];
+    StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
     if (paramNo == 199) {
         return ReadUserInitList(s, data, texts);
     }
@@ -105,14 +105,14 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
 
 std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
 {
-    const int s = CurrentStation;
+    const int s = SystemData().CurrentStation;
     texts.value = drivelink::GeneralNumber(value);
     const int p = StationIndex();
     if (p < 0) {
         ShowMessage(kNoStationMessage);
         return kNothingTransferred;
     }
-    StationData& data = StationParams[static_cast<std::size_t>(p)];
+    StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
     if (paramNo == 199) {
         if (value == kNoValue) {
             return kNothingTransferred;

@@ -1,7 +1,7 @@
 #include "app/params/StationParamAccess.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <cmath>
 #include <limits>
@@ -12,10 +12,10 @@ namespace {
 StationData* Locate(int station, int paramNo, std::size_t& position)
 {
     const int index = StationIndex(station);
-    if (index < 0 || static_cast<std::size_t>(index) >= StationParams.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= SystemData().StationParams.size()) {
         return nullptr;
     }
-    StationData& data = StationParams[static_cast<std::size_t>(index)];
+    StationData& data = SystemData().StationParams[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < data.Values.size(); ++i) {
         if (data.Values[i].ParamNo == paramNo) {
             position = i;
@@ -69,5 +69,6 @@ bool SetStationParam(int station, int paramNo, float present, std::optional<doub
     if (const auto f = further2 ? AsSingle(*further2) : std::nullopt; f && hasExtra) {
         data->ExtraValues[i].Value[1] = *f;
     }
+    emit SystemData().Changes->StationValuesChanged(station);
     return true;
 }

@@ -12,6 +12,7 @@
 // Stores the present value and each further value given (updated -1 clears it;
 // further values 1 and 2 go to the first further setting's present and updated
 // slots). A value that cannot be stored as a Single, or a missing further-value
-// entry, is skipped. False, nothing stored, as for GetStationParam.
+// entry, is skipped. Announces the change of the station's values. False, nothing
+// stored, as for GetStationParam.
 bool SetStationParam(int station, int paramNo, float present, std::optional<double> updated = std::nullopt,
                      std::optional<double> further1 = std::nullopt, std::optional<double> further2 = std::nullopt);

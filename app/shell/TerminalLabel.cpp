@@ -1,9 +1,8 @@
 #include "app/shell/TerminalLabel.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/MonitorLookups.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/MonitorProcedures.h"
 #include "app/link/ResultCodes.h"
 
@@ -17,21 +16,24 @@ QString AssignedFunction(int kind, int locationIndex, int terminal)
 {
     std::int16_t function = 0;
     if (kind == kInputKind) {
-        return drivelink::ReadInputAssignment(CurrentStation, locationIndex, terminal, function) == drivelink::kResultOk
+        return drivelink::ReadInputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) ==
+                       drivelink::kResultOk
                    ? InputTerminalFunctionName(function)
                    : QStringLiteral("Unk");
     }
-    return drivelink::ReadOutputAssignment(CurrentStation, locationIndex, terminal, function) == drivelink::kResultOk
+    return drivelink::ReadOutputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) ==
+                   drivelink::kResultOk
                ? OutputTerminalFunctionName(function)
                : QStringLiteral("Unk");
 }
 
 int CurrentSeries()
 {
-    if (CurrentStation < 0 || CurrentStation >= kStationCount) {
+    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= kStationCount) {
         return 0;
     }
-    return GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed());
+    return GetSeriesCode(
+        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
 }
 
 }  // namespace

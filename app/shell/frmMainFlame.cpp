@@ -5,6 +5,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFile.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
@@ -101,8 +102,8 @@ void frmMainFlame::LoadSystemFile()
         return;
     }
     BuildConfiguredStationList();
-    if (ConfiguredCount > 0) {
-        CurrentStation = ConfiguredStations.front().toInt();
+    if (SystemData().ConfiguredCount > 0) {
+        SelectCurrentStation(SystemData().ConfiguredStations.front().toInt());
     }
 }
 
@@ -121,8 +122,8 @@ void frmMainFlame::LineControl()
         ShowSystemMessage(kMessageOpenFailed, error);
         return;
     }
-    for (int i = 0; i < ConfiguredCount; ++i) {
-        const int station = ConfiguredStations.at(i).toInt();
+    for (int i = 0; i < SystemData().ConfiguredCount; ++i) {
+        const int station = SystemData().ConfiguredStations.at(i).toInt();
         (void)drivelink::WritePuCode(station);
         (void)drivelink::ReleaseAccessLevels(station);
     }

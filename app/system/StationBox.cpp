@@ -1,7 +1,7 @@
 #include "app/system/StationBox.h"
 
 #include "app/core/CommaItems.h"
-#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 
 namespace {
 
@@ -18,19 +18,21 @@ int ValidateStationBox(QString& text)
     if (text == none) {
         return -1;
     }
-    if (ConfiguredCount == 0) {
+    if (SystemData().ConfiguredCount == 0) {
         text = none;
         return -1;
     }
     if (!text.trimmed().isEmpty()) {
         const auto n = ToInteger(LeadingNumber(text.toStdString()));
-        for (int k = 0; n && *n >= 0 && *n <= 31 && k < ConfiguredCount && k < ConfiguredStations.size(); ++k) {
-            if (ConfiguredStations[k].toInt() == *n) {
-                text = ConfiguredStations[k];
+        for (int k = 0;
+             n && *n >= 0 && *n <= 31 && k < SystemData().ConfiguredCount && k < SystemData().ConfiguredStations.size();
+             ++k) {
+            if (SystemData().ConfiguredStations[k].toInt() == *n) {
+                text = SystemData().ConfiguredStations[k];
                 return *n;
             }
         }
     }
-    text = TwoDigits(CurrentStation);
-    return CurrentStation;
+    text = TwoDigits(SystemData().CurrentStation);
+    return SystemData().CurrentStation;
 }

@@ -1,6 +1,6 @@
 #include "app/views/frmParamList.h"
 
-#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListCommands.h"
@@ -36,7 +36,7 @@ void frmParamList::Load()
     WriteGridHeader(grid_);
     SetupGridColumns(grid_);
     LayoutListGrid(grid_, PixelsToTwips(width(), grid_.Dpi()));
-    if (ListMatchesStation(windowKind_, CurrentStation) != -1) {
+    if (ListMatchesStation(windowKind_, SystemData().CurrentStation) != -1) {
         LoadModelDefinitions(windowKind_);
     }
     FillList(*this, true);

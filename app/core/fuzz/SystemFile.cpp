@@ -4,6 +4,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,13 +66,13 @@ void Setup()
     ClearSystemData();
     const char* models[] = {"VQ-K340", "VQ-P340", "VQ-M440"};
     for (int k = 0; k < 3; ++k) {
-        StationInfo& e = StationTable.Station[static_cast<std::size_t>(3 * k + 1)];
+        StationInfo& e = SystemData().StationTable.Station[static_cast<std::size_t>(3 * k + 1)];
         e.ModelName.Assign(QString::fromLatin1(models[k]));
         e.Capacity = 0.75f;
         e.ParamCount = 4;
     }
     BuildConfiguredStationList();
-    BuildStationParamData(ConfiguredCount);
+    BuildStationParamData(SystemData().ConfiguredCount);
     const QString path = QString::fromStdString((folder / "valid.dsf").string());
     if (!WriteSystemFile(path, 0)) {
         std::abort();
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteText(folder / "in.dsf", Input(data, size));
     const QString in = QString::fromStdString((folder / "in.dsf").string());
     if (ListSystemFileStations(in) > 0) {
-        (void)ReadSystemFileStation(in, FileStationList[0]);
+        (void)ReadSystemFileStation(in, SystemData().FileStationList[0]);
     }
     if (!ReadSystemFile(in)) {
         return 0;

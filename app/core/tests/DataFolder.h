@@ -4,12 +4,11 @@
 #pragma once
 
 #include "TempDir.h"
-#include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <filesystem>
 #include <string>
@@ -41,12 +40,7 @@ public:
         ResetReferences();
         ModelFiles.clear();
         Models.clear();
-        StationParams.clear();
-        FileParams.clear();
-        StationTable = SystemHeader();
-        ClearSystemData();
-        CurrentStation = 0;
-        CurrentSystemFile.clear();
+        ResetSystemData();
     }
     ~DataFolder() { ResetSettings(); }
     DataFolder(const DataFolder&) = delete;

@@ -1,5 +1,6 @@
 #include "app/core/ModelFiles.h"
 #include "DataFolder.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -101,10 +102,10 @@ TEST_F(ModelFilesTest, SplitModelFileChosenByCapacityWhateverTheCase)
     folder.Write("files/us/vqm440.ine", ModelFileText("VQ-M440", {"0.4", "55"}, {"1", "110"}, {0, 1, 2}));
     folder.Write("files/us/VQM440L.INE", ModelFileText("VQ-M440", {"75", "560"}, {"150", "900"}, {0, 1, 2, 3, 4}));
     DataFolder::LoadModels();
-    SelectedCapacity = 55.0f;
+    SystemData().SelectedCapacity = 55.0f;
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M440")).endsWith(QLatin1String("/vqm440.ine")));
     EXPECT_EQ(Models[0].Paramater, 3);
-    SelectedCapacity = 75.0f;
+    SystemData().SelectedCapacity = 75.0f;
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M440")).endsWith(QLatin1String("/VQM440L.INE")));
     EXPECT_EQ(Models[0].Paramater, 5);
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M999")).isEmpty());

@@ -2,7 +2,7 @@
 #include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ReferenceData.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -54,36 +54,36 @@ TEST_F(MonitorLookupsTest, EmptyOrMissingSeriesAnswerFallsBackToCommonRows)
 
 TEST_F(MonitorLookupsTest, ItemListOfASeries247StationDependsOnCapacity)
 {
-    StationTable.Station[4].ModelName.Assign(QStringLiteral("VQ-M440"));
-    StationTable.Station[4].Capacity = 55.0f;
+    SystemData().StationTable.Station[4].ModelName.Assign(QStringLiteral("VQ-M440"));
+    SystemData().StationTable.Station[4].Capacity = 55.0f;
     int selected = -1;
     std::vector<MonitorComboEntry> entries = MonitorItemEntries(4, 1, selected);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2].ItemNo, 3);
     EXPECT_EQ(selected, 0);
-    StationTable.Station[4].Capacity = 75.0f;
+    SystemData().StationTable.Station[4].Capacity = 75.0f;
     entries = MonitorItemEntries(4, 1, selected);
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[3].Name, "Load 247");
-    StationTable.Station[4].ModelName.Assign(QStringLiteral("VQ-N320"));
+    SystemData().StationTable.Station[4].ModelName.Assign(QStringLiteral("VQ-N320"));
     EXPECT_EQ(MonitorItemEntries(4, 1, selected).size(), 2u);
 }
 
 TEST_F(MonitorLookupsTest, StationStepsWrapAround)
 {
-    ConfiguredStations = QStringList{"00", "05", "17"};
-    ConfiguredCount = 3;
+    SystemData().ConfiguredStations = QStringList{"00", "05", "17"};
+    SystemData().ConfiguredCount = 3;
     EXPECT_EQ(StepStationText(QStringLiteral("17"), -1), QStringLiteral("00"));
     EXPECT_EQ(StepStationText(QStringLiteral("00"), 1), QStringLiteral("17"));
     EXPECT_EQ(StepStationText(QStringLiteral("05"), -1), QStringLiteral("17"));
     EXPECT_EQ(StepStationText(QStringLiteral("--"), -1), QStringLiteral("00"));
     EXPECT_EQ(FirstStationText(), "00");
     EXPECT_TRUE(StationControlsEnabled().Stations);
-    ConfiguredCount = 1;
+    SystemData().ConfiguredCount = 1;
     EXPECT_FALSE(StepStationText(QStringLiteral("00"), -1).has_value());
     EXPECT_TRUE(StationControlsEnabled().Items);
     EXPECT_FALSE(StationControlsEnabled().Stations);
-    ConfiguredCount = 0;
+    SystemData().ConfiguredCount = 0;
     EXPECT_EQ(FirstStationText(), "--");
 }
 
@@ -102,11 +102,12 @@ TEST_F(MonitorLookupsTest, TerminalLabels)
 
 TEST_F(MonitorLookupsTest, TerminalFunctionTablesFromPresentValues)
 {
-    StationTable.Station[2].ModelName.Assign(QStringLiteral("VQ-K340"));
+    SystemData().StationTable.Station[2].ModelName.Assign(QStringLiteral("VQ-K340"));
     BuildConfiguredStationList();
-    StationParams.resize(1);
+    SystemData().StationParams.resize(1);
     for (int pr : {180, 181, 182, 183, 184, 185, 186, 190, 191, 192, 193, 194, 195}) {
-        StationParams[0].Values.push_back({static_cast<std::int16_t>(pr), static_cast<float>(pr - 170), -1.0f});
+        SystemData().StationParams[0].Values.push_back(
+            {static_cast<std::int16_t>(pr), static_cast<float>(pr - 170), -1.0f});
     }
     float in[12];
     GetInputTerminalFunctions(2, in);

@@ -2,6 +2,7 @@
 #include "BoxRecorder.h"
 #include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
 
     void Configure(int station, const char* model, float capacity, int count)
     {
-        StationInfo& e = StationTable.Station[static_cast<std::size_t>(station)];
+        StationInfo& e = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
         e.ModelName.Assign(QString::fromLatin1(model));
         e.Capacity = capacity;
         e.ParamCount = static_cast<std::int16_t>(count);
@@ -59,7 +60,7 @@ TEST_F(SystemDataTest, AccessorsTurnAStationIntoModelFacts)
     EXPECT_EQ(GetStationTypeCode(0), "T");
     EXPECT_EQ(GetStationICapacity(1), 0.0f);
     EXPECT_EQ(GetStationTypeCode(1), "");
-    StationTable.Station[0].Capacity = 7.0f;
+    SystemData().StationTable.Station[0].Capacity = 7.0f;
     EXPECT_EQ(GetStationICapacity(0), 0.0f);
 }
 
@@ -67,9 +68,9 @@ TEST_F(SystemDataTest, FreshRecordsCarryTheModelsNumbersAndMarkers)
 {
     Configure(2, "VQ-K340", 7.5f, 6);
     BuildConfiguredStationList();
-    BuildStationParamData(ConfiguredCount);
-    ASSERT_EQ(StationParams.size(), 1u);
-    const StationData& d = StationParams[0];
+    BuildStationParamData(SystemData().ConfiguredCount);
+    ASSERT_EQ(SystemData().StationParams.size(), 1u);
+    const StationData& d = SystemData().StationParams[0];
     ASSERT_EQ(d.Values.size(), 6u);
     EXPECT_EQ(d.Values[1].ParamNo, 900);
     EXPECT_EQ(d.Values[1].Present, kNoValue);
@@ -80,7 +81,7 @@ TEST_F(SystemDataTest, FreshRecordsCarryTheModelsNumbersAndMarkers)
     EXPECT_EQ(d.Kobetu1[31], -1);
     EXPECT_EQ(d.ProgramUpdated[0].Direction, 255);
     EXPECT_EQ(d.Basic.ApplyMotor, 255);
-    EXPECT_EQ(BasicEdit.size(), 1u);
+    EXPECT_EQ(SystemData().BasicEdit.size(), 1u);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -95,15 +96,15 @@ TEST_F(SystemDataTest, MissingModelFileGivesMessage15AndZeros)
 
 TEST_F(SystemDataTest, ClearingEmptiesTheTableButKeepsTheComment)
 {
-    StationTable.Comment.Assign(QStringLiteral("keep"));
+    SystemData().StationTable.Comment.Assign(QStringLiteral("keep"));
     Configure(3, "VQ-K340", 7.5f, 4);
     BuildConfiguredStationList();
     ClearSystemData();
-    EXPECT_EQ(ConfiguredCount, 0);
-    EXPECT_EQ(ConfiguredStations, QStringList{QString()});
-    EXPECT_EQ(StationTable.Station[3].Capacity, -1.0f);
-    EXPECT_EQ(StationTable.Station[3].ParamCount, -1);
-    EXPECT_EQ(StationTable.Comment.Trimmed(), "keep");
+    EXPECT_EQ(SystemData().ConfiguredCount, 0);
+    EXPECT_EQ(SystemData().ConfiguredStations, QStringList{QString()});
+    EXPECT_EQ(SystemData().StationTable.Station[3].Capacity, -1.0f);
+    EXPECT_EQ(SystemData().StationTable.Station[3].ParamCount, -1);
+    EXPECT_EQ(SystemData().StationTable.Comment.Trimmed(), "keep");
 }
 
 TEST_F(SystemDataTest, ConfiguredStationsAndTheirIndex)
@@ -111,17 +112,17 @@ TEST_F(SystemDataTest, ConfiguredStationsAndTheirIndex)
     Configure(17, "VQ-K340", 1, 1);
     Configure(0, "VQ-K340", 1, 1);
     Configure(5, "VQ-K340", 1, 1);
-    StationTable.Station[9].ModelName.Assign(QStringLiteral("   "));
+    SystemData().StationTable.Station[9].ModelName.Assign(QStringLiteral("   "));
     BuildConfiguredStationList();
-    EXPECT_EQ(ConfiguredStations, (QStringList{"00", "05", "17"}));
-    CurrentStation = 5;
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"00", "05", "17"}));
+    SystemData().CurrentStation = 5;
     EXPECT_EQ(StationIndex(), 1);
     EXPECT_EQ(StationIndex(17), 2);
     EXPECT_EQ(StationIndex(3), -1);
     ClearSystemData();
     BuildConfiguredStationList();
-    EXPECT_EQ(ConfiguredCount, 0);
-    ConfiguredStations = QStringList{"05"};
+    EXPECT_EQ(SystemData().ConfiguredCount, 0);
+    SystemData().ConfiguredStations = QStringList{"05"};
     EXPECT_EQ(StationIndex(5), -1);
 }
 
@@ -130,11 +131,11 @@ TEST_F(SystemDataTest, EmptyRebuildKeepsTheOldElements)
     Configure(31, "VQ-K340", 1, 1);
     Configure(2, "VQ-K340", 1, 1);
     BuildConfiguredStationList();
-    EXPECT_EQ(ConfiguredStations, (QStringList{"02", "31"}));
-    StationTable = SystemHeader();
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"02", "31"}));
+    SystemData().StationTable = SystemHeader();
     BuildConfiguredStationList();
-    EXPECT_EQ(ConfiguredCount, 0);
-    EXPECT_EQ(ConfiguredStations, (QStringList{"02", "31"}));
+    EXPECT_EQ(SystemData().ConfiguredCount, 0);
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"02", "31"}));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "SystemFileBytes.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/RuntimeError.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -57,12 +57,12 @@ TEST_F(SystemFileTest, NewFormatRoundTripIsByteForByte)
 {
     const std::string original = TwoStations("Ver3.0E ", true);
     ASSERT_TRUE(Load(original));
-    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "05"}));
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"03", "05"}));
     EXPECT_EQ(Save(0), original);
     ASSERT_TRUE(Load(folder.Read("out.dsf")));
     EXPECT_EQ(Save(0), original);
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_EQ(CurrentSystemFile, folder.Path("out.dsf"));
+    EXPECT_EQ(SystemData().CurrentSystemFile, folder.Path("out.dsf"));
 }
 
 TEST_F(SystemFileTest, OldFormatRoundTripKeepsItsStamps)
@@ -70,11 +70,11 @@ TEST_F(SystemFileTest, OldFormatRoundTripKeepsItsStamps)
     const std::string original = TwoStations("Ver2.0E ", false);
     ASSERT_TRUE(Load(original));
     EXPECT_EQ(Save(1), original);
-    const StationData& p = StationParams[1];
+    const StationData& p = SystemData().StationParams[1];
     EXPECT_EQ(p.ExtraValues[1].Value[0], kNoExtraValue);
     EXPECT_EQ(p.ExtraValues[0].Value[0], kNoValue);
     EXPECT_EQ(p.Sensor.Pulses, 1024);
-    EXPECT_EQ(StationParams[0].Sensor.Pulses, -1);
+    EXPECT_EQ(SystemData().StationParams[0].Sensor.Pulses, -1);
 }
 
 TEST_F(SystemFileTest, NewFormatStampNeverReadsBackAsOld)
@@ -84,7 +84,7 @@ TEST_F(SystemFileTest, NewFormatStampNeverReadsBackAsOld)
     const std::string saved = Save(0);
     EXPECT_EQ(saved.substr(72 + 78 * 3 + 70, 8), "Ver3.0E ");
     ASSERT_TRUE(Load(saved));
-    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues[1].Value[3], 2.03f);
+    EXPECT_FLOAT_EQ(SystemData().StationParams[0].ExtraValues[1].Value[3], 2.03f);
 }
 
 TEST_F(SystemFileTest, StoredValuesMergeByParameterNumber)
@@ -94,21 +94,21 @@ TEST_F(SystemFileTest, StoredValuesMergeByParameterNumber)
     f.Record({{1, 10, 11}, {4, 40, 41}, {5, 50, 51}, {6, 60, 61}}, false, true);
     f.Record({{900, 90, 91}, {901, 92, 93}}, true, true);
     ASSERT_TRUE(Load(f.Bytes()));
-    const std::vector<ParamValue>& v = StationParams[0].Values;
+    const std::vector<ParamValue>& v = SystemData().StationParams[0].Values;
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].Present, 10.0f);
     EXPECT_EQ(v[1].Present, kNoValue);
     EXPECT_EQ(v[2].Updated, kNoValue);
     EXPECT_EQ(v[3].ParamNo, 5);
     EXPECT_EQ(v[3].Updated, 51.0f);
-    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues[3].Value[1], 5.01f);
-    const std::vector<ParamValue>& w = StationParams[1].Values;
+    EXPECT_FLOAT_EQ(SystemData().StationParams[0].ExtraValues[3].Value[1], 5.01f);
+    const std::vector<ParamValue>& w = SystemData().StationParams[1].Values;
     ASSERT_EQ(w.size(), 3u);
     EXPECT_EQ(w[0].Present, kNoValue);
     EXPECT_EQ(w[1].Present, 90.0f);
     EXPECT_EQ(w[2].Updated, 93.0f);
-    EXPECT_EQ(StationParams[1].Basic.MaxSpeed, 1800);
-    EXPECT_EQ(StationTable.Station[5].ParamCount, 3);
+    EXPECT_EQ(SystemData().StationParams[1].Basic.MaxSpeed, 1800);
+    EXPECT_EQ(SystemData().StationTable.Station[5].ParamCount, 3);
 }
 
 TEST_F(SystemFileTest, UnknownModelIsSkippedByItsOwnHeaderEntry)
@@ -121,11 +121,11 @@ TEST_F(SystemFileTest, UnknownModelIsSkippedByItsOwnHeaderEntry)
     f.Record({{1, 1, 1}, {2, 2, 2}}, true, true);
     f.Record({{7, 70, 71}, {900, 90, 91}, {901, 92, 93}}, true, false);
     ASSERT_TRUE(Load(f.Bytes()));
-    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "06"}));
-    ASSERT_EQ(StationParams.size(), 2u);
-    EXPECT_EQ(StationParams[1].Values[0].Present, 70.0f);
-    EXPECT_EQ(StationParams[1].Sensor.Pulses, 1024);
-    EXPECT_TRUE(StationTable.Station[4].ModelName.Trimmed().isEmpty());
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"03", "06"}));
+    ASSERT_EQ(SystemData().StationParams.size(), 2u);
+    EXPECT_EQ(SystemData().StationParams[1].Values[0].Present, 70.0f);
+    EXPECT_EQ(SystemData().StationParams[1].Sensor.Pulses, 1024);
+    EXPECT_TRUE(SystemData().StationTable.Station[4].ModelName.Trimmed().isEmpty());
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QLatin1String("04")));
 }
@@ -138,13 +138,13 @@ TEST_F(SystemFileTest, NoKnownStationGivesMessage18)
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
     EXPECT_FALSE(Load(f.Bytes()));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(ConfiguredStations, (QStringList{"03", "05"}));
+    EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"03", "05"}));
 }
 
 TEST_F(SystemFileTest, CountsBeyondTheFileGiveMessage500AndChangeNothing)
 {
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
-    const SystemHeader before = StationTable;
+    const SystemHeader before = SystemData().StationTable;
     const std::string good = TwoStations("Ver3.0E ", true);
     std::string hugeCount = good;
     hugeCount[72 + 78 * 3 + 68] = '\xFF';
@@ -158,9 +158,9 @@ TEST_F(SystemFileTest, CountsBeyondTheFileGiveMessage500AndChangeNothing)
         EXPECT_FALSE(Load(bad));
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_TRUE(boxes.boxes[0].message.contains(QString::number(CurrentError.Number)));
-        EXPECT_TRUE(StationTable.Station[3].ModelName == before.Station[3].ModelName);
-        EXPECT_EQ(StationParams.size(), 2u);
-        EXPECT_EQ(StationParams[0].Values[0].Present, 10.0f);
+        EXPECT_TRUE(SystemData().StationTable.Station[3].ModelName == before.Station[3].ModelName);
+        EXPECT_EQ(SystemData().StationParams.size(), 2u);
+        EXPECT_EQ(SystemData().StationParams[0].Values[0].Present, 10.0f);
     }
 }
 
@@ -176,29 +176,29 @@ TEST_F(SystemFileTest, BrokenModelFileKeepsTheStoredValues)
     folder.Write("files/us/VQK340.INE", "[Inverter]\r\nName=VQ-K340\r\n");
     const std::string original = TwoStations("Ver3.0E ", true);
     ASSERT_TRUE(Load(original));
-    EXPECT_EQ(StationParams[0].Values[1].Present, 20.0f);
+    EXPECT_EQ(SystemData().StationParams[0].Values[1].Present, 20.0f);
     EXPECT_EQ(Save(0), original);
 }
 
 TEST_F(SystemFileTest, FailedSaveIsReportedAndLeavesTheOldFile)
 {
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
-    ListModified = -1;
+    SystemData().ListModified = -1;
     EXPECT_FALSE(WriteSystemFile(folder.Path("missing/folder/out.dsf"), 0));
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(ListModified, -1);
-    EXPECT_EQ(CurrentSystemFile, folder.Path("in.dsf"));
+    EXPECT_EQ(SystemData().ListModified, -1);
+    EXPECT_EQ(SystemData().CurrentSystemFile, folder.Path("in.dsf"));
 }
 
 TEST_F(SystemFileTest, WriterCountsFollowTheValues)
 {
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
-    StationParams[0].Values.pop_back();
-    StationParams[0].ExtraValues.pop_back();
+    SystemData().StationParams[0].Values.pop_back();
+    SystemData().StationParams[0].ExtraValues.pop_back();
     ASSERT_TRUE(Load(Save(0)));
-    EXPECT_EQ(StationParams[0].Values.size(), 4u);
-    EXPECT_EQ(StationParams[0].Values[3].Present, kNoValue);
-    EXPECT_EQ(StationParams[1].Values[1].Present, 90.0f);
+    EXPECT_EQ(SystemData().StationParams[0].Values.size(), 4u);
+    EXPECT_EQ(SystemData().StationParams[0].Values[3].Present, kNoValue);
+    EXPECT_EQ(SystemData().StationParams[1].Values[1].Present, 90.0f);
 }
 
 TEST_F(SystemFileTest, OneStationFromAnotherFile)
@@ -206,20 +206,20 @@ TEST_F(SystemFileTest, OneStationFromAnotherFile)
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
     folder.Write("other.dsf", TwoStations("Ver2.0E ", false));
     EXPECT_EQ(ListSystemFileStations(folder.Path("other.dsf")), 2);
-    EXPECT_EQ(FileStationList[0], 3);
-    EXPECT_EQ(FileStationList[2], -1);
-    CurrentStation = 5;
+    EXPECT_EQ(SystemData().FileStationList[0], 3);
+    EXPECT_EQ(SystemData().FileStationList[2], -1);
+    SystemData().CurrentStation = 5;
     ASSERT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 5), 0);
-    ASSERT_EQ(FileParams.size(), 1u);
-    EXPECT_EQ(FileParams[0].Values[1].Present, 90.0f);
-    EXPECT_EQ(FileParams[0].ExtraValues[1].Value[0], kNoExtraValue);
+    ASSERT_EQ(SystemData().FileParams.size(), 1u);
+    EXPECT_EQ(SystemData().FileParams[0].Values[1].Present, 90.0f);
+    EXPECT_EQ(SystemData().FileParams[0].ExtraValues[1].Value[0], kNoExtraValue);
     EXPECT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 3), 19);
-    CurrentStation = 7;
-    StationTable.Station[7].ModelName.Assign(QStringLiteral("VQ-K340"));
+    SystemData().CurrentStation = 7;
+    SystemData().StationTable.Station[7].ModelName.Assign(QStringLiteral("VQ-K340"));
     EXPECT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 3), 0);
     folder.Write("short.dsf", TwoStations("Ver2.0E ", false).substr(0, 3000));
     EXPECT_EQ(ReadSystemFileStation(folder.Path("short.dsf"), 3), 500);
-    EXPECT_EQ(FileParams[0].Values.size(), 4u);
+    EXPECT_EQ(SystemData().FileParams[0].Values.size(), 4u);
     EXPECT_EQ(ListSystemFileStations(folder.Path("none.dsf")), 0);
 }
 
@@ -239,7 +239,7 @@ TEST(SystemFileJapaneseTest, OldFormatKeepsTheJapaneseStampAndComment)
     folder.Write("in.dsf", f.Bytes());
     ASSERT_TRUE(ReadSystemFile(folder.Path("in.dsf")));
     BuildConfiguredStationList();
-    EXPECT_EQ(StationTable.Comment.Trimmed(), QStringLiteral("第1工場"));
+    EXPECT_EQ(SystemData().StationTable.Comment.Trimmed(), QStringLiteral("第1工場"));
     ASSERT_TRUE(WriteSystemFile(folder.Path("out.dsf"), 1));
     EXPECT_EQ(folder.Read("out.dsf"), f.Bytes());
 }

@@ -1,7 +1,7 @@
 #include "app/core/widgets/WindowHelpersUi.h"
 
 #include "app/core/ReferenceData.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/WindowHelpers.h"
 
 #include <QAction>
@@ -57,7 +57,8 @@ void SetListWindowCaptions(const std::function<QWidget*(int kind)>& windowOf, co
             continue;
         }
         QWidget* window = windowOf(kind);
-        const std::optional<QString> caption = ListWindowCaption(kind, info.Title, listFile, CurrentSystemFile);
+        const std::optional<QString> caption =
+            ListWindowCaption(kind, info.Title, listFile, SystemData().CurrentSystemFile);
         if (window && caption) {
             window->setWindowTitle(*caption);
         }

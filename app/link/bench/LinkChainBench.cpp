@@ -7,7 +7,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
 #include "app/link/DrivePollingHost.h"
@@ -74,9 +74,9 @@ public:
         Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         // A series without the 10 ms pause after each request, so the chain itself is timed.
-        StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-P3-1.5K"));
+        SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-P3-1.5K"));
         BuildConfiguredStationList();
-        CurrentStation = 0;
+        SystemData().CurrentStation = 0;
         QString text;
         if (drivelink::CommOpen(text) != 0) {
             error = text.toStdString();

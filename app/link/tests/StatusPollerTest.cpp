@@ -1,9 +1,9 @@
 #include "app/link/StatusPoller.h"
 #include "FakePollingHost.h"
-#include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/CommSettings.h"
 #include "app/link/PollingService.h"
 
@@ -35,9 +35,9 @@ protected:
     }
     static void Configure(const QStringList& stations, int current)
     {
-        ConfiguredStations = stations;
-        ConfiguredCount = static_cast<std::int16_t>(stations.front().isEmpty() ? 0 : stations.size());
-        CurrentStation = current;
+        SystemData().ConfiguredStations = stations;
+        SystemData().ConfiguredCount = static_cast<std::int16_t>(stations.front().isEmpty() ? 0 : stations.size());
+        SystemData().CurrentStation = current;
     }
 
     FakePollingHost host;

@@ -2,6 +2,7 @@
 #include "BoxRecorder.h"
 #include "RecordingList.h"
 #include "StationFixture.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
 
@@ -26,7 +27,7 @@ protected:
         Pr21Value = 0;
         station.Configure("VQL320.INE", ModelText("VQ-L320", "00BF", "3.7", "15.9", kL3Records), "VQ-L320", 3.7f);
         LoadModelDefinitions(6);
-        BasicSetting& b = StationParams[0].Basic;
+        BasicSetting& b = SystemData().StationParams[0].Basic;
         b.ApplyMotor = 0;
         b.MotorPoles = 4;
         b.RatedFrequency = 60.0f;
@@ -37,7 +38,7 @@ protected:
         b.AccelTime = 5.3333f;
         b.DecelTime = 10.0f;
         b.Rotation = 1;
-        ListModified = 0;
+        SystemData().ListModified = 0;
     }
 
     const AutoCalcRow& Row(int paramNo) const
@@ -81,7 +82,7 @@ TEST_F(AutoCalcTest, ListsEveryRuleParameterInModelFileOrder)
     EXPECT_EQ(Row(78).Updated, QStringLiteral("1"));
     EXPECT_EQ(Row(78).Factory, QStringLiteral("0"));
     EXPECT_EQ(Row(3).Present, QString());
-    EXPECT_EQ(ListModified, -1);
+    EXPECT_EQ(SystemData().ListModified, -1);
     EXPECT_EQ(Updated(9), 11.0f);
     EXPECT_EQ(Updated(1), -1.0f);
 }
@@ -109,19 +110,19 @@ TEST_F(AutoCalcTest, TheSecondIncrementServesTheTimesWhenPr21SelectsIt)
 TEST_F(AutoCalcTest, ARuleWithoutValueClearsTheUpdatedValueButMarksTheRowValid)
 {
     ASSERT_TRUE(SetStationParam(0, 3, 50.0f, 55.0));
-    StationParams[0].Basic.RatedFrequency = -1.0f;
+    SystemData().StationParams[0].Basic.RatedFrequency = -1.0f;
     ParamValid.assign(ParamValid.size(), false);
     ApplyParamRules(list);
     EXPECT_EQ(Row(3).Updated, QString());
     EXPECT_EQ(Row(3).Present, QStringLiteral("50.00"));
     EXPECT_EQ(Updated(3), -1.0f);
     EXPECT_TRUE(ParamValid[2]);
-    EXPECT_EQ(ListModified, -1);
+    EXPECT_EQ(SystemData().ListModified, -1);
 }
 
 TEST_F(AutoCalcTest, AFailingRuleShowsMessage500AndTheCalculationGoesOn)
 {
-    StationParams[0].Basic.MaxSpeed = 0;
+    SystemData().StationParams[0].Basic.MaxSpeed = 0;
     ApplyParamRules(list);
     ASSERT_EQ(boxes.boxes.size(), 2u);  // Pr.7 and Pr.8
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("11"))) << boxes.boxes[0].message.toStdString();
@@ -150,12 +151,12 @@ TEST_F(AutoCalcTest, RunningTwiceGivesTheSameRowsAndValues)
 
 TEST_F(AutoCalcTest, AnUnconfiguredStationChangesNothing)
 {
-    CurrentStation = 5;
+    SystemData().CurrentStation = 5;
     list.rows.resize(2);
     ApplyParamRules(list);
     EXPECT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(AutoCalcParams.size(), static_cast<std::size_t>(kAutoCalcRecords));
-    EXPECT_EQ(ListModified, 0);
+    EXPECT_EQ(SystemData().ListModified, 0);
     EXPECT_EQ(Updated(9), -1.0f);
 }
 
@@ -169,7 +170,7 @@ TEST(AutoCalcSeries, Series85GetsItsOwnParametersOnly)
     }
     station.Configure("VQN320.INE", ModelText("VQ-N320", "0055", "1.5", "8", records), "VQ-N320", 1.5f);
     LoadModelDefinitions(6);
-    StationParams[0].Basic.BrakeUnit = 1;
+    SystemData().StationParams[0].Basic.BrakeUnit = 1;
     RecordingList list;
     ApplyParamRules(list);
     std::vector<QString> numbers;
@@ -188,14 +189,14 @@ TEST(AutoCalcSeries, AModelWithoutRuleParametersListsNothing)
     station.Configure("VQL320.INE", ModelText("VQ-L320", "00BF", "0.4", "2.1", {"0,1,1,P1,,1,-1,-1,0,0,0,1,0,9"}),
                       "VQ-L320", 0.4f);
     LoadModelDefinitions(6);
-    ListModified = 0;
+    SystemData().ListModified = 0;
     RecordingList list;
     ApplyParamRules(list);
     EXPECT_TRUE(list.rows.empty());
     ASSERT_EQ(AutoCalcParams.size(), 1u);
     EXPECT_EQ(AutoCalcParams[0].ParamNo, 0);
     EXPECT_EQ(AutoCalcParams[0].Value, -1.0f);
-    EXPECT_EQ(ListModified, 0);
+    EXPECT_EQ(SystemData().ListModified, 0);
 }
 
 struct FormatCase {

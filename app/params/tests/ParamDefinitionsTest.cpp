@@ -1,6 +1,7 @@
 #include "app/params/ParamDefinitions.h"
 #include "BoxRecorder.h"
 #include "StationFixture.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListBusy.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamHelp.h"
@@ -78,8 +79,8 @@ TEST_F(ParamDefinitionsTest, NoModelFileShowsMessage15AndStillRecordsTheIdentity
 {
     ConfigureL3();
     LoadModelDefinitions();
-    StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-X999"));
-    StationTable.Station[0].Capacity = 3.7f;
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-X999"));
+    SystemData().StationTable.Station[0].Capacity = 3.7f;
     LoadModelDefinitions(1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(ParamDefCount, 5);
@@ -117,9 +118,9 @@ TEST_F(ParamDefinitionsTest, ListIdentityComparesModelOptionsAndCapacity)
     LoadModelDefinitions(3);
     EXPECT_EQ(ListMatchesStation(3, 0), -1);
     EXPECT_EQ(ListMatchesStation(2, 0), 0);  // cleared entry
-    StationTable.Station[0].Capacity = 5.5f;
+    SystemData().StationTable.Station[0].Capacity = 5.5f;
     EXPECT_EQ(ListMatchesStation(3, 0), 0);
-    StationTable.Station[0].Capacity = 0.75f;
+    SystemData().StationTable.Station[0].Capacity = 0.75f;
     ClearListIdentity(QStringLiteral("3"));
     EXPECT_EQ(ListMatchesStation(3, 0), 0);
     EXPECT_EQ(ListSource[3].Capacity, -1.0f);

@@ -1,7 +1,7 @@
 // A stand-in for the Basic Settings 2 list: keeps the rows written to it.
 #pragma once
 
-#include "app/core/SystemData.h"
+#include "app/core/StationRecords.h"
 #include "app/params/AutoCalcList.h"
 
 #include <vector>

@@ -5,6 +5,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/BasicRules.h"
 #include "app/params/CapacityDefaults.h"
@@ -45,7 +46,7 @@ protected:
     static void Configure(const ModelInfo& model, float capacity)
     {
         ClearSystemData();
-        StationInfo& entry = StationTable.Station[0];
+        StationInfo& entry = SystemData().StationTable.Station[0];
         entry.ModelName.Assign(model.Name);
         entry.Capacity = capacity;
         entry.ParamCount = model.Paramater;
@@ -53,8 +54,8 @@ protected:
             entry.OptionName[static_cast<std::size_t>(j)].Assign(model.Option.value(j + 1));
         }
         BuildConfiguredStationList();
-        BuildStationParamData(ConfiguredCount);
-        CurrentStation = 0;
+        BuildStationParamData(SystemData().ConfiguredCount);
+        SystemData().CurrentStation = 0;
     }
 
     BoxRecorder boxes;
@@ -92,7 +93,7 @@ TEST_P(ShippedModels, EveryModelAndCapacityLoadsWithItsFactorySettings)
             LoadModelDefinitions(1);
             ASSERT_TRUE(boxes.boxes.empty()) << where << ": " << boxes.boxes.front().message.toStdString();
             ++loads;
-            const StationData& data = StationParams[0];
+            const StationData& data = SystemData().StationParams[0];
             ASSERT_GT(ParamDefCount, 0) << where;
             ASSERT_EQ(ParamDefs.size(), data.Values.size()) << where;
             for (std::size_t j = 0; j < ParamDefs.size(); ++j) {
@@ -163,10 +164,10 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
         for (std::size_t k = 0; k < model.Capacity.size(); ++k) {
             const std::string where = model.Name.toStdString() + " " + std::to_string(model.Capacity[k]) + " kW";
             Configure(model, model.Capacity[k]);
-            StationParams[0].Basic = FullAnswers();
-            StationParams[0].Sensor = FullSensorAnswers();
+            SystemData().StationParams[0].Basic = FullAnswers();
+            SystemData().StationParams[0].Sensor = FullSensorAnswers();
             LoadModelDefinitions(6);
-            ListModified = 0;
+            SystemData().ListModified = 0;
             RecordingList list;
             ApplyParamRules(list);
             ASSERT_TRUE(boxes.boxes.empty()) << where << ": " << boxes.boxes.front().message.toStdString();
@@ -179,7 +180,7 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
             ASSERT_LE(ruled, static_cast<std::size_t>(kAutoCalcRecords)) << where;
             ASSERT_EQ(AutoCalcParams.size(), ruled) << where;
             ASSERT_EQ(list.rows.size(), ruled) << where;
-            EXPECT_EQ(ListModified, -1) << where;
+            EXPECT_EQ(SystemData().ListModified, -1) << where;
             for (std::size_t r = 0; r < ruled; ++r) {
                 const AutoCalcParam& rec = AutoCalcParams[r];
                 EXPECT_NE(rec.Value, -1.0f) << where << " Pr." << rec.ParamNo;
@@ -187,7 +188,8 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
                 EXPECT_FALSE(list.rows[r].Updated.isEmpty()) << where << " Pr." << rec.ParamNo;
                 const int j = FindParamDefPosition(rec.ParamNo);
                 ASSERT_GE(j, 0);
-                EXPECT_EQ(StationParams[0].Values[static_cast<std::size_t>(j)].Updated, rec.Value) << where;
+                EXPECT_EQ(SystemData().StationParams[0].Values[static_cast<std::size_t>(j)].Updated, rec.Value)
+                    << where;
                 EXPECT_TRUE(ParamValid[static_cast<std::size_t>(j)]);
             }
         }

@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ public:
     {
         folder.Write("files/us/" + file, text);
         DataFolder::LoadModels();
-        StationInfo& entry = StationTable.Station[0];
+        StationInfo& entry = SystemData().StationTable.Station[0];
         entry.ModelName.Assign(model);
         entry.Capacity = capacity;
         const int m = FindModel(model);
@@ -41,8 +42,8 @@ public:
             entry.OptionName[j].Assign(j < options.size() ? options[j] : QString());
         }
         BuildConfiguredStationList();
-        BuildStationParamData(ConfiguredCount);
-        CurrentStation = 0;
+        BuildStationParamData(SystemData().ConfiguredCount);
+        SystemData().CurrentStation = 0;
     }
 
     DataFolder folder;

@@ -4,6 +4,7 @@
 #include "BoxRecorder.h"
 #include "LinkDrive.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/OperationProcedures.h"
 #include "app/shell/TerminalLabel.h"
 #include "grid/GridModel.h"
@@ -128,7 +129,7 @@ TEST_F(DriveRowHelpers, TerminalLabelsShowTheAssignedFunction)
 {
     References().InputTerminals = {TerminalName{1, QStringLiteral("RH")}};
     References().OutputTerminals = {TerminalName{99, QStringLiteral("ABC")}};
-    CurrentStation = 1;
+    SystemData().CurrentStation = 1;
     EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("RH"), 1, 2), QStringLiteral("RH"));
     EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("STF"), 1, 2), QStringLiteral("STF/RH"));
     EXPECT_EQ(GetTerminalLabel(-1, QStringLiteral("STR"), 1, 3), QStringLiteral("STR/Unk"));

@@ -3,6 +3,7 @@
 // a silent station is reported once with message 2001, and OFFLINE stops it all.
 #include "BoxRecorder.h"
 #include "LinkDrive.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/OnlineState.h"
 #include "app/link/PollingService.h"
 #include "app/shell/frmMainFlame.h"
@@ -27,7 +28,7 @@ protected:
         settings.PollInterval = 0.5f;
         drivelink::ReplaceCommSettings(settings);
         Configure({0, 1, 2});
-        CurrentStation = 1;
+        SystemData().CurrentStation = 1;
     }
 };
 

@@ -1,5 +1,5 @@
 #include "app/system/StationBox.h"
-#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@ class StationBoxTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ConfiguredStations = QStringList{"00", "05", "17"};
-        ConfiguredCount = 3;
-        CurrentStation = 17;
+        SystemData().ConfiguredStations = QStringList{"00", "05", "17"};
+        SystemData().ConfiguredCount = 3;
+        SystemData().CurrentStation = 17;
     }
     void TearDown() override
     {
-        ConfiguredStations = QStringList{QString()};
-        ConfiguredCount = 0;
-        CurrentStation = 0;
+        SystemData().ConfiguredStations = QStringList{QString()};
+        SystemData().ConfiguredCount = 0;
+        SystemData().CurrentStation = 0;
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(StationBoxTest, TextsBecomeConfiguredStationsOrTheCurrentOne)
 
 TEST_F(StationBoxTest, NothingConfiguredGivesDashes)
 {
-    ConfiguredCount = 0;
+    SystemData().ConfiguredCount = 0;
     for (const char* in : {"5", "", "a"}) {
         QString text = QString::fromLatin1(in);
         EXPECT_EQ(ValidateStationBox(text), -1);

@@ -8,6 +8,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/SettingPanel.h"
@@ -36,19 +37,19 @@ private:
 
 void SampleValues()
 {
-    for (std::size_t d = 0; d < StationParams[0].Values.size() && d < ParamDefs.size(); ++d) {
-        ParamValue& v = StationParams[0].Values[d];
+    for (std::size_t d = 0; d < SystemData().StationParams[0].Values.size() && d < ParamDefs.size(); ++d) {
+        ParamValue& v = SystemData().StationParams[0].Values[d];
         bool numeric = false;
         const float factory = ParamDefs[d].FactoryText.toFloat(&numeric);
         v.Present = numeric ? factory : kNoValue;
         v.Updated = kNoValue;
     }
     // A changed value, and out-of-range values near the top and among the terminal functions.
-    StationParams[0].Values[1].Updated = 60.0f;
+    SystemData().StationParams[0].Values[1].Updated = 60.0f;
     for (int paramNo : {2, 195}) {
         const int d = FindParamDefPosition(paramNo);
         if (d >= 0) {
-            StationParams[0].Values[static_cast<std::size_t>(d)].Updated = 500.0f;
+            SystemData().StationParams[0].Values[static_cast<std::size_t>(d)].Updated = 500.0f;
             ParamValid[static_cast<std::size_t>(d)] = false;
         }
     }
@@ -78,13 +79,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no model %s\n", qPrintable(model));
         return 1;
     }
-    StationInfo& entry = StationTable.Station[0];
+    StationInfo& entry = SystemData().StationTable.Station[0];
     entry.ModelName.Assign(model);
     entry.Capacity = capacity;
     entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(m)].Paramater);
     BuildConfiguredStationList();
-    BuildStationParamData(ConfiguredCount);
-    CurrentStation = 0;
+    BuildStationParamData(SystemData().ConfiguredCount);
+    SystemData().CurrentStation = 0;
     LoadModelDefinitions(1);
     SampleValues();
 

@@ -4,6 +4,7 @@
 #include "app/views/frmParamList.h"
 #include "BoxRecorder.h"
 #include "ListModel.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/SettingPanel.h"
 #include "grid/view/GridView.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         model.Configure();
-        ListModified = 0;
+        SystemData().ListModified = 0;
     }
     ListModelFixture model;
     Panel panel;
@@ -73,7 +74,7 @@ TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
     EXPECT_FLOAT_EQ(model.Value(1).Updated, 130.0f);
     EXPECT_EQ(grid.Format(6, 1).Fore, QColor(255, 0, 0));
     EXPECT_EQ(panel.value, QStringLiteral("130"));
-    EXPECT_EQ(ListModified, -1);
+    EXPECT_EQ(SystemData().ListModified, -1);
 
     boxes.answers = {6};
     EXPECT_FALSE(list.close());

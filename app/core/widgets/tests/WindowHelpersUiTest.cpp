@@ -7,7 +7,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/MonitorWindowUi.h"
 #include "app/core/widgets/PercentBar.h"
 
@@ -38,7 +38,7 @@ protected:
     void SetUp() override { Settings().LanguageBase = kLanguageEnglish; }
     void TearDown() override
     {
-        StationTable = SystemHeader();
+        SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
         References().MonitorItems.clear();
     }
@@ -96,7 +96,7 @@ TEST_F(WindowHelpersUi, EnablingHelpersSetEveryGivenControl)
 TEST_F(WindowHelpersUi, ParameterWindowsShowTheFileTheyHold)
 {
     const auto saved = References().WindowTable;
-    CurrentSystemFile = QStringLiteral("/data/plant.sys");
+    SystemData().CurrentSystemFile = QStringLiteral("/data/plant.sys");
     for (auto& info : References().WindowTable) {
         info = WindowInfo{QStringLiteral("Win"), 0};
     }
@@ -120,7 +120,7 @@ TEST_F(WindowHelpersUi, ParameterWindowsShowTheFileTheyHold)
     EXPECT_EQ(functional.windowTitle(), QStringLiteral("Functional List /data/list.prm"));
     EXPECT_EQ(system.windowTitle(), QStringLiteral("System Settings /data/plant.sys"));
     References().WindowTable = saved;
-    CurrentSystemFile.clear();
+    SystemData().CurrentSystemFile.clear();
 }
 
 TEST_F(WindowHelpersUi, PercentBarFillsTheShareDoneAndInvertsTheText)
@@ -155,8 +155,8 @@ TEST_F(WindowHelpersUi, ItemComboOfAStationWithItsPreselection)
     References().MonitorItems = {MonitorItem{1, QStringLiteral("Freq"), QStringLiteral("Hz"), 255, 0, 0, 10, 0},
                                  MonitorItem{2, QStringLiteral("Current"), QStringLiteral("A"), 255, 255, 0, 20, 0},
                                  MonitorItem{9, QStringLiteral("Load"), QStringLiteral("%"), 255, 0, 0, 90, 0}};
-    StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-M440"));
-    StationTable.Station[3].Capacity = 55.0f;
+    SystemData().StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-M440"));
+    SystemData().StationTable.Station[3].Capacity = 55.0f;
     QComboBox combo;
     combo.addItem(QStringLiteral("old"));
     FillMonitorItemCombo(3, 1, combo);
@@ -164,7 +164,7 @@ TEST_F(WindowHelpersUi, ItemComboOfAStationWithItsPreselection)
     EXPECT_EQ(combo.itemText(1), QStringLiteral("Current"));
     EXPECT_EQ(combo.itemData(1).toInt(), 2);
     EXPECT_EQ(combo.currentIndex(), 1);
-    StationTable.Station[3].Capacity = 75.0f;
+    SystemData().StationTable.Station[3].Capacity = 75.0f;
     FillMonitorItemCombo(3, 1, combo);
     EXPECT_EQ(combo.count(), 3);
 }
@@ -172,7 +172,7 @@ TEST_F(WindowHelpersUi, ItemComboOfAStationWithItsPreselection)
 TEST_F(WindowHelpersUi, StationBoxesStepAndEnableByTheConfiguredStations)
 {
     for (int n : {0, 5, 17}) {
-        StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
+        SystemData().StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
     }
     BuildConfiguredStationList();
     QLineEdit box0, box1, box2, box3;
@@ -192,8 +192,8 @@ TEST_F(WindowHelpersUi, StationBoxesStepAndEnableByTheConfiguredStations)
     EnableStationControls(rows);
     EXPECT_TRUE(box0.isEnabled() && spin0.isEnabled() && combo0.isEnabled());
 
-    StationTable = SystemHeader();
-    StationTable.Station[5].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
+    SystemData().StationTable = SystemHeader();
+    SystemData().StationTable.Station[5].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
     BuildConfiguredStationList();
     StepStation(box0, -1);
     EXPECT_EQ(box0.text(), QStringLiteral("00"));  // one station: the box stays

@@ -7,7 +7,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
 #include "platform/com/Activation.h"
@@ -44,16 +44,17 @@ protected:
         drivelink::CommClose();
         CoFreeUnusedLibraries();
         drivelink::ReplaceCommSettings(drivelink::CommSettings{});
-        StationTable = SystemHeader();
+        SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
-        CurrentStation = 0;
+        SystemData().CurrentStation = 0;
     }
 
     // Configures stations in the station table as the system file would.
     static void Configure(const std::vector<int>& stations)
     {
         for (int n : stations) {
-            StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(QStringLiteral("VQ-M4-2.2K"));
+            SystemData().StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(
+                QStringLiteral("VQ-M4-2.2K"));
         }
         BuildConfiguredStationList();
     }

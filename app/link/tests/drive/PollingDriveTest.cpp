@@ -3,6 +3,7 @@
 #include "LinkDrive.h"
 
 #include "BoxRecorder.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/DrivePollingHost.h"
 #include "app/link/OnlineState.h"
 #include "app/link/StatusPoller.h"
@@ -31,7 +32,7 @@ protected:
     {
         LinkDrive::SetUp();
         Configure({0, 1, 2});
-        CurrentStation = 0;
+        SystemData().CurrentStation = 0;
         Open();
         OnlineFlag = -1;
     }
@@ -71,7 +72,7 @@ TEST_F(PollingDrive, TheShownStationsModeAndStatusReachTheLabel)
     WindowlessHost host;
     StatusPoller poller(host);
     ASSERT_EQ(drive_->Command("alarm 1 0").rfind("ok", 0), 0u);
-    CurrentStation = 1;
+    SystemData().CurrentStation = 1;
     poller.PollTick();
     ASSERT_FALSE(host.captions.empty());
     EXPECT_EQ(host.captions.back(), QStringLiteral("EXT "));

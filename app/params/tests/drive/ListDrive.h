@@ -7,9 +7,12 @@
 #include "FakeListWindow.h"
 #include "FakePollingHost.h"
 #include "LinkDrive.h"
+#include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/OnlineState.h"
 #include "app/link/PollingService.h"
@@ -33,13 +36,13 @@ protected:
         Settings().InvFilePath = QStringLiteral("*.INE");
         ListModelFiles();
         LoadModelTable();
-        StationInfo& entry = StationTable.Station[0];
+        StationInfo& entry = SystemData().StationTable.Station[0];
         entry.ModelName.Assign(QStringLiteral("VQ-M440"));
         entry.Capacity = 2.2f;
         entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(FindModel("VQ-M440"))].Paramater);
         BuildConfiguredStationList();
-        BuildStationParamData(ConfiguredCount);
-        CurrentStation = 0;
+        BuildStationParamData(SystemData().ConfiguredCount);
+        SystemData().CurrentStation = 0;
         LoadModelDefinitions(1);
         Open();
         ASSERT_EQ(drivelink::ReleaseAccessLevels(0), 0u);
@@ -61,7 +64,7 @@ protected:
         drivelink::InstallPolling(nullptr);
         ParamDefs.clear();
         ParamDefCount = 0;
-        StationParams.clear();
+        SystemData().StationParams.clear();
         Models.clear();
         ModelFiles.clear();
         LinkDrive::TearDown();
@@ -79,7 +82,7 @@ protected:
     void Drive(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
     ParamValue& Value(int paramNo)
     {
-        return StationParams.at(0).Values.at(static_cast<std::size_t>(FindParamDefPosition(paramNo)));
+        return SystemData().StationParams.at(0).Values.at(static_cast<std::size_t>(FindParamDefPosition(paramNo)));
     }
     int RowOf(int paramNo)
     {

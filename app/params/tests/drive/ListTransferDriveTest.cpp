@@ -1,6 +1,7 @@
 // Single, special and block transfers of a list against a simulated drive of the
 // shipped model: what reaches the PC copy and the rows, and every failure shown.
 #include "ListDrive.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/BlockTransfer.h"
@@ -19,12 +20,13 @@ TEST_F(ListTransfer, ReadsTheUserInitialValueList)
 {
     const std::array<std::int16_t, 4> list = {1, 3, 900, -1};
     ASSERT_EQ(drivelink::WriteClearValue(0, list), 0u);
-    StationParams[0].UserInitUpdated.fill(7);
+    SystemData().StationParams[0].UserInitUpdated.fill(7);
     TransferTexts texts;
     EXPECT_EQ(ReadSpecialParam(199, texts), 0);
     EXPECT_EQ(texts.value, QStringLiteral("3"));
     EXPECT_FLOAT_EQ(Value(199).Present, 3.0f);
-    for (const auto& stored : {StationParams[0].UserInitPresent, StationParams[0].UserInitUpdated}) {
+    for (const auto& stored :
+         {SystemData().StationParams[0].UserInitPresent, SystemData().StationParams[0].UserInitUpdated}) {
         EXPECT_EQ(stored[0], 1);
         EXPECT_EQ(stored[1], 3);
         EXPECT_EQ(stored[2], 900);
@@ -54,13 +56,13 @@ TEST_F(ListTransfer, AFailedCalibrationReadLeavesNoValue)
     ASSERT_TRUE(GetStationParam(0, 902, present, &updated));
     EXPECT_FLOAT_EQ(present, -1.0f);
     const int d = FindParamDefPosition(902);
-    EXPECT_FLOAT_EQ(StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[0], -32768.0f);
+    EXPECT_FLOAT_EQ(SystemData().StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[0], -32768.0f);
 }
 
 TEST_F(ListTransfer, Pr906IsWrittenAsAnAdjustmentValue)
 {
     const int d = FindParamDefPosition(906);
-    StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[1] = -32768.0f;
+    SystemData().StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[1] = -32768.0f;
     Value(906).Updated = 25;
     TransferTexts texts;
     ASSERT_EQ(WriteSpecialParam(906, 25, texts), 0);
@@ -102,7 +104,7 @@ TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
     ASSERT_TRUE(shown.empty());
     ASSERT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
     boxes.boxes.clear();
-    for (ParamValue& v : StationParams[0].Values) {
+    for (ParamValue& v : SystemData().StationParams[0].Values) {
         v.Updated = -1;
     }
     Drive("pfault 0 9 nak 4");

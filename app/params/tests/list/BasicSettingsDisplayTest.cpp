@@ -4,6 +4,7 @@
 #include "BoxRecorder.h"
 #include "ListModel.h"
 #include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/AutoCalc.h"
 #include "grid/GridModel.h"
 
@@ -45,19 +46,19 @@ protected:
     }
     void TearDown() override
     {
-        StationTable = SystemHeader();
+        SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
-        BasicEdit.clear();
-        SensorEdit.clear();
+        SystemData().BasicEdit.clear();
+        SystemData().SensorEdit.clear();
     }
     void Station(const QString& model, float capacity)
     {
-        StationTable.Station[0].ModelName.Assign(model);
-        StationTable.Station[0].Capacity = capacity;
+        SystemData().StationTable.Station[0].ModelName.Assign(model);
+        SystemData().StationTable.Station[0].Capacity = capacity;
         BuildConfiguredStationList();
-        BasicEdit.assign(1, BasicSetting{});
-        SensorEdit.assign(1, SensorSetting{});
-        CurrentStation = 0;
+        SystemData().BasicEdit.assign(1, BasicSetting{});
+        SystemData().SensorEdit.assign(1, SensorSetting{});
+        SystemData().CurrentStation = 0;
     }
 
     StationData record;
@@ -91,7 +92,7 @@ TEST_F(BasicSettingsDisplayTest, SeriesForceAndLockTheirAnswers)
         EXPECT_EQ(view.grid.Format(3, 11).Locked, c.brakeForced) << c.model << " " << c.capacity;
         EXPECT_EQ(view.diagram, c.diagram) << c.model;
         EXPECT_EQ(view.grid.Text(2, 11), c.brakeForced ? QStringLiteral("No") : QStringLiteral("Brake unit"));
-        EXPECT_EQ(BasicEdit[0].BrakeUnit, shown.Basic.BrakeUnit);
+        EXPECT_EQ(SystemData().BasicEdit[0].BrakeUnit, shown.Basic.BrakeUnit);
         EXPECT_EQ(view.unit, !c.brakeForced);
     }
     EXPECT_TRUE(boxes.boxes.empty());
@@ -130,12 +131,12 @@ TEST_F(BasicSettingsDisplayTest, AnswersAndLabels)
     EXPECT_EQ(view.grid.Text(2, 12), QString());
     EXPECT_EQ(view.picture, 0);
 
-    CurrentStation = 4;
-    BasicEdit[0] = BasicSetting{};
+    SystemData().CurrentStation = 4;
+    SystemData().BasicEdit[0] = BasicSetting{};
     ShowBasicSettings(view, 1, record);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(BasicEdit[0].ApplyMotor, 255);
-    CurrentStation = 0;
+    EXPECT_EQ(SystemData().BasicEdit[0].ApplyMotor, 255);
+    SystemData().CurrentStation = 0;
 }
 
 TEST(AutoCalcValues, PresentCutAndUpdatedByIncrement)

@@ -7,6 +7,7 @@
 #include "FakeListWindow.h"
 #include "FakePollingHost.h"
 #include "ListModel.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/OnlineState.h"
 #include "app/link/PollingService.h"
 #include "app/params/BlockTransfer.h"
@@ -35,7 +36,7 @@ protected:
         };
         window.hooks.ShowFailures = [this](BatchOperation, int count) { failures.push_back(count); };
         FillList(window, true);
-        ListModified = 0;
+        SystemData().ListModified = 0;
     }
     void TearDown() override
     {
@@ -121,7 +122,7 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
 
 TEST_F(ListCommandsTest, WithoutAConfiguredStationOnlyMessage17IsShown)
 {
-    CurrentStation = 7;
+    SystemData().CurrentStation = 7;
     for (auto command : {BlockReadList, BlockWriteList, BlockCheckList}) {
         boxes.boxes.clear();
         batches.clear();
@@ -137,7 +138,7 @@ TEST_F(ListCommandsTest, WithoutAConfiguredStationOnlyMessage17IsShown)
         EXPECT_EQ(ListBusy, 0);
         EXPECT_TRUE(drivelink::PollingTimerEnabled());
     }
-    CurrentStation = 0;
+    SystemData().CurrentStation = 0;
 }
 
 TEST_F(ListCommandsTest, EmptyListsAndRowsWithoutANumberDoNothing)
@@ -178,17 +179,17 @@ TEST_F(ListCommandsTest, TheCloseQuestionKeepsAWindowWhoseChangesAreNotSaved)
         {"no box", -1, 0, false, true},
     };
     for (const Case& c : cases) {
-        ListModified = -1;
+        SystemData().ListModified = -1;
         boxes.answers = {c.answer};
         window.hooks.FileSave = [&c](ListWindow&) {
             if (c.written) {
-                ListModified = 0;
+                SystemData().ListModified = 0;
             }
             return c.saveResult;
         };
         EXPECT_EQ(ConfirmCloseModified(window), c.keepOpen) << c.name;
     }
-    ListModified = 0;
+    SystemData().ListModified = 0;
     boxes.boxes.clear();
     EXPECT_FALSE(ConfirmCloseModified(window));
     EXPECT_TRUE(boxes.boxes.empty());
@@ -235,7 +236,7 @@ TEST_F(CopyIndividualList, TakesTheChosenColumnOfTheListedParameters)
         const int d7 = FindParamDefPosition(7);
         EXPECT_FLOAT_EQ(model.Value(7).Updated, (column == 0 ? 100.0f : 200.0f) + d7);
         EXPECT_EQ(model.Data().UserInitUpdated[0], column == 0 ? 7 : 8);
-        EXPECT_EQ(ListModified, -1);
+        EXPECT_EQ(SystemData().ListModified, -1);
         EXPECT_EQ(individual.grid.Text(5, 3), QStringLiteral(""));
     }
 }

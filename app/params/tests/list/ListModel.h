@@ -7,6 +7,7 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
 
@@ -49,7 +50,7 @@ public:
         LoadModelDefinitions(1);
         Pr21Value = 0;
     }
-    StationData& Data() { return StationParams.at(0); }
+    StationData& Data() { return SystemData().StationParams.at(0); }
     ParamValue& Value(int paramNo) { return Data().Values.at(static_cast<std::size_t>(FindParamDefPosition(paramNo))); }
 
     StationFixture station;

@@ -5,6 +5,7 @@
 #include "BoxRecorder.h"
 #include "FakeListWindow.h"
 #include "ListModel.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/IndividualLists.h"
 #include "app/params/ParamClasses.h"
 
@@ -20,7 +21,7 @@ protected:
     {
         model.Configure();
         SetupGridColumns(window.grid);
-        ListModified = 0;
+        SystemData().ListModified = 0;
     }
     void TearDown() override { Pr21Value = 0; }
 
@@ -128,7 +129,7 @@ TEST_F(ListRowsTest, EnteredValuesAreStoredShownAndMarked)
         {1, "1234567", "123456", 123456, false},
     };
     for (const Case& c : cases) {
-        ListModified = 0;
+        SystemData().ListModified = 0;
         ASSERT_TRUE(ValidateUpdatedValue(window.grid, c.paramNo, c.entry)) << c.entry.toStdString();
         int row = 0;
         for (int r = 1; r <= window.grid.MaxRows(); ++r) {
@@ -139,7 +140,7 @@ TEST_F(ListRowsTest, EnteredValuesAreStoredShownAndMarked)
         EXPECT_EQ(ParamValid[static_cast<std::size_t>(FindParamDefPosition(c.paramNo))], c.valid)
             << c.paramNo << " " << c.entry.toStdString();
         EXPECT_EQ(window.grid.Format(6, row).Fore == kRed, !c.valid) << c.entry.toStdString();
-        EXPECT_EQ(ListModified, -1);
+        EXPECT_EQ(SystemData().ListModified, -1);
     }
     EXPECT_FALSE(ValidateUpdatedValue(window.grid, 4, "1"));
     GridModel empty;
@@ -185,13 +186,13 @@ TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
 TEST_F(ListRowsTest, NoStationConfiguredShowsMessage17AndChangesNothing)
 {
     FillList(window, true);
-    CurrentStation = 5;
+    SystemData().CurrentStation = 5;
     FillList(window, true);
     EXPECT_FALSE(ValidateUpdatedValue(window.grid, 1, "3"));
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].message, LoadText(1247));
     EXPECT_EQ(window.grid.MaxRows(), kListRows);
-    CurrentStation = 0;
+    SystemData().CurrentStation = 0;
 }
 
 TEST_F(ListRowsTest, IndividualLists)
