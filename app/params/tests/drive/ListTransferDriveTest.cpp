@@ -7,6 +7,7 @@
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListBusy.h"
 #include "app/params/ListCommands.h"
+#include "app/params/SingleTransfer.h"
 #include "app/params/SpecialTransfer.h"
 #include "app/params/StationParamAccess.h"
 
@@ -160,6 +161,34 @@ TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
     EXPECT_FLOAT_EQ(Value(7).Present, 5.0f);
     EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("5.0"));
+    EXPECT_EQ(ListBusy, 0);
+}
+
+TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
+{
+    window.hooks.ReadOne = RunSingleRead;
+    window.hooks.WriteOne = RunSingleWrite;
+    const int row = RowOf(1);
+    SelectUpdatedCell(window.grid, row);
+    Drive("set 0 1 5000");
+    boxes.answers = {1};
+    ReadSelectedParam(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1261)}));
+    EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("50.00"));
+
+    window.grid.SetText(6, row, QStringLiteral("55.5"));
+    boxes.boxes.clear();
+    WriteSelectedParam(window);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FLOAT_EQ(Value(1).Present, 55.5f);
+    EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("55.50"));
+    EXPECT_EQ(window.grid.Text(6, row), QString());
+
+    Drive("pfault 0 1 nak 4");
+    window.grid.SetText(6, row, QStringLiteral("56"));
+    WriteSelectedParam(window);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(Value(1).Present, 55.5f);
     EXPECT_EQ(ListBusy, 0);
 }
 
