@@ -44,21 +44,21 @@ TEST_F(ListRefreshTest, ValuesOnlyWhileTheIdentityMatchesElseRebuilt)
     EXPECT_EQ(ListMatchesStation(1, 0), -1);
     EXPECT_TRUE(boxes.boxes.empty());
 
-    CurrentStation = 3;
+    SystemData().CurrentStation = 3;
     RefreshListForStation(window);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(readiness.back(), -1);
-    CurrentStation = 0;
+    SystemData().CurrentStation = 0;
 }
 
 TEST_F(ListRefreshTest, NoStationConfiguredClosesTheWindowWithoutAsking)
 {
-    ListModified = -1;
-    StationTable = SystemHeader();
+    SystemData().ListModified = -1;
+    SystemData().StationTable = SystemHeader();
     BuildConfiguredStationList();
     RefreshListForStation(window);
     EXPECT_TRUE(window.closed);
-    EXPECT_EQ(ListModified, 0);
+    EXPECT_EQ(SystemData().ListModified, 0);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -76,7 +76,7 @@ TEST_F(ListRefreshTest, TheTimeIncrementFollowsPr21)
     EXPECT_EQ(Pr21Value, 0);
     EXPECT_EQ(window.grid.Text(3, row7), QStringLiteral("0.1s"));
 
-    StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-N320"));
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-N320"));
     Pr21Value = 1;
     window.grid.SetText(3, row7, "x");
     EXPECT_TRUE(CheckAccDecIncrement(window, 1.0f));
