@@ -1,10 +1,9 @@
 #include "app/transfer/frmParamInit.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/StringTable.h"
-#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
 
 #include <QDialogButtonBox>
@@ -20,8 +19,8 @@ constexpr int kAnswerOk = 1;
 
 bool UserClearOffered()
 {
-    const int series =
-        GetSeriesCode(StationTable.Station[static_cast<std::size_t>(CurrentStation)].ModelName.Trimmed());
+    const int series = GetSeriesCode(
+        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
     return series != 37 && series != 85 && series != 170 && series != 191;
 }
 

@@ -9,6 +9,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
 #include "app/params/ListBatch.h"
 #include "app/params/ListGridLook.h"
@@ -87,13 +88,13 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     BuildConstantTables();
     ListModelFiles();
     LoadModelTable();
-    StationInfo& entry = StationTable.Station[0];
+    StationInfo& entry = SystemData().StationTable.Station[0];
     entry.ModelName.Assign(QStringLiteral("VQ-M320"));
     entry.Capacity = 2.2f;
     entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(FindModel("VQ-M320"))].Paramater);
     BuildConfiguredStationList();
-    BuildStationParamData(ConfiguredCount);
-    CurrentStation = 0;
+    BuildStationParamData(SystemData().ConfiguredCount);
+    SystemData().CurrentStation = 0;
     LoadModelDefinitions(1);
     QString text;
     if (drivelink::CommOpen(text) != 0) {

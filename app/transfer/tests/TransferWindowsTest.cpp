@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/transfer/frmAllrw.h"
 #include "app/transfer/frmParamInit.h"
@@ -66,7 +67,7 @@ TEST(TransferWindows, InitialisationIsChosenOnlyAfterTheConfirmation)
     ASSERT_EQ(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes[0].message, LoadText(1230));
 
-    StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L320"));
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L320"));
     frmParamInit l3;
     EXPECT_FALSE(l3.Option(2).isEnabled());
 }
