@@ -6,8 +6,8 @@
 #include <functional>
 
 // Installs the drive link's result-code-to-message-number mapping.
-void SetCommErrToMsgNo(std::function<int(std::uint32_t)> mapping);
+void SetCommErrToMsgNoHook(std::function<int(std::uint32_t)> mapping);
 
 // The message number of a drive operation's result code, by the installed mapping;
 // before one is installed, the low 16 bits of the code.
-[[nodiscard]] int CommErrToMsgNo(std::uint32_t result);
+[[nodiscard]] int CommErrToMsgNoHook(std::uint32_t result);

@@ -221,7 +221,7 @@ int ShowSystemMessage(int code, const QString& text)
 
 void ShowCommError(int station, std::uint32_t result)
 {
-    const int c = CommErrToMsgNo(result);
+    const int c = CommErrToMsgNoHook(result);
     const QString stationLine = LoadText(8) + QStringLiteral(" : ") + QString::number(station) + kCrLf;
     QString errorPart;
     long help = 0;

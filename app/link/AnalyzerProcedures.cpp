@@ -2,8 +2,6 @@
 
 #include "app/link/DriveCall.h"
 
-namespace drivelink {
-
 namespace {
 
 using Setter = HRESULT (IDispTalInvCommunication::*)(SHORT, LONG*);
@@ -77,5 +75,3 @@ std::uint32_t AnalyzerGetData(int station, int index, std::int16_t& torque, std:
     }
     return LastResult;
 }
-
-}  // namespace drivelink

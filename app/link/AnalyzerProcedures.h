@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 [[nodiscard]] std::uint32_t AnalyzerStart(int station, int code, int cycle);
 [[nodiscard]] std::uint32_t AnalyzerSetTorque(int station, int torque);
 [[nodiscard]] std::uint32_t AnalyzerSetStrokeLimit(int station, int limit);
@@ -16,5 +14,3 @@ namespace drivelink {
 [[nodiscard]] std::uint32_t AnalyzerGetRatingTorque(int station, std::int32_t& torque);
 // Sample `index` (0..255) of the measurement.
 [[nodiscard]] std::uint32_t AnalyzerGetData(int station, int index, std::int16_t& torque, std::int16_t& cycle);
-
-}  // namespace drivelink

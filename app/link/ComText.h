@@ -5,8 +5,6 @@
 
 #include <QString>
 
-namespace drivelink {
-
 // A new COM string holding `text`; the caller frees it.
 [[nodiscard]] inline BSTR ToBstr(const QString& text)
 {
@@ -20,5 +18,3 @@ namespace drivelink {
     SysFreeString(text);
     return result;
 }
-
-}  // namespace drivelink

@@ -9,8 +9,6 @@
 #include "server/interfaces/IDispTalInvCommunication.h"
 #include "server/interfaces/ServerIdentifiers.h"
 
-namespace drivelink {
-
 namespace {
 
 IDispTalInvCommunication* object = nullptr;
@@ -75,5 +73,3 @@ void CommClose()
     object->Release();
     object = nullptr;
 }
-
-}  // namespace drivelink

@@ -9,8 +9,6 @@
 
 class IDispTalInvCommunication;
 
-namespace drivelink {
-
 // Opens the line with the held settings; an existing object is closed first. 0 with
 // an empty `errorText`, or the failure code with its open-error text (the line is
 // then closed and no object exists).
@@ -24,5 +22,3 @@ void CommClose();
 
 // The attempts of a drive request while it times out (RetryCount, at least 1).
 [[nodiscard]] int RetryAttempts();
-
-}  // namespace drivelink

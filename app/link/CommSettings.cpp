@@ -1,7 +1,5 @@
 #include "app/link/CommSettings.h"
 
-namespace drivelink {
-
 namespace {
 CommSettings held;
 }
@@ -24,5 +22,3 @@ void ReplaceCommSettings(const CommSettings& settings)
 {
     held = settings;
 }
-
-}  // namespace drivelink

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 // The reply time-out the settings dialog offers as its factory value, in ms.
 inline constexpr std::int16_t kDefaultTimeOut = 1000;
 // The largest reply time-out the settings dialog accepts, in ms.
@@ -36,5 +34,3 @@ void SetCommSettings(const CommSettings& settings);
 
 // Replaces every held field; used by the settings-file reader.
 void ReplaceCommSettings(const CommSettings& settings);
-
-}  // namespace drivelink

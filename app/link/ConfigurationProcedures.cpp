@@ -7,8 +7,6 @@
 #include "app/link/ModelRules.h"
 #include "app/link/ParameterProcedures.h"
 
-namespace drivelink {
-
 namespace {
 
 constexpr SHORT kPuCode = 52;
@@ -21,13 +19,13 @@ public:
 
     std::uint32_t ReadInitValue(int paramNo, float& value) override
     {
-        return drivelink::ReadInitValue(station_, paramNo, value);
+        return ::ReadInitValue(station_, paramNo, value);
     }
-    std::uint32_t ReadRegionCode(std::int16_t& code) override { return drivelink::ReadRegionCode(station_, code); }
+    std::uint32_t ReadRegionCode(std::int16_t& code) override { return ::ReadRegionCode(station_, code); }
     std::uint32_t ReadParameter(int paramNo, QString* incrementText) override
     {
         float value = 0.0f;
-        return drivelink::ReadParameter(station_, paramNo, value, nullptr, incrementText);
+        return ::ReadParameter(station_, paramNo, value, nullptr, incrementText);
     }
     void ReleaseLevelsOnce() override
     {
@@ -147,5 +145,3 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
     LastResult = kResultOk;
     return LastResult;
 }
-
-}  // namespace drivelink

@@ -9,8 +9,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 // Announces the parameter unit; sent once, a time-out is not repeated.
 [[nodiscard]] std::uint32_t WritePuCode(int station);
 // Releases access level 2, then (when that succeeded) level 3.
@@ -25,5 +23,3 @@ namespace drivelink {
 // applies the model rules. ok -1 and 0 when identified; ok 0 and the failure code
 // when the station cannot be selected or the model code cannot be read.
 [[nodiscard]] std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity);
-
-}  // namespace drivelink

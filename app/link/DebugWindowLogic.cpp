@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kMessageOpenFailed = 1000;
@@ -137,5 +135,3 @@ int DebugWindowLogic::StationOfRequest(const QString& text)
     }
     return station >= kStationBase ? station - kStationBase : station;
 }
-
-}  // namespace drivelink

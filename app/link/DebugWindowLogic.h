@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <functional>
 
-namespace drivelink {
-
 inline constexpr int kWatchSlots = 5;
 
 // Sends a request text with a control and a sum code; the reply on success.
@@ -74,5 +72,3 @@ private:
     int interval_ = 0;
     std::array<QString, kWatchSlots> addresses_;
 };
-
-}  // namespace drivelink

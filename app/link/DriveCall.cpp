@@ -6,8 +6,6 @@
 #include <chrono>
 #include <thread>
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kWaitingSeries = 247;
@@ -52,5 +50,3 @@ void PostCommWait()
         std::this_thread::sleep_for(kSeriesWait);
     }
 }
-
-}  // namespace drivelink

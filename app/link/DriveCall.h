@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 // The result code of one call of the object: its `plRet`, or the HRESULT of a
 // failed call that left no result code.
 template <typename Call>
@@ -54,5 +52,3 @@ template <typename Call>
     }
     return Attempt(call);
 }
-
-}  // namespace drivelink

@@ -4,8 +4,6 @@
 #include "app/link/OnlineState.h"
 #include "app/link/OperationProcedures.h"
 
-namespace drivelink {
-
 bool DrivePollingHost::IsOnline()
 {
     return OnlineFlag == -1;
@@ -14,7 +12,7 @@ bool DrivePollingHost::IsOnline()
 std::uint32_t DrivePollingHost::ReadOperationMode(int station, ModeReading& reading)
 {
     OperationModeReading read;
-    const std::uint32_t result = drivelink::ReadOperationMode(station, read);
+    const std::uint32_t result = ::ReadOperationMode(station, read);
     if (result == 0) {
         reading.mode = read.mode;
         reading.runState = read.runState;
@@ -27,5 +25,3 @@ int DrivePollingHost::ShowSystemMessage(int code, const QString& text)
 {
     return ::ShowSystemMessage(code, text);
 }
-
-}  // namespace drivelink

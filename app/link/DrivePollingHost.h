@@ -5,13 +5,9 @@
 
 #include "app/link/PollingHost.h"
 
-namespace drivelink {
-
 class DrivePollingHost : public PollingHost {
 public:
     [[nodiscard]] bool IsOnline() override;
     [[nodiscard]] std::uint32_t ReadOperationMode(int station, ModeReading& reading) override;
     int ShowSystemMessage(int code, const QString& text) override;
 };
-
-}  // namespace drivelink

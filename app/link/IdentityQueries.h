@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 class IdentityQueries {
 public:
     virtual ~IdentityQueries() = default;
@@ -24,5 +22,3 @@ public:
     // One E2ROM word read once, its result ignored (0 when the read failed).
     [[nodiscard]] virtual std::int32_t ReadE2RomOnce(int address) = 0;
 };
-
-}  // namespace drivelink

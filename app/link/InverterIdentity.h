@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 
-namespace drivelink {
-
 struct InverterIdentity {
     QString Text;                  // not touched by the identification
     std::int16_t VariantCode = 0;  // model code 85 at voltage class 2: 2, 1 or 0
@@ -26,5 +24,3 @@ struct ModelReport {
     std::int16_t capacity = 0;
     std::int16_t voltage = 0;
 };
-
-}  // namespace drivelink

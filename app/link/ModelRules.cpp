@@ -6,8 +6,6 @@
 #include <optional>
 #include <utility>
 
-namespace drivelink {
-
 namespace {
 
 using RegionMap = std::initializer_list<std::pair<char, const char*>>;
@@ -222,5 +220,3 @@ void ApplyModelRules(const ModelReport& r, bool english, bool optionsFound, Iden
         break;
     }
 }
-
-}  // namespace drivelink

@@ -3,8 +3,6 @@
 #include "app/link/DriveCall.h"
 #include "app/link/Scaling.h"
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kMonitorBase = 0x600;
@@ -136,5 +134,3 @@ std::uint32_t ReadTroubleA2(int station, std::int16_t& result, QString& frequenc
     }
     return LastResult;
 }
-
-}  // namespace drivelink

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 struct MonitorReading {
     float value = 0.0f;
     QString text;
@@ -30,5 +28,3 @@ struct MonitorReading {
 // The drive's 32-bit trouble result, unchanged.
 [[nodiscard]] std::uint32_t ReadTroubleA1(int station, std::int32_t& result);
 [[nodiscard]] std::uint32_t ReadTroubleA2(int station, std::int16_t& result, QString& frequencyText);
-
-}  // namespace drivelink

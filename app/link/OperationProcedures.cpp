@@ -5,8 +5,6 @@
 #include "app/link/DriveCall.h"
 #include "app/link/Scaling.h"
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kForwardRun = 0x21;
@@ -147,5 +145,3 @@ std::uint32_t ReadTraceMemory(int station, int address, std::int16_t& word)
     }
     return LastResult;
 }
-
-}  // namespace drivelink

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 inline constexpr int kModeExt = 0;
 inline constexpr int kModePu = 1;
 inline constexpr int kModeLnk = 2;
@@ -42,5 +40,3 @@ struct FrequencyReading {
 [[nodiscard]] std::uint32_t ReadAlarmHistory(int station, int index, int kind, std::int16_t* content = nullptr,
                                              QString* valueText = nullptr);
 [[nodiscard]] std::uint32_t ReadTraceMemory(int station, int address, std::int16_t& word);
-
-}  // namespace drivelink

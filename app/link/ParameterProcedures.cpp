@@ -14,8 +14,6 @@
 #include <thread>
 #include <vector>
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kProgramTimeParam = 231;
@@ -388,5 +386,3 @@ std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status)
     }
     return LastResult;
 }
-
-}  // namespace drivelink

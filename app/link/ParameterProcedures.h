@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <span>
 
-namespace drivelink {
-
 [[nodiscard]] std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* text = nullptr,
                                           QString* incrementText = nullptr, QString* unitText = nullptr);
 // Writes `value` scaled by the parameter's increment (9999 and 8888 as their raw codes).
@@ -60,5 +58,3 @@ struct AdjustWritten {
 // kind 1 all clear, 2 user clear, anything else parameter clear.
 [[nodiscard]] std::uint32_t ClearParameters(int station, int kind);
 [[nodiscard]] std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status);
-
-}  // namespace drivelink

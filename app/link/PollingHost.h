@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 enum class ModeColour { Normal, Alarm };
 
 // One poll's reading of a station.
@@ -39,5 +37,3 @@ public:
     [[nodiscard]] virtual int TimerInterval() = 0;
     [[nodiscard]] virtual bool TimerEnabled() = 0;
 };
-
-}  // namespace drivelink

@@ -1,7 +1,5 @@
 #include "app/link/PollingService.h"
 
-namespace drivelink {
-
 namespace {
 
 struct Installed {
@@ -64,5 +62,3 @@ int GetStationExcluded(int station)
     const StatusPoller* poller = Polling();
     return poller != nullptr ? poller->GetStationExcluded(station) : 0;
 }
-
-}  // namespace drivelink

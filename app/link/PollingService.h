@@ -7,8 +7,6 @@
 
 #include <memory>
 
-namespace drivelink {
-
 // Creates the program's polling over `host` (replacing an earlier one).
 void InstallPolling(std::unique_ptr<PollingHost> host);
 
@@ -24,5 +22,3 @@ void EnablePolling(bool enable);
 
 // -1 when polling has left the station out (or it is no station number), else 0.
 [[nodiscard]] int GetStationExcluded(int station);
-
-}  // namespace drivelink

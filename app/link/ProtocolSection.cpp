@@ -12,8 +12,6 @@
 #include <utility>
 #include <vector>
 
-namespace drivelink {
-
 namespace {
 
 // A key whose value is one of a few fixed texts.
@@ -137,5 +135,3 @@ bool WriteProtocolSection(const QString& file, const CommSettings& s)
     }
     return allWritten;
 }
-
-}  // namespace drivelink

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-namespace drivelink {
-
 // The settings as the section of `file` gives them.
 [[nodiscard]] CommSettings ParseProtocolSection(const QString& file);
 
@@ -18,5 +16,3 @@ void ReadCommSettings();
 // Writes the ten keys of the settings dialog's Save, in order; Retry is never
 // written. True when every key was written.
 [[nodiscard]] bool WriteProtocolSection(const QString& file, const CommSettings& settings);
-
-}  // namespace drivelink

@@ -3,8 +3,6 @@
 #include "app/link/ComText.h"
 #include "app/link/DriveCall.h"
 
-namespace drivelink {
-
 std::uint32_t SendRawCommand(const QString& requestText, int controlCode, int sumCode, QString& reply)
 {
     if (Automation() == nullptr) {
@@ -25,5 +23,3 @@ std::uint32_t SendRawCommand(const QString& requestText, int controlCode, int su
     }
     return LastResult;
 }
-
-}  // namespace drivelink

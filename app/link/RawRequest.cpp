@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kStx = 2;
@@ -163,5 +161,3 @@ std::uint32_t ReadAdjustRaw(int station, int paramNo, int retryCount, const RawS
     const bool sameStation = static_cast<int>(*echo1) == station + 100 && static_cast<int>(*echo2) == station + 100;
     return sameStation ? kResultOk : kResultStationRefused;
 }
-
-}  // namespace drivelink

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-namespace drivelink {
-
 // Sends one request text (control code 0, sum code 0) and gives the whole reply;
 // returns the drive operation's result.
 using RawSend = std::function<std::uint32_t(const QString& request, QString& reply)>;
@@ -54,5 +52,3 @@ struct AdjustReading {
 // results as for ReadAnalogMonitorRaw.
 [[nodiscard]] std::uint32_t ReadAdjustRaw(int station, int paramNo, int retryCount, const RawSend& send,
                                           AdjustReading& out);
-
-}  // namespace drivelink

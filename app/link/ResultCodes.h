@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 inline constexpr std::uint32_t kResultOk = 0;
 inline constexpr std::uint32_t kResultTimeout = 0x80010101u;
 inline constexpr std::uint32_t kResultLinkFailure = 0x80010000u;
@@ -20,5 +18,3 @@ inline constexpr std::uint32_t kResultNoStation = 2007;
 
 // The result of the latest drive-link operation; only the drive link reads it.
 extern std::uint32_t LastResult;
-
-}  // namespace drivelink

@@ -6,8 +6,6 @@
 
 #include <utility>
 
-namespace drivelink {
-
 namespace {
 
 constexpr std::uint32_t kArgumentFacility = 0x80020000u;
@@ -87,7 +85,5 @@ QString CommOpenErrMsg(std::uint32_t code)
 
 void InstallDriveLink()
 {
-    SetCommErrToMsgNo([](std::uint32_t code) { return static_cast<int>(CommErrToMsgNo(code)); });
+    SetCommErrToMsgNoHook([](std::uint32_t code) { return static_cast<int>(CommErrToMsgNo(code)); });
 }
-
-}  // namespace drivelink

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 // The code's upper half (code And 0xFFFF0000).
 [[nodiscard]] std::uint32_t ErrFacility(std::uint32_t code);
 
@@ -27,5 +25,3 @@ namespace drivelink {
 
 // Installs CommErrToMsgNo for the communication-error box; called once at start.
 void InstallDriveLink();
-
-}  // namespace drivelink

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-namespace drivelink {
-
 // Calls `attempt` (which returns a drive operation's result) at least once and
 // again while it returns the time-out code, at most `retryCount` times in all;
 // `afterEach` runs after every call. The result is that of the last call.
@@ -30,5 +28,3 @@ template <typename Attempt>
 {
     return RetryWhileTimeout(retryCount, attempt, [] {});
 }
-
-}  // namespace drivelink

@@ -7,8 +7,6 @@
 #include <cmath>
 #include <limits>
 
-namespace drivelink {
-
 namespace {
 
 // A single-precision number as it prints: rounded to seven significant digits.
@@ -133,5 +131,3 @@ float CapacityKw(int capacityCode)
         return static_cast<float>(capacityCode) / 100.0f;
     }
 }
-
-}  // namespace drivelink

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-namespace drivelink {
-
 inline constexpr std::int32_t kRaw9999 = 0xFFFF;
 inline constexpr std::int32_t kRaw8888 = 0xFFF0;
 
@@ -54,5 +52,3 @@ inline constexpr Specials kOnly9999{true, false};
 
 // The capacity in kW of a drive's capacity code.
 [[nodiscard]] float CapacityKw(int capacityCode);
-
-}  // namespace drivelink

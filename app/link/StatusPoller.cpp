@@ -7,8 +7,6 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kTimeoutMessage = 2001;
@@ -168,5 +166,3 @@ QString StatusPoller::StatusText(int station) const
 {
     return IsStation(station) ? statusText_[station] : QString();
 }
-
-}  // namespace drivelink

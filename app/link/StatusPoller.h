@@ -5,16 +5,13 @@
 // is reported once and left out until the exclusions are reset.
 #pragma once
 
+#include "app/core/SystemData.h"
 #include "app/link/PollingHost.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-
-namespace drivelink {
-
-inline constexpr int kStationCount = 32;
 
 class StatusPoller {
 public:
@@ -62,5 +59,3 @@ private:
     int pollPosition_ = 0;
     bool busy_ = false;
 };
-
-}  // namespace drivelink

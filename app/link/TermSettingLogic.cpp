@@ -16,8 +16,6 @@
 #include <exception>
 #include <vector>
 
-namespace drivelink {
-
 namespace {
 
 constexpr int kMessageWrongInput = 12;
@@ -249,5 +247,3 @@ void TermSettingLogic::Defaults()
     factory.RetryCount = copy_.RetryCount;
     copy_ = factory;
 }
-
-}  // namespace drivelink

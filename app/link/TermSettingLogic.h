@@ -11,8 +11,6 @@
 
 #include <optional>
 
-namespace drivelink {
-
 // What the controls show: the selected entry of each list and the box texts.
 struct TermSettingView {
     QString port;
@@ -76,5 +74,3 @@ private:
     CommSettings copy_;
     TermBox failedBox_ = TermBox::None;
 };
-
-}  // namespace drivelink

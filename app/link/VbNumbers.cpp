@@ -2,8 +2,6 @@
 
 #include "app/core/CommaItems.h"
 
-namespace drivelink {
-
 bool IsNumeric(const QString& text)
 {
     const QByteArray bytes = text.trimmed().toLatin1();
@@ -25,5 +23,3 @@ QString GeneralNumber(float value)
 {
     return QString::number(static_cast<double>(value), 'g', 7);
 }
-
-}  // namespace drivelink

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-namespace drivelink {
-
 // True when the text (blanks around it allowed) is one number; empty is none.
 [[nodiscard]] bool IsNumeric(const QString& text);
 
@@ -15,5 +13,3 @@ namespace drivelink {
 // The shortest text of the number: "1", "0.5", "60", "1000".
 [[nodiscard]] QString GeneralNumber(double value);
 [[nodiscard]] QString GeneralNumber(float value);
-
-}  // namespace drivelink

@@ -35,7 +35,7 @@ void KeldareHost::UnloadSplash()
 
 void KeldareHost::ReadCommSettings()
 {
-    drivelink::ReadCommSettings();
+    ReadCommSettings();
 }
 
 int KeldareHost::ShowFirstStartScreens()

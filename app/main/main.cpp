@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     Settings().CommandLineArgs = QApplication::arguments().mid(1);
     Settings().UiFontName = QApplication::font().family();
     InstallMessageBoxes();
-    drivelink::InstallDriveLink();
+    InstallDriveLink();
 
     KeldareHost host;
     if (int code = Main(host); code != 0) {

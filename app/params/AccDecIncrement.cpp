@@ -64,8 +64,7 @@ bool RefreshTimeUnitTexts(GridModel& grid, int index)
             ParamDef def;
             if (FindParamDef(n, def)) {
                 const QString t =
-                    drivelink::GeneralNumber(def.Increment[static_cast<std::size_t>(std::clamp(index, 0, 2))]) +
-                    def.Unit;
+                    GeneralNumber(def.Increment[static_cast<std::size_t>(std::clamp(index, 0, 2))]) + def.Unit;
                 if (grid.Text(3, r) != t) {
                     grid.SetText(3, r, t);
                     changed = true;

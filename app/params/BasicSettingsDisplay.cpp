@@ -47,7 +47,7 @@ QString TwoDecimals(float v)
 
 QString General(float v)
 {
-    return v == -1.0f ? QString() : drivelink::GeneralNumber(v);
+    return v == -1.0f ? QString() : GeneralNumber(v);
 }
 
 SeriesRule RuleFor(int series, const QString& designation, const QString& suffix)
@@ -205,9 +205,7 @@ void ShowAutoCalcValues(GridModel& grid)
             const ParamDef& def = ParamDefs[static_cast<std::size_t>(k)];
             const float inc =
                 IsAccDecTimeParam(v.ParamNo) ? def.Increment[static_cast<std::size_t>(Pr21Value)] : def.Increment[0];
-            grid.SetText(5, row,
-                         v.Present == kNoValue ? QString()
-                                               : FormatByIncrement(inc, drivelink::GeneralNumber(v.Present)));
+            grid.SetText(5, row, v.Present == kNoValue ? QString() : FormatByIncrement(inc, GeneralNumber(v.Present)));
             const bool valid = k >= static_cast<int>(ParamValid.size()) || ParamValid[static_cast<std::size_t>(k)];
             grid.SetForeColor(6, row, valid ? QGuiApplication::palette().color(QPalette::ButtonText) : GridColor(kRed));
             grid.SetText(6, row, UpdatedText(def.Increment[0], v.Updated));

@@ -30,7 +30,7 @@ constexpr int kAnswerYes = 6;
 class PollingRearm {
 public:
     PollingRearm() = default;
-    ~PollingRearm() { drivelink::EnablePolling(true); }
+    ~PollingRearm() { EnablePolling(true); }
     PollingRearm(const PollingRearm&) = delete;
     PollingRearm& operator=(const PollingRearm&) = delete;
 };
@@ -105,7 +105,7 @@ void BlockReadList(ListWindow& window)
     if (window.Grid().MaxRows() == 0 || ShowMessage(kReadQuestion) != kAnswerOk) {
         return;
     }
-    drivelink::EnablePolling(false);
+    EnablePolling(false);
     if (!ReadOrCheckKind(window.Kind()) || BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
@@ -127,7 +127,7 @@ void BlockWriteList(ListWindow& window)
     if (window.Grid().MaxRows() == 0 || ShowMessage(kWriteQuestion) != kAnswerOk) {
         return;
     }
-    drivelink::EnablePolling(false);
+    EnablePolling(false);
     if (BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
@@ -151,7 +151,7 @@ void BlockWriteList(ListWindow& window)
 void BlockCheckList(ListWindow& window)
 {
     const PollingRearm rearm;
-    drivelink::EnablePolling(false);
+    EnablePolling(false);
     if (Offline()) {
         return;
     }

@@ -32,20 +32,20 @@ float ValueToWrite(const ParamValue& value, int paramNo, bool writePresent)
 bool CompareWithDrive(int paramNo, const ParamValue& value, BatchFailure& failure)
 {
     float drive = kNoValue;
-    std::uint32_t r = drivelink::kResultOk;
+    std::uint32_t r = kResultOk;
     if (IsAdjustmentParam(paramNo)) {
-        drivelink::AdjustTexts texts;
-        r = drivelink::ReadAdjust(SystemData().CurrentStation, paramNo, texts);
-        drive = static_cast<float>(drivelink::LeadingNumber(texts.offsetGain));
+        AdjustTexts texts;
+        r = ReadAdjust(SystemData().CurrentStation, paramNo, texts);
+        drive = static_cast<float>(LeadingNumber(texts.offsetGain));
     } else {
-        r = drivelink::ReadParameter(SystemData().CurrentStation, paramNo, drive);
+        r = ReadParameter(SystemData().CurrentStation, paramNo, drive);
     }
-    failure.Value = value.Present == kNoValue ? QString() : drivelink::GeneralNumber(value.Present);
-    if (r != drivelink::kResultOk) {
+    failure.Value = value.Present == kNoValue ? QString() : GeneralNumber(value.Present);
+    if (r != kResultOk) {
         failure.Detail = ResultText(r);
         return false;
     }
-    failure.Detail = drivelink::GeneralNumber(drive);
+    failure.Detail = GeneralNumber(drive);
     return value.Present == kNoValue || drive == value.Present;
 }
 
@@ -53,7 +53,7 @@ bool CompareWithDrive(int paramNo, const ParamValue& value, BatchFailure& failur
 
 bool TakenInPolledMode(int def)
 {
-    const drivelink::StatusPoller* poller = drivelink::Polling();
+    const StatusPoller* poller = Polling();
     if (poller == nullptr || def < 0 || def >= static_cast<int>(ParamDefs.size())) {
         return true;
     }
@@ -61,8 +61,7 @@ bool TakenInPolledMode(int def)
         if (c.Kind.trimmed().compare(QStringLiteral("MODE"), Qt::CaseInsensitive) != 0) {
             continue;
         }
-        const bool equal =
-            poller->PolledMode(SystemData().CurrentStation) == static_cast<int>(drivelink::LeadingNumber(c.Value));
+        const bool equal = poller->PolledMode(SystemData().CurrentStation) == static_cast<int>(LeadingNumber(c.Value));
         const bool mustHold = (c.Flags & 1) != 0;
         if (equal != mustHold) {
             return false;
@@ -93,7 +92,7 @@ BatchOutcome RunListBatch(ListWindow& window, BatchOperation op, bool writePrese
                 r = ReadSpecialParam(n, texts);
             } else if (op == BatchOperation::Write) {
                 const float value = ValueToWrite(values[static_cast<std::size_t>(d)], n, writePresent);
-                failure.Value = drivelink::GeneralNumber(value);
+                failure.Value = GeneralNumber(value);
                 if (value != kNoValue || IsProgramStepParam(n)) {
                     r = WriteSpecialParam(n, value, texts);
                 }

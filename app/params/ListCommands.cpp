@@ -94,8 +94,8 @@ void InitializeParams(ListWindow& window)
     if (hooks.WaitShow) {
         hooks.WaitShow(choice);
     }
-    const std::uint32_t r = drivelink::ClearParameters(SystemData().CurrentStation, choice);
-    if (r != drivelink::kResultOk) {
+    const std::uint32_t r = ClearParameters(SystemData().CurrentStation, choice);
+    if (r != kResultOk) {
         ShowCommError(SystemData().CurrentStation, r);
         return;
     }

@@ -53,7 +53,7 @@ float IncrementOf(const ParamDef& def, int index)
 
 QString Formatted(float increment, float value)
 {
-    return value == kNoValue ? QString() : FormatByIncrement(increment, drivelink::GeneralNumber(value));
+    return value == kNoValue ? QString() : FormatByIncrement(increment, GeneralNumber(value));
 }
 
 struct RowTexts {
@@ -69,11 +69,11 @@ RowTexts TextsOf(const ParamDef& def, const StationData& data, const ParamValue&
     const float updated = value.Updated;
     if (IsAccDecTimeParam(n)) {
         const float inc = IncrementOf(def, Pr21Value);
-        return {drivelink::GeneralNumber(inc) + def.Unit, Formatted(inc, present),
-                updated == kNoValue ? QString() : drivelink::GeneralNumber(updated)};
+        return {GeneralNumber(inc) + def.Unit, Formatted(inc, present),
+                updated == kNoValue ? QString() : GeneralNumber(updated)};
     }
     const float inc = def.Increment[0];
-    const QString incText = drivelink::GeneralNumber(inc) + def.Unit;
+    const QString incText = GeneralNumber(inc) + def.Unit;
     if (n == 199) {
         return {incText, updated != kNoValue ? References().ChangedText : Formatted(inc, present), {}};
     }
@@ -89,9 +89,9 @@ RowTexts TextsOf(const ParamDef& def, const StationData& data, const ParamValue&
 
 QString RangeOf(const ParamRange& range)
 {
-    const QString min = drivelink::GeneralNumber(range.Min);
+    const QString min = GeneralNumber(range.Min);
     if (range.Max > range.Min) {
-        return min + LoadText(kRangeToText) + drivelink::GeneralNumber(range.Max);
+        return min + LoadText(kRangeToText) + GeneralNumber(range.Max);
     }
     if (range.Max == -1.0f) {
         return min + LoadText(kRangeToText);
@@ -240,9 +240,9 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
     bool valid = true;
     const QString entry = text.left(kUpdatedLength);
     if (!entry.isEmpty()) {
-        v = static_cast<float>(drivelink::LeadingNumber(entry));
+        v = static_cast<float>(LeadingNumber(entry));
         const float scaled = v * 1000.0f;
-        shown = drivelink::GeneralNumber(std::floor(static_cast<double>(scaled)) / 1000.0);
+        shown = GeneralNumber(std::floor(static_cast<double>(scaled)) / 1000.0);
         valid = InRanges(def, v);
     }
     const int s = StationIndex();
@@ -309,7 +309,7 @@ void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row)
         panel.SetParamNo(number);
     }
     panel.SetValue(grid.Text(kUpdatedColumn, row));
-    panel.SetRange(number.isEmpty() ? QString() : RangeText(static_cast<int>(drivelink::LeadingNumber(number))));
+    panel.SetRange(number.isEmpty() ? QString() : RangeText(static_cast<int>(LeadingNumber(number))));
 }
 
 void SelectUpdatedCell(GridModel& grid, int row)
@@ -340,7 +340,7 @@ void JumpToParam(int key, ListWindow& window)
 {
     SettingPanel& panel = window.Panel();
     const QString box = panel.ParamNo().trimmed();
-    if (box.isEmpty() || key != kEnter || drivelink::LeadingNumber(box) < 0) {
+    if (box.isEmpty() || key != kEnter || LeadingNumber(box) < 0) {
         return;
     }
     const ListKind kind = window.Kind();
@@ -353,10 +353,10 @@ void JumpToParam(int key, ListWindow& window)
         panel.SetParamNo({});
         return;
     }
-    const double n = drivelink::LeadingNumber(box);
+    const double n = LeadingNumber(box);
     for (int r = 1; r <= grid.DataRowCount(); ++r) {
         const QString cell = grid.Text(1, r).trimmed();
-        if (!cell.isEmpty() && drivelink::LeadingNumber(cell) == n) {
+        if (!cell.isEmpty() && LeadingNumber(cell) == n) {
             grid.SetTopRow(r);
             SelectUpdatedCell(grid, r);
             ShowRowInEditBar(window, grid, r);

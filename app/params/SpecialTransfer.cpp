@@ -33,9 +33,9 @@ std::int64_t Stored(bool stored, std::uint32_t result)
 std::int64_t ReadUserInitList(int station, StationData& data, TransferTexts& texts)
 {
     std::array<std::int16_t, 16> list{};
-    const std::uint32_t r = drivelink::ReadClearTargets(station, list);
+    const std::uint32_t r = ReadClearTargets(station, list);
     int count = -1;
-    if (r == drivelink::kResultOk) {
+    if (r == kResultOk) {
         count = static_cast<int>(std::count_if(list.begin(), list.end(), [](std::int16_t e) { return e != -1; }));
         data.UserInitPresent = list;
         data.UserInitUpdated = list;
@@ -73,21 +73,20 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
     }
     if (IsProgramStepParam(paramNo)) {
         ProgramStep step;
-        const std::uint32_t r =
-            drivelink::ReadProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
-        if (r == drivelink::kResultOk) {
+        const std::uint32_t r = ReadProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
+        if (r == kResultOk) {
             data.ProgramPresent[static_cast<std::size_t>(paramNo - 201)] = step;
         }
         return r;
     }
     if (IsAdjustmentParam(paramNo)) {
-        drivelink::AdjustTexts adjust;
-        const std::uint32_t r = drivelink::ReadAdjust(s, paramNo, adjust);
+        AdjustTexts adjust;
+        const std::uint32_t r = ReadAdjust(s, paramNo, adjust);
         float present = kNoValue;
         float second = kNoExtraValue;
-        if (r == drivelink::kResultOk) {
-            present = static_cast<float>(drivelink::LeadingNumber(adjust.offsetGain));
-            second = static_cast<float>(drivelink::LeadingNumber(adjust.analog));
+        if (r == kResultOk) {
+            present = static_cast<float>(LeadingNumber(adjust.offsetGain));
+            second = static_cast<float>(LeadingNumber(adjust.analog));
             texts = {adjust.offsetGain, adjust.offsetGainIncrement, adjust.offsetGainUnit};
         }
         if (!IsCalibrationParam(paramNo)) {
@@ -96,8 +95,8 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
         return Stored(SetStationParam(s, paramNo, present, std::nullopt, second), r);
     }
     float value = kNoValue;
-    const std::uint32_t r = drivelink::ReadParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
-    if (r != drivelink::kResultOk) {
+    const std::uint32_t r = ReadParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
+    if (r != kResultOk) {
         value = kNoValue;
     }
     return Stored(SetStationParam(s, paramNo, value), r);
@@ -106,7 +105,7 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
 std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
 {
     const int s = SystemData().CurrentStation;
-    texts.value = drivelink::GeneralNumber(value);
+    texts.value = GeneralNumber(value);
     const int p = StationIndex();
     if (p < 0) {
         ShowMessage(kNoStationMessage);
@@ -117,8 +116,8 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         if (value == kNoValue) {
             return kNothingTransferred;
         }
-        const std::uint32_t r = drivelink::WriteClearValue(s, data.UserInitUpdated);
-        if (r != drivelink::kResultOk) {
+        const std::uint32_t r = WriteClearValue(s, data.UserInitUpdated);
+        if (r != kResultOk) {
             return r;
         }
         data.UserInitPresent = data.UserInitUpdated;
@@ -134,9 +133,8 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         if (step.Direction == 255) {
             return kNothingTransferred;
         }
-        const std::uint32_t r =
-            drivelink::WriteProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
-        if (r != drivelink::kResultOk) {
+        const std::uint32_t r = WriteProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
+        if (r != kResultOk) {
             return r;
         }
         data.ProgramPresent[k] = step;
@@ -148,17 +146,17 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
             return kNothingTransferred;
         }
         const float second = ExtraUpdated(data, paramNo);
-        drivelink::AdjustWritten written;
-        const std::uint32_t r = drivelink::WriteAdjust(s, paramNo, second, value, 0, &written);
-        if (r != drivelink::kResultOk) {
+        AdjustWritten written;
+        const std::uint32_t r = WriteAdjust(s, paramNo, second, value, 0, &written);
+        if (r != kResultOk) {
             return r;
         }
         texts = {written.offsetGain, written.offsetGainIncrement, written.offsetGainUnit};
         (void)SetStationParam(s, paramNo, value, kNoValue, second, kNoExtraValue);
         return 0;
     }
-    const std::uint32_t r = drivelink::WriteParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
-    if (r != drivelink::kResultOk) {
+    const std::uint32_t r = WriteParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
+    if (r != kResultOk) {
         return r;
     }
     return Stored(SetStationParam(s, paramNo, value, kNoValue), 0);

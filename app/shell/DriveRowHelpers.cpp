@@ -39,8 +39,8 @@ bool ClearAlarmHistoryAtRow(GridModel& grid)
     if (!station) {
         return false;
     }
-    const std::uint32_t result = drivelink::ClearAlarmHistory(*station);
-    if (result != drivelink::kResultOk) {
+    const std::uint32_t result = ClearAlarmHistory(*station);
+    if (result != kResultOk) {
         ShowCommError(*station, result);
         return false;
     }
@@ -53,10 +53,10 @@ void ResetDriveAtRow(GridModel& grid)
     if (!station) {
         return;
     }
-    const std::uint32_t result = drivelink::InvReset(*station);
-    if (result != drivelink::kResultOk && result != drivelink::kResultTimeout) {
+    const std::uint32_t result = InvReset(*station);
+    if (result != kResultOk && result != kResultTimeout) {
         ShowCommError(*station, result);
     }
-    (void)drivelink::WritePuCode(*station);
-    (void)drivelink::ReleaseAccessLevels(*station);
+    (void)WritePuCode(*station);
+    (void)ReleaseAccessLevels(*station);
 }

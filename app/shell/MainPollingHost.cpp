@@ -21,7 +21,7 @@ bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
     std::int16_t code = 0;
     QString shown =
         LoadText(kNodeText) + QStringLiteral(":") + QString::number(station).rightJustified(2, QLatin1Char('0'));
-    if (drivelink::ReadAlarmHistory(station, 1, 0, &code) == 0) {
+    if (ReadAlarmHistory(station, 1, 0, &code) == 0) {
         statusText = QStringLiteral("(") + QString::number(code, 16).toUpper() + QStringLiteral(")");
         shown += QStringLiteral("  ") + statusText;
     }
@@ -37,9 +37,9 @@ void MainPollingHost::SetModeCaption(const QString& caption)
     label_.setText(caption);
 }
 
-void MainPollingHost::SetModeColour(drivelink::ModeColour colour)
+void MainPollingHost::SetModeColour(ModeColour colour)
 {
-    label_.setStyleSheet(colour == drivelink::ModeColour::Alarm ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+    label_.setStyleSheet(colour == ModeColour::Alarm ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
 }
 
 void MainPollingHost::SetTimerInterval(int milliseconds)

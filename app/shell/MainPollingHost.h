@@ -8,14 +8,14 @@
 class QLabel;
 class QTimer;
 
-class MainPollingHost : public drivelink::DrivePollingHost {
+class MainPollingHost : public DrivePollingHost {
 public:
     MainPollingHost(QLabel& modeLabel, QTimer& timer) : label_(modeLabel), timer_(timer) {}
 
     bool DispAlarmForm(int station, QString& statusText) override;
     void OpenAlarmWindow() override;
     void SetModeCaption(const QString& caption) override;
-    void SetModeColour(drivelink::ModeColour colour) override;
+    void SetModeColour(ModeColour colour) override;
     void SetTimerInterval(int milliseconds) override;
     void SetTimerEnabled(bool enabled) override;
     [[nodiscard]] int TimerInterval() override;

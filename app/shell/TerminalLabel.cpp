@@ -16,13 +16,11 @@ QString AssignedFunction(int kind, int locationIndex, int terminal)
 {
     std::int16_t function = 0;
     if (kind == kInputKind) {
-        return drivelink::ReadInputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) ==
-                       drivelink::kResultOk
+        return ReadInputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) == kResultOk
                    ? InputTerminalFunctionName(function)
                    : QStringLiteral("Unk");
     }
-    return drivelink::ReadOutputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) ==
-                   drivelink::kResultOk
+    return ReadOutputAssignment(SystemData().CurrentStation, locationIndex, terminal, function) == kResultOk
                ? OutputTerminalFunctionName(function)
                : QStringLiteral("Unk");
 }

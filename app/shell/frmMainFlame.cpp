@@ -34,7 +34,7 @@ const QString kOffline = QStringLiteral("OFFLINE");
 
 int PollMilliseconds()
 {
-    return static_cast<int>(RoundHalfEven(static_cast<double>(drivelink::GetCommSettings().PollInterval) * 1000.0));
+    return static_cast<int>(RoundHalfEven(static_cast<double>(GetCommSettings().PollInterval) * 1000.0));
 }
 
 }  // namespace
@@ -63,13 +63,13 @@ frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
     tmrErrCheck_->setObjectName(QStringLiteral("tmrErrCheck"));
     tmrErrCheck_->setInterval(100);
     connect(tmrErrCheck_, &QTimer::timeout, this, [] {
-        if (drivelink::StatusPoller* poller = drivelink::Polling()) {
+        if (StatusPoller* poller = Polling()) {
             poller->PollTick();
         }
     });
     auto host = std::make_unique<MainPollingHost>(*lblDriveMode_, *tmrErrCheck_);
     pollingHost_ = host.get();
-    drivelink::InstallPolling(std::move(host));
+    InstallPolling(std::move(host));
     pollingHost_->SetTimerEnabled(false);
     pollingHost_->SetTimerInterval(PollMilliseconds());
 
@@ -83,8 +83,8 @@ frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
 frmMainFlame::~frmMainFlame()
 {
     OnlineFlag = 0;
-    drivelink::InstallPolling(nullptr);
-    drivelink::CommClose();
+    InstallPolling(nullptr);
+    CommClose();
 }
 
 void frmMainFlame::LoadSystemFile()
@@ -118,17 +118,17 @@ void frmMainFlame::LineControl()
         return;
     }
     QString error;
-    if (drivelink::CommOpen(error) != 0) {
+    if (CommOpen(error) != 0) {
         ShowSystemMessage(kMessageOpenFailed, error);
         return;
     }
     for (int i = 0; i < SystemData().ConfiguredCount; ++i) {
         const int station = SystemData().ConfiguredStations.at(i).toInt();
-        (void)drivelink::WritePuCode(station);
-        (void)drivelink::ReleaseAccessLevels(station);
+        (void)WritePuCode(station);
+        (void)ReleaseAccessLevels(station);
     }
     OnlineFlag = -1;
-    drivelink::Polling()->ResetPolling();
+    Polling()->ResetPolling();
     pollingHost_->SetTimerEnabled(true);
     pollingHost_->SetTimerInterval(PollMilliseconds());
     lineAction_->setText(kOnline);

@@ -137,9 +137,9 @@ TEST_F(MessageCatalogueTest, SystemMessage9AndUnknown)
 
 TEST_F(MessageCatalogueTest, CommErrorWithUnknownNumber)
 {
-    SetCommErrToMsgNo([](std::uint32_t) { return 4242; });
+    SetCommErrToMsgNoHook([](std::uint32_t) { return 4242; });
     ShowCommError(5, 0x80010000u);
-    SetCommErrToMsgNo({});
+    SetCommErrToMsgNoHook({});
     const MessageBoxRequest& b = rec.boxes[0];
     EXPECT_EQ(b.message, QStringLiteral("Node : 5\r\nUnknown Error.(4242)"));
     EXPECT_EQ(b.title, QStringLiteral("Communication Error"));
@@ -164,9 +164,9 @@ TEST_F(MessageCatalogueTest, CommErrorFromTheNakTable)
 {
     References().NakErrTable = {
         {25, 3025, QStringLiteral("Data range error"), QStringLiteral("The value is out of range.")}};
-    SetCommErrToMsgNo([](std::uint32_t) { return 25; });
+    SetCommErrToMsgNoHook([](std::uint32_t) { return 25; });
     ShowCommError(12, 0x8001000Cu);
-    SetCommErrToMsgNo({});
+    SetCommErrToMsgNoHook({});
     References().NakErrTable.clear();
     EXPECT_EQ(rec.boxes[0].message, QStringLiteral("Node : 12\r\nData range error(25)\r\nThe value is out of range."));
     EXPECT_EQ(rec.boxes[0].helpContext, 3025);

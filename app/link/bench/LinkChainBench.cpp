@@ -40,12 +40,12 @@ double WireMs(double dataChars)
     return (kRequestChars + kReplyFrameChars + dataChars) * kBitsPerChar / kBaud * 1000.0;
 }
 
-class WindowlessHost : public drivelink::DrivePollingHost {
+class WindowlessHost : public DrivePollingHost {
 public:
     bool DispAlarmForm(int, QString&) override { return false; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}
-    void SetModeColour(drivelink::ModeColour) override {}
+    void SetModeColour(ModeColour) override {}
     void SetTimerInterval(int) override {}
     void SetTimerEnabled(bool) override {}
     int TimerInterval() override { return 0; }
@@ -78,13 +78,13 @@ public:
         BuildConfiguredStationList();
         SystemData().CurrentStation = 0;
         QString text;
-        if (drivelink::CommOpen(text) != 0) {
+        if (CommOpen(text) != 0) {
             error = text.toStdString();
         }
     }
     ~Chain()
     {
-        drivelink::CommClose();
+        CommClose();
         CoFreeUnusedLibraries();
     }
 
@@ -104,7 +104,7 @@ void BM_ScaledParameterRead(benchmark::State& state)
     for (auto _ : state) {
         float value = 0.0f;
         QString text;
-        if (drivelink::ReadParameter(0, 1, value, &text) != 0) {
+        if (ReadParameter(0, 1, value, &text) != 0) {
             state.SkipWithError("read failed");
             break;
         }
@@ -122,7 +122,7 @@ void BM_PollingTick(benchmark::State& state)
         return;
     }
     WindowlessHost host;
-    drivelink::StatusPoller poller(host);
+    StatusPoller poller(host);
     OnlineFlag = -1;
     for (auto _ : state) {
         poller.PollTick();  // one configured station: one poll a tick

@@ -10,8 +10,6 @@
 
 #include <vector>
 
-using namespace drivelink;
-
 namespace {
 
 struct Sent {

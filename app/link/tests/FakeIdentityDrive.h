@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class FakeIdentityDrive : public drivelink::IdentityQueries {
+class FakeIdentityDrive : public IdentityQueries {
 public:
     static constexpr std::uint32_t kFailed = 0x80010101u;
 

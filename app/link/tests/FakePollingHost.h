@@ -11,18 +11,18 @@
 #include <optional>
 #include <vector>
 
-class FakePollingHost : public drivelink::PollingHost {
+class FakePollingHost : public PollingHost {
 public:
     struct Answer {
         std::uint32_t result = 0;
-        drivelink::ModeReading reading{};
+        ModeReading reading{};
     };
 
     bool online = true;
     std::map<int, std::deque<Answer>> answers;  // per station; an empty queue answers mode 1, no alarm
     std::vector<int> polls;
     QString caption;
-    std::optional<drivelink::ModeColour> colour;
+    std::optional<ModeColour> colour;
     std::vector<std::pair<int, QString>> messages;
     std::deque<int> messageAnswers;  // 1 when empty
     std::vector<int> alarmBoxes;
@@ -33,13 +33,13 @@ public:
     std::optional<int> timerInterval;
     std::optional<bool> timerEnabled;
 
-    void Queue(int station, std::uint32_t result, drivelink::ModeReading reading = {1, 0, 0})
+    void Queue(int station, std::uint32_t result, ModeReading reading = {1, 0, 0})
     {
         answers[station].push_back({result, reading});
     }
 
     bool IsOnline() override { return online; }
-    std::uint32_t ReadOperationMode(int station, drivelink::ModeReading& reading) override
+    std::uint32_t ReadOperationMode(int station, ModeReading& reading) override
     {
         polls.push_back(station);
         auto& q = answers[station];
@@ -73,7 +73,7 @@ public:
     }
     void OpenAlarmWindow() override { ++alarmWindowOpened; }
     void SetModeCaption(const QString& text) override { caption = text; }
-    void SetModeColour(drivelink::ModeColour c) override { colour = c; }
+    void SetModeColour(ModeColour c) override { colour = c; }
     void SetTimerInterval(int ms) override { timerInterval = ms; }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     int TimerInterval() override { return timerInterval.value_or(100); }

@@ -8,9 +8,6 @@
 
 namespace {
 
-using drivelink::InverterIdentity;
-using drivelink::ModelReport;
-
 struct RuleCase {
     const char* name;
     ModelReport report;
@@ -233,7 +230,7 @@ TEST(ModelRulesTest, EveryModelCode)
         FakeIdentityDrive drive;
         c.drive(drive);
         InverterIdentity id;
-        drivelink::ApplyModelRules(c.report, c.english, c.optionsFound, drive, id);
+        ApplyModelRules(c.report, c.english, c.optionsFound, drive, id);
         EXPECT_EQ(id.ModelCode, c.model) << c.name;
         EXPECT_FLOAT_EQ(id.Capacity[0], c.capacity0) << c.name;
         EXPECT_FLOAT_EQ(id.Capacity[1], c.capacity1) << c.name;
@@ -248,7 +245,7 @@ TEST(ModelRulesTest, JapaneseMakesNoRegionReadsForOtherModels)
 {
     FakeIdentityDrive drive;
     InverterIdentity id;
-    drivelink::ApplyModelRules({99, 75, 2}, false, false, drive, id);
+    ApplyModelRules({99, 75, 2}, false, false, drive, id);
     EXPECT_TRUE(drive.calls.empty());
 }
 
@@ -257,7 +254,7 @@ TEST(ModelRulesTest, Model85ReadsTheRegionBeforeTheE2Rom)
     FakeIdentityDrive drive;
     drive.region = 0x31;
     InverterIdentity id;
-    drivelink::ApplyModelRules({85, 75, 2}, true, false, drive, id);
+    ApplyModelRules({85, 75, 2}, true, false, drive, id);
     const std::vector<std::string> expected = {"region", "release", "e2rom994", "e2rom856"};
     EXPECT_EQ(drive.calls, expected);
 }
@@ -268,7 +265,7 @@ TEST(ModelRulesTest, CallerFieldsStayWhenNoRuleDecides)
     InverterIdentity id;
     id.RegionSuffix = QStringLiteral("XX");
     id.Text = QStringLiteral("kept");
-    drivelink::ApplyModelRules({37, 75, 2}, true, false, drive, id);
+    ApplyModelRules({37, 75, 2}, true, false, drive, id);
     EXPECT_EQ(id.RegionSuffix, QStringLiteral("XX"));
     EXPECT_EQ(id.Text, QStringLiteral("kept"));
 }

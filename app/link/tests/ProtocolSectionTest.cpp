@@ -9,14 +9,12 @@
 
 namespace {
 
-using drivelink::CommSettings;
-
 class ProtocolSectionTest : public ::testing::Test {
 protected:
     CommSettings Parse(const std::string& body) const
     {
         dir.Write("k.ini", "[Setup]\r\nDataDir=x\r\n[protocol]\r\n" + body);
-        return drivelink::ParseProtocolSection(Path());
+        return ParseProtocolSection(Path());
     }
     [[nodiscard]] QString Path() const { return QString::fromStdString(dir.File("k.ini")); }
 
@@ -26,7 +24,7 @@ protected:
 TEST_F(ProtocolSectionTest, NoSectionGivesTheDefaults)
 {
     dir.Write("k.ini", "[Setup]\r\nDataDir=x\r\n");
-    const CommSettings s = drivelink::ParseProtocolSection(Path());
+    const CommSettings s = ParseProtocolSection(Path());
     EXPECT_EQ(s.Port, 1);
     EXPECT_EQ(s.BaudRate, 19200);
     EXPECT_EQ(s.DataLength, 8);
@@ -116,9 +114,9 @@ TEST_F(ProtocolSectionTest, SavedSettingsReadBackAsSaved)
     saved.TimeOut = 5000;
     saved.PollInterval = 0.5f;
     saved.WaitTimeFlag = -1;
-    ASSERT_TRUE(drivelink::WriteProtocolSection(Path(), saved));
+    ASSERT_TRUE(WriteProtocolSection(Path(), saved));
 
-    const CommSettings read = drivelink::ParseProtocolSection(Path());
+    const CommSettings read = ParseProtocolSection(Path());
     CommSettings expected = saved;
     expected.RetryCount = 5;     // never written, kept from the file
     expected.WaitTimeFlag = -1;  // written as saved
@@ -138,7 +136,7 @@ TEST_F(ProtocolSectionTest, WriterSpellsEveryCode)
     s.Terminater = 0;
     s.PollInterval = 60.0f;
     s.BaudRate = 1234;
-    ASSERT_TRUE(drivelink::WriteProtocolSection(Path(), s));
+    ASSERT_TRUE(WriteProtocolSection(Path(), s));
     const std::string text = dir.Read("k.ini");
     for (const char* line : {"Parity=None", "Terminater=None", "PoringTime=60", "Baudrate=19200", "StopBit=2",
                              "Checksum=True", "WaitTimeFlag=False", "TimeOut=1000"}) {
@@ -148,7 +146,7 @@ TEST_F(ProtocolSectionTest, WriterSpellsEveryCode)
 
 TEST_F(ProtocolSectionTest, UnwritableFileIsReported)
 {
-    EXPECT_FALSE(drivelink::WriteProtocolSection(QString::fromStdString(dir.File("missing/k.ini")), CommSettings{}));
+    EXPECT_FALSE(WriteProtocolSection(QString::fromStdString(dir.File("missing/k.ini")), CommSettings{}));
 }
 
 TEST(CommSettingsTest, SetKeepsRetryAndWaitFlag)
@@ -156,16 +154,16 @@ TEST(CommSettingsTest, SetKeepsRetryAndWaitFlag)
     CommSettings file;
     file.RetryCount = 6;
     file.WaitTimeFlag = -1;
-    drivelink::ReplaceCommSettings(file);
+    ReplaceCommSettings(file);
     CommSettings dialog;
     dialog.Port = 3;
     dialog.RetryCount = 1;
     dialog.WaitTimeFlag = 0;
-    drivelink::SetCommSettings(dialog);
-    EXPECT_EQ(drivelink::GetCommSettings().Port, 3);
-    EXPECT_EQ(drivelink::GetCommSettings().RetryCount, 6);
-    EXPECT_EQ(drivelink::GetCommSettings().WaitTimeFlag, -1);
-    drivelink::ReplaceCommSettings(CommSettings{});
+    SetCommSettings(dialog);
+    EXPECT_EQ(GetCommSettings().Port, 3);
+    EXPECT_EQ(GetCommSettings().RetryCount, 6);
+    EXPECT_EQ(GetCommSettings().WaitTimeFlag, -1);
+    ReplaceCommSettings(CommSettings{});
 }
 
 }  // namespace

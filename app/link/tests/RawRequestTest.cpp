@@ -31,11 +31,11 @@ struct ScriptedLine {
     std::deque<Answer> answers;
     std::vector<QString> requests;
 
-    drivelink::RawSend Sender()
+    RawSend Sender()
     {
         return [this](const QString& request, QString& reply) {
             requests.push_back(request);
-            Answer a = answers.empty() ? Answer{drivelink::kResultTimeout, {}} : answers.front();
+            Answer a = answers.empty() ? Answer{kResultTimeout, {}} : answers.front();
             if (!answers.empty()) {
                 answers.pop_front();
             }
@@ -47,11 +47,11 @@ struct ScriptedLine {
 
 TEST(RawRequestTest, RequestTexts)
 {
-    EXPECT_EQ(drivelink::RawRequestText(0, 922, QStringLiteral("1000")), QStringLiteral("64039A01000"));
-    EXPECT_EQ(drivelink::RawRequestText(0, 922, QStringLiteral("0000")), QStringLiteral("64039A00000"));
-    EXPECT_EQ(drivelink::RawRequestText(31, 923, QStringLiteral("1000")), QStringLiteral("83039B01000"));
-    EXPECT_EQ(drivelink::RawRequestText(31, 923, QStringLiteral("0000")), QStringLiteral("83039B00000"));
-    EXPECT_EQ(drivelink::RawRequestText(5, 1, QStringLiteral("1000")), QStringLiteral("69000101000"));
+    EXPECT_EQ(RawRequestText(0, 922, QStringLiteral("1000")), QStringLiteral("64039A01000"));
+    EXPECT_EQ(RawRequestText(0, 922, QStringLiteral("0000")), QStringLiteral("64039A00000"));
+    EXPECT_EQ(RawRequestText(31, 923, QStringLiteral("1000")), QStringLiteral("83039B01000"));
+    EXPECT_EQ(RawRequestText(31, 923, QStringLiteral("0000")), QStringLiteral("83039B00000"));
+    EXPECT_EQ(RawRequestText(5, 1, QStringLiteral("1000")), QStringLiteral("69000101000"));
 }
 
 struct SumCase {
@@ -77,21 +77,21 @@ TEST(RawRequestTest, CheckReplySum)
     };
     for (const SumCase& c : cases) {
         QStringList codes;
-        EXPECT_EQ(drivelink::CheckReplySum(c.reply, static_cast<int>(c.reply.size()), codes), c.passes) << c.name;
+        EXPECT_EQ(CheckReplySum(c.reply, static_cast<int>(c.reply.size()), codes), c.passes) << c.name;
         EXPECT_EQ(codes.size(), c.reply.size()) << c.name;
     }
     QStringList codes;
-    EXPECT_TRUE(drivelink::CheckReplySum(QString(kStx) + "12" + kEtx + "63", 6, codes));
+    EXPECT_TRUE(CheckReplySum(QString(kStx) + "12" + kEtx + "63", 6, codes));
     EXPECT_EQ(codes, (QStringList{"2", "49", "50", "3", "54", "51"}));
-    EXPECT_FALSE(drivelink::CheckReplySum(QString(kStx) + "12" + kEtx + "63", 4, codes));
+    EXPECT_FALSE(CheckReplySum(QString(kStx) + "12" + kEtx + "63", 4, codes));
 }
 
 TEST(RawRequestTest, NakThenAcceptedReplyGoesOnWithTheSecond)
 {
     ScriptedLine line;
     line.answers = {{0, QString(kNak) + "64" + kEtx + "00"}, {0, Reply("64FFFF0041")}};
-    drivelink::AnalogReading out;
-    EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(0, 922, 3, line.Sender(), out), 0u);
+    AnalogReading out;
+    EXPECT_EQ(ReadAnalogMonitorRaw(0, 922, 3, line.Sender(), out), 0u);
     EXPECT_EQ(line.requests.size(), 2u);
     EXPECT_EQ(out.value, -1);
     EXPECT_EQ(out.decimals, 2);
@@ -103,13 +103,13 @@ TEST(RawRequestTest, RefusedAndGarbledRepliesAreSentRetryPlusOneTimes)
     ScriptedLine nak;
     nak.answers = {
         {0, QString(kStx) + "1" + kEtx + "32"}, {0, QString(kNak) + kEtx + "00"}, {0, QString(kNak) + kEtx + "00"}};
-    drivelink::AnalogReading out;
-    EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(0, 922, 2, nak.Sender(), out), drivelink::kResultLinkFailure);
+    AnalogReading out;
+    EXPECT_EQ(ReadAnalogMonitorRaw(0, 922, 2, nak.Sender(), out), kResultLinkFailure);
     EXPECT_EQ(nak.requests.size(), 3u);
 
     ScriptedLine garbled;
     garbled.answers = {{0, QString(kNak) + kEtx + "00"}, {0, QStringLiteral("junk")}};
-    EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(0, 922, 1, garbled.Sender(), out), drivelink::kResultSumMismatch);
+    EXPECT_EQ(ReadAnalogMonitorRaw(0, 922, 1, garbled.Sender(), out), kResultSumMismatch);
     EXPECT_EQ(garbled.requests.size(), 2u);
 }
 
@@ -117,7 +117,7 @@ TEST(RawRequestTest, FailedSendEndsAtOnce)
 {
     ScriptedLine line;
     QString reply = QStringLiteral("kept");
-    EXPECT_EQ(drivelink::SendCheckedRequest(QStringLiteral("x"), 3, line.Sender(), reply), drivelink::kResultTimeout);
+    EXPECT_EQ(SendCheckedRequest(QStringLiteral("x"), 3, line.Sender(), reply), kResultTimeout);
     EXPECT_EQ(line.requests.size(), 1u);
     EXPECT_EQ(reply, QStringLiteral("kept"));
 }
@@ -126,8 +126,8 @@ TEST(RawRequestTest, EchoOfAnotherStationIsRefusedWithTheValuesWritten)
 {
     ScriptedLine line;
     line.answers = {{0, Reply("6A01F40021")}};
-    drivelink::AnalogReading out;
-    EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(5, 922, 3, line.Sender(), out), drivelink::kResultStationRefused);
+    AnalogReading out;
+    EXPECT_EQ(ReadAnalogMonitorRaw(5, 922, 3, line.Sender(), out), kResultStationRefused);
     EXPECT_EQ(out.value, 500);
     EXPECT_EQ(out.decimals, 1);
     EXPECT_EQ(out.unit, 1);
@@ -137,9 +137,9 @@ TEST(RawRequestTest, ShortAcceptedReplyIsGarbled)
 {
     ScriptedLine line;
     line.answers = {{0, Reply("64FF")}};
-    drivelink::AnalogReading out;
+    AnalogReading out;
     out.value = 7;
-    EXPECT_EQ(drivelink::ReadAnalogMonitorRaw(0, 922, 0, line.Sender(), out), drivelink::kResultSumMismatch);
+    EXPECT_EQ(ReadAnalogMonitorRaw(0, 922, 0, line.Sender(), out), kResultSumMismatch);
     EXPECT_EQ(out.value, 7);
 }
 
@@ -147,8 +147,8 @@ TEST(RawRequestTest, AdjustReadsBothReplies)
 {
     ScriptedLine line;
     line.answers = {{0, Reply("83000000E4")}, {0, Reply("83FF380186A043")}};
-    drivelink::AdjustReading out;
-    EXPECT_EQ(drivelink::ReadAdjustRaw(31, 923, 3, line.Sender(), out), 0u);
+    AdjustReading out;
+    EXPECT_EQ(ReadAdjustRaw(31, 923, 3, line.Sender(), out), 0u);
     EXPECT_EQ(line.requests, (std::vector<QString>{"83039B01000", "83039B00000"}));
     EXPECT_EQ(out.analog, -200);
     EXPECT_EQ(out.analogDecimals, 7);
@@ -159,7 +159,7 @@ TEST(RawRequestTest, AdjustReadsBothReplies)
 
     ScriptedLine other;
     other.answers = {{0, Reply("84000000E4")}, {0, Reply("83FF380186A043")}};
-    EXPECT_EQ(drivelink::ReadAdjustRaw(31, 923, 3, other.Sender(), out), drivelink::kResultStationRefused);
+    EXPECT_EQ(ReadAdjustRaw(31, 923, 3, other.Sender(), out), kResultStationRefused);
 }
 
 }  // namespace

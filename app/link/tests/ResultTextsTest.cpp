@@ -22,11 +22,11 @@ protected:
 
 TEST(ResultCodeParts, FacilityAndNumber)
 {
-    EXPECT_EQ(drivelink::ErrFacility(0x80010101u), 0x80010000u);
-    EXPECT_EQ(drivelink::ErrNumber(0x8001000Au), 27);
-    EXPECT_EQ(drivelink::ErrNumber(0x8001000Cu), 25);
-    EXPECT_EQ(drivelink::ErrNumber(0x80010005u), 5);
-    EXPECT_EQ(drivelink::ErrNumber(0x8001FFFFu), -1);
+    EXPECT_EQ(ErrFacility(0x80010101u), 0x80010000u);
+    EXPECT_EQ(ErrNumber(0x8001000Au), 27);
+    EXPECT_EQ(ErrNumber(0x8001000Cu), 25);
+    EXPECT_EQ(ErrNumber(0x80010005u), 5);
+    EXPECT_EQ(ErrNumber(0x8001FFFFu), -1);
 }
 
 TEST(ResultCodeParts, MessageNumberOfEveryFamily)
@@ -38,7 +38,7 @@ TEST(ResultCodeParts, MessageNumberOfEveryFamily)
         {2007, 2007},        {0x80010000u, 0},    {0x80010002u, 2},
     };
     for (const auto& [code, number] : cases) {
-        EXPECT_EQ(drivelink::CommErrToMsgNo(code), number) << std::hex << code;
+        EXPECT_EQ(CommErrToMsgNo(code), number) << std::hex << code;
     }
 }
 
@@ -58,7 +58,7 @@ TEST_F(ResultTextsTest, ShortTexts)
         {0x800107D8u, "NAK.2008"},
     };
     for (const auto& [code, text] : cases) {
-        EXPECT_EQ(drivelink::CommErrMsg(code), QString::fromLatin1(text)) << std::hex << code;
+        EXPECT_EQ(CommErrMsg(code), QString::fromLatin1(text)) << std::hex << code;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(ResultTextsTest, OpenErrorTexts)
         {0x80030009u, "Error was occurred in Talbridge."},
     };
     for (const auto& [code, text] : cases) {
-        EXPECT_EQ(drivelink::CommOpenErrMsg(code), QString::fromLatin1(text)) << std::hex << code;
+        EXPECT_EQ(CommOpenErrMsg(code), QString::fromLatin1(text)) << std::hex << code;
     }
 }
 
@@ -97,10 +97,10 @@ TEST_F(ResultTextsTest, JapaneseOpenErrorTextsExist)
 
 TEST(DriveLinkInstall, CoreLooksUpMessageNumbersThroughTheLink)
 {
-    drivelink::InstallDriveLink();
+    InstallDriveLink();
     EXPECT_EQ(CommErrToMsgNo(0x80010101u), 2001);
     EXPECT_EQ(CommErrToMsgNo(0x80030009u), 2007);
-    SetCommErrToMsgNo({});
+    SetCommErrToMsgNoHook({});
 }
 
 }  // namespace

@@ -18,21 +18,21 @@ struct RetryCase {
 TEST(RetryWhileTimeoutTest, TimeOutsAreSentAgainUpToTheRetryCount)
 {
     const std::vector<RetryCase> cases = {
-        {"never answers", 3, {}, drivelink::kResultTimeout, 3},
-        {"answers the second try", 3, {drivelink::kResultTimeout, 0}, 0, 2},
+        {"never answers", 3, {}, kResultTimeout, 3},
+        {"answers the second try", 3, {kResultTimeout, 0}, 0, 2},
         {"other error ends at once", 3, {0x80010005u}, 0x80010005u, 1},
-        {"seven attempts", 7, {}, drivelink::kResultTimeout, 7},
-        {"at least one attempt", 0, {}, drivelink::kResultTimeout, 1},
+        {"seven attempts", 7, {}, kResultTimeout, 7},
+        {"at least one attempt", 0, {}, kResultTimeout, 1},
     };
     for (RetryCase c : cases) {
         int requests = 0;
         int waits = 0;
-        const std::uint32_t r = drivelink::RetryWhileTimeout(
+        const std::uint32_t r = RetryWhileTimeout(
             c.retryCount,
             [&] {
                 ++requests;
                 if (c.answers.empty()) {
-                    return drivelink::kResultTimeout;
+                    return kResultTimeout;
                 }
                 const std::uint32_t a = c.answers.front();
                 c.answers.pop_front();

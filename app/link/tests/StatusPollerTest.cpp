@@ -14,10 +14,6 @@
 
 namespace {
 
-using drivelink::kResultTimeout;
-using drivelink::ModeColour;
-using drivelink::ModeReading;
-
 constexpr std::uint32_t kSumError = 0x80010003u;
 
 class StatusPollerTest : public ::testing::Test {
@@ -31,7 +27,7 @@ protected:
     void TearDown() override
     {
         Configure({""}, 0);
-        drivelink::ReplaceCommSettings(drivelink::CommSettings{});
+        ReplaceCommSettings(CommSettings{});
     }
     static void Configure(const QStringList& stations, int current)
     {
@@ -41,7 +37,7 @@ protected:
     }
 
     FakePollingHost host;
-    drivelink::StatusPoller poller{host};
+    StatusPoller poller{host};
 };
 
 TEST_F(StatusPollerTest, CurrentStationEveryTickOthersInTurn)
@@ -117,7 +113,7 @@ TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
     };
     for (const TimeoutCase& c : cases) {
         FakePollingHost h;
-        drivelink::StatusPoller p{h};
+        StatusPoller p{h};
         for (std::uint32_t r : c.results) {
             h.Queue(3, r);
         }
@@ -234,9 +230,9 @@ TEST_F(StatusPollerTest, ModeIsKeptPerStation)
 
 TEST_F(StatusPollerTest, EnablePollingArmsOnlyWhileOnline)
 {
-    drivelink::CommSettings s;
+    CommSettings s;
     s.PollInterval = 0.5f;
-    drivelink::ReplaceCommSettings(s);
+    ReplaceCommSettings(s);
     host.online = false;
     poller.EnablePolling(true);
     EXPECT_FALSE(host.timerInterval.has_value());
@@ -252,7 +248,7 @@ TEST_F(StatusPollerTest, EnablePollingArmsOnlyWhileOnline)
     EXPECT_EQ(host.timerEnabled, false);
 
     s.PollInterval = 0.0005f;
-    drivelink::ReplaceCommSettings(s);
+    ReplaceCommSettings(s);
     poller.EnablePolling(true);
     EXPECT_EQ(host.timerInterval, 0);
     EXPECT_EQ(host.timerEnabled, true);
@@ -264,20 +260,20 @@ namespace {
 
 TEST(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
 {
-    EXPECT_EQ(drivelink::GetStationExcluded(3), 0);
-    EXPECT_EQ(drivelink::GetStationExcluded(32), -1);
+    EXPECT_EQ(GetStationExcluded(3), 0);
+    EXPECT_EQ(GetStationExcluded(32), -1);
     auto owned = std::make_unique<FakePollingHost>();
     FakePollingHost& host = *owned;
-    host.Queue(3, drivelink::kResultTimeout);
-    host.Queue(3, drivelink::kResultTimeout);
-    drivelink::InstallPolling(std::move(owned));
-    ASSERT_NE(drivelink::Polling(), nullptr);
-    drivelink::Polling()->PollStationStatus(3, false);
-    drivelink::Polling()->PollStationStatus(3, false);
-    EXPECT_EQ(drivelink::GetStationExcluded(3), -1);
-    drivelink::InstallPolling(nullptr);
-    EXPECT_EQ(drivelink::Polling(), nullptr);
-    EXPECT_EQ(drivelink::GetStationExcluded(3), 0);
+    host.Queue(3, kResultTimeout);
+    host.Queue(3, kResultTimeout);
+    InstallPolling(std::move(owned));
+    ASSERT_NE(Polling(), nullptr);
+    Polling()->PollStationStatus(3, false);
+    Polling()->PollStationStatus(3, false);
+    EXPECT_EQ(GetStationExcluded(3), -1);
+    InstallPolling(nullptr);
+    EXPECT_EQ(Polling(), nullptr);
+    EXPECT_EQ(GetStationExcluded(3), 0);
 }
 
 }  // namespace

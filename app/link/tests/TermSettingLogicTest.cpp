@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace drivelink;
-
 namespace {
 
 class TermSetting : public ::testing::Test {

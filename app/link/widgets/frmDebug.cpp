@@ -38,7 +38,7 @@ QLabel* Bordered(const QString& name, QWidget* parent)
 
 }  // namespace
 
-frmDebug::frmDebug(QWidget* parent, drivelink::RawCommandSender sender) : QDialog(parent), logic_(std::move(sender))
+frmDebug::frmDebug(QWidget* parent, RawCommandSender sender) : QDialog(parent), logic_(std::move(sender))
 {
     setObjectName(QStringLiteral("frmDebug"));
     setWindowTitle(QStringLiteral("Debug"));
@@ -126,7 +126,7 @@ QWidget* frmDebug::BuildWatchPart()
     auto* dataFrame = new QGroupBox(QStringLiteral("RAM Data"), part);
     auto* addresses = new QVBoxLayout(addressFrame);
     auto* data = new QGridLayout(dataFrame);
-    for (int i = 0; i < drivelink::kWatchSlots; ++i) {
+    for (int i = 0; i < kWatchSlots; ++i) {
         const auto s = static_cast<std::size_t>(i);
         txtAdr_[s] = Named(new QLineEdit(addressFrame), QStringLiteral("txtAdr_%1").arg(i));
         addresses->addWidget(txtAdr_[s]);
@@ -147,8 +147,7 @@ QWidget* frmDebug::BuildWatchPart()
 void frmDebug::SendClicked(int index)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const drivelink::DebugReply reply =
-        logic_.Send(txtSendData_->text(), index, Check1_->isChecked(), Check2_->isChecked());
+    const DebugReply reply = logic_.Send(txtSendData_->text(), index, Check1_->isChecked(), Check2_->isChecked());
     QApplication::restoreOverrideCursor();
     lblRcvData_[0]->setText(reply.text);
     lblRcvData_[1]->setText(reply.hex);
@@ -169,7 +168,7 @@ void frmDebug::SetClicked()
 void frmDebug::WatchClicked()
 {
     if (cmdSt_->text() == kStart) {
-        std::array<QString, drivelink::kWatchSlots> addresses;
+        std::array<QString, kWatchSlots> addresses;
         for (std::size_t i = 0; i < addresses.size(); ++i) {
             addresses[i] = txtAdr_[i]->text();
         }
@@ -195,7 +194,7 @@ void frmDebug::WatchTick()
         light.setColor(QPalette::Window, Qt::red);
     }
     lblLED_->setPalette(light);
-    std::array<drivelink::WatchSlot, drivelink::kWatchSlots> watch{};
+    std::array<WatchSlot, kWatchSlots> watch{};
     for (std::size_t i = 0; i < watch.size(); ++i) {
         watch[i].decimal = chkDec_[i]->isChecked();
         watch[i].twoWords = chkWord_[i]->isChecked();

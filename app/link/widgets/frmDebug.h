@@ -17,7 +17,7 @@ class QTimer;
 
 class frmDebug : public QDialog {
 public:
-    explicit frmDebug(QWidget* parent = nullptr, drivelink::RawCommandSender sender = {});
+    explicit frmDebug(QWidget* parent = nullptr, RawCommandSender sender = {});
 
     void SendClicked(int index);
     void PortClicked();
@@ -36,7 +36,7 @@ private:
     QWidget* BuildSendPart();
     QWidget* BuildWatchPart();
 
-    drivelink::DebugWindowLogic logic_;
+    DebugWindowLogic logic_;
     QCheckBox* Check1_ = nullptr;
     QCheckBox* Check2_ = nullptr;
     QPushButton* cmdPort_ = nullptr;
@@ -45,10 +45,10 @@ private:
     std::array<QLabel*, 2> lblRcvData_{};
     QLabel* lblLED_ = nullptr;
     QLineEdit* txtInt_ = nullptr;
-    std::array<QLineEdit*, drivelink::kWatchSlots> txtAdr_{};
-    std::array<QCheckBox*, drivelink::kWatchSlots> chkDec_{};
-    std::array<QCheckBox*, drivelink::kWatchSlots> chkWord_{};
-    std::array<QLabel*, drivelink::kWatchSlots> lblData_{};
+    std::array<QLineEdit*, kWatchSlots> txtAdr_{};
+    std::array<QCheckBox*, kWatchSlots> chkDec_{};
+    std::array<QCheckBox*, kWatchSlots> chkWord_{};
+    std::array<QLabel*, kWatchSlots> lblData_{};
     QTimer* Timer1_ = nullptr;
     bool portOpen_ = false;
 };

@@ -17,10 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using drivelink::TermBox;
-using drivelink::TermList;
-using drivelink::TermOutcome;
-
 namespace {
 
 struct ListControl {
@@ -93,7 +89,7 @@ void frmTermSetting::Build()
     for (const ListControl& c : kLists) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QString::fromLatin1(c.combo));
-        combo->addItems(drivelink::TermSettingLogic::Entries(c.list));
+        combo->addItems(TermSettingLogic::Entries(c.list));
         QLabel* label = Label(c.label, c.text, combo, this);
         grid->addWidget(label, c.row, c.column);
         grid->addWidget(combo, c.row, c.column + 1);
@@ -156,7 +152,7 @@ QComboBox* frmTermSetting::List(TermList list) const
 
 void frmTermSetting::ShowCommSettings()
 {
-    const drivelink::TermSettingView view = logic_.Show();
+    const TermSettingView view = logic_.Show();
     txtPortNo_->setText(view.port);
     const std::pair<TermList, int> selected[] = {
         {TermList::BaudRate, view.baudRate}, {TermList::DataLength, view.dataLength},
@@ -181,8 +177,8 @@ void frmTermSetting::Spin(QLineEdit* box, bool up)
         }
         return;
     }
-    box->setText(box == txtTimeOut_ ? drivelink::TermSettingLogic::SpinTimeOut(box->text(), up)
-                                    : drivelink::TermSettingLogic::SpinPollTime(box->text(), up));
+    box->setText(box == txtTimeOut_ ? TermSettingLogic::SpinTimeOut(box->text(), up)
+                                    : TermSettingLogic::SpinPollTime(box->text(), up));
 }
 
 void frmTermSetting::FocusFailedBox()

@@ -24,11 +24,11 @@ public:
     void SaveClicked();
     void ReadClicked();
     void DefaultClicked();
-    [[nodiscard]] QComboBox* List(drivelink::TermList list) const;
+    [[nodiscard]] QComboBox* List(TermList list) const;
     [[nodiscard]] QLineEdit* PortBox() const { return txtPortNo_; }
     [[nodiscard]] QLineEdit* PollTimeBox() const { return txtPoringTime_; }
     [[nodiscard]] QLineEdit* TimeOutBox() const { return txtTimeOut_; }
-    [[nodiscard]] const drivelink::TermSettingLogic& Logic() const { return logic_; }
+    [[nodiscard]] const TermSettingLogic& Logic() const { return logic_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,7 +39,7 @@ private:
     void Spin(QLineEdit* box, bool up);
     void FocusFailedBox();
 
-    drivelink::TermSettingLogic logic_;
+    TermSettingLogic logic_;
     std::array<QComboBox*, 6> lists_{};
     QLineEdit* txtPortNo_ = nullptr;
     QLineEdit* txtPoringTime_ = nullptr;

@@ -97,7 +97,7 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     SystemData().CurrentStation = 0;
     LoadModelDefinitions(1);
     QString text;
-    if (drivelink::CommOpen(text) != 0) {
+    if (CommOpen(text) != 0) {
         state.SkipWithError(text.toUtf8().constData());
         return;
     }
@@ -120,7 +120,7 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     state.counters["wire_ms"] = wireMs;
     state.counters["wait_ms"] = traffic.waitMs;
     state.counters["bound_ms"] = 1.05 * wireMs + traffic.waitMs;
-    drivelink::CommClose();
+    CommClose();
     CoFreeUnusedLibraries();
 }
 

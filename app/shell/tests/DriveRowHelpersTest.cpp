@@ -54,15 +54,15 @@ protected:
     std::int16_t LatestAlarm(int station)
     {
         std::int16_t code = -1;
-        EXPECT_EQ(drivelink::ReadAlarmHistory(station, 1, 0, &code), 0u);
+        EXPECT_EQ(ReadAlarmHistory(station, 1, 0, &code), 0u);
         return code;
     }
 
     static constexpr int kAlarmState = 3;
     std::int16_t RunState(int station)
     {
-        drivelink::OperationModeReading reading;
-        EXPECT_EQ(drivelink::ReadOperationMode(station, reading), 0u);
+        OperationModeReading reading;
+        EXPECT_EQ(ReadOperationMode(station, reading), 0u);
         return reading.runState;
     }
 };
@@ -119,7 +119,7 @@ TEST_F(DriveRowHelpers, ResetClearsTheAlarmWithoutShowingItsTimeOut)
 TEST_F(DriveRowHelpers, AFailedResetIsShownOnce)
 {
     BoxRecorder boxes;
-    drivelink::CommClose();
+    CommClose();
     auto grid = Grid(QStringLiteral("02"));
     ResetDriveAtRow(*grid);
     EXPECT_EQ(boxes.boxes.size(), 1u);

@@ -24,9 +24,9 @@ protected:
     void SetUp() override
     {
         LinkDrive::SetUp();
-        drivelink::CommSettings settings = drivelink::GetCommSettings();
+        CommSettings settings = GetCommSettings();
         settings.PollInterval = 0.5f;
-        drivelink::ReplaceCommSettings(settings);
+        ReplaceCommSettings(settings);
         Configure({0, 1, 2});
         SystemData().CurrentStation = 1;
     }
@@ -46,21 +46,21 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
 
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
     for (int tick = 0; tick < 9; ++tick) {
-        drivelink::Polling()->PollTick();
+        Polling()->PollTick();
     }
     EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("EXT "));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].helpContext, 4001);
-    EXPECT_EQ(drivelink::GetStationExcluded(2), -1);
+    EXPECT_EQ(GetStationExcluded(2), -1);
 
     window.LineControl();
     EXPECT_EQ(OnlineFlag, 0);
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
     EXPECT_TRUE(window.DriveModeLabel()->text().isEmpty());
-    EXPECT_NE(drivelink::Automation(), nullptr);  // the line stays open until the next switch
+    EXPECT_NE(Automation(), nullptr);  // the line stays open until the next switch
 
     window.LineControl();  // ONLINE again clears the exclusions
-    EXPECT_EQ(drivelink::GetStationExcluded(2), 0);
+    EXPECT_EQ(GetStationExcluded(2), 0);
     window.LineControl();
 }
 

@@ -7,8 +7,6 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 
-using namespace drivelink;
-
 namespace {
 
 TEST_F(LinkDrive, IdentifiesEachModelByItsRules)

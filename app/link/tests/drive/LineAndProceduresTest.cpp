@@ -11,8 +11,6 @@
 
 #include <cstdlib>
 
-using namespace drivelink;
-
 namespace {
 
 TEST_F(LinkDrive, OpensTheLineAndKeepsOneObjectUntilClosed)

@@ -34,16 +34,16 @@ protected:
         drive_->UseAsPort(1);
         Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
-        drivelink::CommSettings settings;
+        CommSettings settings;
         settings.TimeOut = 200;
         settings.RetryCount = 2;
-        drivelink::ReplaceCommSettings(settings);
+        ReplaceCommSettings(settings);
     }
     void TearDown() override
     {
-        drivelink::CommClose();
+        CommClose();
         CoFreeUnusedLibraries();
-        drivelink::ReplaceCommSettings(drivelink::CommSettings{});
+        ReplaceCommSettings(CommSettings{});
         SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
         SystemData().CurrentStation = 0;
@@ -62,7 +62,7 @@ protected:
     void Open()
     {
         QString error;
-        ASSERT_EQ(drivelink::CommOpen(error), 0u) << error.toStdString();
+        ASSERT_EQ(CommOpen(error), 0u) << error.toStdString();
     }
 
     // drivesim's command line; a fixture may change it before SetUp.

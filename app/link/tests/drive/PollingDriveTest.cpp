@@ -8,8 +8,6 @@
 #include "app/link/OnlineState.h"
 #include "app/link/StatusPoller.h"
 
-using namespace drivelink;
-
 namespace {
 
 class WindowlessHost : public DrivePollingHost {

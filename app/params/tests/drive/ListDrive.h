@@ -45,10 +45,10 @@ protected:
         SystemData().CurrentStation = 0;
         LoadModelDefinitions(1);
         Open();
-        ASSERT_EQ(drivelink::ReleaseAccessLevels(0), 0u);
+        ASSERT_EQ(ReleaseAccessLevels(0), 0u);
         OnlineFlag = -1;
-        drivelink::InstallPolling(std::make_unique<FakePollingHost>());
-        drivelink::EnablePolling(true);
+        InstallPolling(std::make_unique<FakePollingHost>());
+        EnablePolling(true);
         SetupGridColumns(window.grid);
         window.hooks.Batch = [this](ListWindow& list, BatchOperation op, bool present) {
             BatchOutcome outcome = RunListBatch(list, op, present);
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         OnlineFlag = 0;
-        drivelink::InstallPolling(nullptr);
+        InstallPolling(nullptr);
         ParamDefs.clear();
         ParamDefCount = 0;
         SystemData().StationParams.clear();

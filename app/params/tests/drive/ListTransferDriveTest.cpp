@@ -20,7 +20,7 @@ using ListTransfer = ListDrive;
 TEST_F(ListTransfer, ReadsTheUserInitialValueList)
 {
     const std::array<std::int16_t, 4> list = {1, 3, 900, -1};
-    ASSERT_EQ(drivelink::WriteClearValue(0, list), 0u);
+    ASSERT_EQ(WriteClearValue(0, list), 0u);
     SystemData().StationParams[0].UserInitUpdated.fill(7);
     TransferTexts texts;
     EXPECT_EQ(ReadSpecialParam(199, texts), 0);
@@ -51,7 +51,7 @@ TEST_F(ListTransfer, AFailedCalibrationReadLeavesNoValue)
     Value(902).Present = 12;
     Drive("fault 0 noreply");
     TransferTexts texts;
-    EXPECT_EQ(ReadSpecialParam(902, texts), static_cast<std::int64_t>(drivelink::kResultTimeout));
+    EXPECT_EQ(ReadSpecialParam(902, texts), static_cast<std::int64_t>(kResultTimeout));
     float present = 0;
     float updated = 0;
     ASSERT_TRUE(GetStationParam(0, 902, present, &updated));
@@ -82,7 +82,7 @@ TEST_F(ListTransfer, BlockReadListsTheRefusedAndTheUnansweredParameter)
     boxes.answers = {1};
     BlockReadList(window);
     EXPECT_EQ(ListBusy, 0);
-    EXPECT_TRUE(drivelink::PollingTimerEnabled());
+    EXPECT_TRUE(PollingTimerEnabled());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, BatchOperation::Read);
     EXPECT_EQ(shown[0].second, 2);
@@ -119,7 +119,7 @@ TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
         return f.ParamNo == 9 && f.Detail == QStringLiteral("80010004");
     }));
     EXPECT_EQ(ListBusy, 0);
-    EXPECT_TRUE(drivelink::PollingTimerEnabled());
+    EXPECT_TRUE(PollingTimerEnabled());
 }
 
 TEST_F(ListTransfer, BlockWriteThenCheckAgreesAndFindsADifference)
@@ -151,7 +151,7 @@ TEST_F(ListTransfer, BlockWriteThenCheckAgreesAndFindsADifference)
 
 TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
 {
-    ASSERT_EQ(drivelink::WriteParameter(0, 7, 40.0f), 0u);
+    ASSERT_EQ(WriteParameter(0, 7, 40.0f), 0u);
     window.hooks.AskInitChoice = [] { return 0; };
     int waited = -1;
     window.hooks.WaitShow = [&](int kind) { waited = kind; };

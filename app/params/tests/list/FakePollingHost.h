@@ -5,11 +5,11 @@
 #include "app/link/OnlineState.h"
 #include "app/link/PollingHost.h"
 
-class FakePollingHost : public drivelink::PollingHost {
+class FakePollingHost : public PollingHost {
 public:
     explicit FakePollingHost(int mode = 0) : mode_(mode) {}
     [[nodiscard]] bool IsOnline() override { return OnlineFlag != 0; }
-    [[nodiscard]] std::uint32_t ReadOperationMode(int, drivelink::ModeReading& reading) override
+    [[nodiscard]] std::uint32_t ReadOperationMode(int, ModeReading& reading) override
     {
         reading.mode = static_cast<std::int16_t>(mode_);
         return 0;
@@ -18,7 +18,7 @@ public:
     bool DispAlarmForm(int, QString&) override { return false; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}
-    void SetModeColour(drivelink::ModeColour) override {}
+    void SetModeColour(ModeColour) override {}
     void SetTimerInterval(int milliseconds) override { interval_ = milliseconds; }
     void SetTimerEnabled(bool enabled) override { enabled_ = enabled; }
     [[nodiscard]] int TimerInterval() override { return interval_; }

@@ -27,9 +27,9 @@ protected:
     {
         model.Configure();
         SetupGridColumns(window.grid);
-        drivelink::InstallPolling(std::make_unique<FakePollingHost>());
+        InstallPolling(std::make_unique<FakePollingHost>());
         OnlineFlag = -1;
-        drivelink::EnablePolling(true);
+        EnablePolling(true);
         window.hooks.Batch = [this](ListWindow&, BatchOperation op, bool present) {
             batches.push_back({op, present});
             return results.empty() ? 0 : Next();
@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         OnlineFlag = 0;
-        drivelink::InstallPolling(nullptr);
+        InstallPolling(nullptr);
     }
     int Next()
     {
@@ -105,11 +105,11 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         boxes.answers.assign(c.answers.begin(), c.answers.end());
         results = c.results;
         OnlineFlag = -1;
-        drivelink::EnablePolling(c.online);
+        EnablePolling(c.online);
         OnlineFlag = c.online ? -1 : 0;
         c.command(window);
         EXPECT_EQ(ListBusy, 0) << c.name;
-        EXPECT_EQ(drivelink::PollingTimerEnabled(), c.online) << c.name;
+        EXPECT_EQ(PollingTimerEnabled(), c.online) << c.name;
         std::vector<QString> expected;
         for (int n : c.messages) {
             expected.push_back(LoadText(n));
@@ -136,7 +136,7 @@ TEST_F(ListCommandsTest, WithoutAConfiguredStationOnlyMessage17IsShown)
         }
         EXPECT_TRUE(batches.empty());
         EXPECT_EQ(ListBusy, 0);
-        EXPECT_TRUE(drivelink::PollingTimerEnabled());
+        EXPECT_TRUE(PollingTimerEnabled());
     }
     SystemData().CurrentStation = 0;
 }
@@ -150,7 +150,7 @@ TEST_F(ListCommandsTest, EmptyListsAndRowsWithoutANumberDoNothing)
     for (auto command : {BlockReadList, BlockWriteList, BlockCheckList, ReadSelectedParam, WriteSelectedParam}) {
         command(empty);
         EXPECT_EQ(ListBusy, 0);
-        EXPECT_TRUE(drivelink::PollingTimerEnabled());
+        EXPECT_TRUE(PollingTimerEnabled());
     }
     window.hooks.ReadOne = empty.hooks.ReadOne;
     window.grid.SetText(1, 3, QString());
