@@ -6,6 +6,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
+#include "app/core/StringTable.h"
 
 #include <gtest/gtest.h>
 
@@ -152,8 +153,9 @@ TEST_F(MessageCatalogueTest, JapaneseFallsBackToEnglishForMissingTexts)
     Settings().LanguageBase = kLanguageJapanese;
     ShowMessage(0);
     EXPECT_EQ(rec.boxes[0].message, QString::fromUtf8("設定値が範囲外です。"));
-    ShowMessage(7);  // no Japanese text yet
-    EXPECT_EQ(rec.boxes[1].message, QStringLiteral("'Error' It is outside the boundary."));
+    ShowMessage(7);
+    EXPECT_EQ(rec.boxes[1].message, QString::fromUtf8("'エラー' 範囲外です。"));
+    EXPECT_EQ(LoadText(204), QStringLiteral("LNK"));  // the same in both languages, so English only
 }
 
 }  // namespace
