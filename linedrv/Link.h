@@ -14,7 +14,7 @@ struct LinkSettings {
     LineSettings line;
     std::int32_t waitTime = 0;  // -1: no wait digit
     std::int32_t trailer = 1;   // 0 none, 1 CR, 2 CR LF
-    std::int32_t timeOutMs = 2000;
+    std::int32_t timeOutMs = 1000;
 };
 
 // How an exchange ended: success, or a failure with its link error number (a

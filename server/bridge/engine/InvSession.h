@@ -169,7 +169,7 @@ private:
         std::int32_t stopBits = 2;
         std::int32_t waitTime = 0;
         std::int32_t crLf = 1;
-        std::int32_t timeOut = 2000;
+        std::int32_t timeOut = 1000;
     };
 
     [[nodiscard]] HResult ReleaseLevel(int mode, const char* code, const std::string& accessCode, std::int32_t* plRet);

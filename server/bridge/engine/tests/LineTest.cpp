@@ -18,7 +18,7 @@ protected:
 
 TEST_F(LineTest, DefaultsGoToInvOpenInOrder)
 {
-    EXPECT_EQ(OpenArguments(), (std::vector<std::int32_t>{1, 19200, 8, 2, 2, 0, 1, 2000}));
+    EXPECT_EQ(OpenArguments(), (std::vector<std::int32_t>{1, 19200, 8, 2, 2, 0, 1, 1000}));
 }
 
 TEST_F(LineTest, SettingsAreCheckedInOrderAndKeptOnFailure)
@@ -39,7 +39,7 @@ TEST_F(LineTest, SettingsAreCheckedInOrderAndKeptOnFailure)
         EXPECT_EQ(session_->SetComProtocol(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], &ret_), kS_FALSE);
         EXPECT_EQ(ret_, c.code);
     }
-    EXPECT_EQ(OpenArguments(), (std::vector<std::int32_t>{1, 19200, 8, 2, 2, 0, 1, 2000}));
+    EXPECT_EQ(OpenArguments(), (std::vector<std::int32_t>{1, 19200, 8, 2, 2, 0, 1, 1000}));
 }
 
 TEST_F(LineTest, WaitTimeLimitsPassAndNewSettingsWaitForTheNextOpen)
