@@ -126,8 +126,14 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     } else if (!request.wellFormed) {
         reply = Reply::Refused(kNakFormat);
     } else if (fault.kind == Fault::Kind::Nak) {
-        // A refused request leaves the drive as it was, writes included.
-        reply = Reply::Refused(fault.value);
+        // A refused request leaves the drive as it was, writes included; one the drive
+        // never answers (a reset) is carried out and stays unanswered.
+        Drive trial = *drive;
+        reply = trial.Handle(request, now);
+        if (reply.kind == Reply::Kind::None)
+            drive->Handle(request, now);
+        else
+            reply = Reply::Refused(fault.value);
     } else {
         reply = drive->Handle(request, now);
     }
