@@ -129,9 +129,8 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
         // A refused request leaves the drive as it was, writes included; one the drive
         // never answers (a reset) is carried out and stays unanswered.
         Drive trial = *drive;
-        reply = trial.Handle(request, now);
-        if (reply.kind == Reply::Kind::None)
-            drive->Handle(request, now);
+        if (trial.Handle(request, now).kind == Reply::Kind::None)
+            reply = drive->Handle(request, now);
         else
             reply = Reply::Refused(fault.value);
     } else {
