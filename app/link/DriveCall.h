@@ -31,24 +31,33 @@ template <typename Call>
 // needs one.
 void PostCommWait();
 
-// Calls `call(object, ret)` while it times out, with PostCommWait after each call;
-// the result goes to LastResult. The station must be selected.
+// Whether an attempt is followed by PostCommWait: every request of the pattern is,
+// except the raw calibration reads, whose own raw requests wait instead.
+enum class AfterAttempt { PostCommWait, NoWait };
+
+// Calls `call(object, ret)` while it times out, with PostCommWait after each call
+// unless `after` says otherwise; the result goes to LastResult. The station must be selected.
 template <typename Call>
-[[nodiscard]] std::uint32_t Attempt(Call&& call)
+[[nodiscard]] std::uint32_t Attempt(Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
     IDispTalInvCommunication& object = *Automation();
     LastResult = RetryWhileTimeout(
-        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); }, PostCommWait);
+        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); },
+        [after] {
+            if (after == AfterAttempt::PostCommWait) {
+                PostCommWait();
+            }
+        });
     return LastResult;
 }
 
 // The whole pattern for `station`: selection, then Attempt.
 template <typename Call>
-[[nodiscard]] std::uint32_t CallDrive(int station, Call&& call)
+[[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
     LastResult = SelectStation(station);
     if (LastResult != kResultOk) {
         return LastResult;
     }
-    return Attempt(call);
+    return Attempt(call, after);
 }

@@ -300,7 +300,7 @@ std::uint32_t ReadAdjust(int station, int paramNo, AdjustTexts& texts)
         r.offsetGain = offsetGain;
         return hr;
     };
-    if (CallDrive(station, read) == kResultOk) {
+    if (CallDrive(station, read, raw ? AfterAttempt::NoWait : AfterAttempt::PostCommWait) == kResultOk) {
         texts.analog = ValueText(r.analog, r.analogDecimals);
         texts.offsetGain = ValueText(r.offsetGain, r.offsetGainDecimals);
         texts.offsetGainIncrement = IncrementText(r.offsetGainDecimals);
@@ -323,7 +323,8 @@ std::uint32_t ReadAnalogMonitor(int station, int paramNo, QString* text)
                     return ret == 0 ? S_OK : S_FALSE;
                 }
                 return a.Parameter_AnalogMonitor(static_cast<SHORT>(paramNo), &r.value, &r.decimals, &r.unit, &ret);
-            }) == kResultOk &&
+            },
+            raw ? AfterAttempt::NoWait : AfterAttempt::PostCommWait) == kResultOk &&
         text) {
         *text = ValueText(r.value, r.decimals);
     }
