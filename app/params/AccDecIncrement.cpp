@@ -8,6 +8,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "grid/GridModel.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::optional<float> StationPr21()
         return std::nullopt;
     }
     const auto& values = SystemData().StationParams[static_cast<std::size_t>(p)].Values;
-    const int count = std::min(ParamDefCount, static_cast<int>(values.size()));
+    const int count = std::min(Params().ParamDefCount, static_cast<int>(values.size()));
     for (int i = 0; i < count; ++i) {
         if (values[static_cast<std::size_t>(i)].ParamNo == 21) {
             return values[static_cast<std::size_t>(i)].Present;
@@ -39,18 +40,18 @@ bool CheckAccDecIncrement(ListWindow& window, std::optional<float> value)
     const int series = GetSeriesCode(
         SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
     if (series == 170 || series == 85) {
-        Pr21Value = 0;
+        Params().Pr21Value = 0;
         return true;
     }
     const std::optional<float> v = value ? value : StationPr21();
     if (v) {
-        Pr21Value = *v == 1.0f ? 1 : 0;
+        Params().Pr21Value = *v == 1.0f ? 1 : 0;
     }
     bool changed = false;
     const std::vector<GridModel*> grids =
         window.Kind() == ListKind::Functional ? window.Grids() : std::vector<GridModel*>{&window.Grid()};
     for (GridModel* grid : grids) {
-        changed = RefreshTimeUnitTexts(*grid, Pr21Value) || changed;
+        changed = RefreshTimeUnitTexts(*grid, Params().Pr21Value) || changed;
     }
     return changed;
 }

@@ -13,15 +13,11 @@
 #include "app/params/CapacityDefaults.h"
 #include "app/params/FormatByIncrement.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
 
 #include <cmath>
 #include <limits>
-
-std::vector<AutoCalcParam> AutoCalcParams;
-int CalcStationIndex = -1;
-int CalcSeries = 0;
-bool IpmMotor = false;
 
 namespace {
 
@@ -34,13 +30,13 @@ const StationInfo& CurrentEntry()
 
 RuleInputs InputsFor(const ParamDef& def)
 {
-    const StationData& data = SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    const StationData& data = SystemData().StationParams[static_cast<std::size_t>(Params().CalcStationIndex)];
     RuleInputs in;
     in.Basic = data.Basic;
     in.Sensor = data.Sensor;
     in.Capacity = CurrentEntry().Capacity;
-    in.Series = CalcSeries;
-    in.Ipm = IpmMotor;
+    in.Series = Params().CalcSeries;
+    in.Ipm = Params().IpmMotor;
     in.FactoryText = def.FactoryText;
     if (def.ParamNo == 0) {
         CapacityDefaults defaults;
@@ -59,7 +55,7 @@ RuleInputs InputsFor(const ParamDef& def)
 // Runs one rule into record `n`; a failure inside it is reported and leaves no value.
 void RunRule(ParamRule rule, const ParamDef& def, std::size_t n)
 {
-    AutoCalcParam& record = AutoCalcParams[n];
+    AutoCalcParam& record = Params().AutoCalcParams[n];
     record.ParamNo = def.ParamNo;
     try {
         const RuleValue value = rule(InputsFor(def), def.ParamNo);
@@ -80,7 +76,7 @@ void RunRule(ParamRule rule, const ParamDef& def, std::size_t n)
 float ShownIncrement(const ParamDef& def)
 {
     const bool accDec = def.ParamNo == 7 || def.ParamNo == 8;
-    const int index = accDec && Pr21Value >= 0 && Pr21Value <= 2 ? Pr21Value : 0;
+    const int index = accDec && Params().Pr21Value >= 0 && Params().Pr21Value <= 2 ? Params().Pr21Value : 0;
     return def.Increment[static_cast<std::size_t>(index)];
 }
 
@@ -88,8 +84,8 @@ float ShownIncrement(const ParamDef& def)
 
 void InitAutoCalcParams()
 {
-    AutoCalcParams.assign(kAutoCalcRecords, AutoCalcParam{});
-    AutoCalcParams.back().Value = 0.0f;
+    Params().AutoCalcParams.assign(kAutoCalcRecords, AutoCalcParam{});
+    Params().AutoCalcParams.back().Value = 0.0f;
 }
 
 QString FormatAutoCalcValue(float increment, double value)
@@ -102,43 +98,46 @@ QString FormatAutoCalcValue(float increment, double value)
 
 void ComputeAutoCalcParams()
 {
-    CalcSeries = GetSeriesCode(CurrentEntry().ModelName.Trimmed());
-    IpmMotor = IsIpmMotor(CalcSeries, SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)].Basic);
+    Params().CalcSeries = GetSeriesCode(CurrentEntry().ModelName.Trimmed());
+    Params().IpmMotor = IsIpmMotor(
+        Params().CalcSeries, SystemData().StationParams[static_cast<std::size_t>(Params().CalcStationIndex)].Basic);
     std::size_t n = 0;
-    for (std::size_t j = 0; j < ParamDefs.size() && j < static_cast<std::size_t>(ParamDefCount); ++j) {
-        const ParamRule rule = FindParamRule(ParamDefs[j].ParamNo, CalcSeries);
+    for (std::size_t j = 0; j < Params().ParamDefs.size() && j < static_cast<std::size_t>(Params().ParamDefCount);
+         ++j) {
+        const ParamRule rule = FindParamRule(Params().ParamDefs[j].ParamNo, Params().CalcSeries);
         if (!rule) {
             continue;
         }
-        if (n >= AutoCalcParams.size()) {
-            AutoCalcParams.resize(n + 1);
+        if (n >= Params().AutoCalcParams.size()) {
+            Params().AutoCalcParams.resize(n + 1);
         }
-        RunRule(rule, ParamDefs[j], n);
+        RunRule(rule, Params().ParamDefs[j], n);
         ++n;
     }
-    AutoCalcParams.resize(std::max<std::size_t>(n, 1));
+    Params().AutoCalcParams.resize(std::max<std::size_t>(n, 1));
     if (n == 0) {
-        AutoCalcParams[0] = AutoCalcParam{};
+        Params().AutoCalcParams[0] = AutoCalcParam{};
     }
 }
 
 void ApplyParamRules(AutoCalcList& list)
 {
     InitAutoCalcParams();
-    CalcStationIndex = StationIndex(SystemData().CurrentStation);
-    if (CalcStationIndex < 0 || static_cast<std::size_t>(CalcStationIndex) >= SystemData().StationParams.size()) {
+    Params().CalcStationIndex = StationIndex(SystemData().CurrentStation);
+    if (Params().CalcStationIndex < 0 ||
+        static_cast<std::size_t>(Params().CalcStationIndex) >= SystemData().StationParams.size()) {
         return;
     }
     ComputeAutoCalcParams();
-    StationData& data = SystemData().StationParams[static_cast<std::size_t>(CalcStationIndex)];
+    StationData& data = SystemData().StationParams[static_cast<std::size_t>(Params().CalcStationIndex)];
     int rows = 0;
-    for (AutoCalcParam& record : AutoCalcParams) {
+    for (AutoCalcParam& record : Params().AutoCalcParams) {
         const int j = FindParamDefPosition(record.ParamNo);
         if (j < 0) {
             continue;
         }
         const std::size_t at = static_cast<std::size_t>(j);
-        const ParamDef& def = ParamDefs[at];
+        const ParamDef& def = Params().ParamDefs[at];
         ++rows;
         if (list.RowCount() < rows) {
             list.SetRowCount(rows);
@@ -159,8 +158,8 @@ void ApplyParamRules(AutoCalcList& list)
         if (at < data.Values.size()) {
             data.Values[at].Updated = record.Value;
         }
-        if (at < ParamValid.size()) {
-            ParamValid[at] = true;
+        if (at < Params().ParamValid.size()) {
+            Params().ParamValid[at] = true;
         }
         SystemData().ListModified = -1;
     }

@@ -11,21 +11,6 @@
 
 class AutoCalcList;
 
-struct AutoCalcParam {
-    std::int16_t ParamNo = 0;
-    float Value = -1.0f;  // -1: no value
-};
-
-inline constexpr int kAutoCalcRecords = 21;
-
-// One record per parameter a rule ran for, in model-file order.
-extern std::vector<AutoCalcParam> AutoCalcParams;
-// The calculation context: the station's position in StationParams, its series
-// and whether it drives an IPM motor.
-extern int CalcStationIndex;
-extern int CalcSeries;
-extern bool IpmMotor;
-
 // Computes, stores and lists the values for CurrentStation; nothing but the reset
 // of AutoCalcParams when the station is not configured.
 void ApplyParamRules(AutoCalcList& list);

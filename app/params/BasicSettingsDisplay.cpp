@@ -11,6 +11,7 @@
 #include "app/params/FormatByIncrement.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "grid/GridColor.h"
 #include "grid/GridModel.h"
 
@@ -193,20 +194,22 @@ void ShowAutoCalcValues(GridModel& grid)
         return;
     }
     const auto& values = SystemData().StationParams[static_cast<std::size_t>(position)].Values;
-    const int count = std::min({ParamDefCount, static_cast<int>(values.size()), static_cast<int>(ParamDefs.size())});
+    const int count = std::min(
+        {Params().ParamDefCount, static_cast<int>(values.size()), static_cast<int>(Params().ParamDefs.size())});
     int row = 0;
-    for (const AutoCalcParam& entry : AutoCalcParams) {
+    for (const AutoCalcParam& entry : Params().AutoCalcParams) {
         for (int k = 0; k < count; ++k) {
             const ParamValue& v = values[static_cast<std::size_t>(k)];
             if (v.ParamNo != entry.ParamNo) {
                 continue;
             }
             ++row;
-            const ParamDef& def = ParamDefs[static_cast<std::size_t>(k)];
-            const float inc =
-                IsAccDecTimeParam(v.ParamNo) ? def.Increment[static_cast<std::size_t>(Pr21Value)] : def.Increment[0];
+            const ParamDef& def = Params().ParamDefs[static_cast<std::size_t>(k)];
+            const float inc = IsAccDecTimeParam(v.ParamNo) ? def.Increment[static_cast<std::size_t>(Params().Pr21Value)]
+                                                           : def.Increment[0];
             grid.SetText(5, row, v.Present == kNoValue ? QString() : FormatByIncrement(inc, GeneralNumber(v.Present)));
-            const bool valid = k >= static_cast<int>(ParamValid.size()) || ParamValid[static_cast<std::size_t>(k)];
+            const bool valid =
+                k >= static_cast<int>(Params().ParamValid.size()) || Params().ParamValid[static_cast<std::size_t>(k)];
             grid.SetForeColor(6, row, valid ? QGuiApplication::palette().color(QPalette::ButtonText) : GridColor(kRed));
             grid.SetText(6, row, UpdatedText(def.Increment[0], v.Updated));
         }

@@ -9,6 +9,7 @@
 #include "app/params/ListCommands.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "grid/GridModel.h"
 
 namespace {
@@ -78,15 +79,15 @@ int BatchRowCount(ListWindow& window)
 {
     switch (window.Kind()) {
     case ListKind::All:
-        return ParamDefCount;
+        return Params().ParamDefCount;
     case ListKind::Functional:
-        return window.Grid().DataRowCount() > 0 ? ParamDefCount : 0;
+        return window.Grid().DataRowCount() > 0 ? Params().ParamDefCount : 0;
     case ListKind::Individual1:
         return IndividualListCount(1);
     case ListKind::Individual2:
         return IndividualListCount(2);
     case ListKind::BasicSettings2:
-        return static_cast<int>(AutoCalcParams.size()) - 1;
+        return static_cast<int>(Params().AutoCalcParams.size()) - 1;
     case ListKind::AutoTune:
         return window.Grid().MaxRows() - 1;
     case ListKind::Trace:

@@ -7,6 +7,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
 #include "grid/GridModel.h"
 
@@ -85,12 +86,12 @@ void FillIndividualRows(ListWindow& window, int& rows, int station, const Indivi
     rows = ListLength(list);
     grid.SetMaxRows(rows);
     window.Panel().EnableBoxes(rows > 0);
-    const int count = std::min(ParamDefCount, static_cast<int>(ParamDefs.size()));
+    const int count = std::min(Params().ParamDefCount, static_cast<int>(Params().ParamDefs.size()));
     int s = 0;
     int r = 0;
     for (int e = 0; e < rows; ++e) {
         for (int d = s; d < count; ++d) {
-            const int n = ParamDefs[static_cast<std::size_t>(d)].ParamNo;
+            const int n = Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo;
             if (n == list[static_cast<std::size_t>(e)]) {
                 ShowParamRow(grid, ++r, station, d, true);
                 s = d + RecordsPerRow(n);

@@ -10,6 +10,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/SpecialTransfer.h"
 #include "grid/GridModel.h"
 
@@ -54,10 +55,10 @@ bool CompareWithDrive(int paramNo, const ParamValue& value, BatchFailure& failur
 bool TakenInPolledMode(int def)
 {
     const StatusPoller* poller = Polling();
-    if (poller == nullptr || def < 0 || def >= static_cast<int>(ParamDefs.size())) {
+    if (poller == nullptr || def < 0 || def >= static_cast<int>(Params().ParamDefs.size())) {
         return true;
     }
-    for (const ParamCondition& c : ParamDefs[static_cast<std::size_t>(def)].Conditions) {
+    for (const ParamCondition& c : Params().ParamDefs[static_cast<std::size_t>(def)].Conditions) {
         if (c.Kind.trimmed().compare(QStringLiteral("MODE"), Qt::CaseInsensitive) != 0) {
             continue;
         }
@@ -85,7 +86,7 @@ BatchOutcome RunListBatch(ListWindow& window, BatchOperation op, bool writePrese
         const int d = FindParamDefPosition(n);
         auto& values = SystemData().StationParams[static_cast<std::size_t>(p)].Values;
         if (d >= 0 && d < static_cast<int>(values.size()) && n != 900 && n != 901 && n != 925 && TakenInPolledMode(d)) {
-            BatchFailure failure{n, ParamDefs[static_cast<std::size_t>(d)].Name.trimmed(), {}, {}};
+            BatchFailure failure{n, Params().ParamDefs[static_cast<std::size_t>(d)].Name.trimmed(), {}, {}};
             TransferTexts texts;
             std::int64_t r = kNothingTransferred;
             if (op == BatchOperation::Read) {

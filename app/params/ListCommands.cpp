@@ -6,10 +6,10 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/BlockTransfer.h"
-#include "app/params/ListBusy.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
+#include "app/params/ParamRecord.h"
 #include "grid/GridModel.h"
 
 namespace {
@@ -38,12 +38,12 @@ bool Offline()
 
 ListBusyScope::ListBusyScope()
 {
-    ListBusy = -1;
+    Params().ListBusy = -1;
 }
 
 ListBusyScope::~ListBusyScope()
 {
-    ListBusy = 0;
+    Params().ListBusy = 0;
 }
 
 void ReadSelectedParam(ListWindow& window)

@@ -3,6 +3,7 @@
 #include "app/core/CommaItems.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int ListMatchesStation(int listKind, int station)
     for (FixedText<16>& option : entry.OptionName) {
         option.Assign(option.Trimmed());
     }
-    const ListSourceRec& rec = ListSource[static_cast<std::size_t>(listKind)];
+    const ListSourceRec& rec = Params().ListSource[static_cast<std::size_t>(listKind)];
     bool same = rec.ModelName == entry.ModelName.Trimmed() && rec.Capacity == entry.Capacity;
     for (std::size_t j = 0; j < 3; ++j) {
         same = same && rec.OptionName[j] == entry.OptionName[j].Trimmed();
@@ -35,6 +36,6 @@ void ClearListIdentity(const QString& tag)
 {
     const int kind = static_cast<int>(RoundHalfEven(LeadingNumber(tag.toStdString())));
     if (ValidKind(kind)) {
-        ListSource[static_cast<std::size_t>(kind)] = ListSourceRec();
+        Params().ListSource[static_cast<std::size_t>(kind)] = ListSourceRec();
     }
 }

@@ -12,6 +12,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
 #include "grid/GridColor.h"
 #include "grid/GridModel.h"
@@ -68,7 +69,7 @@ RowTexts TextsOf(const ParamDef& def, const StationData& data, const ParamValue&
     const float present = value.Present;
     const float updated = value.Updated;
     if (IsAccDecTimeParam(n)) {
-        const float inc = IncrementOf(def, Pr21Value);
+        const float inc = IncrementOf(def, Params().Pr21Value);
         return {GeneralNumber(inc) + def.Unit, Formatted(inc, present),
                 updated == kNoValue ? QString() : GeneralNumber(updated)};
     }
@@ -133,7 +134,7 @@ void ClearPanel(SettingPanel& panel)
 
 int DefinitionCount()
 {
-    return std::min(ParamDefCount, static_cast<int>(ParamDefs.size()));
+    return std::min(Params().ParamDefCount, static_cast<int>(Params().ParamDefs.size()));
 }
 
 void FillAllRows(ListWindow& window, GridModel& grid, int station, bool fullRefresh)
@@ -141,12 +142,12 @@ void FillAllRows(ListWindow& window, GridModel& grid, int station, bool fullRefr
     grid.SetRedraw(false);
     const int count = DefinitionCount();
     int rows = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
+    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
         ++rows;
     }
     grid.SetMaxRows(rows);
     int row = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
+    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
         ShowParamRow(grid, ++row, station, d, fullRefresh);
         if (window.Hooks().LetEventsThrough) {
             window.Hooks().LetEventsThrough();
@@ -171,7 +172,7 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
         station >= static_cast<int>(SystemData().StationParams.size())) {
         return;
     }
-    const ParamDef& pd = ParamDefs[static_cast<std::size_t>(def)];
+    const ParamDef& pd = Params().ParamDefs[static_cast<std::size_t>(def)];
     const StationData& data = SystemData().StationParams[static_cast<std::size_t>(station)];
     const ParamValue value = def < static_cast<int>(data.Values.size()) ? data.Values[static_cast<std::size_t>(def)]
                                                                         : ParamValue{pd.ParamNo, kNoValue, kNoValue};
@@ -202,7 +203,8 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
     format.ButtonText.clear();
     QString present;
     if (!grid.GetText(kUpdatedColumn, row, present) || present.trimmed() != texts.updated.trimmed()) {
-        const bool valid = def >= static_cast<int>(ParamValid.size()) || ParamValid[static_cast<std::size_t>(def)];
+        const bool valid =
+            def >= static_cast<int>(Params().ParamValid.size()) || Params().ParamValid[static_cast<std::size_t>(def)];
         format.Fore = ValueColour(valid);
         grid.SetText(kUpdatedColumn, row, texts.updated);
     }
@@ -215,7 +217,7 @@ QString RangeText(int paramNo)
     if (d < 0) {
         return {};
     }
-    const ParamDef& def = ParamDefs[static_cast<std::size_t>(d)];
+    const ParamDef& def = Params().ParamDefs[static_cast<std::size_t>(d)];
     const int count =
         std::min(def.RangeCount > 1 ? static_cast<int>(def.RangeCount) : 1, static_cast<int>(def.Ranges.size()));
     QStringList texts;
@@ -234,7 +236,7 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
     if (i < 0) {
         return false;
     }
-    const ParamDef& def = ParamDefs[static_cast<std::size_t>(i)];
+    const ParamDef& def = Params().ParamDefs[static_cast<std::size_t>(i)];
     float v = kNoValue;
     QString shown;
     bool valid = true;
@@ -260,8 +262,8 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
         values[static_cast<std::size_t>(i)].Updated = v;
     }
     SystemData().ListModified = -1;
-    if (i < static_cast<int>(ParamValid.size())) {
-        ParamValid[static_cast<std::size_t>(i)] = valid;
+    if (i < static_cast<int>(Params().ParamValid.size())) {
+        Params().ParamValid[static_cast<std::size_t>(i)] = valid;
     }
     return true;
 }

@@ -8,14 +8,9 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/params/CapacityDefaults.h"
 #include "app/params/ParamDefReader.h"
+#include "app/params/ParamRecord.h"
 
 #include <string>
-
-std::vector<ParamDef> ParamDefs;
-int ParamDefCount = 0;
-std::vector<bool> ParamValid;
-std::array<ListSourceRec, kListKinds> ListSource;
-int Pr21Value = 0;
 
 namespace {
 
@@ -28,7 +23,7 @@ void RecordIdentity(int listKind, const StationInfo& entry)
     if (listKind < 0 || listKind >= kListKinds) {
         return;
     }
-    ListSourceRec& rec = ListSource[static_cast<std::size_t>(listKind)];
+    ListSourceRec& rec = Params().ListSource[static_cast<std::size_t>(listKind)];
     rec.ModelName = entry.ModelName.Trimmed();
     for (std::size_t j = 0; j < 3; ++j) {
         rec.OptionName[j] = entry.OptionName[j].Trimmed();
@@ -68,17 +63,17 @@ void LoadModelDefinitions(std::optional<int> listKind)
     if (station.Series == kSeriesM4 && fileCount > 0) {
         count = fileCount;
     }
-    ParamDefCount = std::max(count, 0);
-    ParamDefs.assign(static_cast<std::size_t>(ParamDefCount), ParamDef());
-    ParamValid.assign(static_cast<std::size_t>(ParamDefCount), true);
+    Params().ParamDefCount = std::max(count, 0);
+    Params().ParamDefs.assign(static_cast<std::size_t>(Params().ParamDefCount), ParamDef());
+    Params().ParamValid.assign(static_cast<std::size_t>(Params().ParamDefCount), true);
 
     FactoryDefaultsByCapacity(SystemData().CurrentStation, station.Defaults);
     for (std::size_t j = 0; j < 3; ++j) {
         station.OptionNames[j] = entry.OptionName[j].Text();
     }
     DefReadError error;
-    if (!ReadParamDefRecords(std::string_view(bytes).substr(start), ModelFileCodePage(path), station, ParamDefs,
-                             error)) {
+    if (!ReadParamDefRecords(std::string_view(bytes).substr(start), ModelFileCodePage(path), station,
+                             Params().ParamDefs, error)) {
         SetRuntimeError(error.Number, error.Description);
         ShowMessage(kMsgUnexpectedError);
     }
@@ -86,8 +81,9 @@ void LoadModelDefinitions(std::optional<int> listKind)
 
 int FindParamDefPosition(int paramNo)
 {
-    for (std::size_t j = 0; j < ParamDefs.size() && j < static_cast<std::size_t>(ParamDefCount); ++j) {
-        if (ParamDefs[j].ParamNo == paramNo) {
+    for (std::size_t j = 0; j < Params().ParamDefs.size() && j < static_cast<std::size_t>(Params().ParamDefCount);
+         ++j) {
+        if (Params().ParamDefs[j].ParamNo == paramNo) {
             return static_cast<int>(j);
         }
     }
@@ -100,6 +96,6 @@ bool FindParamDef(int paramNo, ParamDef& def)
     if (j < 0) {
         return false;
     }
-    def = ParamDefs[static_cast<std::size_t>(j)];
+    def = Params().ParamDefs[static_cast<std::size_t>(j)];
     return true;
 }

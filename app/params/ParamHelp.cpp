@@ -2,8 +2,8 @@
 
 #include "app/core/CommaItems.h"
 #include "app/core/Settings.h"
-#include "app/params/ListBusy.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 
 namespace {
 
@@ -23,12 +23,12 @@ void SetHelpOpener(HelpOpener opener)
 long ParamHelpId(int paramNo)
 {
     const int j = FindParamDefPosition(paramNo);
-    return j < 0 ? 1 : ParamDefs[static_cast<std::size_t>(j)].HelpId;
+    return j < 0 ? 1 : Params().ParamDefs[static_cast<std::size_t>(j)].HelpId;
 }
 
 long HelpOnSelectedParam(int rowCount, const QString& paramText)
 {
-    ListBusy = -1;
+    Params().ListBusy = -1;
     long context = 0;
     if (rowCount > 0) {
         const auto value = WholeNumber(paramText.toStdString());
@@ -38,6 +38,6 @@ long HelpOnSelectedParam(int rowCount, const QString& paramText)
             Opener()(Settings().HelpFilePath, context);
         }
     }
-    ListBusy = 0;
+    Params().ListBusy = 0;
     return context;
 }

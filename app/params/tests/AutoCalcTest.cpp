@@ -4,6 +4,7 @@
 #include "StationFixture.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class AutoCalcTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Pr21Value = 0;
+        Params().Pr21Value = 0;
         station.Configure("VQL320.INE", ModelText("VQ-L320", "00BF", "3.7", "15.9", kL3Records), "VQ-L320", 3.7f);
         LoadModelDefinitions(6);
         BasicSetting& b = SystemData().StationParams[0].Basic;
@@ -92,14 +93,14 @@ TEST_F(AutoCalcTest, ValuesAreRoundedToTheShownIncrementAndStoredSo)
     ApplyParamRules(list);
     EXPECT_EQ(Row(7).Updated, QStringLiteral("5.3"));  // 5.3333 x 120 x 60 / (4 x 1800)
     EXPECT_EQ(Updated(7), 5.3f);
-    EXPECT_EQ(AutoCalcParams[2].ParamNo, 7);
-    EXPECT_EQ(AutoCalcParams[2].Value, 5.3f);
+    EXPECT_EQ(Params().AutoCalcParams[2].ParamNo, 7);
+    EXPECT_EQ(Params().AutoCalcParams[2].Value, 5.3f);
 }
 
 TEST_F(AutoCalcTest, TheSecondIncrementServesTheTimesWhenPr21SelectsIt)
 {
     ASSERT_TRUE(SetStationParam(0, 7, 2.345f));
-    Pr21Value = 1;
+    Params().Pr21Value = 1;
     ApplyParamRules(list);
     EXPECT_EQ(Row(7).IncrementUnit, QStringLiteral("0.01s"));
     EXPECT_EQ(Row(7).Updated, QStringLiteral("5.33"));
@@ -111,12 +112,12 @@ TEST_F(AutoCalcTest, ARuleWithoutValueClearsTheUpdatedValueButMarksTheRowValid)
 {
     ASSERT_TRUE(SetStationParam(0, 3, 50.0f, 55.0));
     SystemData().StationParams[0].Basic.RatedFrequency = -1.0f;
-    ParamValid.assign(ParamValid.size(), false);
+    Params().ParamValid.assign(Params().ParamValid.size(), false);
     ApplyParamRules(list);
     EXPECT_EQ(Row(3).Updated, QString());
     EXPECT_EQ(Row(3).Present, QStringLiteral("50.00"));
     EXPECT_EQ(Updated(3), -1.0f);
-    EXPECT_TRUE(ParamValid[2]);
+    EXPECT_TRUE(Params().ParamValid[2]);
     EXPECT_EQ(SystemData().ListModified, -1);
 }
 
@@ -127,8 +128,8 @@ TEST_F(AutoCalcTest, AFailingRuleShowsMessage500AndTheCalculationGoesOn)
     ASSERT_EQ(boxes.boxes.size(), 2u);  // Pr.7 and Pr.8
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("11"))) << boxes.boxes[0].message.toStdString();
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Division by zero")));
-    EXPECT_EQ(AutoCalcParams[2].ParamNo, 7);
-    EXPECT_EQ(AutoCalcParams[2].Value, -1.0f);
+    EXPECT_EQ(Params().AutoCalcParams[2].ParamNo, 7);
+    EXPECT_EQ(Params().AutoCalcParams[2].Value, -1.0f);
     EXPECT_EQ(Row(7).Updated, QString());
     EXPECT_EQ(Updated(8), -1.0f);
     EXPECT_EQ(Row(9).Updated, QStringLiteral("11.00"));
@@ -155,7 +156,7 @@ TEST_F(AutoCalcTest, AnUnconfiguredStationChangesNothing)
     list.rows.resize(2);
     ApplyParamRules(list);
     EXPECT_EQ(list.rows.size(), 2u);
-    EXPECT_EQ(AutoCalcParams.size(), static_cast<std::size_t>(kAutoCalcRecords));
+    EXPECT_EQ(Params().AutoCalcParams.size(), static_cast<std::size_t>(kAutoCalcRecords));
     EXPECT_EQ(SystemData().ListModified, 0);
     EXPECT_EQ(Updated(9), -1.0f);
 }
@@ -193,9 +194,9 @@ TEST(AutoCalcSeries, AModelWithoutRuleParametersListsNothing)
     RecordingList list;
     ApplyParamRules(list);
     EXPECT_TRUE(list.rows.empty());
-    ASSERT_EQ(AutoCalcParams.size(), 1u);
-    EXPECT_EQ(AutoCalcParams[0].ParamNo, 0);
-    EXPECT_EQ(AutoCalcParams[0].Value, -1.0f);
+    ASSERT_EQ(Params().AutoCalcParams.size(), 1u);
+    EXPECT_EQ(Params().AutoCalcParams[0].ParamNo, 0);
+    EXPECT_EQ(Params().AutoCalcParams[0].Value, -1.0f);
     EXPECT_EQ(SystemData().ListModified, 0);
 }
 
@@ -218,10 +219,10 @@ TEST(FormatAutoCalcValue, RoundsToTheIncrement)
 TEST(InitAutoCalcParams, MakesTwentyOneRecords)
 {
     InitAutoCalcParams();
-    ASSERT_EQ(AutoCalcParams.size(), 21u);
-    EXPECT_EQ(AutoCalcParams[0].Value, -1.0f);
-    EXPECT_EQ(AutoCalcParams[19].Value, -1.0f);
-    EXPECT_EQ(AutoCalcParams[20].ParamNo, 0);
+    ASSERT_EQ(Params().AutoCalcParams.size(), 21u);
+    EXPECT_EQ(Params().AutoCalcParams[0].Value, -1.0f);
+    EXPECT_EQ(Params().AutoCalcParams[19].Value, -1.0f);
+    EXPECT_EQ(Params().AutoCalcParams[20].ParamNo, 0);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 #include "BoxRecorder.h"
 #include "StationFixture.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/params/ListBusy.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamHelp.h"
+#include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ class ParamDefinitionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ParamDefs.clear();
-        ParamDefCount = 0;
+        Params().ParamDefs.clear();
+        Params().ParamDefCount = 0;
         for (int k = 0; k < kListKinds; ++k) {
             ClearListIdentity(QString::number(k));
         }
@@ -43,12 +43,12 @@ TEST_F(ParamDefinitionsTest, LoadsTheStationsDefinitionsWithItsFactorySettings)
     ConfigureL3();
     LoadModelDefinitions(1);
     ASSERT_TRUE(boxes.boxes.empty());
-    ASSERT_EQ(ParamDefCount, 5);
-    EXPECT_EQ(ParamDefs[0].FactoryText, QStringLiteral("6"));    // series 191, 200 V, below 5.5 kW
-    EXPECT_EQ(ParamDefs[1].FactoryText, QStringLiteral("120"));  // from the file, normalised
-    EXPECT_EQ(ParamDefs[2].FactoryText, QStringLiteral("3"));    // 85 % of 3.6 = 3.06, cut to the 0.1 increment
-    EXPECT_EQ(ParamDefs[4].FunctionMask, 0);                     // no K3N card
-    EXPECT_EQ(ParamValid, std::vector<bool>(5, true));
+    ASSERT_EQ(Params().ParamDefCount, 5);
+    EXPECT_EQ(Params().ParamDefs[0].FactoryText, QStringLiteral("6"));    // series 191, 200 V, below 5.5 kW
+    EXPECT_EQ(Params().ParamDefs[1].FactoryText, QStringLiteral("120"));  // from the file, normalised
+    EXPECT_EQ(Params().ParamDefs[2].FactoryText, QStringLiteral("3"));  // 85 % of 3.6 = 3.06, cut to the 0.1 increment
+    EXPECT_EQ(Params().ParamDefs[4].FunctionMask, 0);                   // no K3N card
+    EXPECT_EQ(Params().ParamValid, std::vector<bool>(5, true));
     EXPECT_EQ(ListMatchesStation(1, 0), -1);
 }
 
@@ -56,7 +56,7 @@ TEST_F(ParamDefinitionsTest, AStationWithTheCardKeepsTheParameterListed)
 {
     ConfigureL3(kRecords, {QStringLiteral("xx"), QStringLiteral("K3N-1")});
     LoadModelDefinitions();
-    EXPECT_EQ(ParamDefs[4].FunctionMask, 24);
+    EXPECT_EQ(Params().ParamDefs[4].FunctionMask, 24);
 }
 
 TEST_F(ParamDefinitionsTest, FindParamDefGivesTheFirstRecordAsACopy)
@@ -70,7 +70,7 @@ TEST_F(ParamDefinitionsTest, FindParamDefGivesTheFirstRecordAsACopy)
     ASSERT_TRUE(FindParamDef(9, def));
     EXPECT_EQ(def.HelpId, 1009);
     def.Name = QStringLiteral("changed");
-    EXPECT_EQ(ParamDefs[2].Name, QStringLiteral("Electronic thermal O/L relay"));
+    EXPECT_EQ(Params().ParamDefs[2].Name, QStringLiteral("Electronic thermal O/L relay"));
     EXPECT_FALSE(FindParamDef(2, def));
     EXPECT_EQ(FindParamDefPosition(300), 4);
 }
@@ -83,10 +83,10 @@ TEST_F(ParamDefinitionsTest, NoModelFileShowsMessage15AndStillRecordsTheIdentity
     SystemData().StationTable.Station[0].Capacity = 3.7f;
     LoadModelDefinitions(1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(ParamDefCount, 5);
-    EXPECT_EQ(ParamDefs[1].ParamNo, 1);
-    EXPECT_EQ(ListSource[1].ModelName, QStringLiteral("VQ-X999"));
-    EXPECT_EQ(ListSource[1].Capacity, 3.7f);
+    EXPECT_EQ(Params().ParamDefCount, 5);
+    EXPECT_EQ(Params().ParamDefs[1].ParamNo, 1);
+    EXPECT_EQ(Params().ListSource[1].ModelName, QStringLiteral("VQ-X999"));
+    EXPECT_EQ(Params().ListSource[1].Capacity, 3.7f);
 }
 
 TEST_F(ParamDefinitionsTest, NoParameterSectionShowsMessage16)
@@ -96,7 +96,7 @@ TEST_F(ParamDefinitionsTest, NoParameterSectionShowsMessage16)
     station.folder.Write("files/us/VQL320.INE", "[Inverter]\r\nName=VQ-L320\r\nParamater=1\r\n[paramater]\r\n");
     LoadModelDefinitions();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(ParamDefCount, 5);
+    EXPECT_EQ(Params().ParamDefCount, 5);
 }
 
 TEST_F(ParamDefinitionsTest, ABadRecordShowsMessage500AndKeepsTheRecordsBefore)
@@ -107,9 +107,9 @@ TEST_F(ParamDefinitionsTest, ABadRecordShowsMessage500AndKeepsTheRecordsBefore)
     LoadModelDefinitions();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("62"))) << boxes.boxes[0].message.toStdString();
-    EXPECT_EQ(ParamDefs[1].ParamNo, 1);
-    EXPECT_TRUE(ParamDefs[2].Name.isEmpty());
-    EXPECT_TRUE(ParamDefs[4].Name.isEmpty());
+    EXPECT_EQ(Params().ParamDefs[1].ParamNo, 1);
+    EXPECT_TRUE(Params().ParamDefs[2].Name.isEmpty());
+    EXPECT_TRUE(Params().ParamDefs[4].Name.isEmpty());
 }
 
 TEST_F(ParamDefinitionsTest, ListIdentityComparesModelOptionsAndCapacity)
@@ -123,7 +123,7 @@ TEST_F(ParamDefinitionsTest, ListIdentityComparesModelOptionsAndCapacity)
     SystemData().StationTable.Station[0].Capacity = 0.75f;
     ClearListIdentity(QStringLiteral("3"));
     EXPECT_EQ(ListMatchesStation(3, 0), 0);
-    EXPECT_EQ(ListSource[3].Capacity, -1.0f);
+    EXPECT_EQ(Params().ListSource[3].Capacity, -1.0f);
 }
 
 TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
@@ -137,13 +137,13 @@ TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
     SetHelpOpener([&](const QString& f, long context) {
         file = f;
         opened = context;
-        busyDuringHelp = ListBusy;
+        busyDuringHelp = Params().ListBusy;
     });
     EXPECT_EQ(HelpOnSelectedParam(3, QStringLiteral("9")), 1009);
     EXPECT_EQ(file, Settings().HelpFilePath);
     EXPECT_EQ(opened, 1009);
     EXPECT_EQ(busyDuringHelp, -1);
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
     EXPECT_EQ(ParamHelpId(77), 1);
     EXPECT_EQ(HelpOnSelectedParam(3, QStringLiteral("abc")), 1);
     EXPECT_EQ(HelpOnSelectedParam(3, QString()), 1);

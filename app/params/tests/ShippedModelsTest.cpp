@@ -12,6 +12,7 @@
 #include "app/params/FormatByIncrement.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -89,16 +90,16 @@ TEST_P(ShippedModels, EveryModelAndCapacityLoadsWithItsFactorySettings)
         for (std::size_t k = 0; k < model.Capacity.size(); ++k) {
             const std::string where = model.Name.toStdString() + " " + std::to_string(model.Capacity[k]) + " kW";
             Configure(model, model.Capacity[k]);
-            ParamDefs.clear();
+            Params().ParamDefs.clear();
             LoadModelDefinitions(1);
             ASSERT_TRUE(boxes.boxes.empty()) << where << ": " << boxes.boxes.front().message.toStdString();
             ++loads;
             const StationData& data = SystemData().StationParams[0];
-            ASSERT_GT(ParamDefCount, 0) << where;
-            ASSERT_EQ(ParamDefs.size(), data.Values.size()) << where;
-            for (std::size_t j = 0; j < ParamDefs.size(); ++j) {
-                EXPECT_FALSE(ParamDefs[j].Name.isEmpty()) << where << " record " << j;
-                EXPECT_EQ(ParamDefs[j].ParamNo, data.Values[j].ParamNo) << where << " record " << j;
+            ASSERT_GT(Params().ParamDefCount, 0) << where;
+            ASSERT_EQ(Params().ParamDefs.size(), data.Values.size()) << where;
+            for (std::size_t j = 0; j < Params().ParamDefs.size(); ++j) {
+                EXPECT_FALSE(Params().ParamDefs[j].Name.isEmpty()) << where << " record " << j;
+                EXPECT_EQ(Params().ParamDefs[j].ParamNo, data.Values[j].ParamNo) << where << " record " << j;
             }
             EXPECT_EQ(ListMatchesStation(1, 0), -1) << where;
 
@@ -173,16 +174,16 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
             ASSERT_TRUE(boxes.boxes.empty()) << where << ": " << boxes.boxes.front().message.toStdString();
 
             std::size_t ruled = 0;
-            for (const ParamDef& def : ParamDefs) {
+            for (const ParamDef& def : Params().ParamDefs) {
                 ruled += FindParamRule(def.ParamNo, GetSeriesCode(model.Name)) != nullptr ? 1 : 0;
             }
             ASSERT_GT(ruled, 0u) << where;
             ASSERT_LE(ruled, static_cast<std::size_t>(kAutoCalcRecords)) << where;
-            ASSERT_EQ(AutoCalcParams.size(), ruled) << where;
+            ASSERT_EQ(Params().AutoCalcParams.size(), ruled) << where;
             ASSERT_EQ(list.rows.size(), ruled) << where;
             EXPECT_EQ(SystemData().ListModified, -1) << where;
             for (std::size_t r = 0; r < ruled; ++r) {
-                const AutoCalcParam& rec = AutoCalcParams[r];
+                const AutoCalcParam& rec = Params().AutoCalcParams[r];
                 EXPECT_NE(rec.Value, -1.0f) << where << " Pr." << rec.ParamNo;
                 EXPECT_EQ(list.rows[r].Number, QString::number(rec.ParamNo)) << where;
                 EXPECT_FALSE(list.rows[r].Updated.isEmpty()) << where << " Pr." << rec.ParamNo;
@@ -190,7 +191,7 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
                 ASSERT_GE(j, 0);
                 EXPECT_EQ(SystemData().StationParams[0].Values[static_cast<std::size_t>(j)].Updated, rec.Value)
                     << where;
-                EXPECT_TRUE(ParamValid[static_cast<std::size_t>(j)]);
+                EXPECT_TRUE(Params().ParamValid[static_cast<std::size_t>(j)]);
             }
         }
     }

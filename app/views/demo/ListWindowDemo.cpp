@@ -11,6 +11,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
 #include "app/views/frmParamList.h"
 
@@ -37,10 +38,10 @@ private:
 
 void SampleValues()
 {
-    for (std::size_t d = 0; d < SystemData().StationParams[0].Values.size() && d < ParamDefs.size(); ++d) {
+    for (std::size_t d = 0; d < SystemData().StationParams[0].Values.size() && d < Params().ParamDefs.size(); ++d) {
         ParamValue& v = SystemData().StationParams[0].Values[d];
         bool numeric = false;
-        const float factory = ParamDefs[d].FactoryText.toFloat(&numeric);
+        const float factory = Params().ParamDefs[d].FactoryText.toFloat(&numeric);
         v.Present = numeric ? factory : kNoValue;
         v.Updated = kNoValue;
     }
@@ -50,7 +51,7 @@ void SampleValues()
         const int d = FindParamDefPosition(paramNo);
         if (d >= 0) {
             SystemData().StationParams[0].Values[static_cast<std::size_t>(d)].Updated = 500.0f;
-            ParamValid[static_cast<std::size_t>(d)] = false;
+            Params().ParamValid[static_cast<std::size_t>(d)] = false;
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "app/params/ListGridLook.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 
 #include <cstdlib>
 
@@ -62,8 +63,8 @@ protected:
     {
         OnlineFlag = 0;
         InstallPolling(nullptr);
-        ParamDefs.clear();
-        ParamDefCount = 0;
+        Params().ParamDefs.clear();
+        Params().ParamDefCount = 0;
         SystemData().StationParams.clear();
         Models.clear();
         ModelFiles.clear();

@@ -5,8 +5,8 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/BlockTransfer.h"
-#include "app/params/ListBusy.h"
 #include "app/params/ListCommands.h"
+#include "app/params/ParamRecord.h"
 #include "app/params/SingleTransfer.h"
 #include "app/params/SpecialTransfer.h"
 #include "app/params/StationParamAccess.h"
@@ -81,7 +81,7 @@ TEST_F(ListTransfer, BlockReadListsTheRefusedAndTheUnansweredParameter)
     Drive("pfault 0 3 noreply");
     boxes.answers = {1};
     BlockReadList(window);
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
     EXPECT_TRUE(PollingTimerEnabled());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, BatchOperation::Read);
@@ -118,7 +118,7 @@ TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
     EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const BatchFailure& f) {
         return f.ParamNo == 9 && f.Detail == QStringLiteral("80010004");
     }));
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
     EXPECT_TRUE(PollingTimerEnabled());
 }
 
@@ -146,7 +146,7 @@ TEST_F(ListTransfer, BlockWriteThenCheckAgreesAndFindsADifference)
     EXPECT_EQ(failures[0].ParamNo, 7);
     EXPECT_EQ(failures[0].Value, QStringLiteral("12.5"));
     EXPECT_EQ(failures[0].Detail, QStringLiteral("9.9"));
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
 }
 
 TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
@@ -161,7 +161,7 @@ TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
     EXPECT_FLOAT_EQ(Value(7).Present, 5.0f);
     EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("5.0"));
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
 }
 
 TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
@@ -189,7 +189,7 @@ TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
     WriteSelectedParam(window);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_FLOAT_EQ(Value(1).Present, 55.5f);
-    EXPECT_EQ(ListBusy, 0);
+    EXPECT_EQ(Params().ListBusy, 0);
 }
 
 }  // namespace

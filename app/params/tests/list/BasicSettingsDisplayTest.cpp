@@ -6,6 +6,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/AutoCalc.h"
+#include "app/params/ParamRecord.h"
 #include "grid/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -146,11 +147,11 @@ TEST(AutoCalcValues, PresentCutAndUpdatedByIncrement)
     GridModel grid;
     SetupGridColumns(grid);
     grid.SetMaxRows(3);
-    AutoCalcParams = {{1, 0}, {7, 0}, {240, 0}};
+    Params().AutoCalcParams = {{1, 0}, {7, 0}, {240, 0}};
     model.Value(1) = {1, 60.129f, 9999};
     model.Value(7) = {7, 5.37f, 5.5f};
     model.Value(240) = {240, -1, -1};
-    Pr21Value = 1;
+    Params().Pr21Value = 1;
     ShowAutoCalcValues(grid);
     EXPECT_EQ(grid.Text(5, 1), QStringLiteral("60.12"));
     EXPECT_EQ(grid.Text(6, 1), QStringLiteral("9999"));
@@ -158,8 +159,8 @@ TEST(AutoCalcValues, PresentCutAndUpdatedByIncrement)
     EXPECT_EQ(grid.Text(6, 2), QStringLiteral("5.5"));
     EXPECT_EQ(grid.Text(5, 3), QString());
     EXPECT_EQ(grid.Text(6, 3), QString());
-    Pr21Value = 0;
-    AutoCalcParams.clear();
+    Params().Pr21Value = 0;
+    Params().AutoCalcParams.clear();
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "app/link/PollingService.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/IndividualLists.h"
-#include "app/params/ListBusy.h"
 #include "app/params/ListRows.h"
+#include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         EnablePolling(c.online);
         OnlineFlag = c.online ? -1 : 0;
         c.command(window);
-        EXPECT_EQ(ListBusy, 0) << c.name;
+        EXPECT_EQ(Params().ListBusy, 0) << c.name;
         EXPECT_EQ(PollingTimerEnabled(), c.online) << c.name;
         std::vector<QString> expected;
         for (int n : c.messages) {
@@ -135,7 +135,7 @@ TEST_F(ListCommandsTest, WithoutAConfiguredStationOnlyMessage17IsShown)
             EXPECT_FALSE(b.message.startsWith(LoadText(1283)));
         }
         EXPECT_TRUE(batches.empty());
-        EXPECT_EQ(ListBusy, 0);
+        EXPECT_EQ(Params().ListBusy, 0);
         EXPECT_TRUE(PollingTimerEnabled());
     }
     SystemData().CurrentStation = 0;
@@ -149,7 +149,7 @@ TEST_F(ListCommandsTest, EmptyListsAndRowsWithoutANumberDoNothing)
     empty.hooks.ReadOne = [&](int, int, ListWindow&, GridModel&) { ++reads; };
     for (auto command : {BlockReadList, BlockWriteList, BlockCheckList, ReadSelectedParam, WriteSelectedParam}) {
         command(empty);
-        EXPECT_EQ(ListBusy, 0);
+        EXPECT_EQ(Params().ListBusy, 0);
         EXPECT_TRUE(PollingTimerEnabled());
     }
     window.hooks.ReadOne = empty.hooks.ReadOne;

@@ -10,6 +10,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamRecord.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ public:
         BuildConstantTables();
         station.Configure("VQM320.INE", ModelText("VQ-M320", "00F5", "3.7", "16", records), "VQ-M320", 3.7f);
         LoadModelDefinitions(1);
-        Pr21Value = 0;
+        Params().Pr21Value = 0;
     }
     StationData& Data() { return SystemData().StationParams.at(0); }
     ParamValue& Value(int paramNo) { return Data().Values.at(static_cast<std::size_t>(FindParamDefPosition(paramNo))); }

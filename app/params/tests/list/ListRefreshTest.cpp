@@ -8,6 +8,7 @@
 #include "app/params/AccDecIncrement.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListRows.h"
+#include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
         window.hooks.SetUiReady = [this](int ready) { readiness.push_back(ready); };
         FillList(window, true);
     }
-    void TearDown() override { Pr21Value = 0; }
+    void TearDown() override { Params().Pr21Value = 0; }
     ListModelFixture model;
     FakeListWindow window;
     BoxRecorder boxes;
@@ -67,20 +68,20 @@ TEST_F(ListRefreshTest, TheTimeIncrementFollowsPr21)
     const int row7 = 4;
     ASSERT_EQ(RowParamNo(window.grid, row7), 7);
     EXPECT_TRUE(CheckAccDecIncrement(window, 1.0f));
-    EXPECT_EQ(Pr21Value, 1);
+    EXPECT_EQ(Params().Pr21Value, 1);
     EXPECT_EQ(window.grid.Text(3, row7), QStringLiteral("0.01s"));
     EXPECT_EQ(window.grid.Text(3, row7 + 1), QStringLiteral("0.01s"));
     EXPECT_FALSE(CheckAccDecIncrement(window, 1.0f));
     model.Value(21).Present = 0;
     EXPECT_TRUE(CheckAccDecIncrement(window));
-    EXPECT_EQ(Pr21Value, 0);
+    EXPECT_EQ(Params().Pr21Value, 0);
     EXPECT_EQ(window.grid.Text(3, row7), QStringLiteral("0.1s"));
 
     SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-N320"));
-    Pr21Value = 1;
+    Params().Pr21Value = 1;
     window.grid.SetText(3, row7, "x");
     EXPECT_TRUE(CheckAccDecIncrement(window, 1.0f));
-    EXPECT_EQ(Pr21Value, 0);
+    EXPECT_EQ(Params().Pr21Value, 0);
     EXPECT_EQ(window.grid.Text(3, row7), QStringLiteral("x"));
 }
 

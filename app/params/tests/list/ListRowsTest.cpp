@@ -8,6 +8,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/params/IndividualLists.h"
 #include "app/params/ParamClasses.h"
+#include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ protected:
         SetupGridColumns(window.grid);
         SystemData().ListModified = 0;
     }
-    void TearDown() override { Pr21Value = 0; }
+    void TearDown() override { Params().Pr21Value = 0; }
 
     // Writes the parameter's row into row 1 with a full refresh and gives its cells.
     QStringList Row(int paramNo)
@@ -50,7 +51,7 @@ TEST_F(ListRowsTest, EachParameterClassFillsItsRow)
     model.Value(199) = {199, 3, 2};
     model.Value(201).Updated = -1;
     model.Data().ProgramUpdated[0].Direction = 1;
-    Pr21Value = 1;
+    Params().Pr21Value = 1;
     struct Case {
         int paramNo;
         QStringList cells;
@@ -72,14 +73,14 @@ TEST_F(ListRowsTest, EachParameterClassFillsItsRow)
             EXPECT_EQ(f.ButtonText, QStringLiteral("Click"));
         }
     }
-    Pr21Value = 0;
+    Params().Pr21Value = 0;
     EXPECT_EQ(Row(8).at(2), QStringLiteral("0.1s"));
 }
 
 TEST_F(ListRowsTest, AnInvalidValueIsRedAndARefreshKeepsButtonsAndNames)
 {
     const int d = FindParamDefPosition(1);
-    ParamValid[static_cast<std::size_t>(d)] = false;
+    Params().ParamValid[static_cast<std::size_t>(d)] = false;
     model.Value(1).Updated = 500;
     Row(1);
     EXPECT_EQ(window.grid.Format(6, 1).Fore, kRed);
@@ -137,7 +138,7 @@ TEST_F(ListRowsTest, EnteredValuesAreStoredShownAndMarked)
         }
         EXPECT_EQ(window.grid.Text(6, row), c.shown) << c.entry.toStdString();
         EXPECT_FLOAT_EQ(model.Value(c.paramNo).Updated, c.stored) << c.entry.toStdString();
-        EXPECT_EQ(ParamValid[static_cast<std::size_t>(FindParamDefPosition(c.paramNo))], c.valid)
+        EXPECT_EQ(Params().ParamValid[static_cast<std::size_t>(FindParamDefPosition(c.paramNo))], c.valid)
             << c.paramNo << " " << c.entry.toStdString();
         EXPECT_EQ(window.grid.Format(6, row).Fore == kRed, !c.valid) << c.entry.toStdString();
         EXPECT_EQ(SystemData().ListModified, -1);

@@ -1,3 +1,0 @@
-#include "app/params/ListBusy.h"
-
-int ListBusy = 0;

@@ -1,0 +1,61 @@
+// The parameter data of the program run: the parameter definitions of the current
+// station's model shared by every parameter window, the list identity each list
+// window was built for, the basic-settings calculation and the list-busy flag.
+// One record, reached through Params(); tests start from ResetParams().
+#pragma once
+
+#include "app/params/ParamDef.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The model identity a list window was built for; cleared: texts empty, capacity -1.
+struct ListSourceRec {
+    QString ModelName;
+    std::array<QString, 3> OptionName;
+    float Capacity = -1.0f;
+};
+
+inline constexpr int kListKinds = 21;
+
+// One value of the basic-settings calculation.
+struct AutoCalcParam {
+    std::int16_t ParamNo = 0;
+    float Value = -1.0f;  // -1: no value
+};
+
+inline constexpr int kAutoCalcRecords = 21;
+
+struct ParamState {
+    // The definitions in model-file order; ParamDefCount records.
+    std::vector<ParamDef> ParamDefs;
+    int ParamDefCount = 0;
+    // Per definition: true while its updated value is within its ranges.
+    std::vector<bool> ParamValid;
+    // Indexed by window kind.
+    std::array<ListSourceRec, kListKinds> ListSource;
+    // The increment index of the acceleration/deceleration times: 1 when Pr.21 is 1.
+    int Pr21Value = 0;
+
+    // One record per parameter a calculation rule ran for, in model-file order.
+    std::vector<AutoCalcParam> AutoCalcParams;
+    // The calculation context: the station's position in StationParams, its series
+    // and whether it drives an IPM motor.
+    int CalcStationIndex = -1;
+    int CalcSeries = 0;
+    bool IpmMotor = false;
+
+    // -1 while a list command (block transfer, single read or write, parameter
+    // clear, parameter help, copy from a file, individual-list editing) runs, else 0.
+    // Every such command sets it back to 0 on every way out.
+    int ListBusy = 0;
+};
+
+// The program's parameter data.
+[[nodiscard]] ParamState& Params();
+
+// Every value back to its state before start-up.
+void ResetParams();
