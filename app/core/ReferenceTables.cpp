@@ -111,12 +111,15 @@ int ReadAllReferenceTables(int& errNo)
     return mask;
 }
 
-void ReadReferenceTables()
+void ReadReferenceTables(const std::function<void()>& closeSplash)
 {
     int errNo = 0;
     const int mask = ReadAllReferenceTables(errNo);
     if (mask == 0) {
         return;
+    }
+    if (closeSplash) {
+        closeSplash();
     }
     StandardMessageBox(ErrorDescription(errNo), QStringLiteral("TableRead Err.") + QString::number(mask, 16).toUpper(),
                        0);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,9 @@
 // 128 trace tables, 256 analyzer table) and the last failing reader's error number.
 [[nodiscard]] int ReadAllReferenceTables(int& errNo);
 
-// Start-up: reads every table; on any failure shows the standard box titled
-// "TableRead Err." and the mask in hexadecimal, then throws ProgramEnd.
-void ReadReferenceTables();
+// Start-up: reads every table; on any failure runs `closeSplash`, then shows the
+// standard box titled "TableRead Err." and the mask in hexadecimal, then throws ProgramEnd.
+void ReadReferenceTables(const std::function<void()>& closeSplash = {});
 
 // The texts of an alarm code (the last row of that code); "unk", "Unknown",
 // "Unknown Alarm" and help id 1 when there is none.

@@ -88,7 +88,7 @@ int Main(StartupHost& host)
         host.ReadCommSettings();
         CheckDataFiles();
         host.ShowSplash();
-        ReadReferenceTables();
+        ReadReferenceTables([&host] { host.UnloadSplash(); });
         ListModelFiles();
         LoadModelTable();
         BuildConstantTables();

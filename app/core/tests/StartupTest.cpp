@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "TempDir.h"
 #include "app/core/Language.h"
+#include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/ReferenceData.h"
@@ -150,6 +151,20 @@ TEST_F(StartupTest, BrokenTableEndsWithTheTableReadBox)
     EXPECT_TRUE(rec.standardBoxes.back().title.startsWith(QStringLiteral("TableRead Err.")));
     EXPECT_EQ(host.calls.front(), "comm");
     EXPECT_EQ(host.calls.back(), "unload");
+}
+
+TEST_F(StartupTest, TheTableReadBoxShowsAfterTheSplashHasClosed)
+{
+    dir.Write("files/us/ALARME.TBL", "this is not, a table\r\n\"unterminated");
+    FakeHost host;
+    std::vector<std::string> callsAtBox;
+    SetStandardBoxPresenter([&](const MessageBoxRequest&) {
+        callsAtBox = host.calls;
+        return 1;
+    });
+    EXPECT_NE(Main(host), 0);
+    ASSERT_FALSE(callsAtBox.empty());
+    EXPECT_EQ(callsAtBox.back(), "unload");
 }
 
 // The shipped data of the program folder, in both languages.
