@@ -2,8 +2,8 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
+#include "platform/ProfileSection.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -35,39 +35,6 @@ std::vector<Line> SplitLines(const std::string& text)
     return lines;
 }
 
-std::string_view Trim(std::string_view s)
-{
-    const char* blanks = " \t";
-    std::size_t b = s.find_first_not_of(blanks);
-    if (b == std::string_view::npos) {
-        return {};
-    }
-    std::size_t e = s.find_last_not_of(blanks);
-    return s.substr(b, e - b + 1);
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
-}
-
-// The section name of a "[name]" line, if it is one.
-std::optional<std::string_view> SectionName(std::string_view line)
-{
-    std::string_view t = Trim(line);
-    if (t.empty() || t.front() != '[') {
-        return std::nullopt;
-    }
-    std::size_t close = t.find(']');
-    if (close == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return Trim(t.substr(1, close - 1));
-}
-
 struct KeyLine {
     std::string_view name;
     std::string_view value;
@@ -81,7 +48,7 @@ std::optional<KeyLine> ParseKey(const std::string& text, const Line& line)
     if (eq == std::string_view::npos) {
         return std::nullopt;
     }
-    return KeyLine{Trim(l.substr(0, eq)), Trim(l.substr(eq + 1)), line.begin + eq + 1};
+    return KeyLine{TrimProfileBlanks(l.substr(0, eq)), TrimProfileBlanks(l.substr(eq + 1)), line.begin + eq + 1};
 }
 
 struct Located {
@@ -96,11 +63,11 @@ Located Locate(const std::string& text, const std::vector<Line>& lines, std::str
     bool inSection = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view l(text.data() + lines[i].begin, lines[i].end - lines[i].begin);
-        if (auto name = SectionName(l)) {
+        if (auto name = ProfileSectionName(l)) {
             if (inSection) {
                 break;  // only the first section of that name counts
             }
-            if (EqualNoCase(*name, Trim(section))) {
+            if (EqualProfileNames(*name, TrimProfileBlanks(section))) {
                 inSection = true;
                 found.sectionLine = i;
                 found.lastContentLine = i;
@@ -110,12 +77,12 @@ Located Locate(const std::string& text, const std::vector<Line>& lines, std::str
         if (!inSection) {
             continue;
         }
-        if (!Trim(l).empty()) {
+        if (!TrimProfileBlanks(l).empty()) {
             found.lastContentLine = i;
         }
         if (!found.keyLine) {
             auto k = ParseKey(text, lines[i]);
-            if (k && EqualNoCase(k->name, Trim(key))) {
+            if (k && EqualProfileNames(k->name, TrimProfileBlanks(key))) {
                 found.keyLine = i;
             }
         }
@@ -146,15 +113,9 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
     }
     std::string raw = EncodeCodePage(defaultValue, codePage);
     if (auto text = ReadAll(path)) {
-        auto lines = SplitLines(*text);
-        Located at = Locate(*text, lines, EncodeCodePage(section, codePage), EncodeCodePage(key, codePage));
-        if (at.keyLine) {
-            std::string_view value = ParseKey(*text, lines[*at.keyLine])->value;
-            if (value.size() >= 2 &&
-                ((value.front() == '"' && value.back() == '"') || (value.front() == '\'' && value.back() == '\''))) {
-                value = value.substr(1, value.size() - 2);
-            }
-            raw = std::string(value);
+        const ProfileSection found(*text, EncodeCodePage(section, codePage));
+        if (auto value = found.Value(EncodeCodePage(key, codePage), bufferSize, codePage)) {
+            raw = std::string(*value);
         }
     }
     raw.resize(SafePrefixLength(raw, bufferSize - 1, codePage));

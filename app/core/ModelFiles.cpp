@@ -1,11 +1,10 @@
 #include "app/core/ModelFiles.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
-#include "app/core/ModelFile.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
+#include "modelfile/ModelFile.h"
 
 #include <QDir>
 #include <QHash>
@@ -40,44 +39,43 @@ const MachineInfo& FileInfo(int i)
     }
     MachineInfo info;
     std::string bytes;
-    QString error;
+    std::string error;
     if (ReadFileBytes(path, bytes) != 0 ||
-        !ReadMachineInfo(IniSection(bytes, "Inverter", ModelFileCodePage(path)), info, error)) {
+        !ReadMachineInfo(bytes, ModelFileCodePage(path.toStdString()), info, error)) {
         info = MachineInfo();
     }
     return *fileInfoCache.insert(path, info);
 }
 
-std::int16_t Converted(const QString& text, const QString& key, const QString& file, bool hex)
+QString Text(const std::string& utf8)
 {
-    if (text.trimmed().isEmpty()) {
-        return 0;
-    }
-    auto number = WholeNumber(((hex ? QStringLiteral("&H") : QString()) + text.trimmed()).toStdString());
-    auto value = number ? ToInteger(*number) : std::nullopt;
-    if (!value) {
+    return QString::fromStdString(utf8);
+}
+
+std::int16_t Converted(const std::optional<std::int16_t>& number, const char* key, const std::string& text,
+                       const QString& file)
+{
+    if (!number) {
         throw std::runtime_error(
-            QStringLiteral("Type mismatch (%1 \"%2\" in %3)").arg(key, text, file).toLocal8Bit().toStdString());
+            QStringLiteral("Type mismatch (%1 \"%2\" in %3)").arg(key, Text(text), file).toLocal8Bit().toStdString());
     }
-    return *value;
+    return *number;
 }
 
 ModelInfo ToModelInfo(const MachineInfo& m, const QString& file)
 {
     ModelInfo info;
-    info.Name = m.Name;
-    info.TypeCode = m.TypeCode;
-    info.VCapacity = Converted(m.VCapacity, QStringLiteral("VCapacity"), file, false);
-    info.Code = Converted(m.Code, QStringLiteral("Code"), file, true);
-    for (const QString& c : m.Capacity) {
-        info.Capacity.push_back(static_cast<float>(LeadingNumber(c.toStdString())));
+    info.Name = Text(m.Name);
+    info.TypeCode = Text(m.TypeCode);
+    info.VCapacity = Converted(m.VoltageClass, "VCapacity", m.VCapacity, file);
+    info.Code = Converted(m.ModelCode, "Code", m.Code, file);
+    info.Capacity.assign(m.CapacityKw.begin(), m.CapacityKw.end());
+    info.ICapacity.assign(m.RatedCurrent.begin(), m.RatedCurrent.end());
+    for (const std::string& option : m.Option) {
+        info.Option.append(Text(option));
     }
-    for (const QString& c : m.ICapacity) {
-        info.ICapacity.push_back(static_cast<float>(LeadingNumber(c.toStdString())));
-    }
-    info.Option = m.Option;
     info.Paramater = m.Paramater;
-    info.SoftWareVersion = m.SoftWareVersion;
+    info.SoftWareVersion = Text(m.SoftWareVersion);
     return info;
 }
 
@@ -124,7 +122,7 @@ void MergeSplitModels(std::vector<ModelInfo>& records)
 int FirstFileOf(const QString& modelName)
 {
     for (int i = 0; i < ModelFiles.size(); ++i) {
-        if (FileInfo(i).Name == modelName) {
+        if (Text(FileInfo(i).Name) == modelName) {
             return i;
         }
     }
@@ -184,7 +182,7 @@ void LoadModelTable()
     std::vector<ModelInfo> records;
     for (int j = 0; j < ModelFiles.size(); ++j) {
         const MachineInfo& info = FileInfo(j);
-        if (!info.Name.isEmpty()) {
+        if (!info.Name.empty()) {
             records.push_back(ToModelInfo(info, ModelFiles[j]));
         }
     }
@@ -243,12 +241,11 @@ QString FindModelFileByCapacity(const QString& modelName, int, int& paramCount, 
     if (modelName.left(5) == QLatin1String("VQ-M4")) {
         for (int i = n; i < ModelFiles.size(); ++i) {
             const MachineInfo& info = FileInfo(i);
-            if (info.Name != modelName) {
+            if (Text(info.Name) != modelName) {
                 continue;
             }
-            const bool holds = std::any_of(info.Capacity.begin(), info.Capacity.end(), [&](const QString& c) {
-                return static_cast<float>(LeadingNumber(c.toStdString())) == capacity;
-            });
+            const bool holds = std::any_of(info.CapacityKw.begin(), info.CapacityKw.end(),
+                                           [&](double c) { return static_cast<float>(c) == capacity; });
             if (holds) {
                 n = i;
                 break;

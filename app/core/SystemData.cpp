@@ -1,10 +1,10 @@
 #include "app/core/SystemData.h"
 
-#include "app/core/FileErrors.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFile.h"
+#include "app/core/ModelDefinitionFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/SystemDataRecord.h"
+#include "modelfile/NumberText.h"
 
 #include <cmath>
 
@@ -104,7 +104,7 @@ QString MakeStationModelText(int station, QString* tail)
     const int second = first < 0 ? -1 : name.indexOf(QLatin1Char('-'), first + 1);
     const QString head = second < 0 ? name : name.left(second);
     const QString rest = second < 0 ? QString() : name.mid(second);
-    const QString capacity = SingleToText(entry->Capacity);
+    const QString capacity = QString::fromStdString(SingleToText(entry->Capacity));
     QString c = capacity + QLatin1Char('K');
     if (name.startsWith(QLatin1String("VQ-M4"))) {
         if (rest.endsWith(QLatin1String("EC")) || rest.endsWith(QLatin1String("NA"))) {
@@ -187,14 +187,14 @@ bool LoadModelParamValues(StationData& record, int paramCount, const QString& mo
         ShowMessage(15);
         return false;
     }
-    std::string bytes;
-    std::vector<int> numbers;
-    if (ReadFileBytes(path, bytes) != 0 || !ReadParamNumbers(bytes, numbers)) {
+    ModelFileContents model;
+    std::string error;
+    if (!LoadModelDefinition(path, model, error)) {
         ShowMessage(16);
         return false;
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const int number = i < numbers.size() ? numbers[i] : 0;
+        const int number = i < model.Records.size() ? model.Records[i].ParamNo : 0;
         record.Values[i] = {static_cast<std::int16_t>(number), kNoValue, kNoValue};
         record.ExtraValues[i] = UnsetExtra(number);
     }

@@ -1,8 +1,8 @@
 #include "app/core/TableFile.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/TextDecode.h"
+#include "modelfile/CommaItems.h"
 
 int SplitTableRecords(const std::string& bytes, int fields, std::vector<TableRecord>& records)
 {

@@ -1,11 +1,8 @@
-// 8-bit file text to the program's UTF-8: plain ASCII passes unchanged, anything else
-// goes through the code page's conversion.
+// 8-bit file text of the reference tables to a QString through the file's code page.
 #pragma once
 
 #include <QString>
 
-#include <string>
 #include <string_view>
 
-[[nodiscard]] std::string DecodeText(std::string_view bytes, int codePage);
 [[nodiscard]] QString DecodeQString(std::string_view bytes, int codePage);

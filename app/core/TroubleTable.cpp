@@ -1,12 +1,12 @@
 #include "app/core/TroubleTable.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TextDecode.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/link/ProtocolSection.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
+#include "modelfile/CommaItems.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #include "app/link/Scaling.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/ReferenceData.h"
 #include "app/link/ResultCodes.h"
+#include "modelfile/CommaItems.h"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
 #include "app/link/StatusPoller.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/CommSettings.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/link/TermSettingLogic.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/Settings.h"
@@ -9,6 +8,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/ProtocolSection.h"
 #include "app/link/VbNumbers.h"
+#include "modelfile/CommaItems.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "app/link/VbNumbers.h"
 
-#include "app/core/CommaItems.h"
+#include "modelfile/CommaItems.h"
+#include "modelfile/NumberText.h"
 
 bool IsNumeric(const QString& text)
 {
@@ -21,5 +22,5 @@ QString GeneralNumber(double value)
 
 QString GeneralNumber(float value)
 {
-    return QString::number(static_cast<double>(value), 'g', 7);
+    return QString::fromStdString(SingleToText(value));
 }

@@ -10,6 +10,7 @@
 // The number the text starts with; 0 when it starts with none.
 [[nodiscard]] double LeadingNumber(const QString& text);
 
-// The shortest text of the number: "1", "0.5", "60", "1000".
+// The shortest text of the number: "1", "0.5", "60", "1000"; a Single's is
+// SingleToText's (up to seven significant digits).
 [[nodiscard]] QString GeneralNumber(double value);
 [[nodiscard]] QString GeneralNumber(float value);

@@ -3,7 +3,6 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/FileErrors.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/SystemData.h"
@@ -15,6 +14,7 @@
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
+#include "modelfile/NumberText.h"
 
 #include <cmath>
 #include <limits>
@@ -147,9 +147,11 @@ void ApplyParamRules(AutoCalcList& list)
         AutoCalcRow row;
         row.Number = QString::number(def.ParamNo);
         row.Name = def.Name;
-        row.IncrementUnit = SingleToText(increment) + def.Unit;
+        row.IncrementUnit = QString::fromStdString(SingleToText(increment)) + def.Unit;
         row.Factory = def.FactoryText;
-        row.Present = present == kNoValue ? QString() : FormatByIncrement(def.Increment[0], SingleToText(present));
+        row.Present = present == kNoValue
+                          ? QString()
+                          : FormatByIncrement(def.Increment[0], QString::fromStdString(SingleToText(present)));
         if (record.Value != kNoValue) {
             row.Updated = FormatAutoCalcValue(increment, record.Value);
             record.Value = row.Updated.toFloat();

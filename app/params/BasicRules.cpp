@@ -1,8 +1,8 @@
 #include "app/params/BasicRules.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFiles.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

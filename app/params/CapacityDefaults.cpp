@@ -1,9 +1,9 @@
 #include "app/params/CapacityDefaults.h"
 
-#include "app/core/ModelFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "modelfile/NumberText.h"
 
 #include <cmath>
 
@@ -87,7 +87,7 @@ bool Applies(const Band& b, const CapacityFacts& facts, int series)
 
 QString Text(float value)
 {
-    return SingleToText(value);
+    return QString::fromStdString(SingleToText(value));
 }
 
 // 85 % of the rated current, computed in single precision.

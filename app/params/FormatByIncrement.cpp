@@ -1,6 +1,6 @@
 #include "app/params/FormatByIncrement.h"
 
-#include "app/core/CommaItems.h"
+#include "modelfile/CommaItems.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "app/params/ListIdentity.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

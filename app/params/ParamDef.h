@@ -3,7 +3,7 @@
 // text, and the setting ranges and read conditions of the record.
 #pragma once
 
-#include "app/core/ModelFile.h"
+#include "modelfile/ParamRecord.h"
 
 #include <QString>
 
@@ -14,7 +14,12 @@
 // Min to Max when Min is below Max, else the single value Min.
 using ParamRange = SettingRange;
 // Kind "MODE", "OP" or a parameter number; Flags bit 0 must hold, bit 1 range to Extra.
-using ParamCondition = PrCond;
+struct ParamCondition {
+    QString Kind;
+    std::uint8_t Flags = 0;
+    QString Value;
+    QString Extra;
+};
 
 struct ParamDef {
     std::int16_t CondCount = 0;

@@ -1,9 +1,10 @@
 #include "app/params/ParamDefReader.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFiles.h"
 #include "app/params/FormatByIncrement.h"
+#include "modelfile/CommaItems.h"
+#include "modelfile/NumberText.h"
 
 #include <optional>
 
@@ -31,47 +32,40 @@ int ErrorNumber(RecordFault fault)
     return kErrTypeMismatch;
 }
 
-// A text field of the record that this program takes as a number.
-template <typename T>
-T Number(const QString& text)
+QString Text(std::string_view utf8)
 {
-    T value{};
-    if (const std::optional<RecordFault> fault = ReadRecordNumber(text.toStdString(), value)) {
-        Fail(ErrorNumber(*fault));
-    }
-    return value;
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-ParamDef ParseRecord(std::string_view line, int codePage)
+ParamDef ToDefinition(const ParamRecord& r)
 {
-    ParamRecord r;
-    RecordError failure;
-    if (!ParseParamRecord(line, codePage, r, failure)) {
-        Fail(ErrorNumber(failure.Fault));
+    if (r.NumberFault) {
+        Fail(ErrorNumber(*r.NumberFault));
     }
     ParamDef def;
     def.CondCount = r.CondCount;
-    def.ParamNo = Number<std::int16_t>(r.Pr);
-    def.HelpId = Number<std::int16_t>(r.HelpId);
-    def.Name = std::move(r.Name);
-    def.Unit = std::move(r.Unit);
-    for (std::size_t k = 0; k < 3; ++k) {
-        def.Increment[k] = Number<float>(r.Min[k]);
-    }
-    def.FactoryText = NormaliseFactoryText(r.Factory.toStdString());
-    def.FunctionMask = Number<std::int16_t>(r.FuncCode);
-    def.RangeCheck = Number<std::uint8_t>(r.RangeCheck);
+    def.ParamNo = r.ParamNo;
+    def.HelpId = r.HelpNo;
+    def.Name = Text(r.Name);
+    def.Unit = Text(r.Unit);
+    def.Increment = r.Increment;
+    def.FactoryText = NormaliseFactoryText(r.Factory);
+    def.FunctionMask = r.FunctionMask;
+    def.RangeCheck = r.NoRangeCheck;
     def.RangeCount = r.RangeCount;
-    def.Ranges = std::move(r.Ranges);
+    def.Ranges.assign(r.Ranges.begin(), r.Ranges.end());
     def.Ranges.resize(static_cast<std::size_t>(def.RangeCount) + 1);
-    def.Conditions = std::move(r.Conds);
+    def.Conditions.reserve(r.Conds.size());
+    for (const PrCond& c : r.Conds) {
+        def.Conditions.push_back({Text(c.Kind), c.Flags, Text(c.Value), Text(c.Extra)});
+    }
     return def;
 }
 
 // The general text of a Single.
 QString SingleText(const QString& text)
 {
-    return SingleToText(static_cast<float>(LeadingNumber(text.toStdString())));
+    return QString::fromStdString(SingleToText(static_cast<float>(LeadingNumber(text.toStdString()))));
 }
 
 void ApplyCapacityDefault(ParamDef& def, const StationAdjustments& station)
@@ -146,22 +140,22 @@ QString NormaliseFactoryText(std::string_view text)
     return QString::number(LeadingNumber(text), 'g', 15);
 }
 
-bool ReadParamDefRecords(std::string_view bytes, int codePage, const StationAdjustments& station,
-                         std::vector<ParamDef>& defs, DefReadError& error)
+bool ReadParamDefRecords(const ModelFileContents& model, const StationAdjustments& station, std::vector<ParamDef>& defs,
+                         DefReadError& error)
 {
     std::size_t position = 0;
     try {
-        for (std::string_view line : SplitTextLines(bytes)) {
-            if (line.find_first_not_of(" \t") == std::string_view::npos) {
-                continue;
-            }
+        for (const ParamRecord& record : model.Records) {
             if (position >= defs.size()) {
                 Fail(kErrSubscript);
             }
-            ParamDef def = ParseRecord(line, codePage);
+            ParamDef def = ToDefinition(record);
             ApplyCapacityDefault(def, station);
             ApplyOptionCards(def, station);
             defs[position++] = std::move(def);
+        }
+        if (model.Stop) {
+            Fail(position >= defs.size() ? kErrSubscript : ErrorNumber(model.Stop->Fault));
         }
     } catch (const DefReadError& e) {
         error = e;

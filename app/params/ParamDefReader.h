@@ -6,6 +6,7 @@
 
 #include "app/params/CapacityDefaults.h"
 #include "app/params/ParamDef.h"
+#include "modelfile/ModelFile.h"
 
 #include <QString>
 
@@ -26,11 +27,12 @@ struct DefReadError {
     QString Description;
 };
 
-// Reads the records of `bytes` (the text after the "[Paramater]" line) into
-// `defs`, whose size is the room the table has, from position 0. Blank lines are
-// skipped. A record with RangeCount 0 may hold one (min, max) pair or none.
-// False with `error` on the first bad record; the records before it stay.
-[[nodiscard]] bool ReadParamDefRecords(std::string_view bytes, int codePage, const StationAdjustments& station,
+// Reads the records of `model` into `defs`, whose size is the room the table has,
+// from position 0; a record the model's reading stopped at (Stop) counts as a bad
+// record after them. False with `error` on the first bad record (one whose number
+// fields are not numbers, one beyond the room, or the one the reading stopped at);
+// the records before it stay.
+[[nodiscard]] bool ReadParamDefRecords(const ModelFileContents& model, const StationAdjustments& station,
                                        std::vector<ParamDef>& defs, DefReadError& error);
 
 // The factory text of a record normalised: its leading number in general form

@@ -1,8 +1,7 @@
 #include "app/params/ParamDefinitions.h"
 
-#include "app/core/FileErrors.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFile.h"
+#include "app/core/ModelDefinitionFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/SystemDataRecord.h"
@@ -50,9 +49,9 @@ void LoadModelDefinitions(std::optional<int> listKind)
         ShowMessage(kMsgNoModelFile);
         return;
     }
-    std::string bytes;
-    const std::size_t start = ReadFileBytes(path, bytes) == 0 ? FindParamSection(bytes) : std::string::npos;
-    if (start == std::string::npos) {
+    ModelFileContents definition;
+    std::string refusal;
+    if (!LoadModelDefinition(path, definition, refusal) && !definition.Stop) {
         ShowMessage(kMsgBadModelFile);
         return;
     }
@@ -72,8 +71,7 @@ void LoadModelDefinitions(std::optional<int> listKind)
         station.OptionNames[j] = entry.OptionName[j].Text();
     }
     DefReadError error;
-    if (!ReadParamDefRecords(std::string_view(bytes).substr(start), ModelFileCodePage(path), station,
-                             Params().ParamDefs, error)) {
+    if (!ReadParamDefRecords(definition, station, Params().ParamDefs, error)) {
         SetRuntimeError(error.Number, error.Description);
         ShowMessage(kMsgUnexpectedError);
     }

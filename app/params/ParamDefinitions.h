@@ -13,7 +13,8 @@
 
 // Loads the definitions for CurrentStation; with a list kind, first records the
 // station's identity for it. Message 15 (no model file) or 16 (no parameter section)
-// leaves the table as it was; message 500 on a bad record keeps the records before it.
+// leaves the table as it was (also for a file the reader refuses whole, such as one cut
+// short of its parameter count); message 500 on a bad record keeps the records before it.
 void LoadModelDefinitions(std::optional<int> listKind = std::nullopt);
 
 // The first definition of `paramNo`, copied; false when there is none.

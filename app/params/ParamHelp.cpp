@@ -1,9 +1,9 @@
 #include "app/params/ParamHelp.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/Settings.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "app/shell/frmMainFlame.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Settings.h"
@@ -15,6 +14,7 @@
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
 #include "app/shell/MainPollingHost.h"
+#include "modelfile/CommaItems.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/system/StationBox.h"
 
-#include "app/core/CommaItems.h"
 #include "app/core/SystemDataRecord.h"
+#include "modelfile/CommaItems.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // Station models from the model definition files of a folder, read with the
-// application core's model-file reader.
-#include <QDir>
-#include <QString>
-
+// model-file library's reader.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "app/core/ModelFile.h"
+#include "modelfile/CommaItems.h"
+#include "modelfile/ModelFile.h"
 #include "tools/drivesim/ModelFolder.h"
 
 namespace drivesim {
@@ -23,21 +22,27 @@ struct UnitName {
 constexpr UnitName kUnits[] = {{"Hz", 1},  {"A", 2},  {"V", 3},    {"s", 4},   {"%", 5},   {"kW", 6}, {"r/min", 7},
                                {"ohm", 8}, {"mH", 9}, {"min", 10}, {"hr", 11}, {"mA", 12}, {"K", 18}, {"ms", 19}};
 
-int UnitCode(const QString& unit)
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t b = text.find_first_not_of(" \t");
+    return b == std::string_view::npos ? std::string_view() : text.substr(b, text.find_last_not_of(" \t") - b + 1);
+}
+
+int UnitCode(std::string_view unit)
 {
     for (const UnitName& u : kUnits) {
-        if (unit.trimmed() == QString::fromLatin1(u.text))
+        if (Trimmed(unit) == u.text)
             return u.code;
     }
     return 0;
 }
 
 // Decimal places of a minimum increment such as "0.01".
-int DecimalsOf(const QString& increment)
+int DecimalsOf(std::string_view increment)
 {
-    const QString text = increment.trimmed();
-    const int point = text.indexOf(QLatin1Char('.'));
-    return point < 0 ? 0 : std::min(3, static_cast<int>(text.size()) - point - 1);
+    const std::string_view text = Trimmed(increment);
+    const std::size_t point = text.find('.');
+    return point == std::string_view::npos ? 0 : std::min(3, static_cast<int>(text.size() - point - 1));
 }
 
 std::uint32_t Raw(double value, int decimals)
@@ -53,10 +58,10 @@ std::uint32_t Raw(double value, int decimals)
 ParamSpec SpecOf(const ParamRecord& record)
 {
     ParamSpec spec;
-    spec.number = record.Pr.trimmed().toInt();
+    spec.number = record.ParamNo;
     spec.decimals = DecimalsOf(record.Min[0]);
     spec.unit = UnitCode(record.Unit);
-    spec.factory = Raw(record.Factory.trimmed().toDouble(), spec.decimals);
+    spec.factory = Raw(WholeNumber(record.Factory).value_or(0.0), spec.decimals);
     spec.min = 0xFFFFFFFFu;
     for (const SettingRange& range : record.Ranges) {
         const double low = range.Min;
@@ -81,34 +86,52 @@ ParamSpec SpecOf(const ParamRecord& record)
     return spec;
 }
 
+// The model definition files of the folder, sorted by name.
+std::vector<std::filesystem::path> ModelFilesIn(const std::string& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() &&
+            (extension == ".INE" || extension == ".INV" || extension == ".ine" || extension == ".inv"))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::uint32_t Hundredths(double value)
+{
+    return static_cast<std::uint32_t>(std::lround(value * 100.0));
+}
+
 }  // namespace
 
 std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string& note)
 {
     note.clear();
     std::vector<StationModel> models;
-    const QDir dir(QString::fromStdString(folder));
-    const QStringList files = dir.entryList({"*.INE", "*.INV", "*.ine", "*.inv"}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        std::ifstream in(dir.filePath(file).toStdString(), std::ios::binary);
+    const std::vector<std::filesystem::path> files = ModelFilesIn(folder);
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ModelFileContents contents;
-        QString error;
-        if (!ParseModelFile(bytes, ModelFileCodePage(file), contents, error)) {
-            note += file.toStdString() + ": " + error.toStdString() + "; ";
+        std::string error;
+        if (!ParseModelFile(bytes, ModelFileCodePage(file.string()), contents, error)) {
+            note += file.filename().string() + ": " + error + "; ";
             continue;
         }
+        const MachineInfo& info = contents.Info;
         StationModel model;
-        model.name = contents.Info.Name.trimmed().toStdString();
-        model.modelCode = contents.Info.Code.trimmed().toInt(nullptr, 16);
-        model.voltageClass = contents.Info.VCapacity.trimmed().toInt();
-        const auto& capacities = contents.Info.Capacity;
-        const auto& currents = contents.Info.ICapacity;
-        for (qsizetype i = 0; i < capacities.size(); ++i) {
+        model.name = Trimmed(info.Name);
+        model.modelCode = info.ModelCode.value_or(0);
+        model.voltageClass = info.VoltageClass.value_or(0);
+        for (std::size_t i = 0; i < info.CapacityKw.size(); ++i) {
             StationModel::Rating rating;
-            rating.capacityCode = static_cast<int>(std::lround(capacities[i].toDouble() * 100.0));
-            if (i < currents.size())
-                rating.ratedCurrent = static_cast<std::uint32_t>(std::lround(currents[i].toDouble() * 100.0));
+            rating.capacityCode = static_cast<int>(Hundredths(info.CapacityKw[i]));
+            if (i < info.RatedCurrent.size())
+                rating.ratedCurrent = Hundredths(info.RatedCurrent[i]);
             model.ratings.push_back(rating);
         }
         if (!model.ratings.empty()) {
@@ -119,7 +142,7 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
             model.params.push_back(SpecOf(record));
         models.push_back(std::move(model));
     }
-    if (files.isEmpty())
+    if (files.empty())
         note = "no model definition files in " + folder + "; using the built-in models";
     return models;
 }

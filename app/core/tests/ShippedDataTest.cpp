@@ -2,7 +2,7 @@
 #include "DataFolder.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
-#include "app/core/ModelFile.h"
+#include "app/core/ModelDefinitionFile.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/ReferenceData.h"
@@ -78,13 +78,14 @@ TEST_P(ShippedDataTest, EveryModelFileFollowsTheFormat)
         std::string bytes;
         ASSERT_EQ(ReadFileBytes(path, bytes), 0);
         ModelFileContents contents;
-        QString error;
-        ASSERT_TRUE(ParseModelFile(bytes, ModelFileCodePage(path), contents, error)) << error.toStdString();
+        std::string error;
+        ASSERT_TRUE(LoadModelDefinition(path, contents, error)) << error;
         EXPECT_EQ(static_cast<int>(contents.Records.size()), contents.Info.Paramater) << entry.toStdString();
         EXPECT_GE(contents.Records.size(), 150u);
-        EXPECT_EQ(FormatModelFile(contents.Info, contents.Records, ModelFileCodePage(path)), bytes);
+        EXPECT_EQ(FormatModelFile(contents.Info, contents.Records, ModelFileCodePage(path.toStdString())), bytes);
         for (const ParamRecord& r : contents.Records) {
-            EXPECT_GE(r.RangeCount, 1) << r.Pr.toStdString();
+            EXPECT_GE(r.RangeCount, 1) << r.Pr;
+            EXPECT_FALSE(r.NumberFault) << r.Pr;
         }
     }
 }
@@ -93,10 +94,13 @@ TEST_P(ShippedDataTest, VectorSeriesHasEveryNamedParameter)
 {
     ListModelFiles();
     const QString path = LanguageFolder() + (GetParam() == kLanguageJapanese ? "/VQP340.INV" : "/VQP340.INE");
-    std::string bytes;
-    ASSERT_EQ(ReadFileBytes(path, bytes), 0);
+    ModelFileContents model;
+    std::string error;
+    ASSERT_TRUE(LoadModelDefinition(path, model, error)) << error;
     std::vector<int> numbers;
-    ASSERT_TRUE(ReadParamNumbers(bytes, numbers));
+    for (const ParamRecord& r : model.Records) {
+        numbers.push_back(r.ParamNo);
+    }
     const std::set<int> have(numbers.begin(), numbers.end());
     std::vector<int> named = {0,   1,   2,   3,   7,   8,   9,   12,  13,  14,  18,  19,  20,  21,
                               22,  30,  38,  39,  44,  54,  55,  56,  63,  70,  71,  77,  78,  79,

@@ -8,14 +8,17 @@
 // sized by its counts.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = "[Paramater]\r\n" + std::string(reinterpret_cast<const char*>(data), size);
     StationAdjustments station;
     station.Series = size % 2 == 0 ? 37 : 247;
     station.OptionNames = {QStringLiteral("K3N             "), QString(), QString()};
     for (int codePage : {932, 1252}) {
+        ModelFileContents model;
+        std::string refusal;
+        (void)ParseModelFile(bytes, codePage, model, refusal);
         std::vector<ParamDef> defs(8);
         DefReadError error;
-        (void)ReadParamDefRecords(bytes, codePage, station, defs, error);
+        (void)ReadParamDefRecords(model, station, defs, error);
         if (defs.size() != 8) {
             std::abort();
         }

@@ -23,12 +23,21 @@ StationAdjustments Station(int series, std::array<const char*, 3> options = {"xx
     return s;
 }
 
+// The model of a file whose record section is `text`.
+ModelFileContents Model(const std::string& text)
+{
+    ModelFileContents model;
+    std::string refusal;
+    (void)ParseModelFile("[Paramater]\r\n" + text, kCodePage, model, refusal);
+    return model;
+}
+
 // Reads `text` into a table of `room` records.
 std::vector<ParamDef> Read(const std::string& text, const StationAdjustments& station, std::size_t room = 4)
 {
     std::vector<ParamDef> defs(room);
     DefReadError error;
-    EXPECT_TRUE(ReadParamDefRecords(text, kCodePage, station, defs, error)) << error.Description.toStdString();
+    EXPECT_TRUE(ReadParamDefRecords(Model(text), station, defs, error)) << error.Description.toStdString();
     return defs;
 }
 
@@ -210,7 +219,7 @@ TEST_P(ReadErrorTest, StopsWithTheRunTimeErrorAndKeepsTheRecordsBefore)
     const ErrorCase& c = GetParam();
     std::vector<ParamDef> defs(2);
     DefReadError error;
-    EXPECT_FALSE(ReadParamDefRecords(c.text, kCodePage, Station(245), defs, error)) << c.label;
+    EXPECT_FALSE(ReadParamDefRecords(Model(c.text), Station(245), defs, error)) << c.label;
     EXPECT_EQ(error.Number, c.errorNumber) << c.label;
     EXPECT_EQ(error.Description, ErrorDescription(c.errorNumber)) << c.label;
     for (int k = 0; k < 2; ++k) {

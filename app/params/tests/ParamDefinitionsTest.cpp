@@ -104,6 +104,8 @@ TEST_F(ParamDefinitionsTest, ABadRecordShowsMessage500AndKeepsTheRecordsBefore)
     std::vector<std::string> records = kRecords;
     records[2] = "0,9,1009,Broken,A,0.1,-1,-1,0,1,0,2,0";
     ConfigureL3(records);
+    ASSERT_EQ(boxes.boxes.size(), 1u);  // the station's values refuse the broken file (message 16)
+    boxes.boxes.clear();
     LoadModelDefinitions();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("62"))) << boxes.boxes[0].message.toStdString();

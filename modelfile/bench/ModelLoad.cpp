@@ -1,16 +1,13 @@
 // Loading the model definition files: the shipped set and a generated set of 40 files
 // of 1000 parameters each, timed beside merely reading the same bytes, so the cost
 // of parsing shows as the ratio of the two.
-#include "app/core/FileErrors.h"
-#include "app/core/Language.h"
-#include "app/core/ModelFile.h"
-#include "app/core/ModelFiles.h"
-#include "app/core/Settings.h"
+#include "modelfile/ModelFile.h"
 #include "platform/CodePage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -33,17 +30,7 @@ public:
     ModelSet(const ModelSet&) = delete;
     ModelSet& operator=(const ModelSet&) = delete;
 
-    [[nodiscard]] const fs::path& Root() const { return root_; }
     [[nodiscard]] fs::path Language() const { return root_ / "files/us"; }
-
-    // Points the program at this set.
-    void Use() const
-    {
-        Settings().ProgramDirOverride = QString::fromStdString(root_.string());
-        Settings().ProgramDir = QString::fromStdString(root_.string());
-        Settings().LanguageBase = kLanguageEnglish;
-        Settings().InvFilePath = QStringLiteral("*.INE");
-    }
 
 private:
     fs::path root_;
@@ -53,7 +40,7 @@ ModelSet& Shipped()
 {
     static ModelSet set("bench-shipped-");
     static bool filled = [] {
-        const fs::path data = fs::path(__FILE__).parent_path() / "../../../data/files/us";
+        const fs::path data = fs::path(__FILE__).parent_path() / "../../data/files/us";
         for (const auto& entry : fs::directory_iterator(data)) {
             if (entry.path().extension() == ".INE") {
                 fs::copy_file(entry.path(), set.Language() / entry.path().filename());
@@ -71,29 +58,29 @@ ModelSet& Generated()
     static bool filled = [] {
         for (int f = 0; f < kGeneratedFiles; ++f) {
             MachineInfo info;
-            info.Name = QStringLiteral("VQ-G%1").arg(f, 3, 10, QLatin1Char('0'));
-            info.VCapacity = QStringLiteral("4");
-            info.Code = QStringLiteral("00F7");
-            info.Capacity = {QStringLiteral("0.75"), QStringLiteral("7.5")};
-            info.ICapacity = {QStringLiteral("2"), QStringLiteral("16")};
-            info.Option = {QStringLiteral("xx")};
+            info.Name = "VQ-G" + std::string(f < 10 ? "00" : "0") + std::to_string(f);
+            info.VCapacity = "4";
+            info.Code = "00F7";
+            info.Capacity = {"0.75", "7.5"};
+            info.ICapacity = {"2", "16"};
+            info.Option = {"xx"};
+            std::deque<std::string> texts;  // what the records' fields view
             std::vector<ParamRecord> records(kGeneratedParams);
             for (int p = 0; p < kGeneratedParams; ++p) {
                 ParamRecord& r = records[static_cast<std::size_t>(p)];
                 r.CondCount = p % 7 == 0 ? 1 : 0;
-                r.Pr = QString::number(p);
-                r.HelpId = QString::number(1000 + p);
-                r.Name = QStringLiteral("Generated parameter %1").arg(p);
-                r.Unit = QStringLiteral("Hz");
-                r.Min[0] = QStringLiteral("0.01");
-                r.Min[1] = r.Min[2] = QStringLiteral("-1");
-                r.Factory = QStringLiteral("60");
-                r.FuncCode = QStringLiteral("3");
-                r.RangeCheck = QStringLiteral("0");
+                r.Pr = texts.emplace_back(std::to_string(p));
+                r.HelpId = texts.emplace_back(std::to_string(1000 + p));
+                r.Name = texts.emplace_back("Generated parameter " + std::to_string(p));
+                r.Unit = "Hz";
+                r.Min = {"0.01", "-1", "-1"};
+                r.Factory = "60";
+                r.FuncCode = "3";
+                r.RangeCheck = "0";
                 r.RangeCount = 2;
                 r.Ranges = {{400.0f, 0.0f}, {-1.0f, 9999.0f}};
                 if (r.CondCount) {
-                    r.Conds = {{QStringLiteral("MODE"), 0, QStringLiteral("2"), QString()}};
+                    r.Conds = {{"MODE", 0, "2", {}}};
                 }
             }
             const std::string name = std::string("G").append(std::to_string(f)).append(".INE");
@@ -106,16 +93,24 @@ ModelSet& Generated()
     return set;
 }
 
+// The bytes of a file in one read.
+std::string ReadWhole(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string data(static_cast<std::size_t>(fs::file_size(path)), '\0');
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
 // Runs `work` on the bytes of every file of the set, once per iteration.
 template <typename Work>
 void EachFile(benchmark::State& state, ModelSet& set, Work work)
 {
-    set.Use();
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (const auto& entry : fs::directory_iterator(set.Language())) {
-            std::string data;
-            (void)ReadFileBytes(QString::fromStdString(entry.path().string()), data);
+            const std::string data = ReadWhole(entry.path());
             bytes += static_cast<std::int64_t>(data.size());
             work(data);
         }
@@ -128,15 +123,17 @@ void ReadBytes(benchmark::State& state, ModelSet& set)
     EachFile(state, set, [](const std::string& data) { benchmark::DoNotOptimize(data.data()); });
 }
 
-// Start-up's part: the file list and the model table from the [Inverter] sections.
+// Start-up's part: the machine information of every file for the model list.
 void LoadModelList(benchmark::State& state, ModelSet& set)
 {
-    set.Use();
-    for (auto _ : state) {
-        ListModelFiles();
-        LoadModelTable();
-        benchmark::DoNotOptimize(Models.data());
-    }
+    EachFile(state, set, [&](const std::string& data) {
+        MachineInfo info;
+        std::string error;
+        if (!ReadMachineInfo(data, platform::kCodePageWestern, info, error)) {
+            state.SkipWithError("a model file's machine information was refused");
+        }
+        benchmark::DoNotOptimize(info.Name.data());
+    });
 }
 
 // Every file parsed whole, parameter records included.
@@ -144,14 +141,13 @@ void ParseWholeFiles(benchmark::State& state, ModelSet& set)
 {
     EachFile(state, set, [&](const std::string& data) {
         ModelFileContents contents;
-        QString error;
+        std::string error;
         if (!ParseModelFile(data, platform::kCodePageWestern, contents, error)) {
             state.SkipWithError("a model file did not parse");
         }
         benchmark::DoNotOptimize(contents.Records.data());
     });
 }
-
 void BM_ShippedReadBytes(benchmark::State& state)
 {
     ReadBytes(state, Shipped());

@@ -1,4 +1,4 @@
-#include "app/core/CommaItems.h"
+#include "modelfile/CommaItems.h"
 
 #include <gtest/gtest.h>
 

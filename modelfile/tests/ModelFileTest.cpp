@@ -1,4 +1,5 @@
-#include "app/core/ModelFile.h"
+#include "modelfile/ModelFile.h"
+#include "modelfile/NumberText.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,9 @@ constexpr int kWestern = platform::kCodePageWestern;
 TEST(ModelFileTest, RecordWithTwoRangesAndAModeCondition)
 {
     ParamRecord r;
-    QString error;
-    ASSERT_TRUE(
-        ParseParamRecord("1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,MODE,1,2", kWestern, r, error))
-        << error.toStdString();
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord("1,9,1009,Rated current,A,0.01,0.1,-1,0,1,1,2,0,500,9999,0,MODE,1,2", r, error))
+        << error.Description;
     EXPECT_EQ(r.Pr, "9");
     EXPECT_EQ(r.HelpId, "1009");
     EXPECT_EQ(r.Name, "Rated current");
@@ -26,29 +26,29 @@ TEST(ModelFileTest, RecordWithTwoRangesAndAModeCondition)
     EXPECT_EQ(r.Conds[0].Kind, "MODE");
     EXPECT_EQ(r.Conds[0].Flags, 1);
     EXPECT_EQ(r.Conds[0].Value, "2");
-    EXPECT_TRUE(r.Conds[0].Extra.isEmpty());
+    EXPECT_TRUE(r.Conds[0].Extra.empty());
 }
 
 TEST(ModelFileTest, RecordWithoutRangesEndsAtItsCount)
 {
     ParamRecord r;
-    QString error;
-    ASSERT_TRUE(ParseParamRecord("0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0", kWestern, r, error));
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord("0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0", r, error));
     EXPECT_EQ(r.RangeCount, 0);
     EXPECT_TRUE(r.Ranges.empty());
-    EXPECT_EQ(FormatParamRecord(r, kWestern), "0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0");
+    EXPECT_EQ(FormatParamRecord(r), "0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0");
 }
 
 TEST(ModelFileTest, RangeConditionTakesItsFourthField)
 {
     const std::string line = "4,7,1007,Acc,s,0.1,0.01,-1,5,1,0,1,0,3600,MODE,0,2,128,3,10,11,OP,1,OPT-CC,79,1,0";
     ParamRecord r;
-    QString error;
-    ASSERT_TRUE(ParseParamRecord(line, kWestern, r, error)) << error.toStdString();
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord(line, r, error)) << error.Description;
     ASSERT_EQ(r.Conds.size(), 4u);
     EXPECT_EQ(r.Conds[1].Extra, "11");
     EXPECT_EQ(r.Conds[2].Kind, "OP");
-    EXPECT_EQ(FormatParamRecord(r, kWestern), line);
+    EXPECT_EQ(FormatParamRecord(r), line);
 }
 
 TEST(ModelFileTest, MalformedRecordsAreRefused)
@@ -67,11 +67,11 @@ TEST(ModelFileTest, MalformedRecordsAreRefused)
     };
     for (const char* line : bad) {
         ParamRecord r;
-        r.Name = QStringLiteral("kept");
-        QString error;
-        EXPECT_FALSE(ParseParamRecord(line, kWestern, r, error)) << line;
+        r.Name = "kept";
+        RecordError error;
+        EXPECT_FALSE(ParseParamRecord(line, r, error)) << line;
         EXPECT_EQ(r.Name, "kept");
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.Description.empty());
     }
 }
 
@@ -88,8 +88,8 @@ TEST_P(RangeCountZeroTest, CarriesOnePairOrNoneAndWritesBackTheSameLine)
 {
     const RangeCountZeroCase& c = GetParam();
     ParamRecord r;
-    QString error;
-    ASSERT_TRUE(ParseParamRecord(c.line, kWestern, r, error)) << c.label << ": " << error.toStdString();
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord(c.line, r, error)) << c.label << ": " << error.Description;
     EXPECT_EQ(r.RangeCount, 0) << c.label;
     ASSERT_EQ(r.Ranges.size(), c.pairs) << c.label;
     if (c.pairs == 1) {
@@ -97,7 +97,7 @@ TEST_P(RangeCountZeroTest, CarriesOnePairOrNoneAndWritesBackTheSameLine)
         EXPECT_EQ(r.Ranges[0].Max, 120.0f) << c.label;
     }
     EXPECT_EQ(r.Conds.size(), c.conds) << c.label;
-    EXPECT_EQ(FormatParamRecord(r, kWestern), c.line) << c.label;
+    EXPECT_EQ(FormatParamRecord(r), c.line) << c.label;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,9 +120,9 @@ TEST_P(RecordFaultTest, NamesWhyTheLineIsRefused)
 {
     ParamRecord r;
     RecordError error;
-    ASSERT_FALSE(ParseParamRecord(GetParam().line, kWestern, r, error)) << GetParam().line;
+    ASSERT_FALSE(ParseParamRecord(GetParam().line, r, error)) << GetParam().line;
     EXPECT_EQ(error.Fault, GetParam().fault) << GetParam().line;
-    EXPECT_FALSE(error.Description.isEmpty());
+    EXPECT_FALSE(error.Description.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,24 +163,66 @@ TEST(ModelFileTest, WholeFileRoundTrip)
         "[Paramater]\r\n0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,30\r\n"
         "1,79,1079,Operation mode,,1,-1,-1,0,1,0,1,0,8,MODE,0,2\r\n";
     ModelFileContents contents;
-    QString error;
-    ASSERT_TRUE(ParseModelFile(text, kWestern, contents, error)) << error.toStdString();
+    std::string error;
+    ASSERT_TRUE(ParseModelFile(text, kWestern, contents, error)) << error;
     EXPECT_EQ(contents.Info.Name, "VQ-K340");
-    EXPECT_EQ(contents.Info.Capacity, (QStringList{"0.4", "7.5"}));
-    EXPECT_EQ(contents.Info.Option, (QStringList{"xx", "OPT-AX1"}));
+    EXPECT_EQ(contents.Info.Capacity, (std::vector<std::string>{"0.4", "7.5"}));
+    EXPECT_EQ(contents.Info.CapacityKw, (std::vector<double>{0.4, 7.5}));
+    EXPECT_EQ(contents.Info.RatedCurrent, (std::vector<double>{1.2, 16}));
+    EXPECT_EQ(contents.Info.Option, (std::vector<std::string>{"xx", "OPT-AX1"}));
+    EXPECT_EQ(contents.Info.VoltageClass, 4);
+    EXPECT_EQ(contents.Info.ModelCode, 0xA5);
     EXPECT_EQ(contents.Info.Paramater, 2);
     ASSERT_EQ(contents.Records.size(), 2u);
+    EXPECT_EQ(contents.Records[1].ParamNo, 79);
+    EXPECT_FALSE(contents.Stop);
     EXPECT_EQ(FormatModelFile(contents.Info, contents.Records, kWestern), text);
+}
+
+TEST(ModelFileTest, RecordsOutliveTheBytesAndShareTheirText)
+{
+    ModelFileContents copy;
+    {
+        std::string bytes = "[Paramater]\r\n0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0\r\n";
+        ModelFileContents contents;
+        std::string error;
+        ASSERT_TRUE(ParseModelFile(bytes, kWestern, contents, error)) << error;
+        bytes.assign(bytes.size(), 'x');
+        copy = contents;
+    }
+    ASSERT_EQ(copy.Records.size(), 1u);
+    EXPECT_EQ(copy.Records[0].Name, "Speed");
+    EXPECT_EQ(FormatParamRecord(copy.Records[0]), "0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0");
+}
+
+TEST(ModelFileTest, NumberFieldsAreReadOnceAndTheFirstFaultNamed)
+{
+    ParamRecord r;
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord("0,&H10,1016,Speed,Hz,0.01,0.1,-1,30,3,1,0", r, error));
+    EXPECT_EQ(r.ParamNo, 16);
+    EXPECT_EQ(r.HelpNo, 1016);
+    EXPECT_EQ(r.Increment, (std::array<float, 3>{0.01f, 0.1f, -1.0f}));
+    EXPECT_EQ(r.FunctionMask, 3);
+    EXPECT_EQ(r.NoRangeCheck, 1);
+    EXPECT_FALSE(r.NumberFault);
+    ASSERT_TRUE(ParseParamRecord("0,99999,1,A,,x,-1,-1,0,0,0,0", r, error));
+    EXPECT_EQ(r.NumberFault, RecordFault::TooLarge);
+    ASSERT_TRUE(ParseParamRecord("0,1,1,A,,x,-1,-1,0,0,0,0", r, error));
+    EXPECT_EQ(r.NumberFault, RecordFault::NotANumber);
+    EXPECT_EQ(r.Name, "A");
 }
 
 TEST(ModelFileTest, JapaneseTextsDecodeFromShiftJis)
 {
     const std::string name = platform::EncodeCodePage("トルクブースト", platform::kCodePageJapanese);
-    ParamRecord r;
-    QString error;
-    ASSERT_TRUE(
-        ParseParamRecord("0,0,1000," + name + ",%,0.1,-1,-1,6,1,0,1,0,30", platform::kCodePageJapanese, r, error));
-    EXPECT_EQ(r.Name, QStringLiteral("トルクブースト"));
+    ModelFileContents contents;
+    std::string error;
+    ASSERT_TRUE(ParseModelFile("[Paramater]\r\n0,0,1000," + name + ",%,0.1,-1,-1,6,1,0,1,0,30\r\n",
+                               platform::kCodePageJapanese, contents, error))
+        << error;
+    ASSERT_EQ(contents.Records.size(), 1u);
+    EXPECT_EQ(contents.Records[0].Name, "トルクブースト");
 }
 
 TEST(ModelFileTest, MachineInformationRules)
@@ -189,54 +231,87 @@ TEST(ModelFileTest, MachineInformationRules)
                              "ICapacity0=4\r\nICapacity1=5\r\nCode=\"00FF\"\r\nTypeCode=\r\nName=second\r\n"
                              "[Other]\r\nParamater=9\r\n";
     MachineInfo info;
-    info.VCapacity = QStringLiteral("kept");
-    QString error;
-    ASSERT_TRUE(ReadMachineInfo(IniSection(text, "Inverter", kWestern), info, error));
+    info.VCapacity = "kept";
+    std::string error;
+    ASSERT_TRUE(ReadMachineInfo(text, kWestern, info, error));
     EXPECT_EQ(info.Name, "VQ-A");
-    EXPECT_EQ(info.Capacity.size(), 3);
-    EXPECT_EQ(info.ICapacity.size(), 2);
+    EXPECT_EQ(info.Capacity.size(), 3u);
+    EXPECT_EQ(info.ICapacity.size(), 2u);
     EXPECT_EQ(info.Code, "00FF");
+    EXPECT_EQ(info.ModelCode, 0xFF);
     EXPECT_EQ(info.VCapacity, "kept");
+    EXPECT_EQ(info.VoltageClass, std::nullopt);
     EXPECT_EQ(info.Paramater, 0);
 }
 
 TEST(ModelFileTest, MissingNameLeavesTheRecordAndBadCountFails)
 {
     MachineInfo info;
-    info.Name = QStringLiteral("old");
-    QString error;
-    ASSERT_TRUE(ReadMachineInfo(IniSection("[Inverter]\r\nParamater=3\r\n", "Inverter", kWestern), info, error));
+    info.Name = "old";
+    std::string error;
+    ASSERT_TRUE(ReadMachineInfo("[Inverter]\r\nParamater=3\r\n", kWestern, info, error));
     EXPECT_EQ(info.Name, "old");
     EXPECT_EQ(info.Paramater, 0);
-    EXPECT_FALSE(
-        ReadMachineInfo(IniSection("[Inverter]\r\nName=A\r\nParamater=70000\r\n", "Inverter", kWestern), info, error));
-    EXPECT_EQ(info.Name, "old");
+    for (const char* count : {"70000", "-5", "x"}) {
+        EXPECT_FALSE(
+            ReadMachineInfo(std::string("[Inverter]\r\nName=A\r\nParamater=") + count + "\r\n", kWestern, info, error))
+            << count;
+        EXPECT_EQ(info.Name, "old");
+        EXPECT_NE(error.find(count), std::string::npos) << error;
+    }
 }
 
 TEST(ModelFileTest, LongValueIsCutTo127Bytes)
 {
     MachineInfo info;
-    QString error;
-    ASSERT_TRUE(ReadMachineInfo(
-        IniSection("[Inverter]\r\nName=" + std::string(200, 'N') + "\r\n", "Inverter", kWestern), info, error));
-    EXPECT_EQ(info.Name.size(), 127);
+    std::string error;
+    ASSERT_TRUE(ReadMachineInfo("[Inverter]\r\nName=" + std::string(200, 'N') + "\r\n", kWestern, info, error));
+    EXPECT_EQ(info.Name.size(), 127u);
 }
 
-TEST(ModelFileTest, ParamNumbersLineByLine)
+struct RefusedFileCase {
+    const char* label;
+    const char* text;
+    std::size_t recordsKept;
+    bool stopped;
+};
+
+class RefusedFileTest : public ::testing::TestWithParam<RefusedFileCase> {};
+
+TEST_P(RefusedFileTest, IsRefusedWithTheRecordsBefore)
 {
-    std::vector<int> numbers;
-    EXPECT_FALSE(ReadParamNumbers("[Inverter]\r\nName=A\r\n[paramater]\r\n0,1", numbers));
-    ASSERT_TRUE(ReadParamNumbers("[Paramater]\r\n0,1,x\r\n0,2.5,y\r\n\r\n0,&H10\r\n0\r\n0,99999\r\n", numbers));
-    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 16, 0, 0}));
+    const RefusedFileCase& c = GetParam();
+    ModelFileContents contents;
+    std::string error;
+    EXPECT_FALSE(ParseModelFile(c.text, kWestern, contents, error)) << c.label;
+    EXPECT_FALSE(error.empty()) << c.label;
+    EXPECT_EQ(contents.Records.size(), c.recordsKept) << c.label;
+    EXPECT_EQ(contents.Stop.has_value(), c.stopped) << c.label;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    ::testing::Values(
+        RefusedFileCase{"no record section", "[Inverter]\r\nName=A\r\n[paramater]\r\n0,1", 0, false},
+        RefusedFileCase{"negative count", "[Inverter]\r\nName=A\r\nParamater=-5\r\n[Paramater]\r\n", 0, false},
+        RefusedFileCase{"cut inside a record",
+                        "[Inverter]\r\nName=A\r\nParamater=2\r\n[Paramater]\r\n0,1,1,A,,1,-1,-1,0,0,0,1,0,9\r\n0,2,2,B",
+                        1, true},
+        RefusedFileCase{"cut after a record",
+                        "[Inverter]\r\nName=A\r\nParamater=3\r\n[Paramater]\r\n0,1,1,A,,1,-1,-1,0,0,0,1,0,9\r\n", 1,
+                        false}));
 
 TEST(ModelFileTest, SingleTextUsesAPoint)
 {
     EXPECT_EQ(SingleToText(0.5f), "0.5");
     EXPECT_EQ(SingleToText(400.0f), "400");
     EXPECT_EQ(SingleToText(99.59f), "99.59");
-    EXPECT_EQ(ModelFileCodePage(QStringLiteral("/a/vqm440.inv")), platform::kCodePageJapanese);
-    EXPECT_EQ(ModelFileCodePage(QStringLiteral("/a/VQM440.INE")), platform::kCodePageWestern);
+    EXPECT_EQ(SingleToText(0.01f), "0.01");
+    EXPECT_EQ(SingleToText(-1.0f), "-1");
+    EXPECT_EQ(SingleToText(1.0e7f), "1e+07");
+    EXPECT_EQ(SingleToText(1234567.0f), "1234567");
+    EXPECT_EQ(ModelFileCodePage("/a/vqm440.inv"), platform::kCodePageJapanese);
+    EXPECT_EQ(ModelFileCodePage("/a/VQM440.INE"), platform::kCodePageWestern);
 }
 
 }  // namespace

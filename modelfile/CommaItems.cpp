@@ -1,4 +1,4 @@
-#include "app/core/CommaItems.h"
+#include "modelfile/CommaItems.h"
 
 #include <algorithm>
 #include <charconv>
@@ -107,6 +107,12 @@ double RadixNumber(std::string_view s, std::size_t& consumed)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
+// Decimal digits that always fit a double's mantissa exactly, and the powers of ten
+// that are exact doubles up to that many fraction digits.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The decimal number at the start of `s` (no blanks in it); `consumed` gets its length.
 double DecimalNumber(std::string_view s, std::size_t& consumed)
 {
@@ -115,21 +121,27 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
         ++i;
     }
     std::size_t mantissa = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-        ++i;
+    std::size_t fraction = 0;
+    std::uint64_t digitsValue = 0;
+    const auto digit = [&](char c) {
+        digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(c - '0');
         ++mantissa;
+    };
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        digit(s[i++]);
     }
     if (i < s.size() && s[i] == '.') {
         ++i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-            ++i;
-            ++mantissa;
+            digit(s[i++]);
+            ++fraction;
         }
     }
     if (mantissa == 0) {
         consumed = 0;
         return 0.0;
     }
+    const std::size_t mantissaEnd = i;
     bool decimalExponent = false;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
@@ -145,6 +157,11 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
         }
     }
     consumed = i;
+    if (i == mantissaEnd && mantissa <= kExactDigits) {
+        // Few enough digits to be exact in a double: one correctly rounded division.
+        const double value = static_cast<double>(digitsValue) / kPowersOfTen[fraction];
+        return s[0] == '-' ? -value : value;
+    }
     const std::size_t from = s[0] == '+' || s[0] == '-' ? 1 : 0;
     std::string_view digits = s.substr(from, i - from);
     std::string spelled;
@@ -201,6 +218,13 @@ std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
 {
     std::vector<std::string_view> items;
     items.reserve(16);
+    SplitCommaLineViews(line, items);
+    return items;
+}
+
+void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& items)
+{
+    items.clear();
     std::size_t pos = 0;
     bool comma = false;
     do {
@@ -209,7 +233,6 @@ std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
     if (comma) {
         items.emplace_back();  // a comma at the end of the line opens one more, empty item
     }
-    return items;
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view text)

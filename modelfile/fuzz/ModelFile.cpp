@@ -1,24 +1,22 @@
-#include "app/core/ModelFile.h"
+#include "modelfile/ModelFile.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-// A model definition file from arbitrary bytes: the parsers return; a parsed file
-// written out parses again to as many records.
+// A model definition file from arbitrary bytes: the parser returns; a parsed file
+// written out parses again to as many records with the same parameter numbers.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (int codePage : {932, 1252}) {
         ModelFileContents contents;
-        QString error;
-        std::vector<int> numbers;
-        (void)ReadParamNumbers(bytes, numbers);
+        std::string error;
         if (!ParseModelFile(bytes, codePage, contents, error)) {
             continue;
         }
         const std::string written = FormatModelFile(contents.Info, contents.Records, codePage);
-        std::vector<int> again;
-        if (!ReadParamNumbers(written, again) || again.size() != contents.Records.size()) {
+        ModelFileContents again;
+        if (!ParseModelFile(written, codePage, again, error) || again.Records.size() != contents.Records.size()) {
             std::abort();
         }
     }

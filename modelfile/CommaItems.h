@@ -34,6 +34,8 @@ private:
 [[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
 // The same as views into the line, without copying.
 [[nodiscard]] std::vector<std::string_view> SplitCommaLineViews(std::string_view line);
+// The same into `items` (cleared first), reusing its room.
+void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& items);
 
 // The lines of a text, split at LF with a CR before it dropped; a final line
 // without a line end counts, an empty tail after the last line end does not.

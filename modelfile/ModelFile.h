@@ -1,0 +1,47 @@
+// One model definition file (*.INV Japanese, *.INE English) read from or written to
+// bytes: the [Inverter] machine information and the [Paramater] records, one record
+// per line. Needs none of the program's globals, so every program that reads or
+// writes these files (main program, editor, drive simulator) uses it.
+#pragma once
+
+#include "modelfile/MachineInfo.h"
+#include "modelfile/ParamRecord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The header line of the parameter section.
+inline constexpr std::string_view kParamSectionHeader = "[Paramater]";
+
+// A whole file read once: the machine information and every record line after
+// "[Paramater]". The records' texts view Text, the record section decoded to UTF-8,
+// which copies of the contents share.
+struct ModelFileContents {
+    MachineInfo Info;
+    std::vector<ParamRecord> Records;
+    std::shared_ptr<const std::string> Text;
+    // The record that ended the reading, when one could not be read; Records then
+    // holds those before it.
+    std::optional<RecordError> Stop;
+};
+
+// 932 for a name ending in ".INV" (any case), else 1252.
+[[nodiscard]] int ModelFileCodePage(std::string_view fileName);
+
+// The offset just past the "[Paramater]" line (exact match), or npos.
+[[nodiscard]] std::size_t FindParamSection(std::string_view bytes);
+
+// Blank lines in the record section are skipped. False with a description when the
+// machine information is refused or the file has no "[Paramater]" line (`out`
+// unchanged), when a record is malformed (`out` holds the records before it and Stop
+// why), or when the file holds fewer records than its Paramater count (`out` holds
+// them all).
+[[nodiscard]] bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out, std::string& error);
+
+// The whole file in `codePage`, CR LF after every line; Paramater written as the
+// record count.
+[[nodiscard]] std::string FormatModelFile(const MachineInfo& info, const std::vector<ParamRecord>& records,
+                                          int codePage);

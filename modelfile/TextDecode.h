@@ -1,0 +1,8 @@
+// 8-bit file text to the program's UTF-8: plain ASCII passes unchanged, anything else
+// goes through the code page's conversion.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+[[nodiscard]] std::string DecodeText(std::string_view bytes, int codePage);
