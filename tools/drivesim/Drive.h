@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,8 +63,13 @@ private:
     [[nodiscard]] Reply ReadClearList(const std::string& data) const;
     [[nodiscard]] Reply ParameterClear(int code, const std::string& data);
     [[nodiscard]] Reply E2Rom(bool write, const std::string& data);
-    // Operation, monitor, identity, analyzer and trace (DriveOperation.cpp).
+    // The answer to an instruction code through the dispatch table (DriveDispatch.cpp).
     [[nodiscard]] Reply Dispatch(int code, const std::string& data, Clock::time_point now);
+    // Operation, monitor, identity, analyzer and trace (DriveOperation.cpp).
+    [[nodiscard]] Reply SetMode(int mode);
+    [[nodiscard]] Reply Setting(int code) const;
+    [[nodiscard]] Reply WriteFrequency(const std::string& data);
+    [[nodiscard]] Reply SetPuCode(const std::string& data);
     [[nodiscard]] Reply Control(int bits, Clock::time_point now);
     [[nodiscard]] Reply Monitor(int item, Clock::time_point now);
     [[nodiscard]] Reply History(int index, const std::string& data) const;

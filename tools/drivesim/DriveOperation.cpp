@@ -1,5 +1,5 @@
 // The operation, monitor, diagnosis, identity, analyzer and trace instructions of
-// a simulated drive, and the dispatch of every instruction code.
+// a simulated drive.
 #include <sstream>
 
 #include "tools/drivesim/Drive.h"
@@ -8,7 +8,6 @@ namespace drivesim {
 
 namespace {
 
-constexpr int kParamCount = 1000;
 constexpr char kLevel2Code[] = "6815";
 constexpr char kLevel3Code[] = "6816";
 constexpr auto kTuneStage = std::chrono::milliseconds(700);
@@ -292,144 +291,43 @@ Reply Drive::Handle(const Request& request, Clock::time_point now)
     return Dispatch(static_cast<int>(code), request.data, now);
 }
 
-Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now)
+Reply Drive::SetMode(int mode)
+{
+    mode_ = mode;
+    return Reply::Accepted();
+}
+
+Reply Drive::Setting(int code) const
+{
+    static constexpr int kParams[3] = {7, 8, 22};
+    const int number = kParams[code - 0x0642];
+    const ParamSpec* spec = model_.Find(number);
+    const int attribute = spec != nullptr ? spec->Attribute() : 0;
+    const auto value = values_.find(number);
+    return Reply::WithData("00" + Hex(value == values_.end() ? 0 : value->second, 6) +
+                           Hex(static_cast<std::uint32_t>(attribute), 2) + "00");
+}
+
+Reply Drive::WriteFrequency(const std::string& data)
 {
     std::uint32_t value = 0;
-    if (code < kParamCount)
-        return ReadParameter(code, data);
-    if (code >= 0x2000 && code < 0x2000 + kParamCount)
-        return ReadParameter(code - 0x2000, data);
-    if (code >= 0x4000 && code < 0x4000 + kParamCount)
-        return ReadInitValue(code - 0x4000);
-    if (code >= 0x8000 && code < 0x8000 + kParamCount)
-        return WriteParameter(code - 0x8000, data);
-    if (code >= 0xA000 && code < 0xA000 + kParamCount)
-        return WriteParameter(code - 0xA000, data);
-    if (code >= 0x8510 && code <= 0x8514 && code != 0x8512) {
-        mode_ = code - 0x8510;
-        return Reply::Accepted();
-    }
-    if (code >= 0x84F8 && code <= 0x84FA)
-        return ParameterClear(code, data);
-    if (code >= 0x8700 && code <= 0x8704)
-        return AnalyzerCommand(code, data, now);
-    if (code >= 0x0620 && code <= 0x0622)
-        return Reply::WithData(model_.options[static_cast<std::size_t>(code - 0x0620)]);
-    if (code >= 0x0631 && code <= 0x0638)
-        return History(code - 0x0630, data);
-    if (code >= 0x0642 && code <= 0x0644) {
-        static constexpr int kParams[3] = {7, 8, 22};
-        const int number = kParams[code - 0x0642];
-        const ParamSpec* spec = model_.Find(number);
-        const int attribute = spec != nullptr ? spec->Attribute() : 0;
-        return Reply::WithData("00" + Hex(values_[number], 6) + Hex(static_cast<std::uint32_t>(attribute), 2) + "00");
-    }
-    if (code >= 0x0650 && code <= 0x0658)
-        return Location(false, code - 0x064F);
-    if (code >= 0x065A && code <= 0x065F)
-        return Location(true, code - 0x0659);
-    switch (code) {
-    case 0x0462:
-        return ReadClearList(data);
-    case 0x8461:
-        return ClearList(data);
-    case 0x0505:
-        return Reply::WithData(Hex(static_cast<std::uint32_t>(AutoTuneStatus(now)), 4));
-    case 0x0F04:
-        return E2Rom(false, data);
-    case 0x8F04:
-        return E2Rom(true, data);
-    case 0x84E0:
-        Reset();
-        return Reply::Silent();
-    case 0x0502:
-    case 0x0503:
-        return Reply::WithData("00" + Hex(motion_.SetFrequency(), 6) + Hex((2 << 5) | 1, 2) + "00");
-    case 0x8502:
-    case 0x8503:
-        if (data.size() != 8 || !ParseHex(data.substr(0, 6), value))
-            return Reply::Refused(kNakFormat);
-        if (value > values_[1])
-            return Reply::Refused(kNakRange);
-        motion_.SetFrequency(value);
-        return Reply::Accepted();
-    case 0x0504:
-        return Reply::WithData(Hex(StatusWord(), 4));
-    case 0x8504:
-        if (data.size() != 4 || !ParseHex(data, value))
-            return Reply::Refused(kNakFormat);
-        return Control(static_cast<int>(value), now);
-    case 0x0510:
-        return Reply::WithData(Hex(ModeWord(now), 4));
-    case 0x8628:
-        history_.clear();
-        return Reply::Accepted();
-    case 0x852F:
-        return Control(0x02, now);
-    case 0x853F:
-        return Control(0x04, now);
-    case 0x854F:
-        return Control(0x00, now);
-    case 0x0FE6:
-        if (data.size() != 4 || !ParseHex(data, value))
-            return Reply::Refused(kNakFormat);
-        if (traceDirty_)
-            RecordTrace();
-        return Reply::WithData(Hex(trace_.Word(static_cast<std::uint16_t>(value)), 4));
-    case 0x0FE0:
-        return Memory(1, data);
-    case 0x0FF0:
-        return Memory(2, data);
-    case 0x0640:
-        return Reply::WithData(Hex(troubleA1_, 8));
-    case 0x0641:
-        return Reply::WithData(Hex(static_cast<std::uint32_t>(alarm_), 4) +
-                               Hex(history_.empty() ? 0 : history_.front().frequency, 6) + Hex((2 << 5) | 1, 2));
-    case 0x0623:
-        return Reply::WithData(Hex(inputBits_ | (StatusWord() & 0x06), 4) + "0000");
-    case 0x0624:
-        return Reply::WithData(Hex(OutputBits(), 4) + "0000");
-    case 0x062A:
-        return Reply::WithData(Hex(inputBits_, 8) + "0000");
-    case 0x062B:
-        return Reply::WithData(Hex(OutputBits(), 8) + "0000");
-    case 0x0500:
-        return Reply::WithData(Hex(static_cast<std::uint32_t>(model_.modelCode), 2) +
-                               Hex(static_cast<std::uint32_t>(model_.capacityCode), 4) +
-                               Hex(static_cast<std::uint32_t>(model_.voltageClass), 1) + "0");
-    case 0x8500:
-        if (data.size() != 8 || !ParseHex(data.substr(0, 2), value))
-            return Reply::Refused(kNakFormat);
-        puCode_ = static_cast<int>(value);
-        puVersion_ = data.substr(2, 4);
-        puSubNumber_ = data[6];
-        return Reply::Accepted();
-    case 0x0FD0:
-        return Reply::WithData(std::string(1, model_.subNumber) + "000" + model_.version);
-    case 0x0FD1:
-        return Reply::WithData(std::string(1, model_.subNumber) + model_.region + "00" + model_.version);
-    case 0x8F5A:
-        return Release(2, data);
-    case 0x8FA5:
-        return Release(3, data);
-    case 0x0700:
-        return Reply::WithData(Hex(static_cast<std::uint32_t>(analyzer_.Status(now)), 2) +
-                               Hex(static_cast<std::uint32_t>(analyzer_.Error()), 2));
-    case 0x0706:
-        return Reply::WithData(Hex(analyzer_.RatingTorque(model_.capacityCode), 8));
-    case 0x0707:
-        if (data.size() != 4 || !ParseHex(data, value) || value > 255)
-            return Reply::Refused(kNakRange);
-        return Reply::WithData(Hex(analyzer_.Torque(static_cast<int>(value)), 4) +
-                               Hex(analyzer_.Speed(static_cast<int>(value)), 4));
-    default:
-        break;
-    }
-    if (code >= 0x0600 && code < 0x0670)
-        return Monitor(code - 0x0600, now);
-    if (code >= 0x0670 && code <= 0x076F)
-        return Monitor(code - 0x0670, now);
-    return Reply::Refused(kNakInstruction);
+    if (data.size() != 8 || !ParseHex(data.substr(0, 6), value))
+        return Reply::Refused(kNakFormat);
+    if (value > values_[1])
+        return Reply::Refused(kNakRange);
+    motion_.SetFrequency(value);
+    return Reply::Accepted();
+}
+
+Reply Drive::SetPuCode(const std::string& data)
+{
+    std::uint32_t value = 0;
+    if (data.size() != 8 || !ParseHex(data.substr(0, 2), value))
+        return Reply::Refused(kNakFormat);
+    puCode_ = static_cast<int>(value);
+    puVersion_ = data.substr(2, 4);
+    puSubNumber_ = data[6];
+    return Reply::Accepted();
 }
 
 std::string Drive::Describe(Clock::time_point now)
