@@ -39,11 +39,12 @@ write_demo_system() {
 sim_pid=""
 args=("$@")
 if [ -z "${KELDARE_PORT1:-}" ] && [ -x "$bin/drivesim" ]; then
-  link="$build/drivesim.pty"
-  control="$build/drivesim.ctl"
-  rm -f "$link"
-  # Control commands can be written to the FIFO, for example:
-  #   echo "fault 2 noreply" > build/run/drivesim.ctl
+  # Each run has a link and a control FIFO of its own, so a second run leaves the
+  # drives of the first one alone.
+  link="$build/drivesim.$$.pty"
+  control="$build/drivesim.$$.ctl"
+  echo "Simulated drives on $link; control commands go to $control, for example:"
+  echo "  echo \"fault 2 noreply\" > $control"
   "$bin/drivesim" --link "$link" --control "$control" --models "$bin/files/us" \
     --station "0:${demo_models[0]}" --station "1:${demo_models[1]}" --station "2:${demo_models[2]}" </dev/null &
   sim_pid=$!
@@ -53,7 +54,7 @@ if [ -z "${KELDARE_PORT1:-}" ] && [ -x "$bin/drivesim" ]; then
   named=""
   for a in "${args[@]}"; do [ -f "$a" ] && named=1; done
   if [ -z "$named" ]; then
-    write_demo_system > "$build/demo.dsf"
+    write_demo_system > "$build/demo.dsf.$$" && mv -f "$build/demo.dsf.$$" "$build/demo.dsf"
     args+=("$build/demo.dsf")
   fi
 fi
