@@ -1,0 +1,215 @@
+#include "editor/DocumentFile.h"
+
+#include "editor/EditorTexts.h"
+#include "modelfile/CommaItems.h"
+#include "modelfile/ModelFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+
+#include <cmath>
+#include <deque>
+#include <limits>
+
+namespace {
+
+constexpr int kTextCarriesNoSeparators = 303;
+constexpr int kTextLeadingQuote = 304;
+constexpr int kTextBlankEnds = 305;
+constexpr int kTextNotInCodePage = 306;
+constexpr int kBadPr = 307;
+constexpr int kBadHelpId = 308;
+constexpr int kBadFuncCode = 309;
+constexpr int kNoLists = 310;
+constexpr int kFewCurrents = 311;
+constexpr int kNotWritten = 312;
+constexpr int kTooManyItems = 316;
+constexpr int kHeaderBase = 100;
+constexpr int kRowColumnReason = 301;
+constexpr int kNotSaved = 302;
+
+bool HasBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'));
+}
+
+bool Encodable(const QString& text, int codePage)
+{
+    const std::string utf8 = text.toStdString();
+    return platform::DecodeCodePage(platform::EncodeCodePage(utf8, codePage), codePage) == utf8;
+}
+
+// A text written into a field as it is: no separator, no quote or blank that the
+// reader would take away, carried by the code page.
+std::optional<int> FieldFault(const QString& text, int codePage)
+{
+    if (text.contains(QLatin1Char(',')) || HasBreak(text)) {
+        return kTextCarriesNoSeparators;
+    }
+    if (text.startsWith(QLatin1Char('"'))) {
+        return kTextLeadingQuote;
+    }
+    if (text != text.trimmed()) {
+        return kTextBlankEnds;
+    }
+    if (!Encodable(text, codePage)) {
+        return kTextNotInCodePage;
+    }
+    return std::nullopt;
+}
+
+// A whole number that fits 16 bits (empty reads 0), as the main program reads it.
+bool IsInteger(const QString& text)
+{
+    const std::optional<double> number = WholeNumber(text.toStdString());
+    return number && std::floor(*number) == *number && ToInteger(*number);
+}
+
+std::optional<int> NumberFieldFault(const QString& cell, int codePage, int notANumber)
+{
+    if (const std::optional<int> fault = FieldFault(cell, codePage)) {
+        return fault;
+    }
+    return IsInteger(cell) ? std::nullopt : std::optional<int>(notANumber);
+}
+
+std::optional<int> CellFault(int col, const QString& cell, const EditorRecord& record, int codePage)
+{
+    if (HasBreak(cell)) {
+        return kTextCarriesNoSeparators;
+    }
+    switch (col) {
+    case kColPr:
+        return NumberFieldFault(cell, codePage, kBadPr);
+    case kColHelpId:
+        return NumberFieldFault(cell, codePage, kBadHelpId);
+    case kColFuncCode:
+        return HexToFuncCode(cell) ? std::nullopt : std::optional<int>(kBadFuncCode);
+    case kColName:
+    case kColUnit:
+        return FieldFault(cell, codePage);
+    case kColRange:
+        return record.Ranges.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())
+                   ? std::optional<int>(kTooManyItems)
+                   : std::nullopt;
+    case kColConds:
+        if (record.Conds.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+            return kTooManyItems;
+        }
+        for (const EditorCond& c : record.Conds) {
+            for (const QString* text : {&c.Kind, &c.Value, &c.Extra}) {
+                if (const std::optional<int> fault = FieldFault(*text, codePage)) {
+                    return fault;
+                }
+            }
+        }
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<SaveRefusal> CheckMachineInfo(const MachineInfo& info, int codePage)
+{
+    if (info.Capacity.empty() || info.Option.empty()) {
+        return SaveRefusal{0, 0, kNoLists};
+    }
+    if (info.ICapacity.size() < info.Capacity.size()) {
+        return SaveRefusal{0, 0, kFewCurrents};
+    }
+    std::vector<const std::string*> texts = {&info.Name, &info.TypeCode, &info.VCapacity, &info.Code,
+                                             &info.SoftWareVersion};
+    for (const auto* list : {&info.Capacity, &info.ICapacity, &info.Option}) {
+        for (const std::string& text : *list) {
+            texts.push_back(&text);
+        }
+    }
+    for (const std::string* text : texts) {
+        const QString value = QString::fromStdString(*text);
+        if (HasBreak(value) || !Encodable(value, codePage)) {
+            return SaveRefusal{0, 0, HasBreak(value) ? kTextCarriesNoSeparators : kTextNotInCodePage};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& out, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString();
+        return false;
+    }
+    ModelFileContents contents;
+    contents.Info = info;
+    std::string reason;
+    if (!ParseModelFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                        ModelFileCodePage(path.toStdString()), contents, reason)) {
+        error = QString::fromStdString(reason);
+        return false;
+    }
+    out.Info = std::move(contents.Info);
+    out.Records.clear();
+    out.Records.reserve(contents.Records.size());
+    for (const ParamRecord& record : contents.Records) {
+        out.Records.push_back(FromFileRecord(record));
+    }
+    return true;
+}
+
+std::optional<SaveRefusal> CheckDocument(const MachineInfo& info, const std::vector<RowCells>& rows, int codePage)
+{
+    if (const std::optional<SaveRefusal> refused = CheckMachineInfo(info, codePage)) {
+        return refused;
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const EditorRecord record = CellsToRecord(rows[r]);
+        for (int col = 1; col <= kGridColumns; ++col) {
+            if (const std::optional<int> fault =
+                    CellFault(col, rows[r][static_cast<std::size_t>(col - 1)], record, codePage)) {
+                return SaveRefusal{static_cast<int>(r) + 1, col, *fault};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+QString RefusalMessage(const SaveRefusal& refusal)
+{
+    const QString reason = EditorText(refusal.Reason);
+    const QString where =
+        refusal.Row == 0
+            ? reason
+            : ExpandMessage(kRowColumnReason, {QStringLiteral("|1"), QString::number(refusal.Row), QStringLiteral("|2"),
+                                               EditorText(kHeaderBase + refusal.Col), QStringLiteral("|3"), reason});
+    return where + QLatin1Char('\n') + EditorText(kNotSaved);
+}
+
+bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows, QString& error)
+{
+    const int codePage = ModelFileCodePage(path.toStdString());
+    if (const std::optional<SaveRefusal> refused = CheckDocument(info, rows, codePage)) {
+        error = RefusalMessage(*refused);
+        return false;
+    }
+    std::vector<EditorRecord> records;
+    records.reserve(rows.size());
+    for (const RowCells& cells : rows) {
+        records.push_back(CellsToRecord(cells));
+    }
+    std::deque<std::string> texts;
+    const std::string bytes = FormatModelFile(info, ToFileRecords(records, texts), codePage);
+    if (!platform::WriteFileAtomically(path.toStdString(), bytes)) {
+        error = EditorText(kNotWritten);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// Opening and saving one model definition file of the editor through the shared
+// reader and writer: the file's machine information and one record per record
+// line read; a save checks everything first and replaces the file whole, so a
+// refused or failed save leaves the old bytes.
+#pragma once
+
+#include "editor/GridRows.h"
+#include "modelfile/MachineInfo.h"
+
+#include <QString>
+
+#include <vector>
+
+struct OpenedFile {
+    MachineInfo Info;
+    std::vector<EditorRecord> Records;
+};
+
+// False with the reason (for the error box titled with the path) when the file
+// cannot be read or the shared reader refuses it. `info` is the slot's machine
+// information before the read (a missing Name leaves it as it is).
+[[nodiscard]] bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& out, QString& error);
+
+// Where a save was refused: the 1-based row and column of the grid (0, 0 for the
+// machine information) and the reason, a text number of the string table.
+struct SaveRefusal {
+    int Row = 0;
+    int Col = 0;
+    int Reason = 0;
+};
+
+// The checks of a save: lists of the machine information, then every row's cells.
+[[nodiscard]] std::optional<SaveRefusal> CheckDocument(const MachineInfo& info, const std::vector<RowCells>& rows,
+                                                       int codePage);
+
+// Checks, builds and writes the file for `rows`; false with the message to show.
+// Paramater is written as the number of rows.
+[[nodiscard]] bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows,
+                                     QString& error);
+
+// The message for a refusal, naming the row and the column's header.
+[[nodiscard]] QString RefusalMessage(const SaveRefusal& refusal);

@@ -1,0 +1,144 @@
+// The document window: shipped files through the grid, cell changes, the entry
+// refusals, the grid's keys and the save outcomes.
+#include "WindowFixture.h"
+
+#include "editor/windows/DocumentWindow.h"
+#include "grid/view/GridView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTest>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+using DocumentWindowTest = WindowFixture;
+
+TEST_F(DocumentWindowTest, EveryShippedFileSavedFromItsGridIsByteIdentical)
+{
+    MainWindow& w = Start();
+    int files = 0;
+    for (const char* folder : {"files/jp", "files/us"}) {
+        const QDir dir(Shipped(folder));
+        for (const QString& name : dir.entryList({"*.INV", "*.INE"}, QDir::Files)) {
+            ASSERT_TRUE(w.OpenParamFile(dir.filePath(name))) << name.toStdString();
+            DocumentWindow* doc = w.ActiveDocument();
+            EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
+            ASSERT_TRUE(doc->Save(Temp(name)));
+            EXPECT_EQ(Bytes(Temp(name)), Bytes(dir.filePath(name))) << name.toStdString();
+            EXPECT_EQ(doc->windowTitle(), Temp(name));
+            w.Area().closeActiveSubWindow();
+            ++files;
+        }
+    }
+    EXPECT_EQ(files, 24);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DocumentWindowTest, TheGridShowsTheFirstRunColumnsAndFreezesPr)
+{
+    MainWindow& w = Start(Shipped("files/jp/VQP340.INV"));
+    GridModel& grid = w.ActiveDocument()->Grid();
+    for (int c = 1; c <= 13; ++c) {
+        EXPECT_EQ(grid.ColumnHidden(c), c == 7 || c == 8 || c == 11 || c == 13) << c;
+    }
+    EXPECT_EQ(grid.FrozenCols(), 1);
+    EXPECT_EQ(grid.Format(4, 1).Type, CellType::CheckBox);
+    EXPECT_EQ(grid.Format(5, 1).Type, CellType::List);
+    EXPECT_EQ(grid.Text(101, 0), QString());
+    int row = 0;
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (grid.Text(1, r) == QLatin1String("535")) {
+            row = r;
+        }
+    }
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(grid.Text(3, row), QStringLiteral("-400-400"));
+}
+
+TEST_F(DocumentWindowTest, AUserChangeMarksTheCellAndTheDocument)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    EXPECT_TRUE(grid.setData(grid.index(1, 1), QStringLiteral("Renamed")));
+    EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
+    EXPECT_EQ(grid.Format(2, 2).Fore, QColor(128, 0, 0));
+    EXPECT_TRUE(grid.setData(grid.index(1, 3), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(grid.Text(4, 2), QStringLiteral("0"));
+}
+
+TEST_F(DocumentWindowTest, CommasAndLineBreaksAreRefusedWhereTheFileCannotCarryThem)
+{
+    MainWindow& w = Start();
+    GridModel& grid = w.ActiveDocument()->Grid();
+    EXPECT_FALSE(grid.setData(grid.index(0, 1), QStringLiteral("a,b")));
+    EXPECT_FALSE(grid.setData(grid.index(0, 7), QStringLiteral("a\nb")));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(grid.Text(2, 1).isEmpty());
+    EXPECT_FALSE(w.Session().Slots.State(1).Modified);
+    EXPECT_TRUE(grid.setData(grid.index(0, 2), QStringLiteral("0-400,9999")));
+    EXPECT_TRUE(grid.setData(grid.index(0, 8), QStringLiteral("0,5")));
+}
+
+TEST_F(DocumentWindowTest, CtrlXCutsInTheGridAndCtrlAAddsARow)
+{
+    MainWindow& w = Start();
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    grid.SetText(2, 1, QStringLiteral("Name"));
+    grid.SetActiveCell(2, 1);
+    doc->View().setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(&doc->View(), Qt::Key_X, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(grid.Text(2, 1).isEmpty());
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Name"));
+    QTest::keyClick(&doc->View(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid.MaxRows(), 2);
+    EXPECT_EQ(w.CountLabel().text(), QStringLiteral("2"));
+}
+
+TEST_F(DocumentWindowTest, ARefusedSaveKeepsTheBytesAndTheModifiedFlag)
+{
+    const QString path = Temp("VXH200.INE");
+    QFile::copy(Shipped("files/us/VXH200.INE"), path);
+    MainWindow& w = Start(path);
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    ASSERT_TRUE(grid.setData(grid.index(0, 1), QStringLiteral("日本語")));
+    EXPECT_FALSE(doc->Save(doc->windowTitle()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, path);
+    EXPECT_TRUE(boxes[0].Text.contains(QStringLiteral("Row 1")));
+    EXPECT_EQ(Bytes(path), Bytes(Shipped("files/us/VXH200.INE")));
+    EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
+}
+
+TEST_F(DocumentWindowTest, TheUntitledDocumentSavedAndReopenedShowsItsRow)
+{
+    MainWindow& w = Start();
+    GridModel& grid = w.ActiveDocument()->Grid();
+    grid.setData(grid.index(0, 0), QStringLiteral("7"));
+    grid.setData(grid.index(0, 2), QStringLiteral("0-3600"));
+    savePaths = {Temp("NEW.INV")};
+    ASSERT_TRUE(w.ActiveDocument()->Save(w.ActiveDocument()->windowTitle()));
+    EXPECT_EQ(w.ActiveDocument()->windowTitle(), Temp("NEW.INV"));
+    EXPECT_FALSE(w.Session().Slots.State(1).Modified);
+    EXPECT_EQ(RecentFiles().front(), Temp("NEW.INV"));
+    ASSERT_TRUE(w.OpenParamFile(Temp("NEW.INV")));
+    EXPECT_EQ(w.ActiveDocument()->Grid().MaxRows(), 1);
+    EXPECT_EQ(w.ActiveDocument()->Grid().Text(3, 1), QStringLiteral("0-3600"));
+}
+
+}  // namespace

@@ -1,0 +1,176 @@
+// The main window: start-up, menu bars, tool-bar buttons and tips, the jump box,
+// the recent files and the end of the program.
+#include "WindowFixture.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/windows/DocumentWindow.h"
+#include "editor/windows/ToolTipWatch.h"
+#include "grid/view/GridView.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QStringList MenuTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions()) {
+        titles.push_back(action->text());
+    }
+    return titles;
+}
+
+using MainWindowTest = WindowFixture;
+
+TEST_F(MainWindowTest, StartsWithOneUntitledDocumentMaximised)
+{
+    MainWindow& w = Start();
+    ASSERT_EQ(w.Documents().size(), 1);
+    DocumentWindow* doc = w.Documents().front();
+    EXPECT_EQ(doc->Slot(), 1);
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("No Name"));
+    EXPECT_EQ(doc->Grid().MaxRows(), 1);
+    EXPECT_EQ(w.Session().Slots.Info(1).Paramater, 1);
+    EXPECT_EQ(w.CountLabel().text(), QStringLiteral("1"));
+    EXPECT_TRUE(w.TipPanel().text().isEmpty());
+    EXPECT_TRUE(w.isMaximized());
+    for (int n : {0, 1, 2, 10, 17}) {
+        EXPECT_TRUE(w.Button(n)->isEnabled()) << n;
+    }
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("Parameter File Editer")));
+}
+
+TEST_F(MainWindowTest, ACommandLineFileOpensAsTheActiveSecondDocument)
+{
+    const QString path = Shipped("files/us/VQP340.INE");
+    MainWindow& w = Start(path);
+    ASSERT_EQ(w.Documents().size(), 2);
+    ASSERT_NE(w.ActiveDocument(), nullptr);
+    EXPECT_EQ(w.ActiveDocument()->windowTitle(), path);
+    EXPECT_EQ(w.ActiveDocument()->Grid().MaxRows(), 675);
+    EXPECT_EQ(w.CountLabel().text(), QStringLiteral("675"));
+    EXPECT_EQ(RecentFiles().front(), path);
+    EXPECT_EQ(MenuTitles(w).size(), 5);
+    EXPECT_FALSE(w.Session().Slots.State(2).Modified);
+}
+
+TEST_F(MainWindowTest, AFailedOpenSaysWhyAndLeavesNoWindow)
+{
+    MainWindow& w = Start();
+    AddRecentFile(Temp("GONE.INE"));
+    EXPECT_FALSE(w.OpenParamFile(Temp("GONE.INE")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Title, Temp("GONE.INE"));
+    EXPECT_FALSE(boxes[0].Text.isEmpty());
+    EXPECT_EQ(w.Documents().size(), 1);
+    EXPECT_EQ(w.Session().Slots.Highest(), 2);
+    EXPECT_TRUE(w.Session().Slots.State(2).Free);
+    EXPECT_EQ(RecentFiles().front(), Temp("GONE.INE"));
+    EXPECT_TRUE(w.OpenParamFile(Shipped("files/us/VXH200.INE")));
+    EXPECT_EQ(w.ActiveDocument()->Slot(), 2);
+}
+
+TEST_F(MainWindowTest, TheShortMenuBarWhileNoDocumentAndDocumentButtonsOff)
+{
+    MainWindow& w = Start();
+    EXPECT_EQ(MenuTitles(w).size(), 5);
+    w.Area().closeAllSubWindows();
+    QApplication::processEvents();
+    EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&Visible", "&Window", "&Help"}));
+    EXPECT_TRUE(w.Button(0)->isEnabled());
+    for (int n : {1, 2, 10, 11, 12, 13, 14, 15, 16, 17}) {
+        EXPECT_FALSE(w.Button(n)->isEnabled()) << n;
+    }
+    EXPECT_FALSE(w.Session().Slots.AnyOpen());
+}
+
+TEST_F(MainWindowTest, TheJumpBoxMakesTheLastMatchingRowTheTopRow)
+{
+    MainWindow& w = Start();
+    GridModel& grid = w.ActiveDocument()->Grid();
+    grid.SetMaxRows(50);
+    grid.SetText(1, 3, "12");
+    grid.SetText(1, 40, "12");
+    grid.SetText(1, 7, "7");
+    grid.SetText(1, 2, "2");
+    grid.SetText(1, 9, "0");
+    const struct {
+        const char* typed;
+        int row;
+    } cases[] = {{"12", 40}, {"7a", 7}, {"1.5", 2}, {"2.5", 2}, {"ab", 9}};
+    for (const auto& c : cases) {
+        grid.SetActiveCell(5, 1);
+        w.JumpBox().setText(QString::fromLatin1(c.typed));
+        w.JumpToParameter();
+        EXPECT_EQ(grid.ActiveRow(), c.row) << c.typed;
+        EXPECT_EQ(grid.ActiveCol(), 1) << c.typed;
+        EXPECT_EQ(grid.TopRow(), c.row) << c.typed;
+    }
+    EXPECT_EQ(w.JumpBox().maxLength(), 3);
+}
+
+TEST_F(MainWindowTest, TheTipFollowsTheButtonUnderThePointer)
+{
+    MainWindow& w = Start();
+    QWidget* under = nullptr;
+    w.Tips().SetWidgetAt([&under](const QPoint&) { return under; });
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w.Button(11), &enter);
+    EXPECT_EQ(w.Tips().TipButton(), 11);
+    EXPECT_TRUE(w.Tips().Timer().isActive());
+    EXPECT_EQ(w.Tips().Timer().interval(), 500);
+    under = w.Button(11);
+    w.Tips().Check();
+    EXPECT_EQ(w.TipPanel().text(), QStringLiteral("Copy"));
+    under = nullptr;
+    w.Tips().Check();
+    EXPECT_TRUE(w.TipPanel().text().isEmpty());
+    EXPECT_FALSE(w.Tips().Timer().isActive());
+}
+
+TEST_F(MainWindowTest, CancelInTheCloseQuestionKeepsEverythingRunning)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    for (DocumentWindow* doc : w.Documents()) {
+        doc->Grid().setData(doc->Grid().index(0, 1), QStringLiteral("Changed"));
+    }
+    answers = {BoxAnswer::No, BoxAnswer::Cancel};
+    EXPECT_FALSE(CloseMain());
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(w.Documents().size(), 2);
+    EXPECT_TRUE(w.isVisible());
+    answers = {BoxAnswer::No, BoxAnswer::No};
+    EXPECT_TRUE(CloseMain());
+}
+
+TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
+{
+    MainWindow& w = Start();
+    DocumentWindow* doc = w.ActiveDocument();
+    doc->Grid().setData(doc->Grid().index(0, 0), QStringLiteral("5"));
+    ASSERT_TRUE(w.Session().Slots.State(1).Modified);
+
+    answers = {BoxAnswer::Yes};
+    EXPECT_FALSE(CloseMain());
+    EXPECT_EQ(w.Documents().size(), 1);
+    EXPECT_TRUE(w.Session().Slots.State(1).Modified);
+
+    answers = {BoxAnswer::Yes};
+    savePaths = {Temp("missing-folder/A.INV")};
+    EXPECT_FALSE(CloseMain());
+    EXPECT_EQ(w.Documents().size(), 1);
+    EXPECT_EQ(boxes.back().Title, Temp("missing-folder/A.INV"));
+
+    answers = {BoxAnswer::Yes};
+    savePaths = {Temp("A.INV")};
+    EXPECT_TRUE(CloseMain());
+    EXPECT_TRUE(QFileInfo::exists(Temp("A.INV")));
+}
+
+}  // namespace

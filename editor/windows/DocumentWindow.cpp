@@ -1,0 +1,496 @@
+#include "editor/windows/DocumentWindow.h"
+
+#include "editor/DocumentFile.h"
+#include "editor/EditorTexts.h"
+#include "editor/Preferences.h"
+#include "editor/windows/EditorMessage.h"
+#include "editor/windows/EditorSession.h"
+#include "grid/view/GridView.h"
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFontDialog>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHeaderBase = 100;
+constexpr int kUntitled = 7;
+constexpr int kCloseQuestion = 210;
+constexpr int kProgramTitle = 8;
+constexpr int kNoSeparators = 300;
+constexpr int kHeaderMarginPixels = 16;
+
+const QColor kChangedText(128, 0, 0);
+
+// Width in character widths of the grid font, or 0 to fit the header text.
+struct ColumnLayout {
+    int Col;
+    double Chars;
+    bool Centred;
+};
+
+constexpr ColumnLayout kColumns[] = {
+    {1, 4, true}, {2, 25, false}, {3, 20, false}, {4, 0, true},  {5, 7, true},  {6, 7, true},    {7, 7, true},
+    {8, 6, true}, {9, 0, true},   {10, 0, true},  {11, 0, true}, {12, 0, true}, {13, 20, false},
+};
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+CellFormat FormatOf(int col)
+{
+    CellFormat f;
+    f.Horizontal = col == kColName || col == kColRange || col == kColConds ? HAlign::Left : HAlign::Centre;
+    switch (col) {
+    case kColPr:
+    case kColHelpId:
+    case kColCondCount:
+        f.Type = CellType::Integer;
+        break;
+    case kColRangeCheck:
+        f.Type = CellType::CheckBox;
+        break;
+    case kColMin1:
+    case kColMin1 + 1:
+    case kColMin1 + 2:
+        f.Type = CellType::List;
+        f.ListItems = {QStringLiteral("1"), QStringLiteral("0.1"), QStringLiteral("0.01"), QStringLiteral("0.001")};
+        break;
+    case kColRange:
+    case kColConds:
+        f.EditLength = 100;
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+QAction* AddItem(QMenu* menu, int text, const QKeySequence& key = {})
+{
+    QAction* action = menu->addAction(EditorText(text));
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+    }
+    return action;
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(EditorSession& session, int slot, QWidget* parent)
+    : QWidget(parent), session_(session), slot_(slot), view_(new GridView(model_, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+    BuildMenus();
+    InitGrid();
+    ApplyFont();
+    view_->installEventFilter(this);
+    qApp->installEventFilter(this);
+    connect(&model_, &GridModel::Changed, this, &DocumentWindow::MarkChanged);
+    connect(&model_, &GridModel::ActiveCellChanged, this, [this](int, int row) {
+        if (row > 0) {
+            emit ActiveRowChanged(model_.Text(kColPr, row));
+        }
+    });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int section) {
+        view_->resizeColumnToContents(section);
+        model_.SetColumnWidth(section + 1, PixelsToTwips(view_->columnWidth(section), model_.Dpi()));
+    });
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { EditMenu()->popup(view_->viewport()->mapToGlobal(at)); });
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    qDeleteAll(menus_);
+}
+
+void DocumentWindow::BuildMenus()
+{
+    QMenu* file = new QMenu(EditorText(10));
+    connect(AddItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+            [this] { emit OpenRequested(QString()); });
+    connect(AddItem(file, 12), &QAction::triggered, this,
+            [this] { parentWidget() ? parentWidget()->close() : close(); });
+    file->addSeparator();
+    connect(AddItem(file, 13), &QAction::triggered, this, [this] { Save(windowTitle()); });
+    connect(AddItem(file, 14), &QAction::triggered, this, [this] { Save(QString()); });
+    file->addSeparator();
+    AddItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P))->setEnabled(false);
+    file->addSeparator();
+    connect(AddItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this,
+            &DocumentWindow::ExitRequested);
+    recentSeparator_ = file->addSeparator();
+    recentSeparator_->setVisible(false);
+    for (int k = 0; k < kRecentFiles; ++k) {
+        QAction* entry = file->addAction(QString());
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this, [this, entry] { emit OpenRequested(entry->text()); });
+        recent_.push_back(entry);
+    }
+
+    QMenu* edit = new QMenu(EditorText(20));
+    connect(AddItem(edit, 21, QKeySequence(Qt::SHIFT | Qt::Key_Insert)), &QAction::triggered, this,
+            &DocumentWindow::Cut);
+    connect(AddItem(edit, 22, QKeySequence(Qt::CTRL | Qt::Key_Insert)), &QAction::triggered, this,
+            &DocumentWindow::Copy);
+    pasteAction_ = AddItem(edit, 23);
+    connect(pasteAction_, &QAction::triggered, this, &DocumentWindow::Paste);
+    AddItem(edit, 24)->setEnabled(false);
+    edit->addSeparator();
+    connect(AddItem(edit, 25, QKeySequence(Qt::CTRL | Qt::Key_A)), &QAction::triggered, this, &DocumentWindow::AddRows);
+    connect(AddItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
+            &DocumentWindow::DeleteRows);
+    edit->addSeparator();
+    AddItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F))->setEnabled(false);
+    AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R))->setEnabled(false);
+    edit->addSeparator();
+    AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M))->setEnabled(false);
+
+    QMenu* visible = new QMenu(EditorText(30));
+    connect(AddItem(visible, 34, QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
+            &DocumentWindow::ColumnsRequested);
+    visible->addSeparator();
+    toolBarAction_ = AddItem(visible, 31);
+    statusBarAction_ = AddItem(visible, 32);
+    for (auto [action, bar] : {std::pair{toolBarAction_, 0}, std::pair{statusBarAction_, 1}}) {
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::triggered, this, [this, bar](bool shown) { emit BarToggled(bar, shown); });
+    }
+    visible->addSeparator();
+    connect(AddItem(visible, 33), &QAction::triggered, this, &DocumentWindow::ChooseFont);
+
+    QMenu* window = new QMenu(EditorText(40));
+    connect(AddItem(window, 41), &QAction::triggered, this, [this] { emit ArrangeRequested(false); });
+    connect(AddItem(window, 42), &QAction::triggered, this, [this] { emit ArrangeRequested(true); });
+
+    QMenu* help = new QMenu(EditorText(45));
+    connect(AddItem(help, 46), &QAction::triggered, this, [this] { emit HelpRequested(1); });
+    help->addSeparator();
+    connect(AddItem(help, 47), &QAction::triggered, this, &DocumentWindow::AboutRequested);
+
+    menus_ = {file, edit, visible, window, help};
+    for (QMenu* menu : menus_) {
+        addActions(menu->actions());
+    }
+}
+
+void DocumentWindow::InitGrid()
+{
+    model_.SetMaxCols(kGridColumns);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (int c = 1; c <= kGridColumns; ++c) {
+        model_.SetColumnFormat(c, FormatOf(c));
+        model_.SetText(c, 0, EditorText(kHeaderBase + c));
+    }
+    model_.SetFrozenCols(1);
+    model_.SetEntryCheck([this](int col, int, const QString& text) { return EntryAllowed(col, text); });
+    ApplyColumnHidden();
+}
+
+void DocumentWindow::ApplyFont()
+{
+    const EditorFont& f = session_.Font;
+    QFont font(f.Name, 10);
+    font.setPointSizeF(f.Size > 0 ? f.Size : 12.0);
+    font.setItalic(f.Italic);
+    font.setBold(f.Bold);
+    model_.SetFont(font);
+    view_->horizontalHeader()->setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const ColumnLayout& c : kColumns) {
+        const double pixels = c.Chars > 0
+                                  ? c.Chars * metrics.averageCharWidth()
+                                  : metrics.horizontalAdvance(EditorText(kHeaderBase + c.Col)) + kHeaderMarginPixels;
+        model_.SetColumnWidth(c.Col, PixelsToTwips(pixels, model_.Dpi()));
+    }
+}
+
+void DocumentWindow::ApplyColumnHidden()
+{
+    for (int c = 1; c <= kGridColumns; ++c) {
+        model_.SetColumnHidden(c, session_.ColumnHidden[static_cast<std::size_t>(c - 1)]);
+    }
+}
+
+bool DocumentWindow::EntryAllowed(int col, const QString& text)
+{
+    const bool commaAllowed = col == kColRange || col == kColFactory || col == kColConds;
+    const bool breaks =
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'));
+    if (breaks || (!commaAllowed && text.contains(QLatin1Char(',')))) {
+        ShowBox(this, {EditorText(kNoSeparators), EditorText(kProgramTitle), BoxButtons::Ok});
+        return false;
+    }
+    return true;
+}
+
+void DocumentWindow::Fill(const std::vector<EditorRecord>& records)
+{
+    model_.SetRedraw(false);
+    model_.SetMaxRows(static_cast<int>(records.size()));
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        const RowCells cells = RecordToCells(records[r]);
+        for (int c = 1; c <= kGridColumns; ++c) {
+            model_.SetText(c, static_cast<int>(r) + 1, cells[static_cast<std::size_t>(c - 1)]);
+        }
+    }
+    model_.SetRedraw(true);
+    emit RowCountChanged(model_.MaxRows());
+}
+
+std::vector<RowCells> DocumentWindow::Rows() const
+{
+    std::vector<RowCells> rows(static_cast<std::size_t>(model_.MaxRows()));
+    for (int r = 1; r <= model_.MaxRows(); ++r) {
+        for (int c = 1; c <= kGridColumns; ++c) {
+            rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = model_.Text(c, r);
+        }
+    }
+    return rows;
+}
+
+bool DocumentWindow::Save(const QString& name)
+{
+    const QString path = name.isEmpty() || name == EditorText(kUntitled) ? AskSavePath(this) : name;
+    if (path.isEmpty()) {
+        return false;
+    }
+    QString error;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = WriteDocumentFile(path, session_.Slots.Info(slot_), Rows(), error);
+    }
+    if (!written) {
+        ShowBox(this, {error, path, BoxButtons::Ok});
+        return false;
+    }
+    session_.Slots.State(slot_).Modified = false;
+    setWindowTitle(path);
+    emit Saved(path);
+    return true;
+}
+
+bool DocumentWindow::QueryClose()
+{
+    if (answered_ || !session_.Slots.State(slot_).Modified) {
+        return true;
+    }
+    const QString text = ExpandMessage(kCloseQuestion, {QStringLiteral("|1"), windowTitle()});
+    const QString title = window() ? window()->windowTitle() : EditorText(kProgramTitle);
+    switch (ShowBox(this, {text, title, BoxButtons::YesNoCancel})) {
+    case BoxAnswer::Yes:
+        answered_ = Save(QString());
+        return answered_;
+    case BoxAnswer::No:
+        answered_ = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event)
+{
+    if (!QueryClose()) {
+        event->ignore();
+        return;
+    }
+    session_.Slots.Release(slot_);
+    event->accept();
+    emit Closed();
+}
+
+bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool inGrid =
+        watched == view_ || (watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched)));
+    if (inGrid && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+            event->accept();
+            return watched != view_;
+        }
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
+            event->ignore();
+            return true;
+        }
+    }
+    if (watched == view_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+            Cut();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && key->modifiers() != Qt::ControlModifier) {
+            QApplication::clipboard()->clear();
+            SetPasteEnabled(false);
+            emit ClipboardCleared();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DocumentWindow::SetRecentFiles(const QStringList& files)
+{
+    if (files.isEmpty()) {
+        return;
+    }
+    recentSeparator_->setVisible(true);
+    for (qsizetype k = 0; k < files.size() && k < recent_.size(); ++k) {
+        recent_[k]->setText(files[k]);
+        recent_[k]->setVisible(true);
+    }
+}
+
+void DocumentWindow::SetBarChecks(bool toolBar, bool statusBar)
+{
+    toolBarAction_->setChecked(toolBar);
+    statusBarAction_->setChecked(statusBar);
+}
+
+void DocumentWindow::SetPasteEnabled(bool enabled)
+{
+    pasteAction_->setEnabled(enabled);
+}
+
+CellBlock DocumentWindow::SelectedBlock() const
+{
+    const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return {model_.ActiveCol(), model_.ActiveRow(), model_.ActiveCol(), model_.ActiveRow()};
+    }
+    CellBlock block{kGridColumns, model_.MaxRows(), 1, 1};
+    for (const QModelIndex& at : selected) {
+        block.Col1 = std::min(block.Col1, at.column() + 1);
+        block.Col2 = std::max(block.Col2, at.column() + 1);
+        block.Row1 = std::min(block.Row1, at.row() + 1);
+        block.Row2 = std::max(block.Row2, at.row() + 1);
+    }
+    return block;
+}
+
+void DocumentWindow::Copy()
+{
+    const CellBlock block = SelectedBlock();
+    if (block.Row1 >= 1 && block.Col1 >= 1) {
+        QApplication::clipboard()->setText(model_.Clip(block));
+        SetPasteEnabled(true);
+    }
+}
+
+void DocumentWindow::Cut()
+{
+    const CellBlock block = SelectedBlock();
+    if (block.Row1 < 1 || block.Col1 < 1) {
+        return;
+    }
+    Copy();
+    model_.ClearBlock(block);
+    for (int r = block.Row1; r <= block.Row2; ++r) {
+        for (int c = block.Col1; c <= block.Col2; ++c) {
+            MarkChanged(c, r);
+        }
+    }
+}
+
+void DocumentWindow::Paste()
+{
+    const QString clip = QApplication::clipboard()->text();
+    const int col = std::max(model_.ActiveCol(), 1);
+    const int row = std::max(model_.ActiveRow(), 1);
+    if (clip.isEmpty() || model_.MaxRows() < 1) {
+        return;
+    }
+    QString refused;
+    const QStringList lines = clip.split(QLatin1Char('\n'));
+    for (qsizetype r = 0; r < lines.size(); ++r) {
+        QString line = lines[r];
+        if (line.endsWith(QLatin1Char('\r'))) {
+            line.chop(1);
+        }
+        if (line.isEmpty() && r == lines.size() - 1) {
+            break;
+        }
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int atCol = col + static_cast<int>(c);
+            const int atRow = row + static_cast<int>(r);
+            if (atCol > kGridColumns || atRow > model_.MaxRows() || !EntryAllowed(atCol, cells[c])) {
+                continue;
+            }
+            model_.SetText(atCol, atRow, cells[c]);
+            MarkChanged(atCol, atRow);
+        }
+    }
+}
+
+void DocumentWindow::AddRows()
+{
+    const int after = std::max(model_.ActiveRow(), 0);
+    model_.SetMaxRows(model_.MaxRows() + 1);
+    for (int r = model_.MaxRows(); r > after + 1; --r) {
+        for (int c = 1; c <= kGridColumns; ++c) {
+            model_.SetText(c, r, model_.Text(c, r - 1));
+        }
+    }
+    for (int c = 1; c <= kGridColumns; ++c) {
+        model_.SetText(c, after + 1, QString());
+    }
+    session_.Slots.State(slot_).Modified = true;
+    emit RowCountChanged(model_.MaxRows());
+}
+
+void DocumentWindow::DeleteRows()
+{
+    const CellBlock block = SelectedBlock();
+    if (block.Row1 < 1 || model_.MaxRows() < 1) {
+        return;
+    }
+    const int count = block.Row2 - block.Row1 + 1;
+    for (int r = block.Row1; r + count <= model_.MaxRows(); ++r) {
+        for (int c = 1; c <= kGridColumns; ++c) {
+            model_.SetText(c, r, model_.Text(c, r + count));
+        }
+    }
+    model_.SetMaxRows(model_.MaxRows() - count);
+    session_.Slots.State(slot_).Modified = true;
+    emit RowCountChanged(model_.MaxRows());
+}
+
+void DocumentWindow::MarkChanged(int col, int row)
+{
+    session_.Slots.State(slot_).Modified = true;
+    model_.SetForeColor(col, row, kChangedText);
+}
+
+void DocumentWindow::ChooseFont()
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, model_.Font(), this);
+    if (!ok) {
+        return;
+    }
+    session_.Font = {chosen.family(), chosen.pointSizeF(), chosen.italic(), chosen.bold()};
+    SaveFontSetting(session_.Font);
+    ApplyFont();
+}

@@ -1,0 +1,96 @@
+// One open model definition file of the editor: its grid of parameter rows (one
+// row per record, 13 data columns), its menu bar, the marking of changed cells and
+// the close question. The main window places it in its document area and carries
+// out the commands that reach beyond the document.
+#pragma once
+
+#include "editor/GridRows.h"
+#include "grid/GridModel.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <vector>
+
+class GridView;
+class QAction;
+class QMenu;
+struct EditorSession;
+
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+public:
+    DocumentWindow(EditorSession& session, int slot, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    [[nodiscard]] int Slot() const { return slot_; }
+    [[nodiscard]] GridModel& Grid() { return model_; }
+    [[nodiscard]] GridView& View() { return *view_; }
+    [[nodiscard]] const QList<QMenu*>& Menus() const { return menus_; }
+    [[nodiscard]] QMenu* EditMenu() const { return menus_.at(1); }
+
+    // The rows of `records`, nothing marked as changed.
+    void Fill(const std::vector<EditorRecord>& records);
+    [[nodiscard]] std::vector<RowCells> Rows() const;
+
+    // Saves under `name`, asking for one when it is empty or the untitled caption.
+    // True when the file was written; a refused or failed save has shown why.
+    bool Save(const QString& name);
+    // The close question; true when the window may close (unchanged, No, or Yes
+    // and saved).
+    bool QueryClose();
+
+    void SetRecentFiles(const QStringList& files);
+    void SetBarChecks(bool toolBar, bool statusBar);
+    void ApplyColumnHidden();
+    void ApplyFont();
+    // The Esc key's clipboard clearing, the edit items' states.
+    void SetPasteEnabled(bool enabled);
+
+    // Cut and copy of the selected cells as tab-separated text; rows added after the
+    // active row; the selected rows deleted.
+    void Cut();
+    void Copy();
+    void Paste();
+    void AddRows();
+    void DeleteRows();
+
+signals:
+    void OpenRequested(const QString& path);
+    void ExitRequested();
+    void ArrangeRequested(bool tile);
+    void BarToggled(int bar, bool shown);
+    void HelpRequested(int context);
+    void AboutRequested();
+    void ColumnsRequested();
+    void Saved(const QString& path);
+    void RowCountChanged(int rows);
+    void ActiveRowChanged(const QString& pr);
+    void ClipboardCleared();
+    // The window closed and its slot is free.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void InitGrid();
+    void BuildMenus();
+    [[nodiscard]] CellBlock SelectedBlock() const;
+    void MarkChanged(int col, int row);
+    void ChooseFont();
+    bool EntryAllowed(int col, const QString& text);
+
+    EditorSession& session_;
+    int slot_;
+    GridModel model_;
+    GridView* view_;
+    QList<QMenu*> menus_;
+    QList<QAction*> recent_;
+    QAction* recentSeparator_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* toolBarAction_ = nullptr;
+    QAction* statusBarAction_ = nullptr;
+    bool answered_ = false;
+};
