@@ -15,7 +15,7 @@ void CenterForm(QWidget& form)
     font.setItalic(editor.Italic);
     font.setBold(editor.Bold);
     form.setFont(font);
-    form.adjustSize();
+    form.resize(form.size().expandedTo(form.sizeHint()));
     form.setFixedSize(form.size());
     if (const QScreen* screen = form.screen()) {
         const QRect area = screen->geometry();

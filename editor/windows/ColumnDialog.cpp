@@ -35,7 +35,8 @@ ColumnDialog::ColumnDialog(const GridModel& document, QWidget* parent)
         ticks_.SetText(1, i, document.ColumnHidden(i) ? QStringLiteral("0") : QStringLiteral("1"));
     }
     const QFontMetricsF metrics(font());
-    ticks_.SetColumnWidth(1, PixelsToTwips(kColumnChars * metrics.averageCharWidth() + 24, ticks_.Dpi()));
+    ticks_.SetColumnWidth(1,
+                          PixelsToTwips(kColumnChars * metrics.horizontalAdvance(QLatin1Char('0')) + 24, ticks_.Dpi()));
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(EditorText(1), QDialogButtonBox::AcceptRole);

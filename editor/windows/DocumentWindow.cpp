@@ -30,7 +30,8 @@ constexpr int kHeaderMarginPixels = 16;
 
 const QColor kChangedText(128, 0, 0);
 
-// Width in character widths of the grid font, or 0 to fit the header text.
+// Width in character widths of the grid font (0: the header text's width); never
+// narrower than the header text.
 struct ColumnLayout {
     int Col;
     double Chars;
@@ -216,9 +217,8 @@ void DocumentWindow::ApplyFont()
     view_->horizontalHeader()->setFont(font);
     const QFontMetricsF metrics(font);
     for (const ColumnLayout& c : kColumns) {
-        const double pixels = c.Chars > 0
-                                  ? c.Chars * metrics.averageCharWidth()
-                                  : metrics.horizontalAdvance(EditorText(kHeaderBase + c.Col)) + kHeaderMarginPixels;
+        const double headerFit = metrics.horizontalAdvance(EditorText(kHeaderBase + c.Col)) + kHeaderMarginPixels;
+        const double pixels = std::max(c.Chars * metrics.horizontalAdvance(QLatin1Char('0')), headerFit);
         model_.SetColumnWidth(c.Col, PixelsToTwips(pixels, model_.Dpi()));
     }
 }
@@ -321,9 +321,8 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
 
 bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool inGrid =
-        watched == view_ || (watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched)));
-    if (inGrid && event->type() == QEvent::ShortcutOverride) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        (watched == view_ || (watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched))))) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
             event->accept();

@@ -22,6 +22,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -231,6 +232,9 @@ void MainWindow::Start(const QString& commandLine)
         OpenParamFile(commandLine);
     }
     RefreshRecentMenu();
+    if (const QScreen* screen = this->screen()) {
+        setGeometry(screen->availableGeometry());
+    }
     showMaximized();
 }
 
