@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <limits>
@@ -36,6 +37,9 @@ bool HasBreak(const QString& text)
 
 bool Encodable(const QString& text, int codePage)
 {
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+        return true;
+    }
     const std::string utf8 = text.toStdString();
     return platform::DecodeCodePage(platform::EncodeCodePage(utf8, codePage), codePage) == utf8;
 }
@@ -134,6 +138,27 @@ std::optional<SaveRefusal> CheckMachineInfo(const MachineInfo& info, int codePag
     return std::nullopt;
 }
 
+// The checks of a save, keeping the records built for them.
+std::optional<SaveRefusal> CheckRows(const MachineInfo& info, const std::vector<RowCells>& rows, int codePage,
+                                     std::vector<EditorRecord>& records)
+{
+    if (const std::optional<SaveRefusal> refused = CheckMachineInfo(info, codePage)) {
+        return refused;
+    }
+    records.clear();
+    records.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const EditorRecord& record = records.emplace_back(CellsToRecord(rows[r]));
+        for (int col = 1; col <= kGridColumns; ++col) {
+            if (const std::optional<int> fault =
+                    CellFault(col, rows[r][static_cast<std::size_t>(col - 1)], record, codePage)) {
+                return SaveRefusal{static_cast<int>(r) + 1, col, *fault};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& out, QString& error)
@@ -167,19 +192,8 @@ bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& 
 
 std::optional<SaveRefusal> CheckDocument(const MachineInfo& info, const std::vector<RowCells>& rows, int codePage)
 {
-    if (const std::optional<SaveRefusal> refused = CheckMachineInfo(info, codePage)) {
-        return refused;
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const EditorRecord record = CellsToRecord(rows[r]);
-        for (int col = 1; col <= kGridColumns; ++col) {
-            if (const std::optional<int> fault =
-                    CellFault(col, rows[r][static_cast<std::size_t>(col - 1)], record, codePage)) {
-                return SaveRefusal{static_cast<int>(r) + 1, col, *fault};
-            }
-        }
-    }
-    return std::nullopt;
+    std::vector<EditorRecord> records;
+    return CheckRows(info, rows, codePage, records);
 }
 
 QString RefusalMessage(const SaveRefusal& refusal)
@@ -196,14 +210,10 @@ QString RefusalMessage(const SaveRefusal& refusal)
 bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows, QString& error)
 {
     const int codePage = ModelFileCodePage(path.toStdString());
-    if (const std::optional<SaveRefusal> refused = CheckDocument(info, rows, codePage)) {
+    std::vector<EditorRecord> records;
+    if (const std::optional<SaveRefusal> refused = CheckRows(info, rows, codePage, records)) {
         error = RefusalMessage(*refused);
         return false;
-    }
-    std::vector<EditorRecord> records;
-    records.reserve(rows.size());
-    for (const RowCells& cells : rows) {
-        records.push_back(CellsToRecord(cells));
     }
     std::deque<std::string> texts;
     const std::string bytes = FormatModelFile(info, ToFileRecords(records, texts), codePage);

@@ -84,9 +84,14 @@ bool IsSignPosition(const QString& pending)
     return !mantissa.isEmpty() && NumberLength(mantissa, true) == mantissa.size();
 }
 
+// A single value: Max 0, or for a negative value one that is not above it and not
+// -1 (which would print as an open range).
 SettingRange SingleValue(float value)
 {
-    return {value < 0 ? value : 0.0f, value};
+    if (value >= 0) {
+        return {0.0f, value};
+    }
+    return {value == -1.0f ? -2.0f : value, value};
 }
 
 // The working state of the read-condition parser across the pieces of one text.
@@ -146,7 +151,7 @@ private:
             kept.Flags &= 1;
             return true;
         }
-        if (state == State::RangeEnd && IsNumericText(pending)) {
+        if (state == State::RangeEnd && IsNumericText(pending) && IsNumericText(cond_.Value)) {
             cond_.Flags |= 2;
             cond_.Extra = pending.trimmed();
             if (ReadRangeNumber(cond_.Extra) < ReadRangeNumber(cond_.Value)) {

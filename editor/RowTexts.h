@@ -30,7 +30,7 @@ struct EditorCond {
 
 [[nodiscard]] QString RangesToText(const std::vector<SettingRange>& ranges);
 // The pairs of a setting-range text; none for an empty text. A single value v is
-// stored with Max 0, or with Max v when v is negative (so it stays a single value).
+// stored with Max 0, or when negative with Max v (-2 for -1), so it stays single.
 [[nodiscard]] std::vector<SettingRange> ParseRangeText(const QString& text);
 
 [[nodiscard]] QString CondsToText(const std::vector<EditorCond>& conds);

@@ -10,8 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QTest>
+
+#include <clocale>
 
 namespace {
 
@@ -23,24 +26,41 @@ QByteArray Bytes(const QString& path)
 
 using DocumentWindowTest = WindowFixture;
 
-TEST_F(DocumentWindowTest, EveryShippedFileSavedFromItsGridIsByteIdentical)
+void ExpectShippedFilesThroughTheGrid(WindowFixture& test, MainWindow& w)
 {
-    MainWindow& w = Start();
     int files = 0;
     for (const char* folder : {"files/jp", "files/us"}) {
-        const QDir dir(Shipped(folder));
+        const QDir dir(test.Shipped(folder));
         for (const QString& name : dir.entryList({"*.INV", "*.INE"}, QDir::Files)) {
             ASSERT_TRUE(w.OpenParamFile(dir.filePath(name))) << name.toStdString();
             DocumentWindow* doc = w.ActiveDocument();
             EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
-            ASSERT_TRUE(doc->Save(Temp(name)));
-            EXPECT_EQ(Bytes(Temp(name)), Bytes(dir.filePath(name))) << name.toStdString();
-            EXPECT_EQ(doc->windowTitle(), Temp(name));
+            ASSERT_TRUE(doc->Save(test.Temp(name)));
+            EXPECT_EQ(Bytes(test.Temp(name)), Bytes(dir.filePath(name))) << name.toStdString();
+            EXPECT_EQ(doc->windowTitle(), test.Temp(name));
             w.Area().closeActiveSubWindow();
             ++files;
         }
     }
     EXPECT_EQ(files, 24);
+}
+
+TEST_F(DocumentWindowTest, EveryShippedFileSavedFromItsGridIsByteIdentical)
+{
+    ExpectShippedFilesThroughTheGrid(*this, Start());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DocumentWindowTest, AlsoUnderADecimalCommaLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no German locale";
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ExpectShippedFilesThroughTheGrid(*this, Start());
+    QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_ALL, saved.c_str());
     EXPECT_TRUE(boxes.empty());
 }
 

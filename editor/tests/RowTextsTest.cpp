@@ -80,6 +80,7 @@ TEST(RangeTextTest, ReadsEachForm)
         {"-10--5", P({{-10, -5}})},
         {"1e-05", P({{1e-05f, 0}})},
         {"-7", P({{-7, -7}})},
+        {"-1", P({{-1, -2}})},
         {" - 3 - 4", P({{-3, 4}})},
     };
     for (const auto& c : cases) {
@@ -90,7 +91,7 @@ TEST(RangeTextTest, ReadsEachForm)
 TEST(RangeTextTest, PrintedListsReadBackToTheSameMeaning)
 {
     for (const Pairs& pairs : {P({{0, 400}, {8888, 0}}), P({{-400, 400}}), P({{-10, -5}, {9999, 0}}),
-                               P({{1e-05f, 0.5f}}), P({{-7, -7}}), P({{5, -1}}), P({{0.001f, 3600}})}) {
+                               P({{1e-05f, 0.5f}}), P({{-7, -7}}), P({{-1, -2}}), P({{5, -1}}), P({{0.001f, 3600}})}) {
         const QString text = RangesToText(pairs);
         const Pairs back = ParseRangeText(text);
         EXPECT_EQ(RangesToText(back), text);
@@ -134,6 +135,7 @@ TEST(CondTextTest, ReadsTheGrammar)
         {"160=-5", C({{"160", 0, "-5", ""}})},
         {"160=-10--5", C({{"160", 2, "-10", "-5"}})},
         {"160=1e-3", C({{"160", 0, "1e-3", ""}})},
+        {"5/5!-4", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseCondText(QString::fromLatin1(c.text)), c.conds) << c.text;

@@ -14,7 +14,7 @@
 #include <vector>
 
 class WindowFixture : public ::testing::Test {
-protected:
+public:
     void SetUp() override;
     void TearDown() override;
 
