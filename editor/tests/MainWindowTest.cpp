@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
@@ -171,6 +172,25 @@ TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
     savePaths = {Temp("A.INV")};
     EXPECT_TRUE(CloseMain());
     EXPECT_TRUE(QFileInfo::exists(Temp("A.INV")));
+}
+
+TEST_F(MainWindowTest, TheWindowMenuListsTheDocumentsWithTheActiveOneChecked)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    QMenu* menu = w.ActiveDocument()->Menus().at(3);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList items;
+    QString checked;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items.push_back(action->text());
+        }
+        if (action->isChecked()) {
+            checked = action->text();
+        }
+    }
+    EXPECT_EQ(items, (QStringList{"&Cascade", "&Tile", "No Name", Shipped("files/us/VXH200.INE")}));
+    EXPECT_EQ(checked, Shipped("files/us/VXH200.INE"));
 }
 
 }  // namespace

@@ -179,8 +179,7 @@ void DocumentWindow::BuildMenus()
     connect(AddItem(visible, 33), &QAction::triggered, this, &DocumentWindow::ChooseFont);
 
     QMenu* window = new QMenu(EditorText(40));
-    connect(AddItem(window, 41), &QAction::triggered, this, [this] { emit ArrangeRequested(false); });
-    connect(AddItem(window, 42), &QAction::triggered, this, [this] { emit ArrangeRequested(true); });
+    connect(window, &QMenu::aboutToShow, this, [this, window] { emit WindowMenuShowing(window); });
 
     QMenu* help = new QMenu(EditorText(45));
     connect(AddItem(help, 46), &QAction::triggered, this, [this] { emit HelpRequested(1); });

@@ -58,7 +58,8 @@ public:
 signals:
     void OpenRequested(const QString& path);
     void ExitRequested();
-    void ArrangeRequested(bool tile);
+    // The Window menu is about to show: the main window fills it.
+    void WindowMenuShowing(QMenu* menu);
     void BarToggled(int bar, bool shown);
     void HelpRequested(int context);
     void AboutRequested();

@@ -258,8 +258,7 @@ DocumentWindow* MainWindow::AddDocument(int slot, const QString& caption)
     doc->SetRecentFiles(RecentFiles());
     connect(doc, &DocumentWindow::OpenRequested, this, [this](const QString& path) { OpenParamFile(path); });
     connect(doc, &DocumentWindow::ExitRequested, this, &QWidget::close, Qt::QueuedConnection);
-    connect(doc, &DocumentWindow::ArrangeRequested, this,
-            [this](bool tile) { tile ? area_->tileSubWindows() : area_->cascadeSubWindows(); });
+    connect(doc, &DocumentWindow::WindowMenuShowing, this, &MainWindow::FillWindowMenu);
     connect(doc, &DocumentWindow::BarToggled, this, &MainWindow::SetBar);
     connect(doc, &DocumentWindow::HelpRequested, this, &MainWindow::ShowHelp);
     connect(doc, &DocumentWindow::AboutRequested, this, &MainWindow::ShowAboutBox);
