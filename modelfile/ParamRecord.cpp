@@ -212,9 +212,15 @@ bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& e
 std::string FormatParamRecord(const ParamRecord& record)
 {
     std::string line = std::to_string(record.CondCount);
+    // A text that holds an item separator was read from double quotes; it goes back in them.
     const auto field = [&line](std::string_view text) {
         line += ',';
+        const bool quoted = text.find_first_of(",\r\n") != std::string_view::npos;
+        if (quoted)
+            line += '"';
         line += text;
+        if (quoted)
+            line += '"';
     };
     for (std::string_view text : {record.Pr, record.HelpId, record.Name, record.Unit, record.Min[0], record.Min[1],
                                   record.Min[2], record.Factory, record.FuncCode, record.RangeCheck}) {

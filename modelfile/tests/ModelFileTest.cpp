@@ -39,6 +39,20 @@ TEST(ModelFileTest, RecordWithoutRangesEndsAtItsCount)
     EXPECT_EQ(FormatParamRecord(r), "0,5,1005,Speed,Hz,0.01,-1,-1,30,3,0,0");
 }
 
+TEST(ModelFileTest, AQuotedTextWithASeparatorGoesBackInQuotes)
+{
+    ParamRecord r;
+    RecordError error;
+    const std::string line = "0,5,1005,\"Speed, set\",\"H\r\nz\",0.01,-1,-1,30,3,0,0";
+    ASSERT_TRUE(ParseParamRecord(line, r, error)) << error.Description;
+    EXPECT_EQ(r.Name, "Speed, set");
+    EXPECT_EQ(FormatParamRecord(r), line);
+    const std::string written = FormatParamRecord(r);
+    ParamRecord again;
+    ASSERT_TRUE(ParseParamRecord(written, again, error)) << error.Description;
+    EXPECT_EQ(again.Unit, r.Unit);
+}
+
 TEST(ModelFileTest, RangeConditionTakesItsFourthField)
 {
     const std::string line = "4,7,1007,Acc,s,0.1,0.01,-1,5,1,0,1,0,3600,MODE,0,2,128,3,10,11,OP,1,OPT-CC,79,1,0";
