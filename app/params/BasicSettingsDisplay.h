@@ -16,7 +16,7 @@ class BasicSettingsView {
 public:
     virtual ~BasicSettingsView() = default;
     virtual void SetModelLabel(const QString& text) = 0;
-    // The specification grid: items in column 1, answers in column 2, buttons in column 3.
+    // The answer grid: items in column 1, answers in column 2, buttons in column 3.
     [[nodiscard]] virtual GridModel& SpecGrid() = 0;
     virtual void SetDiagram(int index) = 0;
     virtual void SetLabel(BasicLabel label, const QString& text) = 0;

@@ -1,4 +1,4 @@
-// The basic-settings answers in the specification grid per drive series, and the
+// The basic-settings answers in the answer grid per drive series, and the
 // computed values in the Basic Settings 2 list.
 #include "app/params/BasicSettingsDisplay.h"
 #include "BoxRecorder.h"
