@@ -98,12 +98,16 @@ int BatchRowCount(ListWindow& window)
 
 void BlockReadList(ListWindow& window)
 {
-    const PollingRearm rearm;
     if (Offline()) {
+        EnablePolling(true);
         return;
     }
     const ListBusyScope busy;
-    if (window.Grid().MaxRows() == 0 || ShowMessage(kReadQuestion) != kAnswerOk) {
+    if (NothingListed(window)) {
+        return;
+    }
+    const PollingRearm rearm;
+    if (ShowMessage(kReadQuestion) != kAnswerOk) {
         return;
     }
     EnablePolling(false);
@@ -120,12 +124,16 @@ void BlockReadList(ListWindow& window)
 
 void BlockWriteList(ListWindow& window)
 {
-    const PollingRearm rearm;
     if (Offline()) {
+        EnablePolling(true);
         return;
     }
     const ListBusyScope busy;
-    if (window.Grid().MaxRows() == 0 || ShowMessage(kWriteQuestion) != kAnswerOk) {
+    if (NothingListed(window)) {
+        return;
+    }
+    const PollingRearm rearm;
+    if (ShowMessage(kWriteQuestion) != kAnswerOk) {
         return;
     }
     EnablePolling(false);
@@ -151,6 +159,9 @@ void BlockWriteList(ListWindow& window)
 
 void BlockCheckList(ListWindow& window)
 {
+    if (OnlineFlag != 0 && NothingListed(window)) {
+        return;
+    }
     const PollingRearm rearm;
     EnablePolling(false);
     if (Offline()) {

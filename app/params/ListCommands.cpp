@@ -36,6 +36,11 @@ bool Offline()
 
 }  // namespace
 
+bool NothingListed(ListWindow& window)
+{
+    return window.Grid().MaxRows() <= 0 || Params().ParamDefCount <= 0;
+}
+
 ListBusyScope::ListBusyScope()
 {
     Params().ListBusy = -1;
@@ -52,10 +57,10 @@ void ReadSelectedParam(ListWindow& window)
         return;
     }
     const ListBusyScope busy;
-    GridModel& grid = window.Grid();
-    if (grid.MaxRows() == 0) {
+    if (NothingListed(window)) {
         return;
     }
+    GridModel& grid = window.Grid();
     const int row = grid.ActiveRow();
     const int n = RowParamNo(grid, row);
     if (n < 0 || ShowMessage(kReadQuestion) != kAnswerOk) {
@@ -72,6 +77,9 @@ void WriteSelectedParam(ListWindow& window)
         return;
     }
     const ListBusyScope busy;
+    if (NothingListed(window)) {
+        return;
+    }
     GridModel& grid = window.Grid();
     const int row = grid.ActiveRow();
     const int n = RowParamNo(grid, row);
@@ -86,6 +94,9 @@ void InitializeParams(ListWindow& window)
         return;
     }
     const ListBusyScope busy;
+    if (NothingListed(window)) {
+        return;
+    }
     ListHooks& hooks = window.Hooks();
     const int choice = hooks.AskInitChoice ? hooks.AskInitChoice() : kInitCancelled;
     if (choice < 0 || choice >= kInitCancelled) {

@@ -268,6 +268,14 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
     return true;
 }
 
+bool TakePanelEntry(ListWindow& window)
+{
+    const SettingPanel& panel = window.Panel();
+    bool numeric = false;
+    const int paramNo = panel.ParamNo().trimmed().toInt(&numeric);
+    return numeric && ValidateUpdatedValue(window.Grid(), paramNo, panel.Value());
+}
+
 void FillList(ListWindow& window, bool fullRefresh)
 {
     const int p = StationIndex();

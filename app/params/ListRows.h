@@ -23,6 +23,11 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
 // changed, for an empty grid, an undefined parameter or an unconfigured station.
 bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text);
 
+// The setting panel's set-value box changed: its text is taken as the updated value
+// of the parameter whose number the panel shows, in the row whose column 1 holds it.
+// False when the panel shows no number (or ValidateUpdatedValue stored nothing).
+bool TakePanelEntry(ListWindow& window);
+
 // Rebuilds the window's rows (the all list, or an individual list) and mirrors the active row.
 void FillList(ListWindow& window, bool fullRefresh);
 

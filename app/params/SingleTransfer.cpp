@@ -14,6 +14,8 @@
 #include "app/params/StationParamAccess.h"
 #include "grid/GridModel.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kReadDone = 101;
@@ -21,6 +23,14 @@ constexpr int kReadIncrementQuestion = 105;
 constexpr int kWriteIncrementQuestion = 106;
 constexpr int kAnswerYes = 6;
 constexpr int kIncrementParam = 21;
+
+// A written parameter and one whose value the drive changes with it: the maximum
+// frequencies, and the gain frequencies with the calibration parameters behind them.
+struct LinkedParam {
+    int written;
+    int changed;
+};
+constexpr std::array<LinkedParam, 6> kLinkedParams = {{{1, 18}, {18, 1}, {38, 903}, {125, 903}, {39, 905}, {126, 905}}};
 
 bool IncrementFollowsPr21()
 {
@@ -43,6 +53,27 @@ void ShowRow(GridModel& grid, int row, int paramNo)
     const int d = FindParamDefPosition(paramNo);
     if (p >= 0 && d >= 0) {
         ShowParamRow(grid, row, p, d, false);
+    }
+}
+
+// Reads again the parameters the drive changed with the written one (those the model
+// defines) and shows them in their rows; a failed read is shown.
+void RereadLinkedParams(int written, GridModel& grid)
+{
+    for (const LinkedParam& link : kLinkedParams) {
+        if (link.written != written || FindParamDefPosition(link.changed) < 0) {
+            continue;
+        }
+        TransferTexts texts;
+        const std::int64_t r = ReadSpecialParam(link.changed, texts);
+        if (r != 0 && r != kNothingTransferred) {
+            ShowCommError(SystemData().CurrentStation, static_cast<std::uint32_t>(r));
+        }
+        for (int row = 1; row <= grid.DataRowCount(); ++row) {
+            if (RowParamNo(grid, row) == link.changed) {
+                ShowRow(grid, row, link.changed);
+            }
+        }
     }
 }
 
@@ -97,6 +128,7 @@ void RunSingleWrite(int paramNo, int row, ListWindow& window, GridModel& grid)
         return;
     }
     ShowRow(grid, row, paramNo);
+    RereadLinkedParams(paramNo, grid);
     if (paramNo == kIncrementParam && IncrementFollowsPr21()) {
         (void)CheckAccDecIncrement(window, value);
         if (ShowMessage(kWriteIncrementQuestion) == kAnswerYes) {

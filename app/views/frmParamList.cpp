@@ -14,6 +14,8 @@
 #include "platform/Units.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 frmParamList::frmParamList(ListKind kind, int windowKind, SettingPanel& panel, ListHooks hooks, QWidget* parent)
@@ -27,6 +29,8 @@ frmParamList::frmParamList(ListKind kind, int windowKind, SettingPanel& panel, L
     connect(view_, &GridView::Change, this, &frmParamList::OnChange);
     connect(view_, &GridView::KeyPress, this, &frmParamList::OnKeyPress);
     connect(view_, &GridView::ButtonClicked, this, &frmParamList::OnButton);
+    connect(SystemData().Changes.get(), &SystemDataChanges::CurrentStationChanged, this,
+            &frmParamList::OnStationChanged);
     Load();
 }
 
@@ -50,6 +54,21 @@ void frmParamList::Load()
     }
 }
 
+bool frmParamList::IsActiveList() const
+{
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget())) {
+        return sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub;
+    }
+    return isActiveWindow();
+}
+
+void frmParamList::OnStationChanged()
+{
+    if (IsActiveList()) {
+        RefreshListForStation(*this);
+    }
+}
+
 void frmParamList::FocusGrid()
 {
     view_->setFocus();
@@ -69,9 +88,16 @@ void frmParamList::resizeEvent(QResizeEvent* event)
 void frmParamList::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow()) {
-        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (event->type() == QEvent::ParentChange && sub != nullptr) {
+        connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmParamList::OnActivated, Qt::UniqueConnection);
+    } else if (event->type() == QEvent::ActivationChange && sub == nullptr && isActiveWindow()) {
+        OnActivated();
     }
+}
+
+void frmParamList::OnActivated()
+{
     if (firstActivation_) {
         firstActivation_ = false;
         return;

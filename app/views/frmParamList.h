@@ -1,6 +1,7 @@
 // A plain parameter list window: the all list or an individual list in one grid,
 // laid out, filled and refreshed by the list engine, with the grid's events passed
-// on to it. The tabbed functional list and the MDI frame come later.
+// on to it; when the current station changes while it is the active list it refreshes
+// (values only while the model identity matches). The tabbed functional list comes later.
 #pragma once
 
 #include "app/params/ListWindow.h"
@@ -27,6 +28,8 @@ public:
     void Close() override { close(); }
 
     [[nodiscard]] GridView& View() const { return *view_; }
+    // The active list: the active subwindow of its MDI area, or the active window.
+    [[nodiscard]] bool IsActiveList() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,6 +42,9 @@ private:
     void OnChange(int col, int row);
     void OnKeyPress(int* key);
     void OnButton(int col, int row);
+    void OnStationChanged();
+    // Activated as the active list (the first activation, right after loading, is skipped).
+    void OnActivated();
 
     ListKind kind_;
     int windowKind_;

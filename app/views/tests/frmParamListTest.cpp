@@ -4,12 +4,15 @@
 #include "app/views/frmParamList.h"
 #include "BoxRecorder.h"
 #include "ListModel.h"
+#include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/SettingPanel.h"
 #include "grid/view/GridView.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,103 @@ TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
     EXPECT_EQ(saves, 1);
     boxes.answers = {7};
     EXPECT_TRUE(list.close());
+}
+
+TEST_F(frmParamListTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumber)
+{
+    frmParamList list(ListKind::All, 1, panel, {});
+    list.resize(800, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    struct Case {
+        QString pasted;
+        float stored;
+        bool red;
+    };
+    const Case cases[] = {{"12abc345", 12, false}, {"-5", -5, true}, {"x", 0, false}, {"1234567", 123456, true}};
+    for (const Case& c : cases) {
+        list.View().setFocus();
+        list.View().edit(list.View().model()->index(0, 5));
+        auto* editor = list.View().findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        editor->insert(c.pasted);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FLOAT_EQ(model.Value(1).Updated, c.stored) << c.pasted.toStdString();
+        EXPECT_EQ(list.Grid().Format(6, 1).Fore == QColor(255, 0, 0), c.red) << c.pasted.toStdString();
+    }
+}
+
+// Stations 1 and 2 beside station 0: 1 with the same model, 2 with an option card
+// more (another model identity); station 1's Pr.1 has the present value 33.
+void ConfigureThreeStations()
+{
+    for (const int s : {1, 2}) {
+        SystemData().StationTable.Station[static_cast<std::size_t>(s)] = SystemData().StationTable.Station[0];
+    }
+    SystemData().StationTable.Station[2].OptionName[0].Assign(QStringLiteral("OPT-A"));
+    BuildConfiguredStationList();
+    BuildStationParamData(SystemData().ConfiguredCount);
+    SystemData().StationParams.at(1).Values.at(static_cast<std::size_t>(FindParamDefPosition(1))).Present = 33;
+}
+
+TEST_F(frmParamListTest, TheActiveListFollowsAStationChange)
+{
+    ConfigureThreeStations();
+    frmParamList list(ListKind::All, 1, panel, {});
+    QWidget other;
+    list.show();
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    GridModel& grid = list.Grid();
+    grid.SetText(2, 1, QStringLiteral("kept name"));
+
+    SelectCurrentStation(1);
+    EXPECT_EQ(grid.Text(5, 1), QStringLiteral("33.00"));
+    EXPECT_EQ(grid.Text(2, 1), QStringLiteral("kept name"));
+
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    SelectCurrentStation(0);
+    EXPECT_EQ(grid.Text(5, 1), QStringLiteral("33.00"));
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    EXPECT_EQ(grid.Text(5, 1), QString());
+
+    SelectCurrentStation(2);
+    EXPECT_EQ(grid.Text(2, 1), QStringLiteral("Maximum frequency"));
+    SelectCurrentStation(5);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, LoadText(1247));
+    SystemData().CurrentStation = 0;
+}
+
+TEST_F(frmParamListTest, InAnMdiAreaTheActiveSubwindowIsTheActiveList)
+{
+    ConfigureThreeStations();
+    QMdiArea area;
+    auto* list = new frmParamList(ListKind::All, 1, panel, {});
+    QMdiSubWindow* sub = area.addSubWindow(list);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    area.resize(900, 500);
+    area.show();
+    area.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    area.setActiveSubWindow(sub);
+    EXPECT_TRUE(list->IsActiveList());
+    SelectCurrentStation(1);
+    EXPECT_EQ(list->Grid().Text(5, 1), QStringLiteral("33.00"));
+
+    area.setActiveSubWindow(other);
+    EXPECT_FALSE(list->IsActiveList());
+    SelectCurrentStation(0);
+    EXPECT_EQ(list->Grid().Text(5, 1), QStringLiteral("33.00"));
+    area.setActiveSubWindow(sub);
+    EXPECT_EQ(list->Grid().Text(5, 1), QString());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace

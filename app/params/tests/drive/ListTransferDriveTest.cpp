@@ -192,4 +192,44 @@ TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
     EXPECT_EQ(Params().ListBusy, 0);
 }
 
+TEST_F(ListTransfer, AWriteReadsAgainWhatTheDriveChangedWithIt)
+{
+    window.hooks.WriteOne = RunSingleWrite;
+    Drive("set 0 18 15000");
+    Value(18).Present = 120;
+    const int row = RowOf(1);
+    SelectUpdatedCell(window.grid, row);
+    window.grid.SetText(6, row, QStringLiteral("60"));
+    WriteSelectedParam(window);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FLOAT_EQ(Value(1).Present, 60.0f);
+    EXPECT_FLOAT_EQ(Value(18).Present, 150.0f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(18)), QStringLiteral("150.00"));
+
+    Drive("pfault 0 18 nak 4");
+    window.grid.SetText(6, row, QStringLiteral("50"));
+    WriteSelectedParam(window);
+    EXPECT_FLOAT_EQ(Value(1).Present, 50.0f);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_FLOAT_EQ(Value(18).Present, -1.0f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(18)), QString());
+    EXPECT_EQ(Params().ListBusy, 0);
+}
+
+TEST_F(ListTransfer, ABatchTakesAModeConditionedParameterOnlyInItsMode)
+{
+    Drive("pfault 0 79 nak 4");
+    const int d79 = FindParamDefPosition(79);
+    ASSERT_GE(d79, 0);
+    for (const int mode : {0, 2}) {
+        InstallPolling(std::make_unique<FakePollingHost>(mode));
+        Polling()->PollStationStatus(0, false);
+        EXPECT_EQ(TakenInPolledMode(d79), mode != 2) << mode;
+        const BatchOutcome outcome = RunListBatch(window, BatchOperation::Read, false);
+        const bool listed = std::any_of(outcome.Failures.begin(), outcome.Failures.end(),
+                                        [](const BatchFailure& f) { return f.ParamNo == 79; });
+        EXPECT_EQ(listed, mode != 2) << mode;
+    }
+}
+
 }  // namespace

@@ -161,6 +161,65 @@ TEST_F(ListCommandsTest, EmptyListsAndRowsWithoutANumberDoNothing)
     EXPECT_EQ(reads, 0);
 }
 
+TEST_F(ListCommandsTest, NothingListedEndsEveryCommandSilentlyWithPollingAsBefore)
+{
+    enum class Listing { EmptyGrid, NoDefinitions, RowWithoutNumber };
+    using Command = std::function<void(ListWindow&)>;
+    struct Case {
+        const char* name;
+        Command command;
+        std::vector<Listing> listings;
+    };
+    const std::vector<Listing> empty = {Listing::EmptyGrid, Listing::NoDefinitions};
+    const std::vector<Listing> all = {Listing::EmptyGrid, Listing::NoDefinitions, Listing::RowWithoutNumber};
+    const std::vector<Case> cases = {
+        {"block read", BlockReadList, empty},   {"block write", BlockWriteList, empty},
+        {"block check", BlockCheckList, empty}, {"read one", ReadSelectedParam, all},
+        {"write one", WriteSelectedParam, all}, {"initial", InitializeParams, empty},
+    };
+    int calls = 0;
+    ListHooks hooks = window.hooks;
+    hooks.ReadOne = [&](int, int, ListWindow&, GridModel&) { ++calls; };
+    hooks.WriteOne = hooks.ReadOne;
+    hooks.AskInitChoice = [&] {
+        ++calls;
+        return 0;
+    };
+    const int definitions = Params().ParamDefCount;
+    for (const Case& c : cases) {
+        for (const Listing listing : c.listings) {
+            for (const bool polling : {true, false}) {
+                FakeListWindow list(ListKind::All, 1);
+                list.hooks = hooks;
+                SetupGridColumns(list.grid);
+                if (listing != Listing::EmptyGrid) {
+                    FillList(list, true);
+                }
+                if (listing == Listing::NoDefinitions) {
+                    Params().ParamDefCount = 0;
+                }
+                if (listing == Listing::RowWithoutNumber) {
+                    list.grid.SetText(1, 2, QString());
+                    SelectUpdatedCell(list.grid, 2);
+                }
+                boxes.boxes.clear();
+                batches.clear();
+                calls = 0;
+                EnablePolling(polling);
+                c.command(list);
+                Params().ParamDefCount = definitions;
+                const std::string name = std::string(c.name) + " / " + std::to_string(static_cast<int>(listing)) +
+                                         (polling ? " / polling" : " / held");
+                EXPECT_EQ(Params().ListBusy, 0) << name;
+                EXPECT_EQ(PollingTimerEnabled(), polling) << name;
+                EXPECT_TRUE(boxes.boxes.empty()) << name;
+                EXPECT_TRUE(batches.empty()) << name;
+                EXPECT_EQ(calls, 0) << name;
+            }
+        }
+    }
+}
+
 TEST_F(ListCommandsTest, TheCloseQuestionKeepsAWindowWhoseChangesAreNotSaved)
 {
     struct Case {

@@ -184,6 +184,41 @@ TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
     EXPECT_EQ(window.grid.ActiveRow(), 11);
 }
 
+TEST_F(ListRowsTest, ThePanelsEntryGoesToTheRowOfItsNumber)
+{
+    FillList(window, true);
+    SelectUpdatedCell(window.grid, 1);
+    const int row7 = 4;
+    ASSERT_EQ(RowParamNo(window.grid, row7), 7);
+    struct Case {
+        QString number;
+        QString value;
+        bool taken;
+        QString shown;
+        float stored;
+        bool red;
+    };
+    const Case cases[] = {
+        {"7", "1.2345", true, "1.234", 1.2345f, false},
+        {"7", "4000", true, "4000", 4000, true},
+        {" 7 ", "", true, "", -1, false},
+        {"", "5", false, "", -1, false},
+        {"x", "5", false, "", -1, false},
+        {"4", "5", false, "", -1, false},
+    };
+    for (const Case& c : cases) {
+        window.panel.paramNo = c.number;
+        window.panel.value = c.value;
+        EXPECT_EQ(TakePanelEntry(window), c.taken) << c.number.toStdString() << "/" << c.value.toStdString();
+        EXPECT_EQ(window.grid.Text(6, row7), c.shown) << c.value.toStdString();
+        EXPECT_FLOAT_EQ(model.Value(7).Updated, c.stored) << c.value.toStdString();
+        EXPECT_EQ(window.grid.Format(6, row7).Fore == kRed, c.red) << c.value.toStdString();
+        EXPECT_EQ(window.grid.Text(6, 1), QString());
+        EXPECT_EQ(window.grid.ActiveRow(), 1);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(ListRowsTest, NoStationConfiguredShowsMessage17AndChangesNothing)
 {
     FillList(window, true);
