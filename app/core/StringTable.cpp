@@ -91,3 +91,17 @@ QString ExpandMessage(int n, const QStringList& pairs)
     }
     return text;
 }
+
+int InStrNoCase(int start, const QString& text, const QString& searched, bool exact)
+{
+    if (start < 1) {
+        return 0;
+    }
+    const qsizetype at = text.indexOf(searched, start - 1, exact ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    return at < 0 ? 0 : static_cast<int>(at) + 1;
+}
+
+int InStrNoCase(const QString& text, const QString& searched)
+{
+    return InStrNoCase(1, text, searched);
+}

@@ -16,3 +16,8 @@
 // Text n with each placeholder pairs[i] (such as "|1") replaced by pairs[i + 1],
 // placeholders found without regard to case; no pairs gives the text unchanged.
 [[nodiscard]] QString ExpandMessage(int n, const QStringList& pairs = {});
+
+// The 1-based position of `searched` in `text` at or after position `start`, 0 when
+// it is not there; compared without regard to case unless `exact`.
+[[nodiscard]] int InStrNoCase(int start, const QString& text, const QString& searched, bool exact = false);
+[[nodiscard]] int InStrNoCase(const QString& text, const QString& searched);

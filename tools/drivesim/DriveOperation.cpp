@@ -28,6 +28,20 @@ int OutputFunction(int location, int terminal)
     return location == 1 ? kFirst[terminal - 1] : 100 + (location - 2) * 4 + terminal - 1;
 }
 
+// The run command a station holds: what the PC last told it.
+const char* CommandName(Motion::Direction command)
+{
+    switch (command) {
+    case Motion::Direction::Forward:
+        return "forward";
+    case Motion::Direction::Reverse:
+        return "reverse";
+    case Motion::Direction::Stopped:
+        break;
+    }
+    return "stop";
+}
+
 }  // namespace
 
 Drive::Drive(StationModel model, Clock::time_point now)
@@ -335,7 +349,8 @@ std::string Drive::Describe(Clock::time_point now)
     Advance(now);
     std::ostringstream text;
     text << model_.name << " mode " << mode_ << " alarm " << alarm_ << " set " << motion_.SetFrequency() / 100.0
-         << " Hz output " << motion_.OutputFrequency() / 100.0 << " Hz status " << Hex(StatusWord(), 4);
+         << " Hz output " << motion_.OutputFrequency() / 100.0 << " Hz status " << Hex(StatusWord(), 4) << " command "
+         << CommandName(motion_.Command());
     return text.str();
 }
 

@@ -1,0 +1,77 @@
+// Texts by number with their placeholders filled in, and the search they use.
+#include "app/core/StringTable.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StringTableTest : public ::testing::Test {
+protected:
+    void SetUp() override { Settings().LanguageBase = kLanguageEnglish; }
+    void TearDown() override { Settings().LanguageBase = kLanguageEnglish; }
+};
+
+TEST_F(StringTableTest, ExpandMessageFillsEveryPlaceholderOnce)
+{
+    const QString text = LoadText(279);
+    ASSERT_TRUE(text.contains(QStringLiteral("|1")));
+    EXPECT_EQ(ExpandMessage(279, {QStringLiteral("|1"), QStringLiteral("05")}),
+              QString(text).replace(QStringLiteral("|1"), QStringLiteral("05")));
+    EXPECT_EQ(ExpandMessage(279, {QStringLiteral("|2"), QStringLiteral("x")}), text);
+    EXPECT_EQ(ExpandMessage(279), text);
+    // A value holding its own placeholder goes in once.
+    EXPECT_EQ(ExpandMessage(279, {QStringLiteral("|1"), QStringLiteral("a|1b")}),
+              QString(text).replace(QStringLiteral("|1"), QStringLiteral("a|1b")));
+    EXPECT_FALSE(ExpandMessage(279, {QStringLiteral("|1")}).isEmpty());
+}
+
+TEST_F(StringTableTest, ExpandMessageFillsTheJapaneseTextAlike)
+{
+    Settings().LanguageBase = kLanguageJapanese;
+    const QString text = LoadText(279);
+    EXPECT_EQ(ExpandMessage(279, {QStringLiteral("|1"), QStringLiteral("plant.dsf")}),
+              QString(text).replace(QStringLiteral("|1"), QStringLiteral("plant.dsf")));
+}
+
+TEST_F(StringTableTest, InStrNoCaseFindsFromTheStartPosition)
+{
+    const struct {
+        int start;
+        const char* text;
+        const char* searched;
+        bool exact;
+        int at;
+    } rows[] = {
+        {1, "Node |1 and |1", "|1", false, 6},
+        {7, "Node |1 and |1", "|1", false, 13},
+        {1, "abcABC", "ABC", false, 1},
+        {1, "abcABC", "ABC", true, 4},
+        {2, "abcABC", "abc", false, 4},
+        {1, "abc", "x", false, 0},
+        {0, "abc", "a", false, 0},
+        {1, "", "a", false, 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(InStrNoCase(row.start, QString::fromUtf8(row.text), QString::fromUtf8(row.searched), row.exact),
+                  row.at)
+            << row.text << " " << row.searched;
+    }
+    EXPECT_EQ(InStrNoCase(QStringLiteral("Hello"), QStringLiteral("LL")), 3);
+}
+
+TEST_F(StringTableTest, EveryShellTextIsInBothLanguages)
+{
+    const int numbers[] = {5,   6,    9,    10,   11,   12,   13,   15,   16,   17,   18,   19,   20,   21,
+                           22,  23,   24,   25,   26,   27,   28,   29,   30,   31,   32,   33,   34,   35,
+                           36,  37,   38,   39,   40,   41,   42,   59,   60,   61,   62,   69,   180,  181,
+                           182, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1015, 1018, 1029, 1030, 1033};
+    for (int n : numbers) {
+        EXPECT_FALSE(LoadResString(kLanguageEnglish + n).isEmpty()) << n;
+        EXPECT_FALSE(LoadResString(kLanguageJapanese + n).isEmpty()) << n;
+        EXPECT_NE(LoadResString(kLanguageEnglish + n), LoadResString(kLanguageJapanese + n)) << n;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#include "app/shell/ChildCommands.h"
+
+#include "app/shell/CommandState.h"
+
+void ApplyWindowCalls(const WindowCalls& calls, ChildCommands& window)
+{
+    if (calls.SystemRead) {
+        window.SetSystemReadEnabled(*calls.SystemRead);
+    }
+    if (calls.StartEnabled) {
+        window.EnableStart(*calls.StartEnabled);
+    }
+    if (calls.AlarmButtons) {
+        window.SetButton(*calls.AlarmButtons);
+    }
+    if (calls.ModeChange) {
+        window.ModeChange();
+    }
+    if (calls.DriveButtons) {
+        window.SetDriveButton(*calls.DriveButtons);
+        window.CheckModelSeries();
+    }
+    if (calls.ReloadDriveType) {
+        window.SetInverterType();
+    }
+    if (calls.MonitorInterval) {
+        window.SetMonitorInterval(*calls.MonitorInterval);
+    }
+    if (calls.TuneCheck) {
+        window.SetTuneButtons(*calls.TuneCheck, false, false);
+    }
+}

@@ -1,0 +1,23 @@
+// The main window's program state: the ready flag its commands test, whether the
+// station table holds a system, what the trace and analyzer windows hold, and the
+// files the monitor and alarm windows last used. One record, reached through Shell().
+#pragma once
+
+#include <QString>
+
+struct ShellStateRecord {
+    // -1 ready, 0 busy: while 0 the menu commands, the station spin, the line switch,
+    // the mode buttons and the Edit button do nothing.
+    int UiReady = 0;
+    // -1 once the station table holds a loaded, read or confirmed system.
+    int SystemLoaded = 0;
+    bool TraceDataLoaded = false;
+    bool AnalyzerResultPresent = false;
+    QString CurrentMonitorFile;
+    QString CurrentMeterFile;
+    QString CurrentOscilloFile;
+    QString CurrentAlarmFile;
+};
+
+[[nodiscard]] ShellStateRecord& Shell();
+void ResetShell();
