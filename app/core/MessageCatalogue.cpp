@@ -219,7 +219,7 @@ int ShowSystemMessage(int code, const QString& text)
     return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title), it->helpContext);
 }
 
-void ShowCommError(int station, std::uint32_t result)
+int ShowCommError(int station, std::uint32_t result)
 {
     const int c = CommErrToMsgNoHook(result);
     const QString stationLine = LoadText(8) + QStringLiteral(" : ") + QString::number(station) + kCrLf;
@@ -233,5 +233,5 @@ void ShowCommError(int station, std::uint32_t result)
     } else {
         errorPart = QStringLiteral("Unknown Error.(") + QString::number(c) + QLatin1Char(')');
     }
-    DisplayMsgbox(stationLine + errorPart, 54, std::nullopt, LoadText(1201), help);
+    return DisplayMsgbox(stationLine + errorPart, 54, std::nullopt, LoadText(1201), help);
 }

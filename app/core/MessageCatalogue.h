@@ -14,5 +14,6 @@ int ShowMessage(int code, const QString& text = QString());
 // another box was open.
 int ShowSystemMessage(int code, const QString& text);
 
-// Shows the communication-error box for a failed drive operation of `station`.
-void ShowCommError(int station, std::uint32_t result);
+// Shows the communication-error box for a failed drive operation of `station`;
+// returns the answer, or -1 when another box was open.
+int ShowCommError(int station, std::uint32_t result);

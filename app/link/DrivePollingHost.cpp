@@ -25,3 +25,8 @@ int DrivePollingHost::ShowSystemMessage(int code, const QString& text)
 {
     return ::ShowSystemMessage(code, text);
 }
+
+int DrivePollingHost::ShowCommError(int station, std::uint32_t result)
+{
+    return ::ShowCommError(station, result);
+}

@@ -10,4 +10,5 @@ public:
     [[nodiscard]] bool IsOnline() override;
     [[nodiscard]] std::uint32_t ReadOperationMode(int station, ModeReading& reading) override;
     int ShowSystemMessage(int code, const QString& text) override;
+    int ShowCommError(int station, std::uint32_t result) override;
 };

@@ -25,6 +25,9 @@ public:
     [[nodiscard]] virtual std::uint32_t ReadOperationMode(int station, ModeReading& reading) = 0;
     // Shows a system message; -1 when it could not open because another box is open.
     virtual int ShowSystemMessage(int code, const QString& text) = 0;
+    // Shows the communication-error box of a failed drive operation; -1 when it could
+    // not open because another box is open.
+    virtual int ShowCommError(int station, std::uint32_t result) = 0;
     // The modal alarm box of a station; writes the alarm code in parentheses into
     // `statusText` and returns true when the user chose to go to the alarm window.
     virtual bool DispAlarmForm(int station, QString& statusText) = 0;

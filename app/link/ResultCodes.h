@@ -8,6 +8,8 @@ inline constexpr std::uint32_t kResultOk = 0;
 inline constexpr std::uint32_t kResultTimeout = 0x80010101u;
 inline constexpr std::uint32_t kResultLinkFailure = 0x80010000u;
 inline constexpr std::uint32_t kResultSumMismatch = 0x80010002u;
+inline constexpr std::uint32_t kResultSendFailure = 0x800107D2u;
+inline constexpr std::uint32_t kResultNoConnect = 0x800107D7u;
 inline constexpr std::uint32_t kResultMonitorZero = 0x80010003u;
 inline constexpr std::uint32_t kResultNotConvertible = 0x8001000Cu;
 inline constexpr std::uint32_t kResultTerminalRange = 0x80010016u;
@@ -15,6 +17,13 @@ inline constexpr std::uint32_t kResultBadMode = 0x80010050u;
 inline constexpr std::uint32_t kResultStationRefused = 0x80030009u;
 inline constexpr std::uint32_t kResultNotOpen = 0x80A00101u;
 inline constexpr std::uint32_t kResultNoStation = 2007;
+
+// True for a failure of the port itself (a request that could not be sent, a line
+// that is gone) rather than of one station's answer.
+[[nodiscard]] constexpr bool IsPortFailure(std::uint32_t code)
+{
+    return code == kResultSendFailure || code == kResultNoConnect;
+}
 
 // The result of the latest drive-link operation; only the drive link reads it.
 extern std::uint32_t LastResult;

@@ -73,13 +73,21 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     if (display) {
         host_.SetModeCaption(CommErrMsg(result));
     }
-    if (result != kResultTimeout) {
+    const bool portFailure = IsPortFailure(result);
+    if (result != kResultTimeout && !portFailure) {
         return;
+    }
+    if (portFailure && !portFailureShown_) {
+        portFailureShown_ = host_.ShowCommError(station, result) != -1;
     }
     if (++timeoutCount_[station] < 2) {
         return;
     }
-    if (host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) == -1) {
+    // A station is left out only once the user was told (the port failure box, or
+    // the time-out message, which cannot open while another box is open).
+    const bool told =
+        portFailure ? portFailureShown_ : host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
+    if (!told) {
         timeoutCount_[station] = 1;
         return;
     }
@@ -145,6 +153,15 @@ void StatusPoller::ResetPolling()
     alarmShown_.fill(false);
     excluded_.fill(false);
     timeoutCount_.fill(0);
+    portFailureShown_ = false;
+}
+
+void StatusPoller::ExcludeStation(int station)
+{
+    if (IsStation(station)) {
+        excluded_[station] = true;
+        timeoutCount_[station] = 2;
+    }
 }
 
 int StatusPoller::GetStationExcluded(int station) const

@@ -2,7 +2,9 @@
 // main window's mode label) and one further configured station in turn are asked
 // for their operation mode, run state and status. An alarm raises the alarm box
 // once per alarm; a station whose polls time out twice without a success between
-// is reported once and left out until the exclusions are reset.
+// is reported once and left out until the exclusions are reset. A port that fails
+// (gone, or refusing to send) is reported once with the communication-error box
+// and its stations are left out as after time-outs.
 #pragma once
 
 #include "app/core/SystemData.h"
@@ -27,8 +29,12 @@ public:
     // Arms the timer at the polling interval (only while ONLINE), or stops it.
     void EnablePolling(bool enable);
 
-    // Clears exclusions, time-out counts and shown alarms (not when nothing is configured).
+    // Clears exclusions, time-out counts, shown alarms and the reported port failure
+    // (not when nothing is configured).
     void ResetPolling();
+
+    // Leaves a station out until the exclusions are reset (one already reported as silent).
+    void ExcludeStation(int station);
 
     // -1 when the station is left out of polling (or is no station number), else 0.
     [[nodiscard]] int GetStationExcluded(int station) const;
@@ -55,6 +61,7 @@ private:
     std::array<int, kStationCount> runState_{};
     std::array<QString, kStationCount> statusText_{};
     std::array<int, kStationCount> polledMode_{};
+    bool portFailureShown_ = false;
     int pollStation_ = 0;
     int pollPosition_ = 0;
     bool busy_ = false;

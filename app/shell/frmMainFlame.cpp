@@ -8,12 +8,13 @@
 #include "app/core/SystemFile.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
-#include "app/link/ConfigurationProcedures.h"
+#include "app/link/LineControlSequence.h"
 #include "app/link/OnlineState.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
 #include "app/shell/MainPollingHost.h"
+#include "app/shell/OnlineProgress.h"
 #include "modelfile/CommaItems.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kMessageOpenFailed = 1000;
 const QString kOnline = QStringLiteral("ONLINE");
 const QString kOffline = QStringLiteral("OFFLINE");
 
@@ -72,6 +72,8 @@ frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
     InstallPolling(std::move(host));
     pollingHost_->SetTimerEnabled(false);
     pollingHost_->SetTimerInterval(PollMilliseconds());
+    lineHost_ = std::make_unique<OnlineProgress>(this, [this](bool online) { ShowLineState(online); });
+    lineSequence_ = std::make_unique<LineControlSequence>(*lineHost_);
 
     auto* debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), this);
     debug->setContext(Qt::ApplicationShortcut);
@@ -109,29 +111,16 @@ void frmMainFlame::LoadSystemFile()
 
 void frmMainFlame::LineControl()
 {
-    if (OnlineFlag == -1) {
-        OnlineFlag = 0;
-        pollingHost_->SetTimerEnabled(false);
+    (void)lineSequence_->Switch();
+}
+
+void frmMainFlame::ShowLineState(bool online)
+{
+    lineAction_->setText(online ? kOnline : kOffline);
+    if (!online) {
         lblDriveMode_->clear();
         lblDriveMode_->setStyleSheet(QString());
-        lineAction_->setText(kOffline);
-        return;
     }
-    QString error;
-    if (CommOpen(error) != 0) {
-        ShowSystemMessage(kMessageOpenFailed, error);
-        return;
-    }
-    for (int i = 0; i < SystemData().ConfiguredCount; ++i) {
-        const int station = SystemData().ConfiguredStations.at(i).toInt();
-        (void)WritePuCode(station);
-        (void)ReleaseAccessLevels(station);
-    }
-    OnlineFlag = -1;
-    Polling()->ResetPolling();
-    pollingHost_->SetTimerEnabled(true);
-    pollingHost_->SetTimerInterval(PollMilliseconds());
-    lineAction_->setText(kOnline);
 }
 
 void frmMainFlame::ShowCommSettingsDialog()

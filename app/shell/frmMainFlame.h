@@ -5,7 +5,11 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+class LineControlSequence;
 class MainPollingHost;
+class OnlineProgress;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -20,7 +24,7 @@ public:
     [[nodiscard]] QLabel* DriveModeLabel() const { return lblDriveMode_; }
     [[nodiscard]] QTimer* ErrCheckTimer() const { return tmrErrCheck_; }
 
-    // Toggles OFFLINE and ONLINE.
+    // Toggles OFFLINE and ONLINE (going ONLINE shows its progress and can be cancelled).
     void LineControl();
     // The System menu's communication settings: the dialog, with this window disabled until it closes.
     void ShowCommSettingsDialog();
@@ -29,10 +33,13 @@ public:
 
 private:
     void LoadSystemFile();
+    void ShowLineState(bool online);
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* lblDriveMode_ = nullptr;
     QTimer* tmrErrCheck_ = nullptr;
     QAction* lineAction_ = nullptr;
     MainPollingHost* pollingHost_ = nullptr;
+    std::unique_ptr<OnlineProgress> lineHost_;
+    std::unique_ptr<LineControlSequence> lineSequence_;
 };

@@ -16,38 +16,10 @@ namespace {
 
 const std::string kName = "keldare-guard-test-" + std::to_string(getpid());
 
-TEST(InstanceGuard, SecondGuardOfTheSameNameSeesThePrevious)
-{
-    platform::InstanceGuard first(kName);
-    EXPECT_FALSE(first.PrevInstance());
-    // Another process: flock is per open file, so a second open in this process would also conflict,
-    // but a child shows the real situation.
-    pid_t child = fork();
-    if (child == 0) {
-        platform::InstanceGuard second(kName);
-        _exit(second.PrevInstance() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-}
-
-TEST(InstanceGuard, GuardOfAnEndedProcessDoesNotBlock)
-{
-    pid_t child = fork();
-    if (child == 0) {
-        auto* leaked = new platform::InstanceGuard(kName + "-dead");
-        (void)leaked;
-        _exit(0);  // ends without releasing anything by hand
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    platform::InstanceGuard next(kName + "-dead");
-    EXPECT_FALSE(next.PrevInstance());
-}
-
-// A runtime folder that is not the user's own is passed over for the user's own
-// folder in the temporary folder; a lock file linked elsewhere is not followed.
+// Every guard of these tests lives in a temporary folder of the test's own, so no
+// lock file is left behind. A runtime folder that is not the user's own is passed
+// over for the user's own folder in the temporary folder; a lock file linked
+// elsewhere is not followed.
 class GuardFolderTest : public ::testing::Test {
 protected:
     GuardFolderTest()
@@ -62,6 +34,37 @@ protected:
     TempDir temp_;
     ScopedEnv env_;
 };
+
+TEST_F(GuardFolderTest, SecondGuardOfTheSameNameSeesThePrevious)
+{
+    platform::InstanceGuard first(kName);
+    EXPECT_FALSE(first.PrevInstance());
+    EXPECT_EQ(first.Path().rfind(temp_.Path().string() + "/", 0), 0u) << first.Path();
+    // Another process: flock is per open file, so a second open in this process would also conflict,
+    // but a child shows the real situation.
+    pid_t child = fork();
+    if (child == 0) {
+        platform::InstanceGuard second(kName);
+        _exit(second.PrevInstance() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST_F(GuardFolderTest, GuardOfAnEndedProcessDoesNotBlock)
+{
+    pid_t child = fork();
+    if (child == 0) {
+        auto* leaked = new platform::InstanceGuard(kName + "-dead");
+        (void)leaked;
+        _exit(0);  // ends without releasing anything by hand
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    platform::InstanceGuard next(kName + "-dead");
+    EXPECT_FALSE(next.PrevInstance());
+}
 
 TEST_F(GuardFolderTest, ARuntimeFolderOpenToOthersIsPassedOver)
 {

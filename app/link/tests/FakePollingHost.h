@@ -25,6 +25,8 @@ public:
     std::optional<ModeColour> colour;
     std::vector<std::pair<int, QString>> messages;
     std::deque<int> messageAnswers;  // 1 when empty
+    std::vector<std::pair<int, std::uint32_t>> commErrors;
+    int commErrorAnswer = 1;
     std::vector<int> alarmBoxes;
     bool alarmAnswer = false;
     QString alarmCode = QStringLiteral("(E.OC1)");
@@ -61,6 +63,11 @@ public:
         int a = messageAnswers.front();
         messageAnswers.pop_front();
         return a;
+    }
+    int ShowCommError(int station, std::uint32_t result) override
+    {
+        commErrors.emplace_back(station, result);
+        return commErrorAnswer;
     }
     bool DispAlarmForm(int station, QString& statusText) override
     {

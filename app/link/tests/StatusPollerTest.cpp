@@ -130,6 +130,57 @@ TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
     }
 }
 
+TEST_F(StatusPollerTest, AFailingPortIsReportedOnceAndItsStationsLeftOutAsAfterTimeOuts)
+{
+    for (int station : {0, 3, 5}) {
+        host.Queue(station, kResultSendFailure);
+        host.Queue(station, kResultSendFailure);
+    }
+    for (int tick = 0; tick < 6; ++tick) {
+        poller.PollTick();
+    }
+    EXPECT_EQ(host.commErrors, (std::vector<std::pair<int, std::uint32_t>>{{3, kResultSendFailure}}));
+    EXPECT_TRUE(host.messages.empty());
+    for (int station : {0, 3, 5}) {
+        EXPECT_EQ(poller.GetStationExcluded(station), -1) << station;
+    }
+    EXPECT_EQ(host.caption, QStringLiteral("No Node"));
+
+    poller.ResetPolling();  // going ONLINE again reports a new failure
+    host.Queue(3, kResultNoConnect);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.commErrors.size(), 2u);
+    EXPECT_EQ(host.commErrors.back(), (std::pair<int, std::uint32_t>{3, kResultNoConnect}));
+}
+
+TEST_F(StatusPollerTest, APortFailureThatCouldNotBeShownKeepsTheStationPolled)
+{
+    host.commErrorAnswer = -1;
+    host.Queue(3, kResultSendFailure);
+    host.Queue(3, kResultSendFailure);
+    poller.PollStationStatus(3, true);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.commErrors.size(), 2u);
+    EXPECT_EQ(poller.GetStationExcluded(3), 0);
+
+    host.commErrorAnswer = 1;
+    host.Queue(3, kResultSendFailure);
+    poller.PollStationStatus(3, true);
+    EXPECT_EQ(host.commErrors.size(), 3u);
+    EXPECT_EQ(poller.GetStationExcluded(3), -1);
+}
+
+TEST_F(StatusPollerTest, AStationLeftOutByHandIsNotAskedUntilTheReset)
+{
+    poller.ExcludeStation(5);
+    poller.ExcludeStation(40);
+    EXPECT_EQ(poller.GetStationExcluded(5), -1);
+    poller.PollStationStatus(5, false);
+    EXPECT_TRUE(host.polls.empty());
+    poller.ResetPolling();
+    EXPECT_EQ(poller.GetStationExcluded(5), 0);
+}
+
 TEST_F(StatusPollerTest, ExcludedStationShowsNoNodeWithoutARequest)
 {
     host.Queue(3, kResultTimeout);

@@ -1,28 +1,16 @@
 // The cyclic status polling against three simulated stations, one of which falls
-// silent: it is reported once with system message 2001 and then left out.
+// silent: it is reported once with system message 2001 and then left out. A line
+// whose far end is gone is reported once and its stations left out.
 #include "LinkDrive.h"
 
 #include "BoxRecorder.h"
+#include "WindowlessPollingHost.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/DrivePollingHost.h"
 #include "app/link/OnlineState.h"
 #include "app/link/StatusPoller.h"
 
 namespace {
-
-class WindowlessHost : public DrivePollingHost {
-public:
-    bool DispAlarmForm(int, QString&) override { return false; }
-    void OpenAlarmWindow() override {}
-    void SetModeCaption(const QString& text) override { captions.push_back(text); }
-    void SetModeColour(ModeColour) override {}
-    void SetTimerInterval(int) override {}
-    void SetTimerEnabled(bool) override {}
-    int TimerInterval() override { return 0; }
-    bool TimerEnabled() override { return false; }
-
-    std::vector<QString> captions;
-};
 
 class PollingDrive : public LinkDrive {
 protected:
@@ -74,6 +62,28 @@ TEST_F(PollingDrive, TheShownStationsModeAndStatusReachTheLabel)
     poller.PollTick();
     ASSERT_FALSE(host.captions.empty());
     EXPECT_EQ(host.captions.back(), QStringLiteral("EXT "));
+}
+
+TEST_F(PollingDrive, APortThatVanishesIsReportedOnceAndItsStationsLeftOut)
+{
+    BoxRecorder boxes;
+    WindowlessHost host;
+    StatusPoller poller(host);
+    poller.ResetPolling();
+    poller.PollTick();
+    ASSERT_TRUE(boxes.boxes.empty());
+
+    drive_.reset();  // the simulated drives end and their pseudo-terminal closes
+    for (int tick = 0; tick < 9; ++tick) {
+        poller.PollTick();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, LoadText(1201));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("(2002)"))) << boxes.boxes[0].message.toStdString();
+    for (int station : {0, 1, 2}) {
+        EXPECT_EQ(poller.GetStationExcluded(station), -1) << station;
+    }
+    EXPECT_EQ(host.captions.back(), QStringLiteral("No Node"));
 }
 
 }  // namespace

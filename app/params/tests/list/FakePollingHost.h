@@ -15,6 +15,7 @@ public:
         return 0;
     }
     int ShowSystemMessage(int, const QString&) override { return 0; }
+    int ShowCommError(int, std::uint32_t) override { return 0; }
     bool DispAlarmForm(int, QString&) override { return false; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}

@@ -1,0 +1,129 @@
+#include "app/link/LineControlSequence.h"
+
+#include "app/core/MessageCatalogue.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/CommLine.h"
+#include "app/link/ConfigurationProcedures.h"
+#include "app/link/OnlineState.h"
+#include "app/link/PollingService.h"
+#include "app/link/ResultCodes.h"
+
+#include <QStringList>
+
+namespace {
+
+LineSwitchReport Outcome(LineSwitchOutcome outcome)
+{
+    LineSwitchReport report;
+    report.outcome = outcome;
+    return report;
+}
+
+constexpr int kMessageOpenFailed = 1000;
+constexpr int kMessageNoAnswer = 2001;
+
+// Clears the running flag however the switch ends.
+class RunningScope {
+public:
+    explicit RunningScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RunningScope() { flag_ = false; }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+// One box for every station that stayed silent, one for the first refusal.
+void ShowReports(const LineSwitchReport& report)
+{
+    if (!report.silentStations.empty()) {
+        QStringList numbers;
+        for (int station : report.silentStations) {
+            numbers << QString::number(station);
+        }
+        (void)ShowSystemMessage(kMessageNoAnswer, numbers.join(QStringLiteral(", ")));
+    }
+    if (report.refusingStation >= 0) {
+        ShowCommError(report.refusingStation, report.refusal);
+    }
+}
+
+}  // namespace
+
+LineSwitchReport LineControlSequence::Switch()
+{
+    if (running_) {
+        return Outcome(LineSwitchOutcome::Busy);
+    }
+    RunningScope scope(running_);
+    return OnlineFlag == -1 ? GoOffline() : GoOnline();
+}
+
+LineSwitchReport LineControlSequence::GoOffline()
+{
+    OnlineFlag = 0;
+    EnablePolling(false);
+    host_.ApplyLineState(false);
+    return Outcome(LineSwitchOutcome::Offline);
+}
+
+LineSwitchReport LineControlSequence::GoOnline()
+{
+    LineSwitchReport report;
+    host_.BeginProgress(SystemData().ConfiguredCount);
+    QString error;
+    report.openResult = CommOpen(error);
+    if (report.openResult != kResultOk) {
+        host_.EndProgress();
+        report.outcome = LineSwitchOutcome::OpenFailed;
+        (void)ShowSystemMessage(kMessageOpenFailed, error);
+        return report;
+    }
+    if (!PrepareStations(report)) {
+        CommClose();
+        host_.EndProgress();
+        report.outcome = LineSwitchOutcome::Cancelled;
+        ShowReports(report);
+        return report;
+    }
+    OnlineFlag = -1;
+    if (StatusPoller* poller = Polling()) {
+        poller->ResetPolling();
+        for (int station : report.silentStations) {
+            poller->ExcludeStation(station);
+        }
+    }
+    EnablePolling(true);
+    host_.EndProgress();
+    host_.ApplyLineState(true);
+    report.outcome = LineSwitchOutcome::Online;
+    ShowReports(report);
+    return report;
+}
+
+bool LineControlSequence::PrepareStations(LineSwitchReport& report)
+{
+    const int count = SystemData().ConfiguredCount;
+    for (int i = 0; i < count; ++i) {
+        const int station = SystemData().ConfiguredStations.at(i).toInt();
+        if (!host_.StationProgress(i, station)) {
+            return false;
+        }
+        std::uint32_t result = WritePuCode(station);
+        if (result == kResultTimeout) {
+            // A station that does not answer would only time out again on the release.
+            report.silentStations.push_back(station);
+            continue;
+        }
+        const std::uint32_t release = ReleaseAccessLevels(station);
+        if (result == kResultOk) {
+            result = release;
+        }
+        if (result != kResultOk && report.refusingStation < 0) {
+            report.refusingStation = station;
+            report.refusal = result;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,169 @@
+// Going ONLINE and OFFLINE against simulated drives: every configured station is
+// prepared (a parameter clear needing the released level then succeeds), silent
+// stations are reported together and left out of polling, the first refusal is
+// reported once, a cancel between stations leaves the program OFFLINE with no line,
+// and a port with no device gives message 1000 and changes nothing.
+#include "LinkDrive.h"
+
+#include "BoxRecorder.h"
+#include "ScopedEnv.h"
+#include "WindowlessPollingHost.h"
+#include "app/core/StringTable.h"
+#include "app/link/LineControlSequence.h"
+#include "app/link/OnlineState.h"
+#include "app/link/ParameterProcedures.h"
+#include "app/link/PollingService.h"
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+class RecordingHost : public LineControlHost {
+public:
+    void BeginProgress(int stations) override { begun.push_back(stations); }
+    bool StationProgress(int done, int station) override
+    {
+        prepared.push_back(station);
+        if (inside) {
+            inside();
+        }
+        return done != cancelBefore;
+    }
+    void EndProgress() override { ++ended; }
+    void ApplyLineState(bool online) override { applied.push_back(online); }
+
+    int cancelBefore = -1;  // the count of finished stations at which the user cancels
+    std::function<void()> inside;
+    std::vector<int> begun;
+    std::vector<int> prepared;
+    int ended = 0;
+    std::vector<bool> applied;
+};
+
+class LineSequenceDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        CommSettings settings = GetCommSettings();
+        settings.TimeOut = 100;
+        ReplaceCommSettings(settings);
+        InstallPolling(std::make_unique<WindowlessHost>());
+    }
+    void TearDown() override
+    {
+        OnlineFlag = 0;
+        InstallPolling(nullptr);
+        LinkDrive::TearDown();
+    }
+
+    BoxRecorder boxes_;
+    RecordingHost host_;
+    LineControlSequence sequence_{host_};
+};
+
+TEST_F(LineSequenceDrive, OnlinePreparesEveryStationAndOfflineKeepsTheLineOpen)
+{
+    Configure({0, 1, 2});
+    const LineSwitchReport online = sequence_.Switch();
+    EXPECT_EQ(online.outcome, LineSwitchOutcome::Online);
+    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(host_.begun, std::vector<int>{3});
+    EXPECT_EQ(host_.prepared, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(host_.ended, 1);
+    EXPECT_EQ(host_.applied, std::vector<bool>{true});
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_FALSE(sequence_.Running());
+    for (int station : {0, 1, 2}) {
+        EXPECT_EQ(ClearParameters(station, 0), 0u) << station;
+    }
+
+    const LineSwitchReport offline = sequence_.Switch();
+    EXPECT_EQ(offline.outcome, LineSwitchOutcome::Offline);
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(host_.applied, (std::vector<bool>{true, false}));
+    EXPECT_NE(Automation(), nullptr);
+    EXPECT_EQ(host_.begun.size(), 1u);
+}
+
+TEST_F(LineSequenceDrive, ASilentStationIsReportedAndLeftOutAndOnlineCompletes)
+{
+    Configure({0, 1, 2, 3});
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::Online);
+    EXPECT_EQ(report.silentStations, std::vector<int>{3});
+    EXPECT_EQ(report.refusingStation, -1);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].helpContext, 4001);
+    EXPECT_TRUE(boxes_.boxes[0].message.startsWith(LoadText(8) + QStringLiteral(":3\r\n")))
+        << boxes_.boxes[0].message.toStdString();
+    EXPECT_EQ(GetStationExcluded(3), -1);
+    EXPECT_EQ(GetStationExcluded(2), 0);
+    EXPECT_EQ(ClearParameters(2, 0), 0u);
+}
+
+TEST_F(LineSequenceDrive, TheFirstRefusingStationIsReportedOnceAndOnlineContinues)
+{
+    Configure({0, 1, 2});
+    ASSERT_EQ(drive_->Command("fault 1 nak 4").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("fault 2 nak 4").rfind("ok", 0), 0u);
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::Online);
+    EXPECT_TRUE(report.silentStations.empty());
+    EXPECT_EQ(report.refusingStation, 1);
+    EXPECT_NE(report.refusal, 0u);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].title, LoadText(1201));
+    EXPECT_TRUE(boxes_.boxes[0].message.startsWith(LoadText(8) + QStringLiteral(" : 1\r\n")));
+    EXPECT_EQ(GetStationExcluded(1), 0);
+    EXPECT_EQ(ClearParameters(0, 0), 0u);
+}
+
+TEST_F(LineSequenceDrive, ACancelBetweenStationsLeavesTheProgramOfflineWithNoLine)
+{
+    std::vector<int> all(32);
+    std::iota(all.begin(), all.end(), 0);
+    Configure(all);
+    host_.cancelBefore = 6;  // stations 0 to 2 answer, 3 to 5 stay silent
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::Cancelled);
+    EXPECT_EQ(report.silentStations, (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(host_.prepared.size(), 7u);
+    EXPECT_EQ(host_.ended, 1);
+    EXPECT_TRUE(host_.applied.empty());
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(Automation(), nullptr);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_TRUE(boxes_.boxes[0].message.startsWith(LoadText(8) + QStringLiteral(":3, 4, 5\r\n")))
+        << boxes_.boxes[0].message.toStdString();
+}
+
+TEST_F(LineSequenceDrive, APortWithNoDeviceGivesMessage1000AndChangesNothing)
+{
+    Configure({0, 1, 2});
+    ScopedEnv env;
+    env.Set("KELDARE_PORT1", "/dev/keldare-no-such-port");
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::OpenFailed);
+    EXPECT_NE(report.openResult, 0u);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_EQ(boxes_.boxes[0].title, LoadText(100));
+    EXPECT_TRUE(host_.prepared.empty());
+    EXPECT_TRUE(host_.applied.empty());
+    EXPECT_EQ(host_.ended, 1);
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(Automation(), nullptr);
+}
+
+TEST_F(LineSequenceDrive, ASwitchAskedForBetweenStationsDoesNothing)
+{
+    Configure({0, 1});
+    std::vector<LineSwitchOutcome> nested;
+    host_.inside = [&] { nested.push_back(sequence_.Switch().outcome); };
+    EXPECT_EQ(sequence_.Switch().outcome, LineSwitchOutcome::Online);
+    EXPECT_EQ(nested, (std::vector<LineSwitchOutcome>{LineSwitchOutcome::Busy, LineSwitchOutcome::Busy}));
+    EXPECT_EQ(host_.applied, std::vector<bool>{true});
+}
+
+}  // namespace
