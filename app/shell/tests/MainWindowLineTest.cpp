@@ -144,4 +144,24 @@ TEST_F(MainWindowLine, APortWithNoDeviceGivesMessage1000AndChangesNothing)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeftOut)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    window.LineControl();
+    ASSERT_EQ(OnlineFlag, -1);
+    drive_.reset();  // the drives' end of the line goes away
+    for (int tick = 0; tick < 9; ++tick) {
+        Polling()->PollTick();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, LoadText(1201));
+    for (int station : {0, 1, 2}) {
+        EXPECT_EQ(GetStationExcluded(station), -1) << station;
+    }
+    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(LineButton(window)->text(), QStringLiteral("ONLINE"));
+    EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("No Node"));
+}
+
 }  // namespace
