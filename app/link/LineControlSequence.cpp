@@ -8,6 +8,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 
+#include <QScopedValueRollback>
 #include <QStringList>
 
 namespace {
@@ -22,19 +23,7 @@ LineSwitchReport Outcome(LineSwitchOutcome outcome)
 constexpr int kMessageOpenFailed = 1000;
 constexpr int kMessageNoAnswer = 2001;
 
-// Clears the running flag however the switch ends.
-class RunningScope {
-public:
-    explicit RunningScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RunningScope() { flag_ = false; }
-    RunningScope(const RunningScope&) = delete;
-    RunningScope& operator=(const RunningScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
-// One box for every station that stayed silent, one for the first refusal.
+// One box naming every station that stayed silent, one for the first refusal.
 void ShowReports(const LineSwitchReport& report)
 {
     if (!report.silentStations.empty()) {
@@ -56,7 +45,7 @@ LineSwitchReport LineControlSequence::Switch()
     if (running_) {
         return Outcome(LineSwitchOutcome::Busy);
     }
-    RunningScope scope(running_);
+    const QScopedValueRollback<bool> running(running_, true);
     return OnlineFlag == -1 ? GoOffline() : GoOnline();
 }
 
