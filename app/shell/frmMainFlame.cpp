@@ -1,138 +1,740 @@
 #include "app/shell/frmMainFlame.h"
 
 #include "app/core/ConfiguredStations.h"
+#include "app/core/IgnoringErrors.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFile.h"
+#include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/LineControlSequence.h"
 #include "app/link/OnlineState.h"
+#include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/KeyFilters.h"
+#include "app/params/ListCommands.h"
+#include "app/params/ListRows.h"
+#include "app/params/ListWindow.h"
+#include "app/params/ParamHelp.h"
+#include "app/params/ParamRecord.h"
+#include "app/shell/BusyWindow.h"
+#include "app/shell/ChildBook.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/CommandState.h"
+#include "app/shell/LineRules.h"
+#include "app/shell/MainKeys.h"
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/OnlineProgress.h"
-#include "modelfile/CommaItems.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/StationSelection.h"
+#include "app/shell/UiFont.h"
+#include "app/transfer/TransferWindows.h"
+#include "grid/GridModel.h"
+#include "platform/Units.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
-#include <QStatusBar>
+#include <QPushButton>
 #include <QTimer>
-#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
-const QString kOnline = QStringLiteral("ONLINE");
-const QString kOffline = QStringLiteral("OFFLINE");
+constexpr std::uint32_t kOfflineColour = 0xFF0000;  // &HBBGGRR: blue
+constexpr std::uint32_t kOnlineColour = 0x0000FF;   // red
+constexpr double kDesignWidth = 9480.0;
+constexpr double kDesignHeight = 6510.0;
+constexpr int kEnterKey = 13;
 
-int PollMilliseconds()
+void SetTextColour(QWidget& control, std::uint32_t bgr)
 {
-    return static_cast<int>(RoundHalfEven(static_cast<double>(GetCommSettings().PollInterval) * 1000.0));
+    const Rgb rgb = ColorFromBgr(bgr);
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::ButtonText, QColor(rgb.red, rgb.green, rgb.blue));
+    control.setPalette(palette);
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
 }
 
 }  // namespace
 
-frmMainFlame::frmMainFlame(QWidget* parent) : QMainWindow(parent)
+frmMainFlame::frmMainFlame(QWidget* parent, MainWindowHooks hooks) : QMainWindow(parent), hooks_(std::move(hooks))
 {
-    setObjectName(QStringLiteral("frmMainFlame"));
-    setWindowTitle(LoadText(100));
-    mdiArea_ = new QMdiArea(this);
-    setCentralWidget(mdiArea_);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(LoadText(14), qApp, &QApplication::quit);
-    QMenu* system = menuBar()->addMenu(QStringLiteral("&System"));
-    QAction* comm = system->addAction(LoadText(2140), this, &frmMainFlame::ShowCommSettingsDialog);
-    comm->setObjectName(QStringLiteral("mnuCommSettings"));
-
-    QToolBar* bar = addToolBar(QStringLiteral("Line"));
-    lineAction_ = bar->addAction(kOffline, this, &frmMainFlame::LineControl);
-    lineAction_->setObjectName(QStringLiteral("cmdLine"));
-    lblDriveMode_ = new QLabel(this);
-    lblDriveMode_->setObjectName(QStringLiteral("lblDriveMode"));
-    lblDriveMode_->setMinimumWidth(160);
-    statusBar()->addPermanentWidget(lblDriveMode_);
-
-    tmrErrCheck_ = new QTimer(this);
-    tmrErrCheck_->setObjectName(QStringLiteral("tmrErrCheck"));
-    tmrErrCheck_->setInterval(100);
-    connect(tmrErrCheck_, &QTimer::timeout, this, [] {
-        if (StatusPoller* poller = Polling()) {
-            poller->PollTick();
-        }
-    });
-    auto host = std::make_unique<MainPollingHost>(*lblDriveMode_, *tmrErrCheck_);
-    pollingHost_ = host.get();
-    InstallPolling(std::move(host));
-    pollingHost_->SetTimerEnabled(false);
-    pollingHost_->SetTimerInterval(PollMilliseconds());
-    lineHost_ = std::make_unique<OnlineProgress>(this, [this](bool online) { ShowLineState(online); });
-    lineSequence_ = std::make_unique<LineControlSequence>(*lineHost_);
-
-    auto* debug = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), this);
-    debug->setContext(Qt::ApplicationShortcut);
-    connect(debug, &QShortcut::activated, this, &frmMainFlame::ShowDebugWindow);
-    LoadSystemFile();
-    resize(1024, 720);
+    Load();
 }
 
 frmMainFlame::~frmMainFlame()
 {
+    host_->Detach();
     OnlineFlag = 0;
     InstallPolling(nullptr);
     CommClose();
 }
 
+void frmMainFlame::Load()
+{
+    setObjectName(QStringLiteral("frmMainFlame"));
+    auto* central = new QWidget(this);
+    mdiArea_ = new QMdiArea(central);
+    mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    strips_ = BuildMainStrips(*central);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strips_.TitleStrip);
+    layout->addWidget(strips_.SettingArea);
+    layout->addWidget(mdiArea_, 1);
+    layout->addWidget(strips_.CommandBar);
+    setCentralWidget(central);
+    menus_ = BuildMainMenus(*menuBar());
+    host_ = std::make_unique<ChildWindowHost>(*mdiArea_, *this);
+    lineHost_ = std::make_unique<OnlineProgress>(this, [this](bool online) { ApplyLineState(online); });
+    lineSequence_ = std::make_unique<LineControlSequence>(*lineHost_);
+
+    tmrErrCheck_ = new QTimer(this);
+    tmrErrCheck_->setObjectName(QStringLiteral("tmrErrCheck"));
+    connect(tmrErrCheck_, &QTimer::timeout, this, [] {
+        if (StatusPoller* poller = Polling()) {
+            poller->PollTick();
+        }
+    });
+    auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_);
+    pollingHost_ = pollingHost.get();
+    InstallPolling(std::move(pollingHost));
+
+    resize(Px(*this, kDesignWidth), Px(*this, kDesignHeight));
+    CenterForm(*this);
+    ResetShell();
+    SetUiReady(0);
+    ClearSystemData();
+    SetBarCaptions();
+    ClearOpenKinds();
+    OnlineFlag = 0;
+    pollingHost_->SetTimerEnabled(false);
+    pollingHost_->SetTimerInterval(PollTimerInterval(GetCommSettings().PollInterval));
+    EnableDriveModeButtons(false);
+    menus_.Open->setEnabled(true);
+    menus_.Close->setEnabled(true);
+    EnableLineMenus(false);
+    ConnectControls();
+    ConnectMenus();
+    LoadSystemFile();
+    ApplyUiFont(*this);
+    LayoutMainStrips(strips_, *central);
+    OpenChild(kSystemSettingsKind);
+}
+
+void frmMainFlame::SetBarCaptions()
+{
+    setWindowTitle(LoadText(100));
+    strips_.StationBox->setEnabled(false);
+    strips_.StationBox->setText(QStringLiteral("--"));
+    strips_.ModeLabel->clear();
+    modeTag_.clear();
+    ShowLineButton(false);
+}
+
+void frmMainFlame::ConnectControls()
+{
+    connect(strips_.LineButton, &QPushButton::clicked, this, [this] {
+        if (Shell().UiReady != 0) {
+            IgnoringErrors([this] { LineControl(); });
+            FocusActiveChild();
+        }
+    });
+    for (std::size_t i = 0; i < strips_.ModeButtons.size(); ++i) {
+        connect(strips_.ModeButtons[i], &QPushButton::clicked, this, [this, i] {
+            if (Shell().UiReady != 0) {
+                IgnoringErrors([this, i] { ChangeDrvMode(static_cast<int>(i)); });
+                FocusActiveChild();
+            }
+        });
+    }
+    connect(strips_.SpinUp, &QToolButton::clicked, this, [this] { StepStation(true); });
+    connect(strips_.SpinDown, &QToolButton::clicked, this, [this] { StepStation(false); });
+    for (std::size_t i = 0; i < strips_.Buttons.size(); ++i) {
+        connect(strips_.Buttons[i], &QPushButton::clicked, this,
+                [this, i] { RunCommand(static_cast<CommandButton>(i)); });
+    }
+    connect(strips_.Edit, &QPushButton::clicked, this, &frmMainFlame::EditIndividualList);
+
+    QList<QWidget*> keyed{strips_.StationBox, strips_.ParamNo, strips_.SetValue,
+                          strips_.LineButton, strips_.Edit,    strips_.ModeLabel};
+    for (QPushButton* button : strips_.ModeButtons) {
+        keyed.append(button);
+    }
+    // The Help button leaves its keys alone.
+    for (std::size_t i = kCmdChangeList; i < strips_.Buttons.size(); ++i) {
+        keyed.append(strips_.Buttons[i]);
+    }
+    for (QWidget* control : keyed) {
+        control->installEventFilter(this);
+    }
+    strips_.SettingPanel->installEventFilter(this);
+}
+
+void frmMainFlame::ConnectMenus()
+{
+    const std::pair<QAction*, int> windows[] = {
+        {menus_.SystemSettings, 0},    {menus_.AllList, 1},
+        {menus_.FunctionalList, 2},    {menus_.UserGroup1, 3},
+        {menus_.UserGroup2, 4},        {menus_.BasicSettings, 5},
+        {menus_.DataDisplay, 7},       {menus_.MeterDisplay, 8},
+        {menus_.Oscilloscope, 9},      {menus_.AlarmHistory, 10},
+        {menus_.VfdStatus, 11},        {menus_.DiagnosisAlarm, 12},
+        {menus_.DiagnosisNoAlarm, 13}, {menus_.TestRun, 14},
+        {menus_.AutoTuning, 15},       {menus_.Trace, 16},
+        {menus_.Analyzer, 19},
+    };
+    for (const auto& [item, kind] : windows) {
+        connect(item, &QAction::triggered, this, [this, kind = kind] {
+            if (Shell().UiReady != 0) {
+                OpenChild(kind);
+            }
+        });
+    }
+    connect(menus_.Exit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_.CommSettings, &QAction::triggered, this, &frmMainFlame::ShowCommSettingsDialog);
+    connect(menus_.Cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
+    connect(menus_.Tile, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
+}
+
 void frmMainFlame::LoadSystemFile()
 {
-    QString path = Settings().DefaultSysFile;
-    for (const QString& arg : Settings().CommandLineArgs) {
-        // A word beginning with "/" is a switch such as "/LANG=" unless it is the
-        // absolute path of an existing file.
-        if (!arg.startsWith(QLatin1Char('/')) || QFileInfo::exists(arg)) {
-            path = arg;
-            break;
-        }
+    const QString path =
+        StartSystemFile(Settings().CommandLineArgs.join(QLatin1Char(' ')), Settings().DefaultSysFile, FileExists);
+    if (path.isEmpty()) {
+        ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, false);
+        menus_.Parameter->menuAction()->setEnabled(false);
+        strips_.StationSpin->hide();
+        strips_.StationBox->setEnabled(false);
+        return;
     }
-    if (path.isEmpty() || !ReadSystemFile(path)) {
+    if (!ReadSystemFile(path)) {
+        ClearSystemData();
         return;
     }
     BuildConfiguredStationList();
-    if (SystemData().ConfiguredCount > 0) {
-        SelectCurrentStation(SystemData().ConfiguredStations.front().toInt());
-    }
+    ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, true);
+    menus_.Parameter->menuAction()->setEnabled(true);
+    const QString first = SystemData().ConfiguredStations.front();
+    SelectCurrentStation(first.toInt());
+    strips_.StationBox->setText(first);
+    const bool several = SystemData().ConfiguredCount > 1;
+    strips_.StationSpin->setEnabled(several);
+    strips_.StationBox->setEnabled(several);
+    Shell().SystemLoaded = -1;
 }
 
-void frmMainFlame::LineControl()
+void frmMainFlame::OpenChild(int kind)
 {
-    (void)lineSequence_->Switch();
+    IgnoringErrors([this, kind] { host_->Open(kind); });
 }
 
-void frmMainFlame::ShowLineState(bool online)
+void frmMainFlame::FocusActiveChild()
 {
-    lineAction_->setText(online ? kOnline : kOffline);
-    if (!online) {
-        lblDriveMode_->clear();
-        lblDriveMode_->setStyleSheet(QString());
-    }
+    IgnoringErrors([this] { host_->FocusActive(); });
 }
 
-void frmMainFlame::ShowCommSettingsDialog()
+bool frmMainFlame::MainWindowActive() const
 {
-    setEnabled(false);
-    auto* dialog = new frmTermSetting(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && isAncestorOf(focus) && !mdiArea_->isAncestorOf(focus);
+}
+
+void frmMainFlame::FocusStationBox()
+{
+    strips_.StationBox->setFocus();
 }
 
 void frmMainFlame::ShowDebugWindow()
 {
     frmDebug window(this);
     window.exec();
+}
+
+void frmMainFlame::ShowCommSettingsDialog()
+{
+    if (Shell().UiReady == 0) {
+        return;
+    }
+    setEnabled(false);
+    auto* dialog = new frmTermSetting(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+}
+
+void frmMainFlame::EnableDriveModeButtons(bool enabled)
+{
+    ::EnableDriveModeButtons(strips_.ModeButtons[0], strips_.ModeButtons[1], strips_.ModeButtons[2], enabled);
+}
+
+void frmMainFlame::EnableCommandButtons(bool enabled)
+{
+    for (CommandButton b : {kCmdInit, kCmdBlockRead, kCmdRead, kCmdBlockCheck, kCmdBlockWrite, kCmdWrite}) {
+        strips_.Buttons[static_cast<std::size_t>(b)]->setEnabled(enabled);
+    }
+}
+
+void frmMainFlame::EnableLineMenus(bool enabled)
+{
+    menus_.VfdStatus->setEnabled(enabled);
+    menus_.DiagnosisAlarm->setEnabled(enabled);
+    menus_.Test->menuAction()->setEnabled(enabled);
+}
+
+void frmMainFlame::ShowLineButton(bool online)
+{
+    strips_.LineButton->setText(LoadText(online ? 6 : 5));
+    SetTextColour(*strips_.LineButton, online ? kOnlineColour : kOfflineColour);
+}
+
+void frmMainFlame::LineControl()
+{
+    if (OnlineFlag == -1 && !StopDriveRuns()) {
+        return;
+    }
+    (void)lineSequence_->Switch();
+}
+
+void frmMainFlame::ApplyLineState(bool online)
+{
+    ShowLineButton(online);
+    if (!online) {
+        strips_.ModeLabel->clear();
+        modeTag_.clear();
+    }
+    EnableDriveModeButtons(online);
+    if (host_->ActiveKind() >= 0) {
+        host_->UpdateCommandState();
+    } else if (SystemData().ConfiguredCount > 0) {
+        EnableLineMenus(online);
+    }
+}
+
+bool frmMainFlame::StopDriveRuns()
+{
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    for (const DriveRunRegistry::Failure& failure : failures) {
+        ShowCommError(failure.Station, failure.Result);
+    }
+    return failures.empty();
+}
+
+void frmMainFlame::ChangeDrvMode(int mode)
+{
+    if (OnlineFlag == 0) {
+        return;
+    }
+    const int station = SystemData().CurrentStation;
+    const std::uint32_t result = SetOperationMode(station, mode);
+    const ModeLabel label = ModeChangeLabel(mode, result);
+    strips_.ModeLabel->setText(label.Caption);
+    modeTag_ = label.Tag;
+    if (label.ShowError) {
+        ShowCommError(station, result);
+    }
+}
+
+void frmMainFlame::ShowModeError()
+{
+    std::uint32_t result = 0;
+    if (TagHoldsResult(modeTag_, result)) {
+        ShowCommError(SystemData().CurrentStation, result);
+    }
+}
+
+void frmMainFlame::StepStation(bool up)
+{
+    if (Shell().UiReady == 0) {
+        return;
+    }
+    LeaveStationBox();
+    const StationStep step = StepStationBox(strips_.StationBox->text(), up);
+    strips_.StationBox->setText(step.BoxText);
+    SelectCurrentStation(step.Station);
+    if (step.FollowStation) {
+        IgnoringErrors([this] { host_->FollowStation(); });
+    }
+    FocusActiveChild();
+}
+
+void frmMainFlame::LeaveStationBox()
+{
+    IgnoringErrors([this] {
+        const StationChoice choice = ::LeaveStationBox(strips_.StationBox->text(), Params().ListBusy == -1);
+        strips_.StationBox->setText(choice.BoxText);
+        if (choice.Station) {
+            SelectCurrentStation(*choice.Station);
+            host_->FollowStation();
+        }
+    });
+}
+
+void frmMainFlame::RunCommand(CommandButton button)
+{
+    ListWindow* list = host_->ActiveList();
+    if (button == kCmdChangeList) {
+        if (hooks_.ChangeList) {
+            hooks_.ChangeList();
+        }
+        FocusActiveChild();
+        return;
+    }
+    if (list == nullptr) {
+        return;
+    }
+    switch (button) {
+    case kCmdHelp: {
+        ListBusyScope busy;
+        GridModel& grid = list->Grid();
+        (void)HelpOnSelectedParam(grid.MaxRows(), grid.MaxRows() > 0 ? grid.Text(1, grid.ActiveRow()) : QString());
+        break;
+    }
+    case kCmdInit:
+        InitializeParams(*list);
+        break;
+    case kCmdCopy:
+        if (hooks_.CopyFromFile) {
+            hooks_.CopyFromFile(*list);
+        }
+        break;
+    case kCmdBlockRead:
+        FocusActiveChild();
+        IgnoringErrors([list] { BlockReadList(*list); });
+        break;
+    case kCmdRead:
+        ReadSelectedParam(*list);
+        break;
+    case kCmdBlockCheck:
+        BlockCheckList(*list);
+        break;
+    case kCmdBlockWrite:
+        FocusActiveChild();
+        IgnoringErrors([list] { BlockWriteList(*list); });
+        break;
+    case kCmdWrite:
+        WriteSelectedParam(*list);
+        break;
+    case kCmdChangeList:
+        break;
+    }
+    FocusActiveChild();
+}
+
+void frmMainFlame::RunParamAction(ParamKeyAction action)
+{
+    const std::pair<ParamKeyAction, CommandButton> commands[] = {
+        {ParamKeyAction::HelpOnParam, kCmdHelp},      {ParamKeyAction::ChangeList, kCmdChangeList},
+        {ParamKeyAction::InitializeParams, kCmdInit}, {ParamKeyAction::CopyFromFile, kCmdCopy},
+        {ParamKeyAction::BlockRead, kCmdBlockRead},   {ParamKeyAction::ReadParam, kCmdRead},
+        {ParamKeyAction::BlockCheck, kCmdBlockCheck}, {ParamKeyAction::BlockWrite, kCmdBlockWrite},
+        {ParamKeyAction::WriteParam, kCmdWrite},
+    };
+    for (const auto& [key, button] : commands) {
+        if (key == action) {
+            RunCommand(button);
+            return;
+        }
+    }
+    switch (action) {
+    case ParamKeyAction::FocusParamNumber:
+        strips_.ParamNo->setFocus();
+        break;
+    case ParamKeyAction::FocusSetValue:
+        strips_.SetValue->setFocus();
+        break;
+    case ParamKeyAction::EditIndividualList:
+        EditIndividualList();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMainFlame::EditIndividualList()
+{
+    if (Shell().UiReady == 0) {
+        return;
+    }
+    {
+        ListBusyScope busy;
+        const int kind = host_->ActiveKind();
+        if ((kind == 3 || kind == 4) && hooks_.EditIndividualList) {
+            hooks_.EditIndividualList(kind == 3 ? 1 : 2);
+        }
+        FocusActiveChild();
+    }
+}
+
+bool frmMainFlame::MainFormKeyDown(int keyCode, int shift)
+{
+    switch (MainFormKeyDecision(keyCode, shift)) {
+    case MainKeyAction::DebugWindow:
+        ShowDebugWindow();
+        return true;
+    case MainKeyAction::FocusActiveChild:
+        FocusActiveChild();
+        return true;
+    case MainKeyAction::FocusStationBox:
+        FocusStationBox();
+        return true;
+    case MainKeyAction::None:
+        break;
+    }
+    return false;
+}
+
+void frmMainFlame::ParamNoLeft()
+{
+    IgnoringErrors([this] {
+        ListWindow* list = host_->ActiveList();
+        if (list == nullptr) {
+            return;
+        }
+        GridModel& grid = list->Grid();
+        if (grid.MaxRows() <= 0) {
+            strips_.ParamNo->clear();
+            return;
+        }
+        const QString number = grid.Text(1, grid.ActiveRow());
+        if (!number.isEmpty()) {
+            strips_.ParamNo->setText(number);
+        }
+    });
+}
+
+void frmMainFlame::SetValueKeyReleased(int keyCode)
+{
+    FilterNumericKeyDown(keyCode);
+    if (keyCode == 0 || strips_.ParamNo->text().trimmed().isEmpty()) {
+        return;
+    }
+    ListWindow* list = host_->ActiveList();
+    if (list == nullptr) {
+        return;
+    }
+    (void)ValidateUpdatedValue(list->Grid(), strips_.ParamNo->text().trimmed().toInt(), strips_.SetValue->text());
+}
+
+bool frmMainFlame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == strips_.SettingPanel) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            FocusActiveChild();
+        }
+        return false;
+    }
+    if (watched == strips_.ModeLabel) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            ShowModeError();
+            return true;
+        }
+        return false;
+    }
+    const bool stationBox = watched == strips_.StationBox;
+    const bool paramNo = watched == strips_.ParamNo;
+    const bool setValue = watched == strips_.SetValue;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            QTimer::singleShot(0, box, [box] { SelectAllText(*box); });
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (stationBox) {
+            LeaveStationBox();
+        } else if (paramNo) {
+            ParamNoLeft();
+        }
+        return false;
+    case QEvent::KeyRelease:
+        if (setValue) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            SetValueKeyReleased(ClassicKeyCode(key->key(), key->modifiers()));
+        }
+        return false;
+    case QEvent::KeyPress:
+        break;
+    default:
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int code = ClassicKeyCode(key->key(), key->modifiers());
+    const int shift = ShiftState(key->modifiers());
+    if (stationBox && code == kEnterKey) {
+        FocusActiveChild();
+        return true;
+    }
+    ListWindow* list = host_->ActiveList();
+    if (paramNo && list != nullptr) {
+        IgnoringErrors([&] { JumpToParam(code, *list); });
+    }
+    if (MainFormKeyDown(code, shift)) {
+        return true;
+    }
+    const QString text = key->text();
+    if (text.isEmpty() || !(stationBox || paramNo || setValue)) {
+        return false;
+    }
+    int c = text.front().unicode();
+    if (setValue) {
+        FilterNumericKeyAscii(c);
+    } else {
+        FilterDigitKeyAscii(c);
+    }
+    if (c == 0) {
+        QApplication::beep();
+        return true;
+    }
+    if (setValue && list != nullptr) {
+        NextRowOnEnter(c, *list);
+        return c == kEnterKey;
+    }
+    return false;
+}
+
+QString frmMainFlame::ParamNo() const
+{
+    return strips_.ParamNo->text();
+}
+
+void frmMainFlame::SetParamNo(const QString& text)
+{
+    strips_.ParamNo->setText(text);
+}
+
+QString frmMainFlame::Value() const
+{
+    return strips_.SetValue->text();
+}
+
+void frmMainFlame::SetValue(const QString& text)
+{
+    strips_.SetValue->setText(text);
+}
+
+void frmMainFlame::SetRange(const QString& text)
+{
+    strips_.Range->setText(text);
+}
+
+void frmMainFlame::EnableBoxes(bool enable)
+{
+    strips_.ParamNo->setEnabled(enable);
+    strips_.SetValue->setEnabled(enable);
+}
+
+ListHooks frmMainFlame::Hooks()
+{
+    ListHooks hooks = TransferHooks();
+    hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
+    return hooks;
+}
+
+void frmMainFlame::ApplyCommandState(const CommandState& state)
+{
+    if (state.SettingPanel) {
+        strips_.SettingArea->setVisible(*state.SettingPanel);
+        strips_.SettingPanel->setVisible(*state.SettingPanel);
+    }
+    if (state.EditButton) {
+        strips_.Edit->setVisible(*state.EditButton);
+    }
+    if (state.CommandBar) {
+        strips_.CommandBar->setVisible(*state.CommandBar);
+        strips_.CommandPanel->setVisible(*state.CommandBar);
+    }
+    if (state.Buttons) {
+        EnableCommandButtons(*state.Buttons);
+    }
+    if (state.Open) {
+        menus_.Open->setEnabled(*state.Open);
+    }
+    if (state.SaveItems) {
+        ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, *state.SaveItems);
+    }
+    if (state.Print) {
+        menus_.Print->setEnabled(*state.Print);
+    }
+    menus_.Close->setEnabled(state.Close);
+    menus_.Parameter->menuAction()->setEnabled(state.ParameterMenu);
+    EnableLineMenus(state.LineMenus);
+}
+
+void frmMainFlame::ApplyActivation(const ActivationState& state, const QString& title)
+{
+    if (state.SpinVisible) {
+        strips_.StationSpin->setVisible(*state.SpinVisible);
+    }
+    strips_.TitleBar->setText(title);
+    if (state.HidePanels) {
+        HideStrips(true, true);
+    }
+    menus_.Close->setEnabled(state.AnyOpen);
+    menus_.Window->menuAction()->setEnabled(state.AnyOpen);
+    if (!state.AnyOpen) {
+        menus_.Open->setEnabled(false);
+        ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, false);
+        menus_.Parameter->menuAction()->setEnabled(state.ParameterMenu);
+        EnableLineMenus(state.LineMenus);
+    }
+}
+
+void frmMainFlame::HideStrips(bool settingArea, bool commandBar)
+{
+    if (settingArea) {
+        strips_.SettingArea->hide();
+        strips_.SettingPanel->hide();
+    }
+    if (commandBar) {
+        strips_.CommandBar->hide();
+        strips_.CommandPanel->hide();
+    }
+}
+
+void frmMainFlame::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    IgnoringErrors([this] { LayoutMainStrips(strips_, *centralWidget()); });
+}
+
+void frmMainFlame::closeEvent(QCloseEvent* event)
+{
+    // No drive started from the PC is left running: its stop goes out while the line is open.
+    (void)StopDriveRuns();
+    mdiArea_->closeAllSubWindows();
+    const QList<QMdiSubWindow*> left = mdiArea_->subWindowList();
+    if (std::any_of(left.begin(), left.end(), [](const QMdiSubWindow* w) { return w->isVisible(); })) {
+        event->ignore();
+        return;
+    }
+    host_->Detach();
+    pollingHost_->SetTimerEnabled(false);
+    CommClose();
+    event->accept();
 }

@@ -1,45 +1,128 @@
-// The MDI main window of the program: the frame every child window opens in, the
-// ONLINE/OFFLINE switch, the operation-mode label of the status line and the
-// error-check timer that drives the cyclic status polling.
+// The MDI main window of the program: the frame every child window opens in, with
+// the title strip (station selection, operation mode, ONLINE/OFFLINE), the setting
+// area for direct parameter entry, the command bar of the list operations and the
+// menus; the error-check timer that drives the cyclic status polling.
 #pragma once
+
+#include "app/core/widgets/KeyShortcuts.h"
+#include "app/params/SettingPanel.h"
+#include "app/shell/MainMenus.h"
+#include "app/shell/MainStrips.h"
+#include "app/shell/ShellControls.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
+class ChildWindowHost;
 class LineControlSequence;
+class ListWindow;
 class MainPollingHost;
 class OnlineProgress;
-class QAction;
 class QLabel;
 class QMdiArea;
 class QTimer;
 
-class frmMainFlame : public QMainWindow {
+// What the main window asks of the parts that come with later windows.
+struct MainWindowHooks {
+    // The change list of the command bar.
+    std::function<void()> ChangeList;
+    // Copy values from a file into the active list.
+    std::function<void(ListWindow&)> CopyFromFile;
+    // The individual-list editor for list 1 or 2, shown modally.
+    std::function<void(int list)> EditIndividualList;
+};
+
+class frmMainFlame : public QMainWindow, public ShortcutHost, public SettingPanel, public ShellControls {
 public:
-    explicit frmMainFlame(QWidget* parent = nullptr);
+    explicit frmMainFlame(QWidget* parent = nullptr, MainWindowHooks hooks = {});
     ~frmMainFlame() override;
 
     [[nodiscard]] QMdiArea* MdiArea() const { return mdiArea_; }
-    [[nodiscard]] QLabel* DriveModeLabel() const { return lblDriveMode_; }
+    [[nodiscard]] QLabel* DriveModeLabel() const { return strips_.ModeLabel; }
+    [[nodiscard]] const QString& DriveModeTag() const { return modeTag_; }
     [[nodiscard]] QTimer* ErrCheckTimer() const { return tmrErrCheck_; }
+    [[nodiscard]] const MainStrips& Strips() const { return strips_; }
+    [[nodiscard]] const MainMenus& Menus() const { return menus_; }
+    [[nodiscard]] ChildWindowHost& Children() const { return *host_; }
 
     // Toggles OFFLINE and ONLINE (going ONLINE shows its progress and can be cancelled).
-    void LineControl();
+    // Going OFFLINE first stops every drive run started from the PC; when a stop fails
+    // the program stays ONLINE.
+    void LineControl() override;
+    // Sets the current station's operation mode: 0 EXT, 1 PU, 2 LNK.
+    void ChangeDrvMode(int mode) override;
     // The System menu's communication settings: the dialog, with this window disabled until it closes.
     void ShowCommSettingsDialog();
     // Ctrl+Shift+F2: the debug window, modally.
-    void ShowDebugWindow();
+    void ShowDebugWindow() override;
+    // A spin arrow: up to the next configured station, down to the previous one.
+    void StepStation(bool up);
+    // The station box was left: its station becomes current when it may.
+    void LeaveStationBox();
+    // The double click on the mode label: the last failed mode change again.
+    void ShowModeError();
+    // One command-bar button on the active child window.
+    void RunCommand(CommandButton button);
+    // The Edit button: the individual-list editor of the active individual list.
+    void EditIndividualList();
+    // The main window's own keys; true when the key was taken.
+    bool MainFormKeyDown(int keyCode, int shift);
+
+    // ShortcutHost
+    [[nodiscard]] bool MainWindowActive() const override;
+    [[nodiscard]] bool MainWindowEnabled() const override { return isEnabled(); }
+    void FocusStationBox() override;
+    void RunParamAction(ParamKeyAction action) override;
+
+    // SettingPanel
+    [[nodiscard]] QString ParamNo() const override;
+    void SetParamNo(const QString& text) override;
+    [[nodiscard]] QString Value() const override;
+    void SetValue(const QString& text) override;
+    void SetRange(const QString& text) override;
+    void EnableBoxes(bool enable) override;
+
+    // ShellControls
+    void ApplyCommandState(const CommandState& state) override;
+    void ApplyActivation(const ActivationState& state, const QString& title) override;
+    void HideStrips(bool settingArea, bool commandBar) override;
+    [[nodiscard]] SettingPanel& Panel() override { return *this; }
+    [[nodiscard]] ListHooks Hooks() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Load();
+    void SetBarCaptions();
+    void ConnectControls();
+    void ConnectMenus();
     void LoadSystemFile();
-    void ShowLineState(bool online);
+    void ShowLineButton(bool online);
+    // The window after a switch: button, mode label and buttons, command state.
+    void ApplyLineState(bool online);
+    void EnableDriveModeButtons(bool enabled);
+    void EnableCommandButtons(bool enabled);
+    void EnableLineMenus(bool enabled);
+    // Sends the stop of every drive run started from the PC; false when one failed (it was reported).
+    bool StopDriveRuns();
+    void OpenChild(int kind);
+    void FocusActiveChild();
+    void ParamNoLeft();
+    void SetValueKeyReleased(int keyCode);
 
+    MainWindowHooks hooks_;
     QMdiArea* mdiArea_ = nullptr;
-    QLabel* lblDriveMode_ = nullptr;
+    MainStrips strips_;
+    MainMenus menus_;
     QTimer* tmrErrCheck_ = nullptr;
-    QAction* lineAction_ = nullptr;
     MainPollingHost* pollingHost_ = nullptr;
+    std::unique_ptr<ChildWindowHost> host_;
     std::unique_ptr<OnlineProgress> lineHost_;
     std::unique_ptr<LineControlSequence> lineSequence_;
+    QString modeTag_;
 };

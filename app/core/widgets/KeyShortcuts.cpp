@@ -1,5 +1,7 @@
 #include "app/core/widgets/KeyShortcuts.h"
 
+#include "app/core/IgnoringErrors.h"
+
 #include <QWidget>
 
 namespace {
@@ -7,16 +9,6 @@ namespace {
 constexpr int kModeExt = 0;
 constexpr int kModePu = 1;
 constexpr int kModeLnk = 2;
-
-template <typename Action>
-void IgnoringErrors(Action&& action)
-{
-    try {
-        action();
-    } catch (...) {
-        // A shortcut never ends the window's key handling with an error.
-    }
-}
 
 }  // namespace
 

@@ -2,16 +2,23 @@
 // its timer polls the stations, the mode label shows the current station's mode,
 // a silent station is reported once with message 2001, and OFFLINE stops it all.
 // Going ONLINE shows its progress in a busy window whose Cancel leaves it OFFLINE.
+// The operation-mode buttons; and no drive started from the PC is left running
+// when the program goes OFFLINE or ends.
 #include "BoxRecorder.h"
 #include "LinkDrive.h"
 #include "ScopedEnv.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/OnlineState.h"
+#include "app/link/OperationProcedures.h"
+#include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+#include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QProgressDialog>
@@ -19,6 +26,7 @@
 #include <QTimer>
 
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -35,8 +43,35 @@ protected:
         CommSettings settings = GetCommSettings();
         settings.PollInterval = 0.5f;
         ReplaceCommSettings(settings);
+    }
+    void TearDown() override
+    {
+        (void)DriveRuns().StopAll();
+        LinkDrive::TearDown();
+    }
+
+    // The main window clears the system data as it starts: the stations come after it.
+    static void ConfigureStations()
+    {
         Configure({0, 1, 2});
         SystemData().CurrentStation = 1;
+    }
+
+    // The run command station `n` of drivesim holds: "forward", "reverse" or "stop".
+    std::string RunCommandOf(int n)
+    {
+        const std::string status = drive_->CommandWithOutput("status " + std::to_string(n));
+        const std::size_t at = status.find("command ");
+        return at == std::string::npos ? std::string()
+                                       : status.substr(at + 8, status.find_first_of(" \n", at + 8) - at - 8);
+    }
+
+    // Starts station `n` forward from the PC and records its stop, as a test-run window does.
+    void StartForwardRun(int n)
+    {
+        ASSERT_EQ(SendRunCommand(n, 0x21), 0u);
+        ASSERT_EQ(RunCommandOf(n), "forward");
+        DriveRuns().Register(n, [n] { return SendRunCommand(n, 0); });
     }
 };
 
@@ -44,6 +79,8 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
 {
     BoxRecorder boxes;
     frmMainFlame window;
+    ConfigureStations();
+    EXPECT_EQ(Shell().UiReady, -1);
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
     EXPECT_EQ(window.ErrCheckTimer()->interval(), 500);
 
@@ -74,33 +111,69 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     window.LineControl();
 }
 
-TEST_F(MainWindowLine, ALineThatCannotOpenKeepsTheProgramOffline)
+TEST_F(MainWindowLine, OnlineReleasesTheAccessLevelsOfEveryStation)
 {
     BoxRecorder boxes;
-    TempRegistry nothingRegistered;
     frmMainFlame window;
+    ConfigureStations();
+    // Before ONLINE a parameter clear is refused: the access levels are locked.
+    Open();
+    EXPECT_NE(ClearParameters(0, 0), 0u);
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Talbridge")));
-    EXPECT_FALSE(window.ErrCheckTimer()->isActive());
+    ASSERT_EQ(OnlineFlag, -1);
+    for (int station : {0, 1, 2}) {
+        EXPECT_EQ(ClearParameters(station, 0), 0u) << station;
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(window.Strips().ModeButtons[1]->isEnabled());
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
+    window.LineControl();
+    EXPECT_FALSE(window.Strips().ModeButtons[1]->isEnabled());
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&OFFLINE"));
 }
 
-QAction* LineButton(const frmMainFlame& window)
+TEST_F(MainWindowLine, ASilentStationIsReportedAndOnlineStillCompletes)
 {
-    return window.findChild<QAction*>(QStringLiteral("cmdLine"));
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    window.LineControl();
+    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_TRUE(window.ErrCheckTimer()->isActive());
+    ASSERT_GE(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("2"))) << boxes.boxes[0].message.toStdString();
+    window.LineControl();
+}
+
+TEST_F(MainWindowLine, APortWithNoDeviceGivesMessage1000AndChangesNothing)
+{
+    BoxRecorder boxes;
+    ScopedEnv env;
+    env.Set("KELDARE_PORT1", "/dev/keldare-no-such-port");
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(Automation(), nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, LoadText(100));
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&OFFLINE"));
+    EXPECT_FALSE(window.ErrCheckTimer()->isActive());
+    EXPECT_FALSE(window.Strips().ModeButtons[0]->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStationsInOneBox)
 {
     BoxRecorder boxes;
+    frmMainFlame window;
     std::vector<int> all(32);
     std::iota(all.begin(), all.end(), 0);
     Configure(all);  // stations 3 to 31 have no drive
     CommSettings settings = GetCommSettings();
     settings.TimeOut = 100;
     ReplaceCommSettings(settings);
-    frmMainFlame window;
 
     int shownWith = -1;
     QTimer user;
@@ -119,7 +192,7 @@ TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStat
     EXPECT_EQ(shownWith, 32);
     EXPECT_EQ(OnlineFlag, 0);
     EXPECT_EQ(Automation(), nullptr);
-    EXPECT_EQ(LineButton(window)->text(), QStringLiteral("OFFLINE"));
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&OFFLINE"));
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].helpContext, 4001);
@@ -128,20 +201,111 @@ TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStat
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MainWindowLine, APortWithNoDeviceGivesMessage1000AndChangesNothing)
+TEST_F(MainWindowLine, TheModeButtonsShowTheModeOrTheRefusal)
 {
     BoxRecorder boxes;
-    ScopedEnv env;
-    env.Set("KELDARE_PORT1", "/dev/keldare-no-such-port");
     frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    ASSERT_EQ(OnlineFlag, -1);
+    window.ChangeDrvMode(1);
+    EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("PU"));
+    EXPECT_TRUE(window.DriveModeTag().isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    ASSERT_EQ(drive_->Command("fault 1 nak 7").rfind("ok", 0), 0u);
+    window.ChangeDrvMode(0);
+    const QString tag = window.DriveModeTag();
+    ASSERT_FALSE(tag.isEmpty());
+    EXPECT_LT(tag.toLongLong(), 0);  // the failing code as signed decimal digits
+    EXPECT_EQ(window.DriveModeLabel()->text(),
+              QString::number(CommErrToMsgNo(static_cast<std::uint32_t>(tag.toLongLong()))));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    window.ShowModeError();
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].message, boxes.boxes[0].message);
+
+    ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
+    window.ChangeDrvMode(2);
+    EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("LNK"));
+    EXPECT_TRUE(window.DriveModeTag().isEmpty());
+    window.ShowModeError();
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    window.LineControl();
+}
+
+TEST_F(MainWindowLine, OfflineStopsADriveStartedFromThePcFirst)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    ASSERT_EQ(OnlineFlag, -1);
+    StartForwardRun(1);
+    int flagWhenStopped = 0;
+    DriveRuns().Register(0, [&flagWhenStopped] {
+        flagWhenStopped = OnlineFlag;
+        return 0u;
+    });
     window.LineControl();
     EXPECT_EQ(OnlineFlag, 0);
-    EXPECT_EQ(Automation(), nullptr);
+    EXPECT_EQ(flagWhenStopped, -1);  // the stops went out while still ONLINE
+    EXPECT_EQ(RunCommandOf(1), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    StartForwardRun(1);
+    ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
+    window.LineControl();
+    EXPECT_EQ(OnlineFlag, -1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].title, LoadText(100));
-    EXPECT_EQ(LineButton(window)->text(), QStringLiteral("OFFLINE"));
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
+    EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{1});
+
+    // The station answers again: the next OFFLINE sends the stop and goes through.
+    ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
+    window.LineControl();
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(1), "stop");
+}
+
+TEST_F(MainWindowLine, ClosingStopsTheRunsBeforeTheLineCloses)
+{
+    BoxRecorder boxes;
+    auto window = std::make_unique<frmMainFlame>();
+    ConfigureStations();
+    window->LineControl();
+    StartForwardRun(2);
+    bool lineOpenAtStop = false;
+    DriveRuns().Register(0, [&lineOpenAtStop] {
+        lineOpenAtStop = Automation() != nullptr;
+        return 0u;
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(lineOpenAtStop);
+    EXPECT_EQ(Automation(), nullptr);
+    EXPECT_EQ(RunCommandOf(2), "stop");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainWindowLine, ALineThatCannotOpenKeepsTheProgramOffline)
+{
+    BoxRecorder boxes;
+    TempRegistry nothingRegistered;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    EXPECT_EQ(OnlineFlag, 0);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Talbridge")));
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeftOut)

@@ -112,15 +112,25 @@ bool DrivesimProcess::ReadLine(std::string& line, int timeoutMs)
 
 std::string DrivesimProcess::Command(const std::string& line)
 {
+    std::string output = CommandWithOutput(line);
+    output.pop_back();  // the answer line's line feed
+    const std::size_t start = output.rfind('\n');
+    return start == std::string::npos ? output : output.substr(start + 1);
+}
+
+std::string DrivesimProcess::CommandWithOutput(const std::string& line)
+{
     const std::string text = line + "\n";
     if (::write(toChild_, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
-        return "error write failed";
+        return "error write failed\n";
+    std::string output;
     std::string answer;
     while (ReadLine(answer, kAnswerTimeoutMs)) {
+        output += answer + "\n";
         if (answer.rfind("ok", 0) == 0 || answer.rfind("error", 0) == 0)
-            return answer;
+            return output;
     }
-    return "error no answer";
+    return output + "error no answer\n";
 }
 
 }  // namespace drivesim

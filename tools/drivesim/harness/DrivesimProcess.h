@@ -24,6 +24,9 @@ public:
     void UseAsPort(int port) const;
     // Sends one control command; its answer line ("ok ..." or "error ...").
     [[nodiscard]] std::string Command(const std::string& line);
+    // The same, with the lines the command printed before its answer line (such as
+    // the station lines of "status"), each ended by a line feed.
+    [[nodiscard]] std::string CommandWithOutput(const std::string& line);
 
 private:
     DrivesimProcess(pid_t pid, int toChild, int fromChild) : pid_(pid), toChild_(toChild), fromChild_(fromChild) {}

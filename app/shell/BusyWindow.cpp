@@ -1,0 +1,105 @@
+#include "app/shell/BusyWindow.h"
+
+#include "app/shell/ShellState.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+class BusyCursors {
+public:
+    void Set(bool busy)
+    {
+        if (busy == busy_) {
+            return;
+        }
+        busy_ = busy;
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+
+private:
+    bool busy_ = false;
+};
+
+BusyCursors& ReadyCursor()
+{
+    static BusyCursors cursor;
+    return cursor;
+}
+
+BusyCursors& BusyWindowCursor()
+{
+    static BusyCursors cursor;
+    return cursor;
+}
+
+struct BusyWindow {
+    std::unique_ptr<QWidget> Window;
+    QLabel* Message = nullptr;
+};
+
+BusyWindow& Busy()
+{
+    static BusyWindow busy;
+    return busy;
+}
+
+}  // namespace
+
+void SetUiReady(int ready)
+{
+    Shell().UiReady = ready != 0 ? -1 : 0;
+    ReadyCursor().Set(ready == 0);
+}
+
+void ShowBusyWindow(int show, const QString& caption, const QString& message)
+{
+    BusyWindow& busy = Busy();
+    if (show != -1) {
+        BusyWindowCursor().Set(false);
+        busy.Window.reset();
+        busy.Message = nullptr;
+        return;
+    }
+    BusyWindowCursor().Set(true);
+    if (!busy.Window) {
+        // It tells, and takes neither the activation nor the focus from the window that loads.
+        busy.Window =
+            std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+        busy.Window->setAttribute(Qt::WA_ShowWithoutActivating);
+        busy.Window->setObjectName(QStringLiteral("frmLoadmsg"));
+        busy.Message = new QLabel(busy.Window.get());
+        busy.Message->setObjectName(QStringLiteral("lblMsg"));
+        busy.Message->setAlignment(Qt::AlignCenter);
+        busy.Message->setMinimumWidth(240);
+        auto* layout = new QVBoxLayout(busy.Window.get());
+        layout->addWidget(busy.Message);
+    }
+    if (!caption.isNull()) {
+        busy.Window->setWindowTitle(caption);
+    }
+    if (!message.isNull()) {
+        busy.Message->setText(message);
+    }
+    busy.Window->show();
+    busy.Window->repaint();
+}
+
+bool BusyWindowShown()
+{
+    return Busy().Window && Busy().Window->isVisible();
+}
+
+QString BusyWindowMessage()
+{
+    return Busy().Message ? Busy().Message->text() : QString();
+}

@@ -1,0 +1,308 @@
+#include "app/shell/ChildWindowHost.h"
+
+#include "app/core/ModelFiles.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/OnlineState.h"
+#include "app/params/ListIdentity.h"
+#include "app/shell/BusyWindow.h"
+#include "app/shell/ChildBook.h"
+#include "app/shell/ChildCommands.h"
+#include "app/shell/CommandState.h"
+#include "app/shell/ShellControls.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/UiFont.h"
+#include "app/shell/frmPlaceholder.h"
+#include "app/views/frmParamList.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kLoadingText = 68;
+
+// The list windows that are built, by window kind.
+std::optional<ListKind> ListKindOf(int kind)
+{
+    switch (kind) {
+    case 1:
+        return ListKind::All;
+    case 3:
+        return ListKind::Individual1;
+    case 4:
+        return ListKind::Individual2;
+    default:
+        return std::nullopt;
+    }
+}
+
+// A list window's side of the window-specific calls: none, as it follows the
+// announced station change on its own while it is the active list.
+class ListCommands : public ChildCommands {};
+
+QString KindTitle(int kind)
+{
+    return References().WindowTable.at(static_cast<std::size_t>(kind)).Title;
+}
+
+int CurrentSeries()
+{
+    const int station = SystemData().CurrentStation;
+    if (station < 0 || station >= kStationCount) {
+        return 0;
+    }
+    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+}
+
+}  // namespace
+
+struct ChildWindowHost::Child {
+    int Kind = -1;
+    QMdiSubWindow* Sub = nullptr;
+    QWidget* Widget = nullptr;
+    ListWindow* List = nullptr;
+    ChildCommands* Commands = nullptr;
+    std::unique_ptr<ChildCommands> Adapter;
+};
+
+ChildWindowHost::ChildWindowHost(QMdiArea& area, ShellControls& controls) : area_(area), controls_(controls)
+{
+    connect(&area_, &QMdiArea::subWindowActivated, this, &ChildWindowHost::Activated);
+}
+
+ChildWindowHost::~ChildWindowHost()
+{
+    detached_ = true;
+}
+
+std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
+{
+    auto child = std::make_unique<Child>();
+    child->Kind = kind;
+    if (const std::optional<ListKind> listKind = ListKindOf(kind)) {
+        auto* list = new frmParamList(*listKind, kind, controls_.Panel(), controls_.Hooks());
+        child->Widget = list;
+        child->List = list;
+        child->Adapter = std::make_unique<ListCommands>();
+        child->Commands = child->Adapter.get();
+    } else {
+        auto* placeholder = new frmPlaceholder(kind);
+        child->Widget = placeholder;
+        child->Commands = placeholder;
+    }
+    return child;
+}
+
+QMdiSubWindow* ChildWindowHost::Open(int kind)
+{
+    if (kind < 0 || kind > kLastWindowKind) {
+        return nullptr;
+    }
+    if (QWidget* open = WindowOf(kind)) {
+        for (const auto& child : children_) {
+            if (child->Widget == open) {
+                area_.setActiveSubWindow(child->Sub);
+                return child->Sub;
+            }
+        }
+    }
+    SetUiReady(0);
+    if (kind >= 1 && kind <= 6) {
+        controls_.ApplyCommandState(
+            CommandStateFor({kind, OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
+                             Shell().AnalyzerResultPresent, CurrentSeries()}));
+    }
+    const QString title = KindTitle(kind);
+    QWidget* frame = area_.window();
+    const bool frameActive = frame->isActiveWindow();
+    ShowBusyWindow(-1, LoadText(kLoadingText), title);
+    std::unique_ptr<Child> child = Create(kind);
+    ApplyUiFont(*child->Widget);
+    child->Widget->setProperty("Tag", QString::number(kind));
+    child->Sub = area_.addSubWindow(child->Widget);
+    child->Sub->setAttribute(Qt::WA_DeleteOnClose);
+    child->Widget->setWindowTitle(
+        kind == kSystemSettingsKind ? title + QLatin1Char(' ') + SystemData().CurrentSystemFile : title);
+    const QMdiSubWindow* sub = child->Sub;
+    connect(child->Sub, &QObject::destroyed, this, [this, sub] { Closed(sub); });
+    children_.push_back(std::move(child));
+    ShowBusyWindow(0);
+    if (frameActive) {
+        frame->activateWindow();
+    }
+    QMdiSubWindow* shown = children_.back()->Sub;
+    shown->showMaximized();
+    area_.setActiveSubWindow(shown);
+    SetUiReady(-1);
+    return shown;
+}
+
+ChildWindowHost::Child* ChildWindowHost::Find(const QMdiSubWindow* sub) const
+{
+    const auto it = std::find_if(children_.begin(), children_.end(), [sub](const auto& c) { return c->Sub == sub; });
+    return it == children_.end() ? nullptr : it->get();
+}
+
+ChildWindowHost::Child* ChildWindowHost::Active() const
+{
+    return Find(area_.currentSubWindow());
+}
+
+int ChildWindowHost::ActiveKind() const
+{
+    const Child* child = Active();
+    return child ? child->Kind : -1;
+}
+
+QWidget* ChildWindowHost::ActiveWidget() const
+{
+    const Child* child = Active();
+    return child ? child->Widget : nullptr;
+}
+
+ListWindow* ChildWindowHost::ActiveList() const
+{
+    const Child* child = Active();
+    return child ? child->List : nullptr;
+}
+
+ChildCommands* ChildWindowHost::ActiveCommands() const
+{
+    const Child* child = Active();
+    return child ? child->Commands : nullptr;
+}
+
+QWidget* ChildWindowHost::WindowOf(int kind) const
+{
+    const auto it = std::find_if(children_.begin(), children_.end(), [kind](const auto& c) { return c->Kind == kind; });
+    return it == children_.end() ? nullptr : (*it)->Widget;
+}
+
+void ChildWindowHost::UpdateCommandState()
+{
+    if (const Child* child = Active()) {
+        UpdateCommandState(*child);
+    }
+}
+
+void ChildWindowHost::UpdateCommandState(const Child& child)
+{
+    const CommandState state =
+        CommandStateFor({child.Kind, OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
+                         Shell().AnalyzerResultPresent, CurrentSeries()});
+    controls_.ApplyCommandState(state);
+    ApplyWindowCalls(state.Calls, *child.Commands);
+}
+
+void ChildWindowHost::FollowStation()
+{
+    Child* child = Active();
+    if (child == nullptr) {
+        return;
+    }
+    switch (child->Kind) {
+    case 14:
+        child->Commands->SetInverterType();
+        break;
+    case 15:
+        child->Commands->TuneActivate();
+        break;
+    default:
+        child->Commands->FollowStation();
+        break;
+    }
+}
+
+bool ChildWindowHost::FocusActive()
+{
+    Child* child = Active();
+    if (child == nullptr) {
+        return false;
+    }
+    if (child->List != nullptr) {
+        child->List->FocusGrid();
+    } else {
+        child->Widget->setFocus();
+    }
+    return true;
+}
+
+void ChildWindowHost::Activated(QMdiSubWindow* sub)
+{
+    if (detached_) {
+        return;
+    }
+    Child* child = Find(sub);
+    if (child == nullptr) {
+        return;
+    }
+    if (previous_ && previous_ != sub) {
+        if (const Child* before = Find(previous_)) {
+            Deactivated(*before);
+        }
+    }
+    previous_ = sub;
+    const int open = MarkKindOpen(child->Kind, true);
+    const ActivationState state =
+        ActivationStateFor({child->Kind, false, open, OnlineFlag == -1, SystemData().ConfiguredCount > 0});
+    controls_.ApplyActivation(state, KindTitle(child->Kind));
+    if (state.CaptionWithSystemFile) {
+        child->Widget->setWindowTitle(KindTitle(child->Kind) + QLatin1Char(' ') + SystemData().CurrentSystemFile);
+    }
+    UpdateCommandState(*child);
+}
+
+void ChildWindowHost::Deactivated(const Child& child)
+{
+    if (child.Kind >= 1 && child.Kind <= 4) {
+        controls_.HideStrips(true, true);
+    } else if (child.Kind == 6) {
+        controls_.HideStrips(false, true);
+    }
+}
+
+void ChildWindowHost::Closed(const QMdiSubWindow* sub)
+{
+    const auto it = std::find_if(children_.begin(), children_.end(), [sub](const auto& c) { return c->Sub == sub; });
+    if (it == children_.end()) {
+        return;
+    }
+    const int kind = (*it)->Kind;
+    children_.erase(it);
+    if (detached_) {
+        return;
+    }
+    const int open = MarkKindOpen(kind, false);
+    const ActivationState state =
+        ActivationStateFor({kind, true, open, OnlineFlag == -1, SystemData().ConfiguredCount > 0});
+    controls_.ApplyActivation(state, QString());
+    if (state.ClearListIdentity) {
+        ClearListIdentity(QString::number(kind));
+    }
+    switch (state.ForgetFile) {
+    case RememberedFile::Monitor:
+        Shell().CurrentMonitorFile.clear();
+        break;
+    case RememberedFile::Meter:
+        Shell().CurrentMeterFile.clear();
+        break;
+    case RememberedFile::Oscillo:
+        Shell().CurrentOscilloFile.clear();
+        break;
+    case RememberedFile::Alarm:
+        Shell().CurrentAlarmFile.clear();
+        break;
+    case RememberedFile::None:
+        break;
+    }
+    // The window that is active now gets its own controls back.
+    if (Child* active = Active()) {
+        previous_ = active->Sub;
+        Activated(active->Sub);
+    }
+}

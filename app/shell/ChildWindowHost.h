@@ -1,0 +1,62 @@
+// The child windows of the main window, kinds 0 to 20: opening one of a kind (or
+// activating the one open) inside its load bracket, the bookkeeping when a window
+// activates, deactivates or closes, keyed on that window, the command state for the
+// active one, and telling it that the current station changed.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class ChildCommands;
+class ListWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+class ShellControls;
+
+class ChildWindowHost : public QObject {
+public:
+    ChildWindowHost(QMdiArea& area, ShellControls& controls);
+    ~ChildWindowHost() override;
+
+    // Opens the window of `kind` or activates the one that is open; null for a kind outside 0 to 20.
+    QMdiSubWindow* Open(int kind);
+
+    // The active child window's kind (-1 none), widget, list and own calls.
+    [[nodiscard]] int ActiveKind() const;
+    [[nodiscard]] QWidget* ActiveWidget() const;
+    [[nodiscard]] ListWindow* ActiveList() const;
+    [[nodiscard]] ChildCommands* ActiveCommands() const;
+    // The open window of a kind, or null.
+    [[nodiscard]] QWidget* WindowOf(int kind) const;
+    [[nodiscard]] int Count() const { return static_cast<int>(children_.size()); }
+
+    // The shared controls set for the active child window (nothing without one).
+    void UpdateCommandState();
+    // The active child window follows a new current station.
+    void FollowStation();
+    // The focus to the active child window; false when none is open.
+    bool FocusActive();
+    // From now on closing windows changes no shared control (the main window is ending).
+    void Detach() { detached_ = true; }
+
+private:
+    struct Child;
+
+    [[nodiscard]] Child* Find(const QMdiSubWindow* sub) const;
+    [[nodiscard]] Child* Active() const;
+    [[nodiscard]] std::unique_ptr<Child> Create(int kind);
+    void UpdateCommandState(const Child& child);
+    void Activated(QMdiSubWindow* sub);
+    void Deactivated(const Child& child);
+    void Closed(const QMdiSubWindow* sub);
+
+    QMdiArea& area_;
+    ShellControls& controls_;
+    std::vector<std::unique_ptr<Child>> children_;
+    QPointer<QMdiSubWindow> previous_;
+    bool detached_ = false;
+};

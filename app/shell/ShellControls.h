@@ -1,0 +1,24 @@
+// The main window as the child-window host drives it: applying the command state and
+// an activation or closing to the shared controls, and the setting panel and hooks a
+// list window is built with.
+#pragma once
+
+#include "app/params/ListHooks.h"
+
+#include <QString>
+
+struct ActivationState;
+struct CommandState;
+class SettingPanel;
+
+class ShellControls {
+public:
+    virtual ~ShellControls() = default;
+    virtual void ApplyCommandState(const CommandState& state) = 0;
+    // `title` is the title of the window's kind ("" when closing).
+    virtual void ApplyActivation(const ActivationState& state, const QString& title) = 0;
+    // A list window that is no longer active takes its strips away.
+    virtual void HideStrips(bool settingArea, bool commandBar) = 0;
+    [[nodiscard]] virtual SettingPanel& Panel() = 0;
+    [[nodiscard]] virtual ListHooks Hooks() = 0;
+};

@@ -1,0 +1,62 @@
+// The main window as the program starts it, without the splash and the first-start
+// screens, for looking at it (and taking its picture):
+//   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online]
+// --online: after the start the window goes ONLINE and opens the all list.
+#include "app/core/Settings.h"
+#include "app/core/Startup.h"
+#include "app/core/widgets/MessageBoxes.h"
+#include "app/link/ProtocolSection.h"
+#include "app/link/ResultTexts.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/frmMainFlame.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+class DemoHost : public StartupHost {
+public:
+    explicit DemoHost(bool online) : online_(online) {}
+
+    [[nodiscard]] bool PrevInstance() override { return false; }
+    void ShowSplash() override {}
+    void UnloadSplash() override {}
+    void ReadCommSettings() override { ::ReadCommSettings(); }
+    [[nodiscard]] int ShowFirstStartScreens() override { return 0; }
+    void ShowMainWindow() override
+    {
+        window_ = std::make_unique<frmMainFlame>();
+        window_->showMaximized();
+        if (online_) {
+            QTimer::singleShot(1000, window_.get(), [this] {
+                window_->LineControl();
+                window_->Children().Open(1);
+            });
+        }
+    }
+
+private:
+    bool online_;
+    std::unique_ptr<frmMainFlame> window_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool online = arguments.removeAll(QStringLiteral("--online")) > 0;
+    Settings().CommandLineArgs = arguments;
+    Settings().UiFontName = QApplication::font().family();
+    InstallMessageBoxes();
+    InstallDriveLink();
+    DemoHost host(online);
+    if (int code = Main(host); code != 0) {
+        return code;
+    }
+    return QApplication::exec();
+}

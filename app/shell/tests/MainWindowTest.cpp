@@ -1,0 +1,429 @@
+// The main window on the offscreen platform: its three ways to start, the command
+// state of its child windows, the station selection, the command bar, the setting
+// area and its own keys.
+#include "app/shell/frmMainFlame.h"
+
+#include "BoxRecorder.h"
+#include "ListModel.h"
+#include "TempDir.h"
+#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemFile.h"
+#include "app/link/OnlineState.h"
+#include "app/params/ListRows.h"
+#include "app/params/ListWindow.h"
+#include "app/shell/ChildBook.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/UiFont.h"
+#include "app/shell/frmPlaceholder.h"
+#include "grid/GridModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.Configure();
+        Settings().CommandLineArgs.clear();
+        Settings().DefaultSysFile.clear();
+    }
+    void TearDown() override
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settings().CommandLineArgs.clear();
+        Params().ListBusy = 0;
+        ResetShell();
+        ClearOpenKinds();
+    }
+
+    // A system file with the fixture's model at each of `stations`; its path.
+    QString WriteSystem(const std::vector<int>& stations)
+    {
+        const StationInfo configured = SystemData().StationTable.Station[0];
+        SystemData().StationTable = SystemHeader();
+        for (int n : stations) {
+            SystemData().StationTable.Station[static_cast<std::size_t>(n)] = configured;
+        }
+        BuildConfiguredStationList();
+        BuildStationParamData(SystemData().ConfiguredCount);
+        const QString path = QString::fromStdString(dir.File("plant.dsf"));
+        EXPECT_TRUE(WriteSystemFile(path, 0));
+        return path;
+    }
+
+    // Starts the main window with `arguments` on its command line, shown and active.
+    std::unique_ptr<frmMainFlame> Start(const QStringList& arguments = {}, MainWindowHooks hooks = {})
+    {
+        Settings().CommandLineArgs = arguments;
+        auto window = std::make_unique<frmMainFlame>(nullptr, std::move(hooks));
+        window->resize(1000, 700);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return window;
+    }
+
+    // Opens a child window; the main window is the active one again afterwards.
+    static QMdiSubWindow* OpenChild(frmMainFlame& window, int kind)
+    {
+        QMdiSubWindow* sub = window.Children().Open(kind);
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return sub;
+    }
+
+    static bool Focused(const QWidget* inside)
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == inside || inside->isAncestorOf(focus));
+    }
+
+    ListModelFixture model;
+    BoxRecorder boxes;
+    TempDir dir;
+};
+
+TEST_F(MainWindow, StartsWithoutAFileOfflineWithTheSystemSettingsOpen)
+{
+    auto window = Start({QStringLiteral("/LANG=English")});
+    const MainStrips& s = window->Strips();
+    const MainMenus& m = window->Menus();
+    EXPECT_TRUE(window->windowTitle().startsWith(LoadText(100)));
+    EXPECT_EQ(s.LineButton->text(), LoadText(5));
+    EXPECT_EQ(s.LineButton->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
+    EXPECT_EQ(s.StationBox->text(), QStringLiteral("--"));
+    EXPECT_FALSE(s.StationBox->isEnabled());
+    EXPECT_TRUE(s.StationSpin->isHidden());
+    for (QPushButton* mode : s.ModeButtons) {
+        EXPECT_FALSE(mode->isEnabled());
+    }
+    EXPECT_FALSE(m.Parameter->menuAction()->isEnabled());
+    EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+    EXPECT_FALSE(m.SaveAs->menuAction()->isEnabled());
+    EXPECT_FALSE(m.Print->isEnabled());
+    EXPECT_FALSE(m.Test->menuAction()->isEnabled());
+    EXPECT_FALSE(m.VfdStatus->isEnabled());
+    EXPECT_FALSE(m.DiagnosisAlarm->isEnabled());
+    EXPECT_FALSE(m.Close->isEnabled());  // the system settings window is active
+    EXPECT_EQ(window->Children().ActiveKind(), 0);
+    EXPECT_TRUE(KindOpen(0));
+    EXPECT_EQ(s.TitleBar->text(), References().WindowTable[0].Title);
+    EXPECT_FALSE(s.SettingArea->isVisible());
+    EXPECT_FALSE(s.CommandBar->isVisible());
+    EXPECT_EQ(Shell().UiReady, -1);
+    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_FALSE(window->ErrCheckTimer()->isActive());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainWindow, StartsWithOneStationCurrentAndTheBoxAndSpinDisabled)
+{
+    const QString path = WriteSystem({5});
+    auto window = Start({QStringLiteral("/LANG=English"), path});
+    EXPECT_EQ(SystemData().CurrentStation, 5);
+    EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("05"));
+    EXPECT_FALSE(window->Strips().StationBox->isEnabled());
+    EXPECT_FALSE(window->Strips().StationSpin->isEnabled());
+    EXPECT_TRUE(window->Menus().Parameter->menuAction()->isEnabled());
+    EXPECT_TRUE(window->Menus().Save->menuAction()->isEnabled());
+    EXPECT_EQ(Shell().SystemLoaded, -1);
+    EXPECT_EQ(window->Children().WindowOf(0)->windowTitle(),
+              References().WindowTable[0].Title + QLatin1Char(' ') + path);
+}
+
+TEST_F(MainWindow, StartsWithThreeStationsOnTheLowest)
+{
+    Settings().DefaultSysFile = WriteSystem({12, 3, 7});
+    auto window = Start();
+    EXPECT_EQ(SystemData().CurrentStation, 3);
+    EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("03"));
+    EXPECT_TRUE(window->Strips().StationBox->isEnabled());
+    EXPECT_TRUE(window->Strips().StationSpin->isEnabled());
+}
+
+TEST_F(MainWindow, AFileThatFailsIsReportedAndTheStartGoesOnWithAnEmptySystem)
+{
+    // A word beginning with "/" names the file only when it exists: a relative name.
+    auto window = Start({QStringLiteral("missing-plant.dsf")});
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("missing-plant.dsf")));
+    EXPECT_EQ(SystemData().ConfiguredCount, 0);
+    EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("--"));
+    EXPECT_FALSE(window->Strips().StationBox->isEnabled());
+    EXPECT_EQ(Shell().SystemLoaded, 0);
+    EXPECT_EQ(window->Children().ActiveKind(), 0);
+}
+
+TEST_F(MainWindow, EachChildWindowGetsItsStripsAndMenus)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    const MainStrips& s = window->Strips();
+    const MainMenus& m = window->Menus();
+
+    OpenChild(*window, 1);
+    EXPECT_EQ(window->Children().ActiveKind(), 1);
+    EXPECT_TRUE(s.SettingArea->isVisible());
+    EXPECT_FALSE(s.Edit->isVisible());
+    EXPECT_TRUE(s.CommandBar->isVisible());
+    EXPECT_FALSE(s.Buttons[kCmdRead]->isEnabled());  // OFFLINE
+    EXPECT_TRUE(s.Buttons[kCmdHelp]->isEnabled());
+    EXPECT_TRUE(m.Close->isEnabled());
+    EXPECT_TRUE(s.StationSpin->isVisible());
+    EXPECT_EQ(s.TitleBar->text(), References().WindowTable[1].Title);
+
+    OpenChild(*window, 11);
+    EXPECT_FALSE(s.SettingArea->isVisible());
+    EXPECT_FALSE(s.CommandBar->isVisible());
+    EXPECT_FALSE(m.Open->isEnabled());
+    EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+    EXPECT_TRUE(m.Print->isEnabled());
+    EXPECT_EQ(window->Children().WindowOf(11)->windowTitle(), References().WindowTable[11].Title);
+
+    window->MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(OpenKindCount(), 0);
+    EXPECT_FALSE(m.Open->isEnabled());
+    EXPECT_FALSE(m.Close->isEnabled());
+    EXPECT_FALSE(m.Print->isEnabled());
+    EXPECT_FALSE(m.Window->menuAction()->isEnabled());
+    EXPECT_TRUE(m.Parameter->menuAction()->isEnabled());
+    EXPECT_FALSE(m.Test->menuAction()->isEnabled());
+    EXPECT_TRUE(s.TitleBar->text().isEmpty());
+}
+
+TEST_F(MainWindow, AWindowClosedWhileAnotherIsActiveClearsOnlyItsOwnKind)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    QMdiSubWindow* data = OpenChild(*window, 7);
+    QMdiSubWindow* list = OpenChild(*window, 1);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(window->Children().ActiveKind(), 1);
+    data->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(KindOpen(7));
+    EXPECT_TRUE(KindOpen(1));
+    EXPECT_TRUE(KindOpen(0));
+    EXPECT_EQ(window->Children().ActiveKind(), 1);
+    EXPECT_TRUE(window->Strips().SettingArea->isVisible());
+    EXPECT_TRUE(window->Strips().CommandBar->isVisible());
+    EXPECT_EQ(window->Strips().TitleBar->text(), References().WindowTable[1].Title);
+    EXPECT_EQ(window->MdiArea()->currentSubWindow(), list);
+}
+
+TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
+{
+    Settings().DefaultSysFile = WriteSystem({3, 7, 12});
+    auto window = Start();
+    OpenChild(*window, 7);
+    auto* placeholder = static_cast<frmPlaceholder*>(window->Children().ActiveWidget());
+    SystemData().CurrentStation = 12;
+    window->Strips().StationBox->setText(QStringLiteral("12"));
+    QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton);
+    EXPECT_EQ(SystemData().CurrentStation, 3);
+    EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("03"));
+    QTest::mouseClick(window->Strips().SpinDown, Qt::LeftButton);
+    EXPECT_EQ(SystemData().CurrentStation, 12);
+    EXPECT_EQ(placeholder->StationFollows(), 2);
+    EXPECT_TRUE(Focused(placeholder));
+
+    // A list window follows by showing the new station's values.
+    OpenChild(*window, 1);
+    ListWindow* list = window->Children().ActiveList();
+    ASSERT_NE(list, nullptr);
+    SystemData().StationParams.at(0).Values.at(static_cast<std::size_t>(FindParamDefPosition(1))).Present = 42.0f;
+    EXPECT_FALSE(list->Grid().Text(5, 1).startsWith(QStringLiteral("42")));
+    QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton);
+    EXPECT_EQ(SystemData().CurrentStation, 3);
+    EXPECT_TRUE(list->Grid().Text(5, 1).startsWith(QStringLiteral("42")));
+}
+
+TEST_F(MainWindow, OneStationMovesNothingAndTellsNoWindow)
+{
+    Settings().DefaultSysFile = WriteSystem({4});
+    auto window = Start();
+    OpenChild(*window, 7);
+    Shell().UiReady = -1;
+    window->StepStation(true);
+    window->StepStation(false);
+    EXPECT_EQ(SystemData().CurrentStation, 4);
+    EXPECT_EQ(static_cast<frmPlaceholder*>(window->Children().ActiveWidget())->StationFollows(), 0);
+}
+
+TEST_F(MainWindow, TheStationBoxTakesOnlyAConfiguredStationWhileNoListRuns)
+{
+    Settings().DefaultSysFile = WriteSystem({3, 7, 12});
+    auto window = Start();
+    OpenChild(*window, 7);
+    QLineEdit* box = window->Strips().StationBox;
+    const struct {
+        const char* typed;
+        int busy;
+        int station;
+        const char* shown;
+    } rows[] = {{"7", 0, 7, "07"}, {"40", 0, 7, "07"}, {"5", 0, 7, "07"}, {"12", -1, 7, "07"}, {"12", 0, 12, "12"}};
+    for (const auto& row : rows) {
+        Params().ListBusy = row.busy;
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(row.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(SystemData().CurrentStation, row.station) << row.typed;
+        EXPECT_EQ(box->text(), QString::fromUtf8(row.shown)) << row.typed;
+    }
+    Params().ListBusy = 0;
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("a"));
+    EXPECT_FALSE(box->text().contains(QLatin1Char('a')));
+}
+
+TEST_F(MainWindow, TheCommandBarReachesTheListAndGivesItTheFocusBack)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    int changeLists = 0;
+    ListWindow* copied = nullptr;
+    MainWindowHooks hooks;
+    hooks.ChangeList = [&] { ++changeLists; };
+    hooks.CopyFromFile = [&](ListWindow& list) { copied = &list; };
+    auto window = Start({}, hooks);
+    OpenChild(*window, 1);
+    QWidget* list = window->Children().ActiveWidget();
+    const MainStrips& s = window->Strips();
+
+    // OFFLINE the drive operations refuse with message 1; each click ends in the list.
+    for (CommandButton b : {kCmdRead, kCmdWrite, kCmdInit, kCmdBlockRead, kCmdBlockWrite}) {
+        boxes.boxes.clear();
+        s.Buttons[static_cast<std::size_t>(b)]->setEnabled(true);
+        s.Buttons[static_cast<std::size_t>(b)]->setFocus();
+        QTest::mouseClick(s.Buttons[static_cast<std::size_t>(b)], Qt::LeftButton);
+        EXPECT_EQ(boxes.boxes.size(), 1u) << b;
+        EXPECT_TRUE(Focused(list)) << b;
+        EXPECT_EQ(Params().ListBusy, 0) << b;
+    }
+    QTest::mouseClick(s.Buttons[kCmdChangeList], Qt::LeftButton);
+    EXPECT_EQ(changeLists, 1);
+    QTest::mouseClick(s.Buttons[kCmdCopy], Qt::LeftButton);
+    EXPECT_EQ(copied, window->Children().ActiveList());
+    EXPECT_TRUE(Focused(list));
+}
+
+TEST_F(MainWindow, TheSettingAreaJumpsToAParameterAndStoresEachKeyTyped)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    OpenChild(*window, 1);
+    ListWindow* list = window->Children().ActiveList();
+    ASSERT_NE(list, nullptr);
+    QLineEdit* number = window->Strips().ParamNo;
+    QLineEdit* value = window->Strips().SetValue;
+
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("x7"));
+    EXPECT_EQ(number->text(), QStringLiteral("7"));
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(RowParamNo(list->Grid(), list->Grid().ActiveRow()), 7);
+    EXPECT_TRUE(Focused(window->Children().ActiveWidget()));
+
+    // Leaving the box without Enter shows the selected row's number again.
+    number->setFocus();
+    number->setText(QStringLiteral("9"));
+    value->setFocus();
+    EXPECT_EQ(number->text(), QStringLiteral("7"));
+
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, QStringLiteral("1"));
+    QTest::keyClick(number, Qt::Key_Return);
+    value->setFocus();
+    value->clear();
+    QTest::keyClicks(value, QStringLiteral("500"));
+    EXPECT_FLOAT_EQ(model.Value(1).Updated, 500.0f);
+    EXPECT_EQ(list->Grid().Format(6, 1).Fore, QColor(255, 0, 0));
+    QTest::keyClick(value, Qt::Key_Backspace);
+    EXPECT_FLOAT_EQ(model.Value(1).Updated, 50.0f);
+    value->clear();
+    QTest::keyClick(value, Qt::Key_Backspace);
+    EXPECT_FLOAT_EQ(model.Value(1).Updated, -1.0f);
+
+    number->clear();
+    model.Value(1).Updated = 3.0f;
+    value->setFocus();
+    QTest::keyClicks(value, QStringLiteral("4"));
+    EXPECT_FLOAT_EQ(model.Value(1).Updated, 3.0f);
+}
+
+TEST_F(MainWindow, TheMainKeysWorkEverywhereButOnTheHelpButton)
+{
+    Settings().DefaultSysFile = WriteSystem({0, 1});
+    auto window = Start();
+    OpenChild(*window, 1);
+    QWidget* list = window->Children().ActiveWidget();
+    const MainStrips& s = window->Strips();
+
+    s.ParamNo->setFocus();
+    QTest::keyClick(s.ParamNo, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(s.StationBox->hasFocus());
+    QTest::keyClick(s.StationBox, Qt::Key_Escape);
+    EXPECT_TRUE(Focused(list));
+    s.Buttons[kCmdCopy]->setFocus();
+    QTest::keyClick(s.Buttons[kCmdCopy], Qt::Key_Escape);
+    EXPECT_TRUE(Focused(list));
+
+    s.Buttons[kCmdHelp]->setFocus();
+    QTest::keyClick(s.Buttons[kCmdHelp], Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(s.Buttons[kCmdHelp]->hasFocus());
+}
+
+TEST_F(MainWindow, EditHoldsTheListBusyWhileTheEditorIsOpen)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    int seenList = 0;
+    int seenBusy = 0;
+    MainWindowHooks hooks;
+    hooks.EditIndividualList = [&](int list) {
+        seenList = list;
+        seenBusy = Params().ListBusy;
+    };
+    auto window = Start({}, hooks);
+    OpenChild(*window, 4);
+    EXPECT_TRUE(window->Strips().Edit->isVisible());
+    QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);
+    EXPECT_EQ(seenList, 2);
+    EXPECT_EQ(seenBusy, -1);
+    EXPECT_EQ(Params().ListBusy, 0);
+    EXPECT_TRUE(Focused(window->Children().ActiveWidget()));
+
+    seenList = 0;
+    Shell().UiReady = 0;
+    QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);
+    EXPECT_EQ(seenList, 0);
+}
+
+TEST(UiFont, EnglishTurnsTwelvePointsIntoTenJapaneseKeepsThem)
+{
+    EXPECT_DOUBLE_EQ(UiFontPointSize(12.0, kLanguageEnglish), 10.0);
+    EXPECT_DOUBLE_EQ(UiFontPointSize(9.75, kLanguageEnglish), 9.75);
+    EXPECT_DOUBLE_EQ(UiFontPointSize(12.0, kLanguageJapanese), 12.0);
+}
+
+}  // namespace
