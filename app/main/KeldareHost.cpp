@@ -51,5 +51,5 @@ int KeldareHost::ShowFirstStartScreens()
 void KeldareHost::ShowMainWindow()
 {
     mainWindow_ = std::make_unique<frmMainFlame>();
-    mainWindow_->showMaximized();
+    mainWindow_->ShowMaximized();
 }

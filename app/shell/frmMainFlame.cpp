@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -146,6 +147,15 @@ void frmMainFlame::Load()
     ApplyUiFont(*this);
     LayoutMainStrips(strips_, *central);
     OpenChild(kSystemSettingsKind);
+}
+
+void frmMainFlame::ShowMaximized()
+{
+    // Without a window manager a maximised window keeps its size; it is given the screen's area first.
+    if (const QScreen* area = screen()) {
+        setGeometry(area->availableGeometry());
+    }
+    showMaximized();
 }
 
 void frmMainFlame::SetBarCaptions()

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] const MainMenus& Menus() const { return menus_; }
     [[nodiscard]] ChildWindowHost& Children() const { return *host_; }
 
+    // Shows the window maximised over the screen's available area.
+    void ShowMaximized();
     // Toggles OFFLINE and ONLINE (going ONLINE shows its progress and can be cancelled).
     // Going OFFLINE first stops every drive run started from the PC; when a stop fails
     // the program stays ONLINE.

@@ -29,7 +29,7 @@ public:
     void ShowMainWindow() override
     {
         window_ = std::make_unique<frmMainFlame>();
-        window_->showMaximized();
+        window_->ShowMaximized();
         if (online_) {
             QTimer::singleShot(1000, window_.get(), [this] {
                 window_->LineControl();
