@@ -312,6 +312,7 @@ TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeft
 {
     BoxRecorder boxes;
     frmMainFlame window;
+    ConfigureStations();
     window.LineControl();
     ASSERT_EQ(OnlineFlag, -1);
     drive_.reset();  // the drives' end of the line goes away
@@ -324,7 +325,7 @@ TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeft
         EXPECT_EQ(GetStationExcluded(station), -1) << station;
     }
     EXPECT_EQ(OnlineFlag, -1);
-    EXPECT_EQ(LineButton(window)->text(), QStringLiteral("ONLINE"));
+    EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
     EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("No Node"));
 }
 
