@@ -41,10 +41,6 @@ std::optional<ListKind> ListKindOf(int kind)
     }
 }
 
-// A list window's side of the window-specific calls: none, as it follows the
-// announced station change on its own while it is the active list.
-class ListCommands : public ChildCommands {};
-
 QString KindTitle(int kind)
 {
     return References().WindowTable.at(static_cast<std::size_t>(kind)).Title;
@@ -88,7 +84,9 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         auto* list = new frmParamList(*listKind, kind, controls_.Panel(), controls_.Hooks());
         child->Widget = list;
         child->List = list;
-        child->Adapter = std::make_unique<ListCommands>();
+        // A list window makes none of the window-specific calls: it follows the announced
+        // station change on its own while it is the active list.
+        child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
     } else {
         auto* placeholder = new frmPlaceholder(kind);

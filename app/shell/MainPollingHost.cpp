@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kYesNo = 4;
@@ -44,8 +46,9 @@ void MainPollingHost::SetModeColour(ModeColour colour)
 
 void MainPollingHost::SetTimerInterval(int milliseconds)
 {
-    timer_.setInterval(milliseconds);
-    if (milliseconds == 0) {
+    // A polling time that is not above 0 holds the timer.
+    timer_.setInterval(std::max(0, milliseconds));
+    if (milliseconds <= 0) {
         timer_.stop();
     } else if (armed_ && !timer_.isActive()) {
         timer_.start();

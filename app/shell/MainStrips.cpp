@@ -25,8 +25,7 @@ struct Place {
 
 void Put(QWidget& control, const Place& p)
 {
-    const QWidget& ref = control;
-    control.setGeometry(Px(ref, p.Left), Px(ref, p.Top), Px(ref, p.Width), Px(ref, p.Height));
+    control.setGeometry(Px(control, p.Left), Px(control, p.Top), Px(control, p.Width), Px(control, p.Height));
 }
 
 template <typename Control>

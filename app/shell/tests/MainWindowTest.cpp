@@ -14,6 +14,7 @@
 #include "app/params/ListWindow.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildWindowHost.h"
+#include "app/shell/MainPollingHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
@@ -417,6 +418,37 @@ TEST_F(MainWindow, EditHoldsTheListBusyWhileTheEditorIsOpen)
     Shell().UiReady = 0;
     QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);
     EXPECT_EQ(seenList, 0);
+}
+
+TEST_F(MainWindow, CtrlShiftF2OpensTheDebugWindowModally)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    OpenChild(*window, 1);
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            shown = modal->objectName();
+            modal->close();
+        }
+    });
+    window->Strips().ParamNo->setFocus();
+    QTest::keyClick(window->Strips().ParamNo, Qt::Key_F2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown, QStringLiteral("frmDebug"));
+}
+
+TEST(MainPollingHost, APollingTimeNotAboveZeroHoldsTheTimer)
+{
+    QLabel label;
+    QTimer timer;
+    MainPollingHost host(label, timer);
+    host.SetTimerEnabled(true);
+    for (int ms : {0, -1000}) {
+        host.SetTimerInterval(ms);
+        EXPECT_FALSE(timer.isActive()) << ms;
+    }
+    host.SetTimerInterval(500);
+    EXPECT_TRUE(timer.isActive());
 }
 
 TEST(UiFont, EnglishTurnsTwelvePointsIntoTenJapaneseKeepsThem)
