@@ -101,6 +101,9 @@ public:
     [[nodiscard]] int SelectionLast() const { return selLast_; }
     [[nodiscard]] int TopRow() const { return topRow_; }
     void SetTopRow(int row);
+    // The help context that the help key on the grid opens (0: none).
+    [[nodiscard]] long HelpContext() const { return helpContext_; }
+    void SetHelpContext(long context) { helpContext_ = context; }
 
     // Off: changes are gathered and shown at once when it is switched on again.
     void SetRedraw(bool on);
@@ -152,5 +155,6 @@ private:
     int selFirst_ = 0;
     int selLast_ = 0;
     int topRow_ = 1;
+    long helpContext_ = 0;
     bool redraw_ = true;
 };

@@ -12,6 +12,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamHelp.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
 #include "grid/GridColor.h"
@@ -370,6 +371,7 @@ void JumpToParam(int key, ListWindow& window)
             grid.SetTopRow(r);
             SelectUpdatedCell(grid, r);
             ShowRowInEditBar(window, grid, r);
+            SetGridHelpId(grid, static_cast<int>(n));
             window.FocusGrid();
             return;
         }

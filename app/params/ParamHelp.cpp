@@ -3,6 +3,7 @@
 #include "app/core/Settings.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
+#include "grid/GridModel.h"
 #include "modelfile/CommaItems.h"
 
 namespace {
@@ -26,6 +27,18 @@ long ParamHelpId(int paramNo)
     return j < 0 ? 1 : Params().ParamDefs[static_cast<std::size_t>(j)].HelpId;
 }
 
+void SetGridHelpId(GridModel& grid, int paramNo)
+{
+    grid.SetHelpContext(ParamHelpId(paramNo));
+}
+
+void OpenHelp(long context)
+{
+    if (Opener()) {
+        Opener()(Settings().HelpFilePath, context);
+    }
+}
+
 long HelpOnSelectedParam(int rowCount, const QString& paramText)
 {
     Params().ListBusy = -1;
@@ -34,9 +47,7 @@ long HelpOnSelectedParam(int rowCount, const QString& paramText)
         const auto value = WholeNumber(paramText.toStdString());
         const auto number = value && !paramText.trimmed().isEmpty() ? ToInteger(*value) : std::nullopt;
         context = ParamHelpId(number ? *number : -1);
-        if (Opener()) {
-            Opener()(Settings().HelpFilePath, context);
-        }
+        OpenHelp(context);
     }
     Params().ListBusy = 0;
     return context;

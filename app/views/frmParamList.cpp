@@ -9,11 +9,13 @@
 #include "app/params/ListRefresh.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/ParamHelp.h"
 #include "app/params/SettingPanel.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -51,6 +53,7 @@ void frmParamList::Load()
     if (grid_.MaxRows() > 0) {
         SelectUpdatedCell(grid_, 1);
         ShowRowInEditBar(*this, grid_, 1);
+        SetGridHelpId(grid_, RowParamNo(grid_, 1));
     }
 }
 
@@ -83,6 +86,15 @@ void frmParamList::resizeEvent(QResizeEvent* event)
         grid_.SetRowHeight(r, grid_.MaxTextRowHeight(r));
     }
     grid_.SetRedraw(true);
+}
+
+void frmParamList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1 && grid_.HelpContext() != 0) {
+        OpenHelp(grid_.HelpContext());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmParamList::changeEvent(QEvent* event)
@@ -119,6 +131,7 @@ void frmParamList::OnLeaveCell(int, int row, int, int newRow, bool*)
     if (newRow != row) {
         SelectUpdatedCell(grid_, newRow);
         ShowRowInEditBar(*this, grid_, newRow);
+        SetGridHelpId(grid_, RowParamNo(grid_, newRow));
     }
 }
 

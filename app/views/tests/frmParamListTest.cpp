@@ -7,6 +7,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
+#include "app/params/ParamHelp.h"
 #include "app/params/SettingPanel.h"
 #include "grid/view/GridView.h"
 
@@ -111,6 +112,27 @@ TEST_F(frmParamListTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumbe
         EXPECT_FLOAT_EQ(model.Value(1).Updated, c.stored) << c.pasted.toStdString();
         EXPECT_EQ(list.Grid().Format(6, 1).Fore == QColor(255, 0, 0), c.red) << c.pasted.toStdString();
     }
+}
+
+TEST_F(frmParamListTest, TheHelpKeyOpensTheTopicOfTheRowsParameter)
+{
+    std::vector<long> opened;
+    SetHelpOpener([&](const QString&, long context) { opened.push_back(context); });
+    frmParamList list(ListKind::All, 1, panel, {});
+    list.resize(800, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.Grid().HelpContext(), 1001);
+    list.View().setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&list.View(), Qt::Key_Down);
+    }
+    ASSERT_EQ(RowParamNo(list.Grid(), list.Grid().ActiveRow()), 7);
+    EXPECT_EQ(list.Grid().HelpContext(), 1007);
+    EXPECT_EQ(panel.paramNo, QStringLiteral("7"));
+    QTest::keyClick(&list.View(), Qt::Key_F1);
+    EXPECT_EQ(opened, (std::vector<long>{1007}));
+    SetHelpOpener({});
 }
 
 // Stations 1 and 2 beside station 0: 1 with the same model, 2 with an option card

@@ -178,6 +178,7 @@ TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
     JumpToParam(13, window);
     EXPECT_EQ(window.grid.ActiveRow(), 11);
     EXPECT_EQ(window.grid.TopRow(), 11);
+    EXPECT_EQ(window.grid.HelpContext(), 1202);
     window.panel.paramNo = QStringLiteral("77");
     JumpToParam(13, window);
     EXPECT_EQ(window.panel.paramNo, QStringLiteral("202"));
