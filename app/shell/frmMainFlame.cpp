@@ -548,7 +548,7 @@ void frmMainFlame::SetValueKeyReleased(int keyCode)
     if (list == nullptr) {
         return;
     }
-    (void)ValidateUpdatedValue(list->Grid(), strips_.ParamNo->text().trimmed().toInt(), strips_.SetValue->text());
+    (void)TakePanelEntry(*list);
 }
 
 bool frmMainFlame::eventFilter(QObject* watched, QEvent* event)
