@@ -59,6 +59,14 @@ void SetUiReady(int ready)
 {
     Shell().UiReady = ready != 0 ? -1 : 0;
     ReadyCursor().Set(ready == 0);
+    if (ready != 0) {
+        // Ready again: the main window takes input, whatever had disabled it.
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("frmMainFlame")) {
+                window->setEnabled(true);
+            }
+        }
+    }
 }
 
 void ShowBusyWindow(int show, const QString& caption, const QString& message)

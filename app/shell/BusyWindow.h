@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Any non-zero value means ready: the pointer returns and the commands work again.
+// Any non-zero value means ready: the pointer returns, the main window is enabled
+// and the commands work again.
 // Zero: the hourglass, and the commands do nothing.
 void SetUiReady(int ready);
 

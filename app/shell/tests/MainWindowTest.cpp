@@ -12,6 +12,7 @@
 #include "app/link/OnlineState.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
+#include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainPollingHost.h"
@@ -418,6 +419,32 @@ TEST_F(MainWindow, EditHoldsTheListBusyWhileTheEditorIsOpen)
     Shell().UiReady = 0;
     QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);
     EXPECT_EQ(seenList, 0);
+}
+
+TEST_F(MainWindow, ReadyAgainEnablesTheMainWindow)
+{
+    auto window = Start();
+    window->setEnabled(false);
+    SetUiReady(0);
+    EXPECT_EQ(Shell().UiReady, 0);
+    EXPECT_FALSE(window->isEnabled());
+    SetUiReady(1);
+    EXPECT_EQ(Shell().UiReady, -1);
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(BusyWindow, OnlyMinusOneShowsIt)
+{
+    ShowBusyWindow(-1, QStringLiteral("Loading"), QStringLiteral("All List Form"));
+    EXPECT_TRUE(BusyWindowShown());
+    EXPECT_EQ(BusyWindowMessage(), QStringLiteral("All List Form"));
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    ShowBusyWindow(1);
+    EXPECT_FALSE(BusyWindowShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    ShowBusyWindow(0);
+    EXPECT_FALSE(BusyWindowShown());
 }
 
 TEST_F(MainWindow, CtrlShiftF2OpensTheDebugWindowModally)
