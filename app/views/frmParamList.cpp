@@ -72,6 +72,15 @@ void frmParamList::OnStationChanged()
     }
 }
 
+void frmParamList::Close()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        sub->close();
+    } else {
+        close();
+    }
+}
+
 void frmParamList::FocusGrid()
 {
     view_->setFocus();

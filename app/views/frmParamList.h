@@ -25,7 +25,8 @@ public:
     [[nodiscard]] SettingPanel& Panel() override { return panel_; }
     [[nodiscard]] ListHooks& Hooks() override { return hooks_; }
     void FocusGrid() override;
-    void Close() override { close(); }
+    // Closes the window, or in an MDI area its subwindow.
+    void Close() override;
 
     [[nodiscard]] GridView& View() const { return *view_; }
     // The active list: the active subwindow of its MDI area, or the active window.

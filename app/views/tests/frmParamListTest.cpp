@@ -203,6 +203,15 @@ TEST_F(frmParamListTest, InAnMdiAreaTheActiveSubwindowIsTheActiveList)
     area.setActiveSubWindow(sub);
     EXPECT_EQ(list->Grid().Text(5, 1), QString());
     EXPECT_TRUE(boxes.boxes.empty());
+
+    SystemData().ListModified = -1;
+    SystemData().StationTable = SystemHeader();
+    BuildConfiguredStationList();
+    area.setActiveSubWindow(other);
+    area.setActiveSubWindow(sub);
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_EQ(SystemData().ListModified, 0);
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
