@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "linedrv/FrameCodec.h"
-#include "linedrv/linedrv.h"
+#include "linedrv/LinkErrors.h"
 
 namespace linedrv {
 

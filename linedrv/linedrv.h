@@ -71,6 +71,8 @@
 
 #include <stdint.h>
 
+#include "linedrv/LinkErrors.h"
+
 #if defined(__GNUC__)
 #define LINEDRV_API __attribute__((visibility("default")))
 #else
@@ -80,16 +82,6 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
-
-enum {
-    LINEDRV_ERR_TIMEOUT = 0x101,
-    LINEDRV_ERR_ARGUMENT = 0x102,
-    LINEDRV_ERR_SEND = 0x7D2,
-    LINEDRV_ERR_SUM = 0x7D3,
-    LINEDRV_ERR_RECEIVE = 0x7D5,
-    LINEDRV_ERR_NO_NODE = 0x7D6,
-    LINEDRV_ERR_NO_CONNECT = 0x7D7
-};
 
 /* Opens port 1..10 with baud rate, data bits 7 or 8, parity 0 none / 1 odd /
  * 2 even, stop bits 0 one / 2 two, wait time -1..15, trailer 0 none / 1 CR /

@@ -1,6 +1,7 @@
 #include "app/link/AnalyzerProcedures.h"
 
 #include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::uint32_t AnalyzerGetStatus(int station, std::int16_t& tuning, std::int16_t&
         tuning = t;
         error = e;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t AnalyzerGetRatingTorque(int station, std::int32_t& torque)
@@ -61,7 +62,7 @@ std::uint32_t AnalyzerGetRatingTorque(int station, std::int32_t& torque)
         }) == kResultOk) {
         torque = t;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t AnalyzerGetData(int station, int index, std::int16_t& torque, std::int16_t& cycle)
@@ -73,5 +74,5 @@ std::uint32_t AnalyzerGetData(int station, int index, std::int16_t& torque, std:
         torque = t;
         cycle = c;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }

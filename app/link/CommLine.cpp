@@ -1,7 +1,7 @@
 #include "app/link/CommLine.h"
 
-#include "app/link/CommSettings.h"
-#include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
+#include "app/link/OperationResult.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/RetryWhileTimeout.h"
@@ -11,16 +11,14 @@
 
 namespace {
 
-IDispTalInvCommunication* object = nullptr;
-
-std::uint32_t ApplyCommSettings()
+std::uint32_t ApplyCommSettings(IDispTalInvCommunication& object)
 {
     const CommSettings& s = GetCommSettings();
     const LONG wait = s.WaitTimeFlag == -1 ? -1 : 0;
     return RetryWhileTimeout(RetryAttempts(), [&] {
         return OperationResult([&](LONG& ret) {
-            return object->SetComProtocol(s.Port, s.BaudRate, s.DataLength, s.Parity, s.StopBit, wait, s.Terminater,
-                                          s.TimeOut, &ret);
+            return object.SetComProtocol(s.Port, s.BaudRate, s.DataLength, s.Parity, s.StopBit, wait, s.Terminater,
+                                         s.TimeOut, &ret);
         });
     });
 }
@@ -35,41 +33,37 @@ int RetryAttempts()
 
 IDispTalInvCommunication* Automation()
 {
-    return object;
+    return LinkSession().AutomationObject.get();
 }
 
 std::uint32_t CommOpen(QString& errorText)
 {
     CommClose();
+    std::uint32_t& result = LinkSession().LastResult;
     void* created = nullptr;
     const HRESULT hr = CoCreateInstance(CLSID_DispTalInvCommunication, nullptr, CLSCTX_INPROC_SERVER,
                                         IID_IDispTalInvCommunication, &created);
     if (FAILED(hr) || created == nullptr) {
-        LastResult = FAILED(hr) ? static_cast<std::uint32_t>(hr) : kResultNotOpen;
+        result = FAILED(hr) ? static_cast<std::uint32_t>(hr) : kResultNotOpen;
     } else {
-        object = static_cast<IDispTalInvCommunication*>(created);
-        LastResult = ApplyCommSettings();
-        if (LastResult == kResultOk) {
-            LastResult = RetryWhileTimeout(
-                RetryAttempts(), [] { return OperationResult([](LONG& ret) { return object->Open(0, &ret); }); });
+        IDispTalInvCommunication& object = *static_cast<IDispTalInvCommunication*>(created);
+        LinkSession().AutomationObject.reset(&object);
+        result = ApplyCommSettings(object);
+        if (result == kResultOk) {
+            result = RetryWhileTimeout(
+                RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return object.Open(0, &ret); }); });
         }
     }
-    if (LastResult == kResultOk) {
+    if (result == kResultOk) {
         errorText.clear();
-        return LastResult;
+        return result;
     }
     CommClose();
-    errorText = CommOpenErrMsg(LastResult);
-    return LastResult;
+    errorText = CommOpenErrMsg(result);
+    return result;
 }
 
 void CommClose()
 {
-    if (object == nullptr) {
-        return;
-    }
-    LONG ret = 0;
-    (void)object->Close(&ret);
-    object->Release();
-    object = nullptr;
+    LinkSession().AutomationObject.reset();
 }

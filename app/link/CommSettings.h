@@ -1,6 +1,6 @@
-// The communication settings the program holds for its whole run: the serial
-// protocol handed to the server when the line opens, the retry count of drive
-// requests and the polling interval.
+// The communication settings: the serial protocol handed to the server when the
+// line opens, the retry count of drive requests and the polling interval. The
+// drive-link session holds them for the program run.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,3 @@ struct CommSettings {
 
     bool operator==(const CommSettings&) const = default;
 };
-
-// The settings held for the program run.
-[[nodiscard]] const CommSettings& GetCommSettings();
-
-// Stores every field the settings dialog edits; RetryCount and WaitTimeFlag stay.
-void SetCommSettings(const CommSettings& settings);
-
-// Replaces every held field; used by the settings-file reader.
-void ReplaceCommSettings(const CommSettings& settings);

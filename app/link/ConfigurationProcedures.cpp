@@ -4,6 +4,7 @@
 #include "app/core/Settings.h"
 #include "app/link/ComText.h"
 #include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ModelRules.h"
 #include "app/link/ParameterProcedures.h"
 
@@ -49,24 +50,24 @@ private:
 
 std::uint32_t WritePuCode(int station)
 {
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     BSTR version = ToBstr(QStringLiteral("0000"));
     BSTR sub = ToBstr(QStringLiteral("0"));
-    LastResult =
+    LinkSession().LastResult =
         OperationResult([&](LONG& ret) { return Automation()->Configuration_SetPuCode(kPuCode, version, sub, &ret); });
     SysFreeString(version);
     SysFreeString(sub);
     PostCommWait();
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReleaseAccessLevels(int station)
 {
     if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) { return a.ReleaseLevel2(&ret); }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     return Attempt([](IDispTalInvCommunication& a, LONG& ret) { return a.ReleaseLevel3(&ret); });
 }
@@ -88,7 +89,7 @@ std::uint32_t ReadRomVersion(int station, QString& text)
                                                        : sub.left(1);
         text = version.right(4).rightJustified(4, QLatin1Char(' ')) + mark;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadRegionCode(int station, std::int16_t& code)
@@ -99,7 +100,7 @@ std::uint32_t ReadRegionCode(int station, std::int16_t& code)
         }) == kResultOk) {
         code = c;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadOptionName(int station, int index, QString& name)
@@ -113,7 +114,7 @@ std::uint32_t ReadOptionName(int station, int index, QString& name)
         }) == kResultOk) {
         name = read;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity)
@@ -123,7 +124,7 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
             return a.Configuration_GetModelCode(&report.model, &report.capacity, &report.voltage, &ret);
         }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     (void)WritePuCode(station);
     (void)ReleaseAccessLevels(station);
@@ -142,6 +143,6 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
     StationQueries queries(station);
     ApplyModelRules(report, Settings().LanguageBase != kLanguageJapanese, optionsFound, queries, identity);
     ok = -1;
-    LastResult = kResultOk;
-    return LastResult;
+    LinkSession().LastResult = kResultOk;
+    return LinkSession().LastResult;
 }

@@ -4,21 +4,13 @@
 #pragma once
 
 #include "app/link/CommLine.h"
+#include "app/link/LinkSession.h"
+#include "app/link/OperationResult.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 
 #include <cstdint>
-
-// The result code of one call of the object: its `plRet`, or the HRESULT of a
-// failed call that left no result code.
-template <typename Call>
-[[nodiscard]] std::uint32_t OperationResult(Call&& call)
-{
-    LONG ret = 0;
-    const HRESULT hr = call(ret);
-    return FAILED(hr) && ret == 0 ? static_cast<std::uint32_t>(hr) : static_cast<std::uint32_t>(ret);
-}
 
 // Selects the station on the server, again while it times out; 0x80A00101 without
 // an object. Leaves LastResult alone.
@@ -41,23 +33,23 @@ template <typename Call>
 [[nodiscard]] std::uint32_t Attempt(Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
     IDispTalInvCommunication& object = *Automation();
-    LastResult = RetryWhileTimeout(
+    LinkSession().LastResult = RetryWhileTimeout(
         RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); },
         [after] {
             if (after == AfterAttempt::PostCommWait) {
                 PostCommWait();
             }
         });
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 // The whole pattern for `station`: selection, then Attempt.
 template <typename Call>
 [[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     return Attempt(call, after);
 }

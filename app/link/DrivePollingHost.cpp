@@ -1,12 +1,12 @@
 #include "app/link/DrivePollingHost.h"
 
 #include "app/core/MessageCatalogue.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 
 bool DrivePollingHost::IsOnline()
 {
-    return OnlineFlag == -1;
+    return LinkSession().OnlineFlag == -1;
 }
 
 std::uint32_t DrivePollingHost::ReadOperationMode(int station, ModeReading& reading)

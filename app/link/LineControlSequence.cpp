@@ -4,7 +4,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
 #include "app/link/ConfigurationProcedures.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 
@@ -46,12 +46,12 @@ LineSwitchReport LineControlSequence::Switch()
         return Outcome(LineSwitchOutcome::Busy);
     }
     const QScopedValueRollback<bool> running(running_, true);
-    return OnlineFlag == -1 ? GoOffline() : GoOnline();
+    return LinkSession().OnlineFlag == -1 ? GoOffline() : GoOnline();
 }
 
 LineSwitchReport LineControlSequence::GoOffline()
 {
-    OnlineFlag = 0;
+    LinkSession().OnlineFlag = 0;
     EnablePolling(false);
     host_.ApplyLineState(false);
     return Outcome(LineSwitchOutcome::Offline);
@@ -76,7 +76,7 @@ LineSwitchReport LineControlSequence::GoOnline()
         ShowReports(report);
         return report;
     }
-    OnlineFlag = -1;
+    LinkSession().OnlineFlag = -1;
     if (StatusPoller* poller = Polling()) {
         poller->ResetPolling();
         for (int station : report.silentStations) {

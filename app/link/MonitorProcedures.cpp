@@ -1,6 +1,7 @@
 #include "app/link/MonitorProcedures.h"
 
 #include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
 #include "app/link/Scaling.h"
 
 namespace {
@@ -15,13 +16,13 @@ constexpr std::uint32_t kLocationOutOfRange = 0x80020002u;
 std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading)
 {
     const int n = code > kMonitorHighBase ? code - kMonitorHighBase : code - kMonitorBase;
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     if (n == 0) {
-        LastResult = kResultMonitorZero;
-        return LastResult;
+        LinkSession().LastResult = kResultMonitorZero;
+        return LinkSession().LastResult;
     }
     LONG raw = 0;
     SHORT decimals = 0, unit = 0;
@@ -35,7 +36,7 @@ std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading)
         reading.unitText = UnitText(unit);
         reading.decimals = decimals;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadInputTerminals(int station, std::int32_t& bits)
@@ -46,7 +47,7 @@ std::uint32_t ReadInputTerminals(int station, std::int32_t& bits)
         }) == kResultOk) {
         bits = static_cast<std::uint16_t>(terminals);
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits)
@@ -62,10 +63,10 @@ std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits)
         if (result == kResultOk) {
             combined |= location == 1 ? states : states * 16;
         }
-        LastResult = kResultOk;
+        LinkSession().LastResult = kResultOk;
     }
     bits = combined;
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadInputAssignment(int station, int index, int terminal, std::int16_t& function)
@@ -75,14 +76,14 @@ std::uint32_t ReadInputAssignment(int station, int index, int terminal, std::int
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
             return a.Monitor_GetInputLocation(static_cast<SHORT>(index), &x[0], &x[1], &x[2], &x[3], &status, &ret);
         }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     if (terminal < 1 || terminal > 4) {
-        LastResult = kResultTerminalRange;
-        return LastResult;
+        LinkSession().LastResult = kResultTerminalRange;
+        return LinkSession().LastResult;
     }
     function = x[terminal - 1];
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadOutputAssignment(int station, int index, int terminal, std::int16_t& function, std::int16_t* bit)
@@ -92,23 +93,23 @@ std::uint32_t ReadOutputAssignment(int station, int index, int terminal, std::in
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
             return a.Monitor_GetOutputLocation(static_cast<SHORT>(index), &y[0], &y[1], &y[2], &y[3], &state, &ret);
         }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     if (terminal < 0 || terminal > 4) {
-        LastResult = kResultTerminalRange;
-        return LastResult;
+        LinkSession().LastResult = kResultTerminalRange;
+        return LinkSession().LastResult;
     }
     if (terminal == 0) {
         function = -1;
         if (bit)
             *bit = static_cast<std::int16_t>(state & 0x0F);
-        return LastResult;
+        return LinkSession().LastResult;
     }
     const SHORT f = y[terminal - 1];
     function = f >= 100 && f <= 199 ? static_cast<std::int16_t>(f - 100) : f;
     if (bit)
         *bit = static_cast<std::int16_t>((state >> (terminal - 1)) & 1);
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadTroubleA1(int station, std::int32_t& result)
@@ -119,7 +120,7 @@ std::uint32_t ReadTroubleA1(int station, std::int32_t& result)
         }) == kResultOk) {
         result = value;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadTroubleA2(int station, std::int16_t& result, QString& frequencyText)
@@ -132,5 +133,5 @@ std::uint32_t ReadTroubleA2(int station, std::int16_t& result, QString& frequenc
         result = r;
         frequencyText = ValueText(raw, decimals);
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }

@@ -3,6 +3,7 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
 #include "app/link/Scaling.h"
 
 namespace {
@@ -28,16 +29,16 @@ std::uint32_t InvReset(int station)
 std::uint32_t SetOperationMode(int station, int mode)
 {
     if (SystemData().ConfiguredCount == 0) {
-        LastResult = kResultNoStation;
-        return LastResult;
+        LinkSession().LastResult = kResultNoStation;
+        return LinkSession().LastResult;
     }
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     if (mode != kModeExt && mode != kModePu && mode != kModeLnk) {
-        LastResult = kResultBadMode;
-        return LastResult;
+        LinkSession().LastResult = kResultBadMode;
+        return LinkSession().LastResult;
     }
     const SHORT m = mode == kModeLnk ? SHORT{4} : static_cast<SHORT>(mode);
     return Attempt([m](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_SetMode(m, &ret); });
@@ -54,18 +55,18 @@ std::uint32_t ReadOperationMode(int station, OperationModeReading& reading)
         reading.runState = static_cast<std::int16_t>((status / 4) & 3);
         reading.statusCode = alarm;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t SendRunCommand(int station, int command)
 {
     const SHORT control = command == kForwardRun ? SHORT{2} : command == kReverseRun ? SHORT{4} : SHORT{0};
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     IDispTalInvCommunication& a = *Automation();
-    LastResult = RetryWhileTimeout(RetryAttempts(), [&] {
+    LinkSession().LastResult = RetryWhileTimeout(RetryAttempts(), [&] {
         const int series = SeriesOf(station);
         const std::uint32_t result = OperationResult([&](LONG& ret) {
             if (series == 37) {
@@ -81,7 +82,7 @@ std::uint32_t SendRunCommand(int station, int command)
         }
         return result;
     });
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& reading)
@@ -96,7 +97,7 @@ std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& re
         reading.unitText = UnitText(unit);
         reading.decimals = decimals;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteFrequency(int station, float value)
@@ -132,7 +133,7 @@ std::uint32_t ReadAlarmHistory(int station, int index, int kind, std::int16_t* c
         if (valueText && k != 0)
             *valueText = ValueText(raw, decimals);
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadTraceMemory(int station, int address, std::int16_t& word)
@@ -143,5 +144,5 @@ std::uint32_t ReadTraceMemory(int station, int address, std::int16_t& word)
         }) == kResultOk) {
         word = data;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }

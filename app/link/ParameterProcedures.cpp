@@ -1,17 +1,11 @@
 #include "app/link/ParameterProcedures.h"
 
-#include "app/core/ModelFiles.h"
-#include "app/core/SystemDataRecord.h"
-#include "app/link/ConfigurationProcedures.h"
 #include "app/link/DriveCall.h"
-#include "app/link/RawCommand.h"
-#include "app/link/RawRequest.h"
+#include "app/link/LinkSession.h"
+#include "app/link/OperationResult.h"
 #include "app/link/Scaling.h"
 
-#include <chrono>
 #include <cmath>
-#include <limits>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -19,38 +13,6 @@ namespace {
 constexpr int kProgramTimeParam = 231;
 constexpr int kClearListEnd = 1000;
 constexpr int kClearBlock = 32;
-constexpr float kNoAnalogValue = -32768.0f;
-constexpr auto kAdjustSettle = std::chrono::milliseconds(200);
-
-// A value that cannot be sent ends the attempt loop with 0x8001000C.
-HRESULT NotConvertible(LONG& ret)
-{
-    ret = static_cast<LONG>(kResultNotConvertible);
-    return S_FALSE;
-}
-
-// The two calibration parameters that series-191 drives of voltage class 4 read
-// through raw requests.
-bool UsesRawCalibration(int station, int paramNo)
-{
-    if (paramNo != 922 && paramNo != 923) {
-        return false;
-    }
-    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= ::kStationCount ||
-        GetSeriesCode(SystemData()
-                          .StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)]
-                          .ModelName.Trimmed()) != 191) {
-        return false;
-    }
-    InverterIdentity identity;
-    std::int16_t ok = 0;
-    return IdentifyInverter(station, ok, identity) == kResultOk && ok == -1 && identity.Voltage == 4;
-}
-
-RawSend RawSender()
-{
-    return [](const QString& request, QString& reply) { return SendRawCommand(request, 0, 0, reply); };
-}
 
 }  // namespace
 
@@ -65,8 +27,8 @@ std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* tex
                 break;
             }
         }
-        if (LastResult != kResultOk) {
-            return LastResult;
+        if (LinkSession().LastResult != kResultOk) {
+            return LinkSession().LastResult;
         }
         value = v;
         if (text)
@@ -75,7 +37,7 @@ std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* tex
             *incrementText = IncrementText(2);
         if (unitText)
             *unitText = UnitText(unit);
-        return LastResult;
+        return LinkSession().LastResult;
     }
     LONG raw = 0;
     SHORT decimals = 0;
@@ -83,14 +45,14 @@ std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* tex
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
             return a.Parameter_GetParameter(static_cast<SHORT>(paramNo), 0, &raw, &decimals, &unit, &ret);
         }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     value = RawToValue(raw, decimals, text, kBothSpecials);
     if (incrementText)
         *incrementText = IncrementText(decimals);
     if (unitText)
         *unitText = UnitText(unit);
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteParameter(int station, int paramNo, float value, QString* text, QString* incrementText,
@@ -100,12 +62,12 @@ std::uint32_t WriteParameter(int station, int paramNo, float value, QString* tex
     QString increment;
     QString unit;
     if (ReadParameter(station, paramNo, present, nullptr, &increment, &unit) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     const int decimals = DecimalsFromIncrement(increment);
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     QString sent;
     if (paramNo == kProgramTimeParam) {
@@ -124,8 +86,8 @@ std::uint32_t WriteParameter(int station, int paramNo, float value, QString* tex
             return a.Parameter_SetParameter(static_cast<SHORT>(paramNo), 0, *raw, &ret);
         });
     }
-    if (LastResult != kResultOk) {
-        return LastResult;
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     if (text)
         *text = sent;
@@ -133,7 +95,7 @@ std::uint32_t WriteParameter(int station, int paramNo, float value, QString* tex
         *incrementText = increment;
     if (unitText)
         *unitText = unit;
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadInitValue(int station, int paramNo, float& value)
@@ -146,7 +108,7 @@ std::uint32_t ReadInitValue(int station, int paramNo, float& value)
         }) == kResultOk) {
         value = RawToValue(raw, decimals, nullptr, kBothSpecials);
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadE2Rom(int station, const QString& addressText, QString& text)
@@ -163,14 +125,14 @@ std::uint32_t ReadE2Rom(int station, const QString& addressText, QString& text)
         }) == kResultOk) {
         (void)RawToValue(static_cast<std::uint16_t>(data), 0, &text, kBothSpecials);
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list)
 {
-    LastResult = SelectStation(station);
-    if (LastResult != kResultOk) {
-        return LastResult;
+    LinkSession().LastResult = SelectStation(station);
+    if (LinkSession().LastResult != kResultOk) {
+        return LinkSession().LastResult;
     }
     std::vector<std::int16_t> found;
     for (int base = 0; base < kClearListEnd; base += kClearBlock) {
@@ -178,7 +140,7 @@ std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list)
         if (Attempt([&](IDispTalInvCommunication& a, LONG& ret) {
                 return a.Parameter_GetClearValueInfo(static_cast<SHORT>(base), &mask, &ret);
             }) != kResultOk) {
-            return LastResult;
+            return LinkSession().LastResult;
         }
         for (int j = 0; j < kClearBlock && base + j < kClearListEnd; ++j) {
             if ((static_cast<std::uint32_t>(mask) >> j & 1u) != 0 && found.size() < list.size()) {
@@ -189,7 +151,7 @@ std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list)
     for (std::size_t i = 0; i < list.size(); ++i) {
         list[i] = i < found.size() ? found[i] : std::int16_t{-1};
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
@@ -197,7 +159,7 @@ std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
     if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) {
             return a.Parameter_SetClearValue(-1, &ret);
         }) != kResultOk) {
-        return LastResult;
+        return LinkSession().LastResult;
     }
     for (const std::int16_t n : list) {
         if (n == -1) {
@@ -205,10 +167,10 @@ std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
         }
         if (Attempt([n](IDispTalInvCommunication& a, LONG& ret) { return a.Parameter_SetClearValue(n, &ret); }) !=
             kResultOk) {
-            return LastResult;
+            return LinkSession().LastResult;
         }
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency, std::int16_t& timeInt,
@@ -225,7 +187,7 @@ std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, fl
         timeInt = tInt;
         timeDec = tDec;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit)
@@ -237,7 +199,7 @@ std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit)
         value = static_cast<float>(tDec / 100.0 + tInt);
         unit = tUnit;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequency, int timeInt, int timeDec)
@@ -273,7 +235,7 @@ std::uint32_t ReadFmAm(int station, int paramNo, int /*ignored*/, std::int32_t& 
         proofreading = value;
         checked = check != 0 ? -1 : 0;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteFmAm(int station, int paramNo, int kind, std::int32_t proofreading)
@@ -282,92 +244,6 @@ std::uint32_t WriteFmAm(int station, int paramNo, int kind, std::int32_t proofre
     return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
         return a.Parameter_SetFmAm(static_cast<SHORT>(paramNo), type, proofreading, &ret);
     });
-}
-
-std::uint32_t ReadAdjust(int station, int paramNo, AdjustTexts& texts)
-{
-    const bool raw = UsesRawCalibration(station, paramNo);
-    AdjustReading r;
-    const auto read = [&](IDispTalInvCommunication& a, LONG& ret) {
-        if (raw) {
-            ret = static_cast<LONG>(ReadAdjustRaw(station, paramNo, RetryAttempts(), RawSender(), r));
-            return ret == 0 ? S_OK : S_FALSE;
-        }
-        LONG offsetGain = 0;
-        const HRESULT hr =
-            a.Parameter_GetAdjust(static_cast<SHORT>(paramNo), 0, &r.analog, &r.analogDecimals, &r.analogUnit,
-                                  &offsetGain, &r.offsetGainDecimals, &r.offsetGainUnit, &ret);
-        r.offsetGain = offsetGain;
-        return hr;
-    };
-    if (CallDrive(station, read, raw ? AfterAttempt::NoWait : AfterAttempt::PostCommWait) == kResultOk) {
-        texts.analog = ValueText(r.analog, r.analogDecimals);
-        texts.offsetGain = ValueText(r.offsetGain, r.offsetGainDecimals);
-        texts.offsetGainIncrement = IncrementText(r.offsetGainDecimals);
-        texts.offsetGainUnit = UnitText(r.offsetGainUnit);
-        texts.analogIncrement = IncrementText(r.analogDecimals);
-        texts.analogUnit = UnitText(r.analogUnit);
-    }
-    return LastResult;
-}
-
-std::uint32_t ReadAnalogMonitor(int station, int paramNo, QString* text)
-{
-    const bool raw = UsesRawCalibration(station, paramNo);
-    AnalogReading r;
-    if (CallDrive(
-            station,
-            [&](IDispTalInvCommunication& a, LONG& ret) {
-                if (raw) {
-                    ret = static_cast<LONG>(ReadAnalogMonitorRaw(station, paramNo, RetryAttempts(), RawSender(), r));
-                    return ret == 0 ? S_OK : S_FALSE;
-                }
-                return a.Parameter_AnalogMonitor(static_cast<SHORT>(paramNo), &r.value, &r.decimals, &r.unit, &ret);
-            },
-            raw ? AfterAttempt::NoWait : AfterAttempt::PostCommWait) == kResultOk &&
-        text) {
-        *text = ValueText(r.value, r.decimals);
-    }
-    return LastResult;
-}
-
-std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain, int dataCode,
-                          AdjustWritten* written)
-{
-    AdjustTexts present;
-    if (ReadAdjust(station, paramNo, present) != kResultOk) {
-        return LastResult;
-    }
-    const int analogDecimals = DecimalsFromIncrement(present.analogIncrement);
-    const int offsetGainDecimals = DecimalsFromIncrement(present.offsetGainIncrement);
-    const SHORT code = analog == kNoAnalogValue ? SHORT{2} : static_cast<SHORT>(dataCode);
-    QString offsetGainText;
-    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
-            std::int32_t analogRaw = 0;
-            if (code == 0) {
-                const auto scaled = ValueToRaw(analog, analogDecimals);
-                if (!scaled || *scaled < std::numeric_limits<SHORT>::min() ||
-                    *scaled > std::numeric_limits<SHORT>::max()) {
-                    return NotConvertible(ret);
-                }
-                analogRaw = *scaled;
-            }
-            const auto offsetGainRaw = ValueToRaw(offsetGain, offsetGainDecimals, &offsetGainText);
-            if (!offsetGainRaw) {
-                return NotConvertible(ret);
-            }
-            return a.Parameter_SetAdjust(static_cast<SHORT>(paramNo), 0, static_cast<SHORT>(analogRaw), *offsetGainRaw,
-                                         code, &ret);
-        }) != kResultOk) {
-        return LastResult;
-    }
-    std::this_thread::sleep_for(kAdjustSettle);
-    if (written) {
-        written->offsetGain = offsetGainText;
-        written->offsetGainIncrement = present.offsetGainIncrement;
-        written->offsetGainUnit = present.offsetGainUnit;
-    }
-    return LastResult;
 }
 
 std::uint32_t ClearParameters(int station, int kind)
@@ -385,5 +261,5 @@ std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status)
         }) == kResultOk) {
         status = s;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }

@@ -1,9 +1,9 @@
 // The drive procedures of parameters: reading and writing a parameter with its
 // scaling, factory values, E2ROM words, the user-clear list, the programmed
-// operation steps, the meter and analog-input calibration values and the
-// parameter clear. Each selects its station, repeats a timed-out request, returns
-// the result code (kept in LastResult too) and writes its outputs only on success;
-// optional outputs are written when given.
+// operation steps, the meter calibration values and the parameter clear. Each
+// selects its station, repeats a timed-out request, returns the result code (kept
+// in LastResult too) and writes its outputs only on success; optional outputs are
+// written when given.
 #pragma once
 
 #include <QString>
@@ -34,27 +34,6 @@
                                      std::int16_t& checked);
 [[nodiscard]] std::uint32_t WriteFmAm(int station, int paramNo, int kind, std::int32_t proofreading);
 
-struct AdjustTexts {
-    QString analog;
-    QString offsetGain;
-    QString offsetGainIncrement;
-    QString offsetGainUnit;
-    QString analogIncrement;
-    QString analogUnit;
-};
-// The analog and offset/gain values of a calibration parameter with their texts.
-[[nodiscard]] std::uint32_t ReadAdjust(int station, int paramNo, AdjustTexts& texts);
-[[nodiscard]] std::uint32_t ReadAnalogMonitor(int station, int paramNo, QString* text = nullptr);
-
-struct AdjustWritten {
-    QString offsetGain;
-    QString offsetGainIncrement;
-    QString offsetGainUnit;
-};
-// Writes a calibration value; an analog value of -32768 writes the offset/gain
-// alone. An analog value beyond 16 bits after scaling is refused with 0x8001000C.
-[[nodiscard]] std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain, int dataCode,
-                                        AdjustWritten* written = nullptr);
 // kind 1 all clear, 2 user clear, anything else parameter clear.
 [[nodiscard]] std::uint32_t ClearParameters(int station, int kind);
 [[nodiscard]] std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status);

@@ -1,56 +1,45 @@
 #include "app/link/PollingService.h"
 
-namespace {
-
-struct Installed {
-    std::unique_ptr<PollingHost> host;
-    std::unique_ptr<StatusPoller> poller;
-};
-
-Installed& Service()
-{
-    static Installed installed;
-    return installed;
-}
-
-}  // namespace
+#include "app/link/LinkSession.h"
 
 void InstallPolling(std::unique_ptr<PollingHost> host)
 {
-    Installed& s = Service();
-    s.poller.reset();
-    s.host = std::move(host);
-    if (s.host) {
-        s.poller = std::make_unique<StatusPoller>(*s.host);
+    LinkSessionRecord& s = LinkSession();
+    s.Poller.reset();
+    s.PollHost = std::move(host);
+    if (s.PollHost) {
+        s.Poller = std::make_unique<StatusPoller>(*s.PollHost);
     }
 }
 
 StatusPoller* Polling()
 {
-    return Service().poller.get();
+    return LinkSession().Poller.get();
 }
 
 bool PollingTimerEnabled()
 {
-    return Service().host && Service().host->TimerEnabled();
+    PollingHost* host = LinkSession().PollHost.get();
+    return host != nullptr && host->TimerEnabled();
 }
 
 int PollingTimerInterval()
 {
-    return Service().host ? Service().host->TimerInterval() : 0;
+    PollingHost* host = LinkSession().PollHost.get();
+    return host != nullptr ? host->TimerInterval() : 0;
 }
 
 void SetPollingTimerInterval(int milliseconds)
 {
-    if (Service().host) {
-        Service().host->SetTimerInterval(milliseconds);
+    if (PollingHost* host = LinkSession().PollHost.get()) {
+        host->SetTimerInterval(milliseconds);
     }
 }
 
 void EnablePolling(bool enable)
 {
     if (StatusPoller* poller = Polling()) {
-        poller->EnablePolling(enable);
+        poller->EnablePolling(enable, GetCommSettings().PollInterval);
     }
 }
 

@@ -1,5 +1,6 @@
 // The program's one cyclic status polling, created when the main window installs
-// its host, and the exclusion query the monitor-type windows use.
+// its host (the drive-link session holds both), and the exclusion query the
+// monitor-type windows use.
 #pragma once
 
 #include "app/link/PollingHost.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
+#include "app/link/LinkSession.h"
 #include "modelfile/CommaItems.h"
 
 #include <QRegularExpression>

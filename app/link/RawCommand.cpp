@@ -2,6 +2,7 @@
 
 #include "app/link/ComText.h"
 #include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
 
 std::uint32_t SendRawCommand(const QString& requestText, int controlCode, int sumCode, QString& reply)
 {
@@ -18,8 +19,8 @@ std::uint32_t SendRawCommand(const QString& requestText, int controlCode, int su
         received = TakeBstr(answer);
         return hr;
     });
-    if (LastResult == kResultOk) {
+    if (LinkSession().LastResult == kResultOk) {
         reply = received;
     }
-    return LastResult;
+    return LinkSession().LastResult;
 }

@@ -1,5 +1,5 @@
 // The result codes of drive operations that the drive link tests for or produces
-// itself, and the result of the latest drive-link operation.
+// itself.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,3 @@ inline constexpr std::uint32_t kResultNoStation = 2007;
 {
     return code == kResultSendFailure || code == kResultNoConnect;
 }
-
-// The result of the latest drive-link operation; only the drive link reads it.
-extern std::uint32_t LastResult;

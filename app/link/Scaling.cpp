@@ -1,6 +1,7 @@
 #include "app/link/Scaling.h"
 
 #include "app/core/ReferenceData.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "modelfile/CommaItems.h"
 
@@ -86,7 +87,7 @@ std::optional<std::int32_t> ValueToRaw(float value, int decimals, QString* text,
     const double rounded = std::floor(SevenDigits(product));
     if (!std::isfinite(rounded) || rounded > std::numeric_limits<std::int32_t>::max() ||
         rounded < std::numeric_limits<std::int32_t>::min()) {
-        LastResult = kResultNotConvertible;
+        LinkSession().LastResult = kResultNotConvertible;
         return std::nullopt;
     }
     const auto raw = static_cast<std::int32_t>(rounded);

@@ -2,7 +2,6 @@
 
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/CommSettings.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "modelfile/CommaItems.h"
@@ -130,13 +129,13 @@ void StatusPoller::ShowMode(int station, ModeColour colour)
     }
 }
 
-void StatusPoller::EnablePolling(bool enable)
+void StatusPoller::EnablePolling(bool enable, float intervalSeconds)
 {
     if (enable) {
         if (!host_.IsOnline()) {
             return;
         }
-        const float ms = GetCommSettings().PollInterval * 1000.0f;
+        const float ms = intervalSeconds * 1000.0f;
         host_.SetTimerInterval(static_cast<int>(RoundHalfEven(static_cast<double>(ms))));
         host_.SetTimerEnabled(true);
     } else {

@@ -26,8 +26,8 @@ public:
     // Polls one station; `display` shows the result in the mode label.
     void PollStationStatus(int station, bool display);
 
-    // Arms the timer at the polling interval (only while ONLINE), or stops it.
-    void EnablePolling(bool enable);
+    // Arms the timer at the polling interval in seconds (only while ONLINE), or stops it.
+    void EnablePolling(bool enable, float intervalSeconds);
 
     // Clears exclusions, time-out counts, shown alarms and the reported port failure
     // (not when nothing is configured).

@@ -5,6 +5,7 @@
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/link/CommLine.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/ProtocolSection.h"
 #include "app/link/VbNumbers.h"

@@ -2,11 +2,11 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/IndividualLists.h"
-#include "app/params/ListCommands.h"
+#include "app/params/ListCommandGuards.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
@@ -38,7 +38,7 @@ public:
 
 bool Offline()
 {
-    if (OnlineFlag == 0) {
+    if (LinkSession().OnlineFlag == 0) {
         ShowMessage(kOfflineMessage);
         return true;
     }
@@ -159,7 +159,7 @@ void BlockWriteList(ListWindow& window)
 
 void BlockCheckList(ListWindow& window)
 {
-    if (OnlineFlag != 0 && NothingListed(window)) {
+    if (LinkSession().OnlineFlag != 0 && NothingListed(window)) {
         return;
     }
     const PollingRearm rearm;

@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/CalibrationProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"

@@ -2,10 +2,11 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/BlockTransfer.h"
+#include "app/params/ListCommandGuards.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
@@ -27,7 +28,7 @@ constexpr int kInitCancelled = 3;
 
 bool Offline()
 {
-    if (OnlineFlag == 0) {
+    if (LinkSession().OnlineFlag == 0) {
         ShowMessage(kOfflineMessage);
         return true;
     }
@@ -35,21 +36,6 @@ bool Offline()
 }
 
 }  // namespace
-
-bool NothingListed(ListWindow& window)
-{
-    return window.Grid().MaxRows() <= 0 || Params().ParamDefCount <= 0;
-}
-
-ListBusyScope::ListBusyScope()
-{
-    Params().ListBusy = -1;
-}
-
-ListBusyScope::~ListBusyScope()
-{
-    Params().ListBusy = 0;
-}
 
 void ReadSelectedParam(ListWindow& window)
 {
@@ -119,7 +105,7 @@ void OpenSpecialParamDialog(ListWindow& window, int paramNo)
         return;
     }
     const bool needsDrive = paramNo >= 900;
-    if (needsDrive && OnlineFlag == 0) {
+    if (needsDrive && LinkSession().OnlineFlag == 0) {
         ShowMessage(kNotOnlineMessage);
         return;
     }

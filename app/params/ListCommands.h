@@ -13,16 +13,3 @@ void InitializeParams(ListWindow& window);
 void OpenSpecialParamDialog(ListWindow& window, int paramNo);
 // True: keep the window open (the user cancelled, or the changes could not be saved).
 [[nodiscard]] bool ConfirmCloseModified(ListWindow& window);
-
-// True when the window's grid has no rows or no parameter definitions are loaded:
-// every list command then ends without a question, a message or a drive request.
-[[nodiscard]] bool NothingListed(ListWindow& window);
-
-// ListBusy -1 for the scope's life, 0 after it.
-class ListBusyScope {
-public:
-    ListBusyScope();
-    ~ListBusyScope();
-    ListBusyScope(const ListBusyScope&) = delete;
-    ListBusyScope& operator=(const ListBusyScope&) = delete;
-};

@@ -7,6 +7,7 @@
 #include "app/params/AutoCalc.h"
 #include "app/params/BasicSettingsDisplay.h"
 #include "app/params/GridAutoCalcList.h"
+#include "app/params/ListFill.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"

@@ -7,7 +7,6 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/FormatByIncrement.h"
-#include "app/params/IndividualLists.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
@@ -138,25 +137,6 @@ int DefinitionCount()
     return std::min(Params().ParamDefCount, static_cast<int>(Params().ParamDefs.size()));
 }
 
-void FillAllRows(ListWindow& window, GridModel& grid, int station, bool fullRefresh)
-{
-    grid.SetRedraw(false);
-    const int count = DefinitionCount();
-    int rows = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
-        ++rows;
-    }
-    grid.SetMaxRows(rows);
-    int row = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
-        ShowParamRow(grid, ++row, station, d, fullRefresh);
-        if (window.Hooks().LetEventsThrough) {
-            window.Hooks().LetEventsThrough();
-        }
-    }
-    grid.SetRedraw(true);
-}
-
 }  // namespace
 
 int RowParamNo(const GridModel& grid, int row)
@@ -277,28 +257,29 @@ bool TakePanelEntry(ListWindow& window)
     return numeric && ValidateUpdatedValue(window.Grid(), paramNo, panel.Value());
 }
 
-void FillList(ListWindow& window, bool fullRefresh)
+void FillAllRows(ListWindow& window, int station, bool fullRefresh)
 {
-    const int p = StationIndex();
-    if (p < 0) {
-        ShowMessage(kNoStationMessage);
-        return;
-    }
     GridModel& grid = window.Grid();
-    switch (window.Kind()) {
-    case ListKind::Individual1:
-    case ListKind::Individual2: {
-        const StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
-        int rows = 0;
-        FillIndividualRows(window, rows, p, window.Kind() == ListKind::Individual1 ? data.Kobetu1 : data.Kobetu2);
-        break;
+    grid.SetRedraw(false);
+    const int count = DefinitionCount();
+    int rows = 0;
+    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
+        ++rows;
     }
-    case ListKind::All:
-        FillAllRows(window, grid, p, fullRefresh);
-        break;
-    default:
-        break;
+    grid.SetMaxRows(rows);
+    int row = 0;
+    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
+        ShowParamRow(grid, ++row, station, d, fullRefresh);
+        if (window.Hooks().LetEventsThrough) {
+            window.Hooks().LetEventsThrough();
+        }
     }
+    grid.SetRedraw(true);
+}
+
+void MirrorActiveRow(ListWindow& window)
+{
+    GridModel& grid = window.Grid();
     if (grid.ActiveRow() > 0) {
         ShowRowInEditBar(window, grid, grid.ActiveRow());
     } else {

@@ -1,6 +1,6 @@
 // The rows of a parameter list: one row per parameter written from its definition
 // and the station's PC-side values, the range text and the check of an entered
-// updated value, the full fill of the all list, and the setting panel kept in step
+// updated value, the rows of the all list, and the setting panel kept in step
 // with the row the user is on.
 #pragma once
 
@@ -28,8 +28,11 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text);
 // False when the panel shows no number (or ValidateUpdatedValue stored nothing).
 bool TakePanelEntry(ListWindow& window);
 
-// Rebuilds the window's rows (the all list, or an individual list) and mirrors the active row.
-void FillList(ListWindow& window, bool fullRefresh);
+// Rebuilds the all list's rows: one row per parameter of the definitions, shown
+// with the values of the station at position `station`.
+void FillAllRows(ListWindow& window, int station, bool fullRefresh);
+// The setting panel shows the active row, or is emptied when no row is active.
+void MirrorActiveRow(ListWindow& window);
 
 // The setting panel shows the row's number, updated value and range.
 void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row);

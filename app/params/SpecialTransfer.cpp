@@ -3,6 +3,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/CalibrationProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"

@@ -4,7 +4,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/params/ListIdentity.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
@@ -112,8 +112,8 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     SetUiReady(0);
     if (kind >= 1 && kind <= 6) {
         controls_.ApplyCommandState(
-            CommandStateFor({kind, OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
-                             Shell().AnalyzerResultPresent, CurrentSeries()}));
+            CommandStateFor({kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0,
+                             Shell().TraceDataLoaded, Shell().AnalyzerResultPresent, CurrentSeries()}));
     }
     const QString title = KindTitle(kind);
     QWidget* frame = area_.window();
@@ -191,8 +191,8 @@ void ChildWindowHost::UpdateCommandState()
 void ChildWindowHost::UpdateCommandState(const Child& child)
 {
     const CommandState state =
-        CommandStateFor({child.Kind, OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
-                         Shell().AnalyzerResultPresent, CurrentSeries()});
+        CommandStateFor({child.Kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0,
+                         Shell().TraceDataLoaded, Shell().AnalyzerResultPresent, CurrentSeries()});
     controls_.ApplyCommandState(state);
     ApplyWindowCalls(state.Calls, *child.Commands);
 }
@@ -246,8 +246,8 @@ void ChildWindowHost::Activated(QMdiSubWindow* sub)
     }
     previous_ = sub;
     const int open = MarkKindOpen(child->Kind, true);
-    const ActivationState state =
-        ActivationStateFor({child->Kind, false, open, OnlineFlag == -1, SystemData().ConfiguredCount > 0});
+    const ActivationState state = ActivationStateFor(
+        {child->Kind, false, open, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0});
     controls_.ApplyActivation(state, KindTitle(child->Kind));
     if (state.CaptionWithSystemFile) {
         child->Widget->setWindowTitle(KindTitle(child->Kind) + QLatin1Char(' ') + SystemData().CurrentSystemFile);
@@ -277,7 +277,7 @@ void ChildWindowHost::Closed(const QMdiSubWindow* sub)
     }
     const int open = MarkKindOpen(kind, false);
     const ActivationState state =
-        ActivationStateFor({kind, true, open, OnlineFlag == -1, SystemData().ConfiguredCount > 0});
+        ActivationStateFor({kind, true, open, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0});
     controls_.ApplyActivation(state, QString());
     if (state.ClearListIdentity) {
         ClearListIdentity(QString::number(kind));

@@ -11,16 +11,16 @@
 #include "app/core/widgets/CenterForm.h"
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/CommLine.h"
-#include "app/link/CommSettings.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LineControlSequence.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/KeyFilters.h"
+#include "app/params/ListCommandGuards.h"
 #include "app/params/ListCommands.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
@@ -91,7 +91,7 @@ frmMainFlame::frmMainFlame(QWidget* parent, MainWindowHooks hooks) : QMainWindow
 frmMainFlame::~frmMainFlame()
 {
     host_->Detach();
-    OnlineFlag = 0;
+    LinkSession().OnlineFlag = 0;
     InstallPolling(nullptr);
     CommClose();
 }
@@ -134,7 +134,7 @@ void frmMainFlame::Load()
     ClearSystemData();
     SetBarCaptions();
     ClearOpenKinds();
-    OnlineFlag = 0;
+    LinkSession().OnlineFlag = 0;
     pollingHost_->SetTimerEnabled(false);
     pollingHost_->SetTimerInterval(PollTimerInterval(GetCommSettings().PollInterval));
     EnableDriveModeButtons(false);
@@ -325,7 +325,7 @@ void frmMainFlame::ShowLineButton(bool online)
 
 void frmMainFlame::LineControl()
 {
-    if (OnlineFlag == -1 && !StopDriveRuns()) {
+    if (LinkSession().OnlineFlag == -1 && !StopDriveRuns()) {
         return;
     }
     (void)lineSequence_->Switch();
@@ -357,7 +357,7 @@ bool frmMainFlame::StopDriveRuns()
 
 void frmMainFlame::ChangeDrvMode(int mode)
 {
-    if (OnlineFlag == 0) {
+    if (LinkSession().OnlineFlag == 0) {
         return;
     }
     const int station = SystemData().CurrentStation;

@@ -4,6 +4,7 @@
 #include "app/params/AccDecIncrement.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListCommands.h"
+#include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListRefresh.h"

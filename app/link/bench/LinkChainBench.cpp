@@ -11,7 +11,7 @@
 #include "app/link/CommLine.h"
 #include "app/link/CommSettings.h"
 #include "app/link/DrivePollingHost.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/StatusPoller.h"
 #include "platform/com/Activation.h"
@@ -123,11 +123,11 @@ void BM_PollingTick(benchmark::State& state)
     }
     WindowlessHost host;
     StatusPoller poller(host);
-    OnlineFlag = -1;
+    LinkSession().OnlineFlag = -1;
     for (auto _ : state) {
         poller.PollTick();  // one configured station: one poll a tick
     }
-    OnlineFlag = 0;
+    LinkSession().OnlineFlag = 0;
     if (poller.PolledMode(0) < 0) {
         state.SkipWithError("poll failed");
     }

@@ -4,6 +4,7 @@
 #include "FakePollingHost.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 
 #include <gtest/gtest.h>
@@ -22,13 +23,14 @@ class DebugWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetLinkSession();
         Settings().LanguageBase = kLanguageEnglish;
         auto host = std::make_unique<FakePollingHost>();
         host_ = host.get();
         host_->timerInterval = 1500;
         InstallPolling(std::move(host));
     }
-    void TearDown() override { InstallPolling(nullptr); }
+    void TearDown() override { ResetLinkSession(); }
 
     RawCommandSender Recorder()
     {

@@ -1,6 +1,6 @@
 #include "app/link/ProtocolSection.h"
 #include "TempDir.h"
-#include "app/link/CommSettings.h"
+#include "app/link/LinkSession.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST(CommSettingsTest, SetKeepsRetryAndWaitFlag)
     EXPECT_EQ(GetCommSettings().Port, 3);
     EXPECT_EQ(GetCommSettings().RetryCount, 6);
     EXPECT_EQ(GetCommSettings().WaitTimeFlag, -1);
-    ReplaceCommSettings(CommSettings{});
+    ResetLinkSession();
 }
 
 }  // namespace

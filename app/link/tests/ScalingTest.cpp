@@ -3,6 +3,7 @@
 #include "app/core/Language.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -69,15 +70,15 @@ TEST(ScalingTest, ValueToRaw)
 
 TEST(ScalingTest, ValueBeyondTheLongRangeCannotBeSent)
 {
-    LastResult = 0;
+    LinkSession().LastResult = 0;
     EXPECT_FALSE(ValueToRaw(3.0e7f, 3).has_value());
-    EXPECT_EQ(LastResult, kResultNotConvertible);
-    LastResult = 0;
+    EXPECT_EQ(LinkSession().LastResult, kResultNotConvertible);
+    LinkSession().LastResult = 0;
     EXPECT_FALSE(ValueToRaw(-3.0e9f, 0).has_value());
-    EXPECT_EQ(LastResult, kResultNotConvertible);
-    LastResult = 0;
+    EXPECT_EQ(LinkSession().LastResult, kResultNotConvertible);
+    LinkSession().LastResult = 0;
     EXPECT_TRUE(ValueToRaw(2.0e6f, 3).has_value());
-    EXPECT_EQ(LastResult, 0u);
+    EXPECT_EQ(LinkSession().LastResult, 0u);
 }
 
 TEST(ScalingTest, FormatsAndIncrements)

@@ -4,7 +4,7 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/CommSettings.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         Configure({""}, 0);
-        ReplaceCommSettings(CommSettings{});
+        ResetLinkSession();
     }
     static void Configure(const QStringList& stations, int current)
     {
@@ -281,26 +281,21 @@ TEST_F(StatusPollerTest, ModeIsKeptPerStation)
 
 TEST_F(StatusPollerTest, EnablePollingArmsOnlyWhileOnline)
 {
-    CommSettings s;
-    s.PollInterval = 0.5f;
-    ReplaceCommSettings(s);
     host.online = false;
-    poller.EnablePolling(true);
+    poller.EnablePolling(true, 0.5f);
     EXPECT_FALSE(host.timerInterval.has_value());
     EXPECT_FALSE(host.timerEnabled.has_value());
 
     host.online = true;
-    poller.EnablePolling(true);
+    poller.EnablePolling(true, 0.5f);
     EXPECT_EQ(host.timerInterval, 500);
     EXPECT_EQ(host.timerEnabled, true);
 
-    poller.EnablePolling(false);
+    poller.EnablePolling(false, 0.5f);
     EXPECT_EQ(host.timerInterval, 0);
     EXPECT_EQ(host.timerEnabled, false);
 
-    s.PollInterval = 0.0005f;
-    ReplaceCommSettings(s);
-    poller.EnablePolling(true);
+    poller.EnablePolling(true, 0.0005f);
     EXPECT_EQ(host.timerInterval, 0);
     EXPECT_EQ(host.timerEnabled, true);
 }
@@ -309,7 +304,23 @@ TEST_F(StatusPollerTest, EnablePollingArmsOnlyWhileOnline)
 
 namespace {
 
-TEST(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
+class PollingServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetLinkSession(); }
+    void TearDown() override
+    {
+        ResetLinkSession();
+        Configure({""}, 0);
+    }
+    static void Configure(const QStringList& stations, int current)
+    {
+        SystemData().ConfiguredStations = stations;
+        SystemData().ConfiguredCount = static_cast<std::int16_t>(stations.front().isEmpty() ? 0 : stations.size());
+        SystemData().CurrentStation = current;
+    }
+};
+
+TEST_F(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
 {
     EXPECT_EQ(GetStationExcluded(3), 0);
     EXPECT_EQ(GetStationExcluded(32), -1);
@@ -325,6 +336,32 @@ TEST(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
     InstallPolling(nullptr);
     EXPECT_EQ(Polling(), nullptr);
     EXPECT_EQ(GetStationExcluded(3), 0);
+}
+
+TEST_F(PollingServiceTest, ArmsTheTimerAtTheHeldPollingInterval)
+{
+    CommSettings s;
+    s.PollInterval = 0.5f;
+    ReplaceCommSettings(s);
+    auto owned = std::make_unique<FakePollingHost>();
+    FakePollingHost& host = *owned;
+    InstallPolling(std::move(owned));
+    host.online = true;
+    EnablePolling(true);
+    EXPECT_EQ(PollingTimerInterval(), 500);
+    EXPECT_TRUE(PollingTimerEnabled());
+    EnablePolling(false);
+    EXPECT_FALSE(PollingTimerEnabled());
+}
+
+TEST_F(PollingServiceTest, ResetRemovesThePollingAndItsHost)
+{
+    InstallPolling(std::make_unique<FakePollingHost>());
+    ASSERT_NE(Polling(), nullptr);
+    ResetLinkSession();
+    EXPECT_EQ(Polling(), nullptr);
+    EXPECT_EQ(LinkSession().PollHost, nullptr);
+    EXPECT_FALSE(PollingTimerEnabled());
 }
 
 }  // namespace

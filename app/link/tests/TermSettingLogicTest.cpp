@@ -5,7 +5,7 @@
 #include "FakePollingHost.h"
 #include "app/core/Settings.h"
 #include "app/link/CommLine.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/ProtocolSection.h"
 #include "platform/com/tests/TempRegistry.h"
@@ -18,14 +18,13 @@ class TermSetting : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ReplaceCommSettings(CommSettings{});
+        ResetLinkSession();
         Settings().SettingsFile = data_.Path("files/us/keldarin_e.ini");
         data_.Write("files/us/keldarin_e.ini", "[Setup]\r\n");
     }
     void TearDown() override
     {
-        ReplaceCommSettings(CommSettings{});
-        InstallPolling(nullptr);
+        ResetLinkSession();
         Settings().SettingsFile.clear();
     }
 
@@ -155,7 +154,7 @@ TEST_F(TermSetting, OkThatCannotOpenTheLineStaysOpenWithPollingStopped)
     FakePollingHost* fake = host.get();
     fake->timerEnabled = true;
     InstallPolling(std::move(host));
-    OnlineFlag = -1;
+    LinkSession().OnlineFlag = -1;
     TermSettingLogic logic;
     EXPECT_EQ(logic.Ok(QStringLiteral("2"), QStringLiteral("0.5"), QStringLiteral("300")), TermOutcome::StayOpen);
     EXPECT_EQ(GetCommSettings().Port, 2);
@@ -163,7 +162,7 @@ TEST_F(TermSetting, OkThatCannotOpenTheLineStaysOpenWithPollingStopped)
     EXPECT_EQ(fake->timerEnabled, false);
     ASSERT_EQ(boxes_.boxes.size(), 1u);
     EXPECT_EQ(Automation(), nullptr);
-    OnlineFlag = 0;
+    LinkSession().OnlineFlag = 0;
 }
 
 TEST_F(TermSetting, CancelledEntriesChangeNothing)

@@ -10,7 +10,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
@@ -85,7 +85,7 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     EXPECT_EQ(window.ErrCheckTimer()->interval(), 500);
 
     window.LineControl();
-    ASSERT_EQ(OnlineFlag, -1);
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
     EXPECT_TRUE(window.ErrCheckTimer()->isActive());
     EXPECT_EQ(window.ErrCheckTimer()->interval(), 500);
 
@@ -99,7 +99,7 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     EXPECT_EQ(GetStationExcluded(2), -1);
 
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
     EXPECT_TRUE(window.DriveModeLabel()->text().isEmpty());
     EXPECT_NE(Automation(), nullptr);  // the line stays open until the next switch
@@ -120,7 +120,7 @@ TEST_F(MainWindowLine, OnlineReleasesTheAccessLevelsOfEveryStation)
     Open();
     EXPECT_NE(ClearParameters(0, 0), 0u);
     window.LineControl();
-    ASSERT_EQ(OnlineFlag, -1);
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
     for (int station : {0, 1, 2}) {
         EXPECT_EQ(ClearParameters(station, 0), 0u) << station;
     }
@@ -139,7 +139,7 @@ TEST_F(MainWindowLine, ASilentStationIsReportedAndOnlineStillCompletes)
     ConfigureStations();
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
     EXPECT_TRUE(window.ErrCheckTimer()->isActive());
     ASSERT_GE(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("2"))) << boxes.boxes[0].message.toStdString();
@@ -154,7 +154,7 @@ TEST_F(MainWindowLine, APortWithNoDeviceGivesMessage1000AndChangesNothing)
     frmMainFlame window;
     ConfigureStations();
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(Automation(), nullptr);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, LoadText(100));
@@ -190,7 +190,7 @@ TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStat
     user.stop();
 
     EXPECT_EQ(shownWith, 32);
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(Automation(), nullptr);
     EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&OFFLINE"));
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
@@ -207,7 +207,7 @@ TEST_F(MainWindowLine, TheModeButtonsShowTheModeOrTheRefusal)
     frmMainFlame window;
     ConfigureStations();
     window.LineControl();
-    ASSERT_EQ(OnlineFlag, -1);
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
     window.ChangeDrvMode(1);
     EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("PU"));
     EXPECT_TRUE(window.DriveModeTag().isEmpty());
@@ -240,15 +240,15 @@ TEST_F(MainWindowLine, OfflineStopsADriveStartedFromThePcFirst)
     frmMainFlame window;
     ConfigureStations();
     window.LineControl();
-    ASSERT_EQ(OnlineFlag, -1);
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
     StartForwardRun(1);
     int flagWhenStopped = 0;
     DriveRuns().Register(0, [&flagWhenStopped] {
-        flagWhenStopped = OnlineFlag;
+        flagWhenStopped = LinkSession().OnlineFlag;
         return 0u;
     });
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(flagWhenStopped, -1);  // the stops went out while still ONLINE
     EXPECT_EQ(RunCommandOf(1), "stop");
     EXPECT_TRUE(DriveRuns().Empty());
@@ -264,7 +264,7 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     StartForwardRun(1);
     ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
     EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{1});
@@ -272,7 +272,7 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     // The station answers again: the next OFFLINE sends the stop and goes through.
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(1), "stop");
 }
 
@@ -302,7 +302,7 @@ TEST_F(MainWindowLine, ALineThatCannotOpenKeepsTheProgramOffline)
     frmMainFlame window;
     ConfigureStations();
     window.LineControl();
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Talbridge")));
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
@@ -314,7 +314,7 @@ TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeft
     frmMainFlame window;
     ConfigureStations();
     window.LineControl();
-    ASSERT_EQ(OnlineFlag, -1);
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
     drive_.reset();  // the drives' end of the line goes away
     for (int tick = 0; tick < 9; ++tick) {
         Polling()->PollTick();
@@ -324,7 +324,7 @@ TEST_F(MainWindowLine, ALineThatFailsWhileOnlineIsReportedOnceAndItsStationsLeft
     for (int station : {0, 1, 2}) {
         EXPECT_EQ(GetStationExcluded(station), -1) << station;
     }
-    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
     EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
     EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("No Node"));
 }

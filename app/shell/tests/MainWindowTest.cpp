@@ -9,7 +9,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemFile.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
 #include "app/shell/BusyWindow.h"
@@ -131,7 +131,7 @@ TEST_F(MainWindow, StartsWithoutAFileOfflineWithTheSystemSettingsOpen)
     EXPECT_FALSE(s.SettingArea->isVisible());
     EXPECT_FALSE(s.CommandBar->isVisible());
     EXPECT_EQ(Shell().UiReady, -1);
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_FALSE(window->ErrCheckTimer()->isActive());
     EXPECT_TRUE(boxes.boxes.empty());
 }

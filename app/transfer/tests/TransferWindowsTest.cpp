@@ -8,7 +8,7 @@
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/params/ListRows.h"
+#include "app/params/ListFill.h"
 #include "app/transfer/frmAllrw.h"
 #include "app/transfer/frmParamInit.h"
 #include "app/transfer/frmRWErr.h"

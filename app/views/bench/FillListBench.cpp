@@ -2,7 +2,7 @@
 // and its view on the offscreen platform: every cell written, row heights fitted to
 // the wrapped names, window events let through after each row. Target: under 50 ms.
 #include "ListModel.h"
-#include "app/params/ListRows.h"
+#include "app/params/ListFill.h"
 #include "app/params/SettingPanel.h"
 #include "app/views/frmParamList.h"
 

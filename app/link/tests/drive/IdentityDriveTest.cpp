@@ -3,8 +3,8 @@
 // 2 a series-85 drive of voltage class 4 with an option card.
 #include "LinkDrive.h"
 
+#include "app/link/CalibrationProcedures.h"
 #include "app/link/ConfigurationProcedures.h"
-#include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 
 namespace {

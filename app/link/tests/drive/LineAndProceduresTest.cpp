@@ -2,6 +2,7 @@
 // its class identifier, through TalbridgeInv and the serial link to drivesim.
 #include "LinkDrive.h"
 
+#include "app/link/LinkSession.h"
 #include "app/link/MonitorProcedures.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/ParameterProcedures.h"
@@ -26,7 +27,7 @@ TEST_F(LinkDrive, OpensTheLineAndKeepsOneObjectUntilClosed)
     EXPECT_EQ(Automation(), nullptr);
     float value = 0.0f;
     EXPECT_EQ(ReadParameter(0, 1, value), kResultNotOpen);
-    EXPECT_EQ(LastResult, kResultNotOpen);
+    EXPECT_EQ(LinkSession().LastResult, kResultNotOpen);
 }
 
 TEST_F(LinkDrive, AnUnopenablePortGivesTheServersCodeAndText)
@@ -99,7 +100,7 @@ TEST_F(LinkDrive, ASilentDriveTimesOutAfterTheRetries)
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
     float value = 0.0f;
     EXPECT_EQ(ReadParameter(2, 1, value), kResultTimeout);
-    EXPECT_EQ(CommErrMsg(LastResult), QStringLiteral("TimeOut"));
+    EXPECT_EQ(CommErrMsg(LinkSession().LastResult), QStringLiteral("TimeOut"));
     EXPECT_EQ(ReadParameter(1, 1, value), 0u);
 }
 

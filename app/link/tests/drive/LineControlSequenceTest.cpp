@@ -10,7 +10,7 @@
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/link/LineControlSequence.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
 
@@ -51,12 +51,6 @@ protected:
         ReplaceCommSettings(settings);
         InstallPolling(std::make_unique<WindowlessHost>());
     }
-    void TearDown() override
-    {
-        OnlineFlag = 0;
-        InstallPolling(nullptr);
-        LinkDrive::TearDown();
-    }
 
     BoxRecorder boxes_;
     RecordingHost host_;
@@ -68,7 +62,7 @@ TEST_F(LineSequenceDrive, OnlinePreparesEveryStationAndOfflineKeepsTheLineOpen)
     Configure({0, 1, 2});
     const LineSwitchReport online = sequence_.Switch();
     EXPECT_EQ(online.outcome, LineSwitchOutcome::Online);
-    EXPECT_EQ(OnlineFlag, -1);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
     EXPECT_EQ(host_.begun, std::vector<int>{3});
     EXPECT_EQ(host_.prepared, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(host_.ended, 1);
@@ -81,7 +75,7 @@ TEST_F(LineSequenceDrive, OnlinePreparesEveryStationAndOfflineKeepsTheLineOpen)
 
     const LineSwitchReport offline = sequence_.Switch();
     EXPECT_EQ(offline.outcome, LineSwitchOutcome::Offline);
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(host_.applied, (std::vector<bool>{true, false}));
     EXPECT_NE(Automation(), nullptr);
     EXPECT_EQ(host_.begun.size(), 1u);
@@ -132,7 +126,7 @@ TEST_F(LineSequenceDrive, ACancelBetweenStationsLeavesTheProgramOfflineWithNoLin
     EXPECT_EQ(host_.prepared.size(), 7u);
     EXPECT_EQ(host_.ended, 1);
     EXPECT_TRUE(host_.applied.empty());
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(Automation(), nullptr);
     ASSERT_EQ(boxes_.boxes.size(), 1u);
     EXPECT_TRUE(boxes_.boxes[0].message.startsWith(LoadText(8) + QStringLiteral(":3, 4, 5\r\n")))
@@ -152,7 +146,7 @@ TEST_F(LineSequenceDrive, APortWithNoDeviceGivesMessage1000AndChangesNothing)
     EXPECT_TRUE(host_.prepared.empty());
     EXPECT_TRUE(host_.applied.empty());
     EXPECT_EQ(host_.ended, 1);
-    EXPECT_EQ(OnlineFlag, 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(Automation(), nullptr);
 }
 

@@ -9,7 +9,7 @@
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
-#include "app/link/CommSettings.h"
+#include "app/link/LinkSession.h"
 #include "platform/com/Activation.h"
 #include "platform/com/tests/TempRegistry.h"
 #include "server/bridge/tests/BridgeServer.h"
@@ -34,6 +34,7 @@ protected:
         drive_->UseAsPort(1);
         Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
+        ResetLinkSession();
         CommSettings settings;
         settings.TimeOut = 200;
         settings.RetryCount = 2;
@@ -41,9 +42,8 @@ protected:
     }
     void TearDown() override
     {
-        CommClose();
+        ResetLinkSession();
         CoFreeUnusedLibraries();
-        ReplaceCommSettings(CommSettings{});
         SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
         SystemData().CurrentStation = 0;

@@ -7,7 +7,7 @@
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/StatusPoller.h"
 
 namespace {
@@ -20,12 +20,7 @@ protected:
         Configure({0, 1, 2});
         SystemData().CurrentStation = 0;
         Open();
-        OnlineFlag = -1;
-    }
-    void TearDown() override
-    {
-        OnlineFlag = 0;
-        LinkDrive::TearDown();
+        LinkSession().OnlineFlag = -1;
     }
 };
 

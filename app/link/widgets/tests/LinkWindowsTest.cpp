@@ -2,6 +2,7 @@
 #include "BoxRecorder.h"
 #include "DataFolder.h"
 #include "FakePollingHost.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
@@ -35,7 +36,7 @@ protected:
     }
     void SetUp() override
     {
-        ReplaceCommSettings(CommSettings{});
+        ResetLinkSession();
         Settings().SettingsFile = data_.Path("files/us/keldarin_e.ini");
         data_.Write("files/us/keldarin_e.ini", "[Setup]\r\n");
         auto host = std::make_unique<FakePollingHost>();
@@ -45,8 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        InstallPolling(nullptr);
-        ReplaceCommSettings(CommSettings{});
+        ResetLinkSession();
         Settings().SettingsFile.clear();
     }
 

@@ -14,9 +14,10 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/ConfigurationProcedures.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/params/ListBatch.h"
+#include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
@@ -47,7 +48,7 @@ protected:
         LoadModelDefinitions(1);
         Open();
         ASSERT_EQ(ReleaseAccessLevels(0), 0u);
-        OnlineFlag = -1;
+        LinkSession().OnlineFlag = -1;
         InstallPolling(std::make_unique<FakePollingHost>());
         EnablePolling(true);
         SetupGridColumns(window.grid);
@@ -61,8 +62,7 @@ protected:
     }
     void TearDown() override
     {
-        OnlineFlag = 0;
-        InstallPolling(nullptr);
+        ResetLinkSession();
         Params().ParamDefs.clear();
         Params().ParamDefCount = 0;
         SystemData().StationParams.clear();

@@ -2,13 +2,13 @@
 // the polled mode of every station is `mode`.
 #pragma once
 
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingHost.h"
 
 class FakePollingHost : public PollingHost {
 public:
     explicit FakePollingHost(int mode = 0) : mode_(mode) {}
-    [[nodiscard]] bool IsOnline() override { return OnlineFlag != 0; }
+    [[nodiscard]] bool IsOnline() override { return LinkSession().OnlineFlag != 0; }
     [[nodiscard]] std::uint32_t ReadOperationMode(int, ModeReading& reading) override
     {
         reading.mode = static_cast<std::int16_t>(mode_);

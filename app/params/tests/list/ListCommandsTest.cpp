@@ -8,10 +8,11 @@
 #include "FakePollingHost.h"
 #include "ListModel.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/OnlineState.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/IndividualLists.h"
+#include "app/params/ListFill.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamRecord.h"
 
@@ -25,10 +26,11 @@ class ListCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ResetLinkSession();
         model.Configure();
         SetupGridColumns(window.grid);
         InstallPolling(std::make_unique<FakePollingHost>());
-        OnlineFlag = -1;
+        LinkSession().OnlineFlag = -1;
         EnablePolling(true);
         window.hooks.Batch = [this](ListWindow&, BatchOperation op, bool present) {
             batches.push_back({op, present});
@@ -38,11 +40,7 @@ protected:
         FillList(window, true);
         SystemData().ListModified = 0;
     }
-    void TearDown() override
-    {
-        OnlineFlag = 0;
-        InstallPolling(nullptr);
-    }
+    void TearDown() override { ResetLinkSession(); }
     int Next()
     {
         const int r = results.front();
@@ -104,9 +102,9 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         failures.clear();
         boxes.answers.assign(c.answers.begin(), c.answers.end());
         results = c.results;
-        OnlineFlag = -1;
+        LinkSession().OnlineFlag = -1;
         EnablePolling(c.online);
-        OnlineFlag = c.online ? -1 : 0;
+        LinkSession().OnlineFlag = c.online ? -1 : 0;
         c.command(window);
         EXPECT_EQ(Params().ListBusy, 0) << c.name;
         EXPECT_EQ(PollingTimerEnabled(), c.online) << c.name;

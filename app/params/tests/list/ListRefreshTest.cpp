@@ -6,6 +6,7 @@
 #include "FakeListWindow.h"
 #include "ListModel.h"
 #include "app/params/AccDecIncrement.h"
+#include "app/params/ListFill.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamRecord.h"

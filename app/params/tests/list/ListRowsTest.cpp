@@ -7,6 +7,7 @@
 #include "ListModel.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/IndividualLists.h"
+#include "app/params/ListFill.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamRecord.h"
 

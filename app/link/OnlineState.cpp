@@ -1,3 +1,0 @@
-#include "app/link/OnlineState.h"
-
-int OnlineFlag = 0;

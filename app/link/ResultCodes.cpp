@@ -1,3 +1,0 @@
-#include "app/link/ResultCodes.h"
-
-std::uint32_t LastResult = kResultOk;

@@ -1,0 +1,20 @@
+#include "app/params/ListCommandGuards.h"
+
+#include "app/params/ListWindow.h"
+#include "app/params/ParamRecord.h"
+#include "grid/GridModel.h"
+
+bool NothingListed(ListWindow& window)
+{
+    return window.Grid().MaxRows() <= 0 || Params().ParamDefCount <= 0;
+}
+
+ListBusyScope::ListBusyScope()
+{
+    Params().ListBusy = -1;
+}
+
+ListBusyScope::~ListBusyScope()
+{
+    Params().ListBusy = 0;
+}
