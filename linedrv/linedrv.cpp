@@ -16,23 +16,25 @@ namespace {
 
 constexpr int kMaxText = 250;
 
-std::mutex& TableMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
+// The open links of the process by handle, and the handle given out last.
+struct LinkTable {
+    std::mutex Mutex;
+    std::map<std::uint32_t, std::unique_ptr<linedrv::Link>> Links;
+    std::uint32_t LastHandle = 0;
+};
 
-std::map<std::uint32_t, std::unique_ptr<linedrv::Link>>& Links()
+LinkTable& OpenLinks()
 {
-    static std::map<std::uint32_t, std::unique_ptr<linedrv::Link>> links;
-    return links;
+    static LinkTable table;
+    return table;
 }
 
 linedrv::Link* Find(std::uint32_t handle)
 {
-    std::lock_guard lock(TableMutex());
-    const auto it = Links().find(handle);
-    return it == Links().end() ? nullptr : it->second.get();
+    LinkTable& t = OpenLinks();
+    std::lock_guard lock(t.Mutex);
+    const auto it = t.Links.find(handle);
+    return it == t.Links.end() ? nullptr : it->second.get();
 }
 
 int Fail(std::uint32_t* error, std::uint32_t number)
@@ -96,15 +98,15 @@ int InvOpen(int32_t port, int32_t baudRate, int32_t dataBits, int32_t parity, in
     auto serial = linedrv::SerialPort::Open(linedrv::SerialPort::DeviceOfPort(port), line);
     if (!serial)
         return Fail(error, LINEDRV_ERR_NO_CONNECT);
-    std::lock_guard lock(TableMutex());
-    static std::uint32_t lastHandle = 0;
+    LinkTable& t = OpenLinks();
+    std::lock_guard lock(t.Mutex);
     do {
-        ++lastHandle;
-    } while (lastHandle == 0 || Links().count(lastHandle) != 0);
-    Links()[lastHandle] =
+        ++t.LastHandle;
+    } while (t.LastHandle == 0 || t.Links.count(t.LastHandle) != 0);
+    t.Links[t.LastHandle] =
         std::make_unique<linedrv::Link>(std::move(serial), linedrv::LinkSettings{line, waitTime, trailer, timeOutMs},
                                         linedrv::TagSequence::OfPort(port));
-    *handle = lastHandle;
+    *handle = t.LastHandle;
     return Done(error, linedrv::Outcome::Success());
 }
 
@@ -112,12 +114,13 @@ int InvClose(uint32_t handle, uint32_t* error)
 {
     std::unique_ptr<linedrv::Link> link;
     {
-        std::lock_guard lock(TableMutex());
-        const auto it = Links().find(handle);
-        if (it == Links().end())
+        LinkTable& t = OpenLinks();
+        std::lock_guard lock(t.Mutex);
+        const auto it = t.Links.find(handle);
+        if (it == t.Links.end())
             return Fail(error, LINEDRV_ERR_ARGUMENT);
         link = std::move(it->second);
-        Links().erase(it);
+        t.Links.erase(it);
     }
     return error == nullptr ? 1 : Done(error, linedrv::Outcome::Success());
 }

@@ -1,15 +1,22 @@
 #include "app/core/CommErrorLookup.h"
 
 namespace {
-std::function<int(std::uint32_t)> commErrMapping;
+
+std::function<int(std::uint32_t)>& Mapping()
+{
+    static std::function<int(std::uint32_t)> installed;
+    return installed;
 }
+
+}  // namespace
 
 void SetCommErrToMsgNoHook(std::function<int(std::uint32_t)> mapping)
 {
-    commErrMapping = std::move(mapping);
+    Mapping() = std::move(mapping);
 }
 
 int CommErrToMsgNoHook(std::uint32_t result)
 {
-    return commErrMapping ? commErrMapping(result) : static_cast<int>(result & 0xFFFFu);
+    const std::function<int(std::uint32_t)>& mapping = Mapping();
+    return mapping ? mapping(result) : static_cast<int>(result & 0xFFFFu);
 }

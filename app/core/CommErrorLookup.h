@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-// Installs the drive link's result-code-to-message-number mapping.
+// Installs the drive link's result-code-to-message-number mapping; an empty one removes it.
 void SetCommErrToMsgNoHook(std::function<int(std::uint32_t)> mapping);
 
 // The message number of a drive operation's result code, by the installed mapping;

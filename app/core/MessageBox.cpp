@@ -1,43 +1,44 @@
 #include "app/core/MessageBox.h"
 
-int blnMsgBox = 0;
+MessageBoxRecord& MessageBoxes()
+{
+    static MessageBoxRecord held;
+    return held;
+}
 
-namespace {
-
-MessageBoxPresenter presenter;
-std::function<QString()> activeCaption;
-std::function<void()> eventPump;
-std::function<bool()> traceReading;
-
-}  // namespace
+void ResetMessageBoxes()
+{
+    MessageBoxes() = MessageBoxRecord{};
+}
 
 void SetMessageBoxPresenter(MessageBoxPresenter p)
 {
-    presenter = std::move(p);
+    MessageBoxes().Presenter = std::move(p);
 }
 
 void SetActiveCaptionSource(std::function<QString()> source)
 {
-    activeCaption = std::move(source);
+    MessageBoxes().ActiveCaption = std::move(source);
 }
 
 void SetEventPump(std::function<void()> pump)
 {
-    eventPump = std::move(pump);
+    MessageBoxes().EventPump = std::move(pump);
 }
 
 void SetTraceReadingQuery(std::function<bool()> query)
 {
-    traceReading = std::move(query);
+    MessageBoxes().TraceReading = std::move(query);
 }
 
 int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::optional<QString> varButtonStr,
                   std::optional<QString> varTitle, std::optional<long> varHelpID, std::optional<int>)
 {
-    if (blnMsgBox == -1) {
+    MessageBoxRecord& boxes = MessageBoxes();
+    if (boxes.blnMsgBox == -1) {
         return -1;
     }
-    blnMsgBox = -1;
+    boxes.blnMsgBox = -1;
     MessageBoxRequest request;
     request.message = strErrMsg;
     if (varButtonStr) {
@@ -48,29 +49,25 @@ int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::o
     } else if (varButtonStr) {
         request.style = 6;
     }
-    request.title = varTitle ? *varTitle : (activeCaption ? activeCaption() : QString());
+    request.title = varTitle ? *varTitle : (boxes.ActiveCaption ? boxes.ActiveCaption() : QString());
     request.helpContext = varHelpID ? *varHelpID : 1;
 
     int answer = -1;
     struct Release {
-        ~Release() { blnMsgBox = 0; }
+        ~Release() { MessageBoxes().blnMsgBox = 0; }
     } release;
-    if (presenter) {
-        answer = presenter(request);
+    if (boxes.Presenter) {
+        answer = boxes.Presenter(request);
     }
-    if (eventPump && !(traceReading && traceReading())) {
-        eventPump();
+    if (boxes.EventPump && !(boxes.TraceReading && boxes.TraceReading())) {
+        boxes.EventPump();
     }
     return answer;
 }
 
-namespace {
-MessageBoxPresenter standardPresenter;
-}
-
 void SetStandardBoxPresenter(MessageBoxPresenter p)
 {
-    standardPresenter = std::move(p);
+    MessageBoxes().StandardPresenter = std::move(p);
 }
 
 int StandardMessageBox(const QString& text, const QString& title, int style)
@@ -79,5 +76,6 @@ int StandardMessageBox(const QString& text, const QString& title, int style)
     request.message = text;
     request.title = title;
     request.style = style;
-    return standardPresenter ? standardPresenter(request) : 1;
+    const MessageBoxPresenter& presenter = MessageBoxes().StandardPresenter;
+    return presenter ? presenter(request) : 1;
 }

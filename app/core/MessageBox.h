@@ -20,8 +20,27 @@ struct MessageBoxRequest {
 // Answers: 1 OK (or the custom button), 2 Cancel, 6 Yes, 7 No.
 using MessageBoxPresenter = std::function<int(const MessageBoxRequest&)>;
 
-// -1 while a box is open, else 0.
-extern int blnMsgBox;
+// The state of the program's boxes and the seams the windows above install: one
+// record, reached through MessageBoxes(); tests start from ResetMessageBoxes().
+struct MessageBoxRecord {
+    // -1 while a box is open, else 0.
+    int blnMsgBox = 0;
+    // The window (or a test's stand-in) that shows the program's box.
+    MessageBoxPresenter Presenter;
+    // The window that shows the platform's standard boxes.
+    MessageBoxPresenter StandardPresenter;
+    // The caption of the window active at this moment.
+    std::function<QString()> ActiveCaption;
+    // Lets pending window events run once after a box closed.
+    std::function<void()> EventPump;
+    // True while the trace-memory read window reads trace data.
+    std::function<bool()> TraceReading;
+};
+
+[[nodiscard]] MessageBoxRecord& MessageBoxes();
+
+// No box open, nothing installed.
+void ResetMessageBoxes();
 
 // The message box form's entry: shows the box modally and returns the answer, or -1
 // at once when a box is open.

@@ -168,10 +168,10 @@ QString Compose(const std::vector<Piece>& pieces, const QString& caller)
             text += caller;
             break;
         case Piece::ErrNumber:
-            text += QString::number(CurrentError.Number);
+            text += QString::number(CurrentError().Number);
             break;
         case Piece::ErrDescription:
-            text += CurrentError.Description;
+            text += CurrentError().Description;
             break;
         }
     }

@@ -12,17 +12,11 @@
 #include <optional>
 #include <stdexcept>
 
-QStringList ModelFiles;
-std::vector<ModelInfo> Models;
-
 namespace {
 
 const QString kSplitModel = QStringLiteral("VQ-M440");
 const QString kSplitFileBase = QStringLiteral("vqm440");
 constexpr float kSplitCapacity = 55.0f;
-
-// The [Inverter] section of each listed file, read once.
-QHash<QString, MachineInfo> fileInfoCache;
 
 QString FullPath(const QString& entry)
 {
@@ -32,9 +26,9 @@ QString FullPath(const QString& entry)
 // The machine information of ModelFiles entry i (empty Name when unreadable).
 const MachineInfo& FileInfo(int i)
 {
-    const QString path = FullPath(ModelFiles[i]);
-    auto found = fileInfoCache.constFind(path);
-    if (found != fileInfoCache.constEnd()) {
+    const QString path = FullPath(ModelTable().ModelFiles[i]);
+    auto found = ModelTable().FileInfoCache.constFind(path);
+    if (found != ModelTable().FileInfoCache.constEnd()) {
         return *found;
     }
     MachineInfo info;
@@ -44,7 +38,7 @@ const MachineInfo& FileInfo(int i)
         !ReadMachineInfo(bytes, ModelFileCodePage(path.toStdString()), info, error)) {
         info = MachineInfo();
     }
-    return *fileInfoCache.insert(path, info);
+    return *ModelTable().FileInfoCache.insert(path, info);
 }
 
 QString Text(const std::string& utf8)
@@ -121,7 +115,7 @@ void MergeSplitModels(std::vector<ModelInfo>& records)
 // The first ModelFiles index whose file holds the model; -1 when none.
 int FirstFileOf(const QString& modelName)
 {
-    for (int i = 0; i < ModelFiles.size(); ++i) {
+    for (int i = 0; i < ModelTable().ModelFiles.size(); ++i) {
         if (Text(FileInfo(i).Name) == modelName) {
             return i;
         }
@@ -133,7 +127,7 @@ int FirstFileOf(const QString& modelName)
 // file up to 55 kW, the "L" file above (names compared without regard to case).
 int SplitModelFile(int index, float capacity)
 {
-    const QString entry = ModelFiles[index];
+    const QString entry = ModelTable().ModelFiles[index];
     const int dot = entry.lastIndexOf(QLatin1Char('.'));
     const QString base = entry.mid(1, dot - 1);
     const QString ext = entry.mid(dot);
@@ -146,8 +140,8 @@ int SplitModelFile(int index, float capacity)
     } else {
         return index;
     }
-    for (int i = 0; i < ModelFiles.size(); ++i) {
-        if (ModelFiles[i].compare(QLatin1Char('/') + wanted + ext, Qt::CaseInsensitive) == 0) {
+    for (int i = 0; i < ModelTable().ModelFiles.size(); ++i) {
+        if (ModelTable().ModelFiles[i].compare(QLatin1Char('/') + wanted + ext, Qt::CaseInsensitive) == 0) {
             return i;
         }
     }
@@ -159,36 +153,47 @@ void StoreParamCount(const QString& modelName, std::int16_t count)
 {
     const int m = FindModel(modelName);
     if (m != 99 && count > 0) {
-        Models[static_cast<std::size_t>(m)].Paramater = count;
+        ModelTable().Models[static_cast<std::size_t>(m)].Paramater = count;
     }
 }
 
 }  // namespace
 
+ModelTableRecord& ModelTable()
+{
+    static ModelTableRecord held;
+    return held;
+}
+
+void ResetModelTable()
+{
+    ModelTable() = ModelTableRecord{};
+}
+
 void ListModelFiles()
 {
-    fileInfoCache.clear();
+    ModelTable().FileInfoCache.clear();
     QStringList names;
     for (const QString& name :
          QDir(LanguageFolder()).entryList({Settings().InvFilePath}, QDir::Files, QDir::Unsorted)) {
         names.append(QLatin1Char('/') + name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
-    ModelFiles = names;
+    ModelTable().ModelFiles = names;
 }
 
 void LoadModelTable()
 {
     std::vector<ModelInfo> records;
-    for (int j = 0; j < ModelFiles.size(); ++j) {
+    for (int j = 0; j < ModelTable().ModelFiles.size(); ++j) {
         const MachineInfo& info = FileInfo(j);
         if (!info.Name.empty()) {
-            records.push_back(ToModelInfo(info, ModelFiles[j]));
+            records.push_back(ToModelInfo(info, ModelTable().ModelFiles[j]));
         }
     }
     MergeSplitModels(records);
     std::erase_if(records, [](const ModelInfo& m) { return m.Name.isEmpty(); });
-    Models = std::move(records);
+    ModelTable().Models = std::move(records);
 }
 
 int GetSeriesCode(const QString& modelName)
@@ -228,7 +233,7 @@ QString FindModelFile(const QString& modelName)
         n = SplitModelFile(n, SystemData().SelectedCapacity);
         StoreParamCount(modelName, FileInfo(n).Paramater);
     }
-    return FullPath(ModelFiles[n]);
+    return FullPath(ModelTable().ModelFiles[n]);
 }
 
 QString FindModelFileByCapacity(const QString& modelName, int, int& paramCount, float capacity)
@@ -239,7 +244,7 @@ QString FindModelFileByCapacity(const QString& modelName, int, int& paramCount, 
         return QString();
     }
     if (modelName.left(5) == QLatin1String("VQ-M4")) {
-        for (int i = n; i < ModelFiles.size(); ++i) {
+        for (int i = n; i < ModelTable().ModelFiles.size(); ++i) {
             const MachineInfo& info = FileInfo(i);
             if (Text(info.Name) != modelName) {
                 continue;
@@ -254,13 +259,13 @@ QString FindModelFileByCapacity(const QString& modelName, int, int& paramCount, 
     }
     paramCount = FileInfo(n).Paramater;
     StoreParamCount(modelName, FileInfo(n).Paramater);
-    return FullPath(ModelFiles[n]);
+    return FullPath(ModelTable().ModelFiles[n]);
 }
 
 int FindModel(const QString& modelName)
 {
-    for (std::size_t i = 0; i < Models.size(); ++i) {
-        if (Models[i].Name == modelName) {
+    for (std::size_t i = 0; i < ModelTable().Models.size(); ++i) {
+        if (ModelTable().Models[i].Name == modelName) {
             return static_cast<int>(i);
         }
     }
@@ -269,10 +274,10 @@ int FindModel(const QString& modelName)
 
 int FindCapacity(int modelIndex, float capacity)
 {
-    if (modelIndex < 0 || modelIndex >= static_cast<int>(Models.size())) {
+    if (modelIndex < 0 || modelIndex >= static_cast<int>(ModelTable().Models.size())) {
         return 99;
     }
-    const std::vector<float>& list = Models[static_cast<std::size_t>(modelIndex)].Capacity;
+    const std::vector<float>& list = ModelTable().Models[static_cast<std::size_t>(modelIndex)].Capacity;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] == capacity) {
             return static_cast<int>(i);

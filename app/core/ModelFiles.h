@@ -1,9 +1,13 @@
 // The drive models the program knows: the model definition files of the language
-// folder, the model table read from their [Inverter] sections, the look-up of a
+// folder, the model table read from their [Inverter] sections (one record, reached
+// through ModelTable()), the look-up of a
 // model's file (by capacity for the models split over two files) and the series and
 // region codes derived from a model name.
 #pragma once
 
+#include "modelfile/MachineInfo.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,12 +27,23 @@ struct ModelInfo {
     QString SoftWareVersion;
 };
 
-// The model definition files found, each with a leading "/" so that the language
-// folder and the entry join to a path, sorted by ordinal comparison.
-extern QStringList ModelFiles;
-// One entry per model, in the order of ModelFiles (a model of two files at the
-// position of the file that kept it).
-extern std::vector<ModelInfo> Models;
+// The models of the program run, read at start-up and again when the language changes.
+struct ModelTableRecord {
+    // The model definition files found, each with a leading "/" so that the language
+    // folder and the entry join to a path, sorted by ordinal comparison.
+    QStringList ModelFiles;
+    // One entry per model, in the order of ModelFiles (a model of two files at the
+    // position of the file that kept it).
+    std::vector<ModelInfo> Models;
+    // The [Inverter] section of each listed file by its full path, read once per listing.
+    QHash<QString, MachineInfo> FileInfoCache;
+};
+
+// The program's model table.
+[[nodiscard]] ModelTableRecord& ModelTable();
+
+// No files, no models, nothing cached.
+void ResetModelTable();
 
 // Series codes.
 inline constexpr int kSeriesL3 = 191;

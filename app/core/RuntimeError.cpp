@@ -1,8 +1,12 @@
 #include "app/core/RuntimeError.h"
 
-RuntimeErrorInfo CurrentError;
+RuntimeErrorInfo& CurrentError()
+{
+    static RuntimeErrorInfo held;
+    return held;
+}
 
 void SetRuntimeError(int number, const QString& description)
 {
-    CurrentError = {number, description};
+    CurrentError() = {number, description};
 }

@@ -9,7 +9,8 @@ struct RuntimeErrorInfo {
     QString Description;
 };
 
-extern RuntimeErrorInfo CurrentError;
+// The error being handled; number 0 and no description before the first.
+[[nodiscard]] RuntimeErrorInfo& CurrentError();
 
-// Records the error being handled.
+// Records the error being handled; SetRuntimeError(0, {}) forgets it.
 void SetRuntimeError(int number, const QString& description);

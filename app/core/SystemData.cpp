@@ -30,7 +30,7 @@ const ModelInfo* StationModel(int station)
         return nullptr;
     }
     const int m = FindModel(entry->ModelName.Trimmed());
-    return m == 99 ? nullptr : &Models[static_cast<std::size_t>(m)];
+    return m == 99 ? nullptr : &ModelTable().Models[static_cast<std::size_t>(m)];
 }
 
 void ResetLists(StationData& record)
@@ -110,8 +110,10 @@ QString MakeStationModelText(int station, QString* tail)
         if (rest.endsWith(QLatin1String("EC")) || rest.endsWith(QLatin1String("NA"))) {
             const int m = FindModel(name);
             const int k = FindCapacity(m, entry->Capacity);
-            if (k != 99 && static_cast<std::size_t>(k) < Models[static_cast<std::size_t>(m)].ICapacity.size()) {
-                const double current = Models[static_cast<std::size_t>(m)].ICapacity[static_cast<std::size_t>(k)];
+            if (k != 99 &&
+                static_cast<std::size_t>(k) < ModelTable().Models[static_cast<std::size_t>(m)].ICapacity.size()) {
+                const double current =
+                    ModelTable().Models[static_cast<std::size_t>(m)].ICapacity[static_cast<std::size_t>(k)];
                 c = QStringLiteral("%1").arg(std::lround(current * 10.0), 5, 10, QLatin1Char('0'));
             }
         } else if (rest.endsWith(QLatin1String("CH")) && entry->Capacity > kSplitCapacity) {

@@ -32,7 +32,7 @@ struct RecordSpan {
 // The first model whose trimmed name equals the station's trimmed model name.
 bool ModelKnown(const QString& modelName)
 {
-    for (const ModelInfo& m : Models) {
+    for (const ModelInfo& m : ModelTable().Models) {
         if (m.Name.trimmed() == modelName) {
             return true;
         }
@@ -119,7 +119,7 @@ StationData LoadStationRecord(ByteReader& in, const RecordSpan& span, const Stat
     ReadLists(in, record);
     const QString model = entry.ModelName.Trimmed();
     const int m = FindModel(model);
-    const int paramCount = m == 99 ? span.storedCount : Models[static_cast<std::size_t>(m)].Paramater;
+    const int paramCount = m == 99 ? span.storedCount : ModelTable().Models[static_cast<std::size_t>(m)].Paramater;
     if (!LoadModelParamValues(record, paramCount, model, span.station, entry.Capacity)) {
         ByteReader again = start;
         return ReadStoredRecord(again, span);

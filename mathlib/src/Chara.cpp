@@ -45,33 +45,38 @@ private:
     double tables_[kTables][kTableRoom] = {};
 };
 
-Tables gTables;
+// The tables every call rewrites.
+Tables& WorkTables()
+{
+    static Tables tables;
+    return tables;
+}
 
 void collectLight(const RootElements& e, double tolZeta, Table w, Table zeta)
 {
     for (std::size_t k = 0; k < e.omega.size(); ++k) {
         if (std::fabs(e.zeta[k]) < tolZeta) {
-            gTables.append(w, e.omega[k]);
-            gTables.append(zeta, e.zeta[k]);
+            WorkTables().append(w, e.omega[k]);
+            WorkTables().append(zeta, e.zeta[k]);
         }
     }
 }
 
 void pairUp(double tolOmega)
 {
-    const std::size_t n = std::min(gTables.count(ZeroW), gTables.count(PoleW));
+    const std::size_t n = std::min(WorkTables().count(ZeroW), WorkTables().count(PoleW));
     for (std::size_t i = 0; i < n; ++i) {
-        const double wz = gTables.at(ZeroW, i);
-        const double zz = gTables.at(ZeroZeta, i);
-        const double wp = gTables.at(PoleW, i);
-        const double zp = gTables.at(PoleZeta, i);
+        const double wz = WorkTables().at(ZeroW, i);
+        const double zz = WorkTables().at(ZeroZeta, i);
+        const double wp = WorkTables().at(PoleW, i);
+        const double zp = WorkTables().at(PoleZeta, i);
         if (zp == 0.0)
             continue;
         if (wp / wz - 1.0 > tolOmega || std::fabs(std::log(std::fabs(zp) / std::fabs(zz))) > std::log(3.0)) {
-            gTables.append(PairWz, wz);
-            gTables.append(PairZz, zz);
-            gTables.append(PairWp, wp);
-            gTables.append(PairZp, zp);
+            WorkTables().append(PairWz, wz);
+            WorkTables().append(PairZz, zz);
+            WorkTables().append(PairWp, wp);
+            WorkTables().append(PairZp, zp);
         }
     }
 }
@@ -79,22 +84,23 @@ void pairUp(double tolOmega)
 // The rigid-body model and its fit band; wp and wz0 into the figures.
 Tf rigidModel(double wl, double T, double tolOmega, Figures& fig, double& top)
 {
-    const std::size_t pairs = gTables.count(PairWz);
+    const std::size_t pairs = WorkTables().count(PairWz);
     if (pairs == 0) {
         top = 0.2 * kPi / T;
         return Tf{{1.0}, {1.0, wl}};
     }
-    const double wz0 = gTables.at(PairWz, 0);
-    const double zz0 = gTables.at(PairZz, 0);
+    const double wz0 = WorkTables().at(PairWz, 0);
+    const double zz0 = WorkTables().at(PairZz, 0);
     std::size_t chosen = pairs - 1;
     for (std::size_t i = 0; i + 1 < pairs; ++i) {
-        if (gTables.at(PairWz, i + 1) / gTables.at(PairWp, i) - 1.0 > tolOmega && wz0 < gTables.at(PairWp, i)) {
+        if (WorkTables().at(PairWz, i + 1) / WorkTables().at(PairWp, i) - 1.0 > tolOmega &&
+            wz0 < WorkTables().at(PairWp, i)) {
             chosen = i;
             break;
         }
     }
-    const double wp = gTables.at(PairWp, chosen);
-    const double zp = gTables.at(PairZp, chosen);
+    const double wp = WorkTables().at(PairWp, chosen);
+    const double zp = WorkTables().at(PairZp, chosen);
     fig[2] = wp;
     fig[3] = wz0;
     top = wz0 >= kFiftyHz ? kFiftyHz : 0.8 * wz0;
@@ -169,7 +175,7 @@ std::int32_t characteristic(const Tf& tf, double T, double tolZeta, double tolOm
             wl = poles.omega[k];
     if (wl == 0.0)
         return PLANTFIT_NO_DAMPED_POLE;
-    gTables.reset();
+    WorkTables().reset();
     collectLight(poles, tolZeta, PoleW, PoleZeta);
     collectLight(zeros, tolZeta, ZeroW, ZeroZeta);
     pairUp(tolOmega);

@@ -8,11 +8,16 @@
 
 namespace {
 
-comrt::ModuleState module;
+// The server's object and lock counts.
+comrt::ModuleState& BridgeModule()
+{
+    static comrt::ModuleState module;
+    return module;
+}
 
 std::string ModulePath()
 {
-    return comrt::ModulePathOf(&module);
+    return comrt::ModulePathOf(&BridgeModule());
 }
 
 }  // namespace
@@ -25,12 +30,12 @@ HRESULT DllGetClassObject(REFCLSID rclsid, REFIID riid, void** ppv)
     // The proxy/stub class has no class object: no call ever crosses apartments.
     if (rclsid != CLSID_TalInvCommunication)
         return CLASS_E_CLASSNOTAVAILABLE;
-    return comrt::ClassFactory<TalInvCommunication>::Create(module, riid, ppv);
+    return comrt::ClassFactory<TalInvCommunication>::Create(BridgeModule(), riid, ppv);
 }
 
 HRESULT DllCanUnloadNow()
 {
-    return module.CanUnload() ? S_OK : S_FALSE;
+    return BridgeModule().CanUnload() ? S_OK : S_FALSE;
 }
 
 HRESULT DllRegisterServer()

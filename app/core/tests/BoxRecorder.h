@@ -14,13 +14,7 @@ public:
         SetMessageBoxPresenter([this](const MessageBoxRequest& r) { return Answer(boxes, r); });
         SetStandardBoxPresenter([this](const MessageBoxRequest& r) { return Answer(standardBoxes, r); });
     }
-    ~BoxRecorder()
-    {
-        SetMessageBoxPresenter({});
-        SetStandardBoxPresenter({});
-        SetActiveCaptionSource({});
-        blnMsgBox = 0;
-    }
+    ~BoxRecorder() { ResetMessageBoxes(); }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 

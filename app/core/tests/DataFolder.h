@@ -38,8 +38,7 @@ public:
         Settings().TraceDoFileName = QStringLiteral("TrcOutpt.TBL");
         Settings().AnalyzAlarmFileName = ja ? QStringLiteral("AnaAlrmJ.TBL") : QStringLiteral("AnaAlrmE.TBL");
         ResetReferences();
-        ModelFiles.clear();
-        Models.clear();
+        ResetModelTable();
         ResetSystemData();
     }
     ~DataFolder() { ResetSettings(); }

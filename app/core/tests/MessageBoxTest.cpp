@@ -61,7 +61,7 @@ TEST(MessageBox, SecondBoxWhileOneIsOpenIsRefused)
     });
     EXPECT_EQ(DisplayMsgbox(QStringLiteral("first"), 4), 6);
     EXPECT_EQ(nested, -1);
-    EXPECT_EQ(blnMsgBox, 0);
+    EXPECT_EQ(MessageBoxes().blnMsgBox, 0);
 }
 
 TEST(MessageBox, DefaultsWhenArgumentsAreMissing)
@@ -85,7 +85,7 @@ TEST(MessageBox, EventsRunAfterTheBoxUnlessTraceDataIsBeingRead)
     int boxStateWhilePumping = 0;
     SetEventPump([&] {
         ++pumped;
-        boxStateWhilePumping = blnMsgBox;
+        boxStateWhilePumping = MessageBoxes().blnMsgBox;
     });
     DisplayMsgbox(QStringLiteral("a"), 0);
     EXPECT_EQ(pumped, 1);

@@ -83,12 +83,12 @@ TEST_F(MessageCatalogueTest, CallerTextIsTheTitleOf28)
 
 TEST_F(MessageCatalogueTest, BoxAlreadyOpenGivesMinusOneOrZero)
 {
-    blnMsgBox = -1;
+    MessageBoxes().blnMsgBox = -1;
     EXPECT_EQ(ShowMessage(28, QStringLiteral("x")), -1);
     EXPECT_EQ(ShowMessage(0), 0);
     EXPECT_EQ(ShowSystemMessage(2001, QStringLiteral("07")), -1);
     EXPECT_TRUE(rec.boxes.empty());
-    blnMsgBox = 0;
+    MessageBoxes().blnMsgBox = 0;
 }
 
 TEST_F(MessageCatalogueTest, Code310ExpandsThePlaceholder)

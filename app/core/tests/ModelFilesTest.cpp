@@ -37,7 +37,7 @@ TEST_F(ModelFilesTest, ListIsSortedAndIgnoresTheCaseOfThePattern)
     folder.Write("files/us/A.INE", ModelFileText("A", {"1"}, {"2"}, {0}));
     folder.Write("files/us/C.INV", ModelFileText("C", {"1"}, {"2"}, {0}));
     ListModelFiles();
-    EXPECT_EQ(ModelFiles, (QStringList{"/A.INE", "/b.ine"}));
+    EXPECT_EQ(ModelTable().ModelFiles, (QStringList{"/A.INE", "/b.ine"}));
 }
 
 TEST_F(ModelFilesTest, SplitModelMergesWhicheverFileComesFirst)
@@ -52,9 +52,9 @@ TEST_F(ModelFilesTest, SplitModelMergesWhicheverFileComesFirst)
                                                                : std::vector<std::string>{"0.75", "55"},
                                                       {"150", "900"}, {0, 1, 2}));
         DataFolder::LoadModels();
-        ASSERT_EQ(Models.size(), 1u);
-        EXPECT_EQ(Models[0].Capacity, (std::vector<float>{0.75f, 55.0f, 75.0f, 560.0f}));
-        EXPECT_EQ(Models[0].ICapacity.size(), 4u);
+        ASSERT_EQ(ModelTable().Models.size(), 1u);
+        EXPECT_EQ(ModelTable().Models[0].Capacity, (std::vector<float>{0.75f, 55.0f, 75.0f, 560.0f}));
+        EXPECT_EQ(ModelTable().Models[0].ICapacity.size(), 4u);
     }
 }
 
@@ -63,18 +63,18 @@ TEST_F(ModelFilesTest, TouchingRangesStayTwoEntries)
     folder.Write("files/us/A1.INE", ModelFileText("VQ-M440", {"0.75", "55"}, {"2", "110"}, {0}));
     folder.Write("files/us/A2.INE", ModelFileText("VQ-M440", {"55", "75"}, {"110", "150"}, {0}));
     DataFolder::LoadModels();
-    EXPECT_EQ(Models.size(), 2u);
+    EXPECT_EQ(ModelTable().Models.size(), 2u);
 }
 
 TEST_F(ModelFilesTest, CapacityWithoutCurrentIsKeptOutOfThePairs)
 {
     folder.Write("files/us/A.INE", ModelFileText("VQ-K340", {"1", "2", "3", "4"}, {"5", "6", "7"}, {0}));
     DataFolder::LoadModels();
-    ASSERT_EQ(Models.size(), 1u);
-    EXPECT_EQ(Models[0].Capacity.size(), 4u);
-    EXPECT_EQ(Models[0].ICapacity.size(), 3u);
-    EXPECT_EQ(Models[0].Code, 0xF7);
-    EXPECT_EQ(Models[0].VCapacity, 4);
+    ASSERT_EQ(ModelTable().Models.size(), 1u);
+    EXPECT_EQ(ModelTable().Models[0].Capacity.size(), 4u);
+    EXPECT_EQ(ModelTable().Models[0].ICapacity.size(), 3u);
+    EXPECT_EQ(ModelTable().Models[0].Code, 0xF7);
+    EXPECT_EQ(ModelTable().Models[0].VCapacity, 4);
 }
 
 TEST_F(ModelFilesTest, FileWithoutNameAddsNoModel)
@@ -82,8 +82,8 @@ TEST_F(ModelFilesTest, FileWithoutNameAddsNoModel)
     folder.Write("files/us/A.INE", "[Inverter]\r\nParamater=2\r\n");
     folder.Write("files/us/B.INE", ModelFileText("VQ-K340", {"1"}, {"2"}, {0}));
     DataFolder::LoadModels();
-    ASSERT_EQ(Models.size(), 1u);
-    EXPECT_EQ(Models[0].Name, "VQ-K340");
+    ASSERT_EQ(ModelTable().Models.size(), 1u);
+    EXPECT_EQ(ModelTable().Models[0].Name, "VQ-K340");
 }
 
 TEST_F(ModelFilesTest, NonNumericValueFailsAndKeepsTheTable)
@@ -93,8 +93,8 @@ TEST_F(ModelFilesTest, NonNumericValueFailsAndKeepsTheTable)
     folder.Write("files/us/B.INE", ModelFileText("VQ-L320", {"1"}, {"2"}, {0}, "XYZ"));
     ListModelFiles();
     EXPECT_THROW(LoadModelTable(), std::runtime_error);
-    ASSERT_EQ(Models.size(), 1u);
-    EXPECT_EQ(Models[0].Name, "VQ-K340");
+    ASSERT_EQ(ModelTable().Models.size(), 1u);
+    EXPECT_EQ(ModelTable().Models[0].Name, "VQ-K340");
 }
 
 TEST_F(ModelFilesTest, SplitModelFileChosenByCapacityWhateverTheCase)
@@ -104,10 +104,10 @@ TEST_F(ModelFilesTest, SplitModelFileChosenByCapacityWhateverTheCase)
     DataFolder::LoadModels();
     SystemData().SelectedCapacity = 55.0f;
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M440")).endsWith(QLatin1String("/vqm440.ine")));
-    EXPECT_EQ(Models[0].Paramater, 3);
+    EXPECT_EQ(ModelTable().Models[0].Paramater, 3);
     SystemData().SelectedCapacity = 75.0f;
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M440")).endsWith(QLatin1String("/VQM440L.INE")));
-    EXPECT_EQ(Models[0].Paramater, 5);
+    EXPECT_EQ(ModelTable().Models[0].Paramater, 5);
     EXPECT_TRUE(FindModelFile(QStringLiteral("VQ-M999")).isEmpty());
 }
 
@@ -117,12 +117,12 @@ TEST_F(ModelFilesTest, ByCapacityChoosesTheFileThatListsIt)
     folder.Write("files/us/B.INE", ModelFileText("VQ-M440", {"0.4", "55"}, {"1", "110"}, {0, 1, 2}));
     folder.Write("files/us/C.INE", ModelFileText("VQ-M440", {"75", "560"}, {"150", "900"}, {0, 1, 2, 3, 4}));
     DataFolder::LoadModels();
-    ASSERT_EQ(Models.size(), 2u);
+    ASSERT_EQ(ModelTable().Models.size(), 2u);
     int count = -1;
     EXPECT_TRUE(FindModelFileByCapacity(QStringLiteral("VQ-M440"), 0, count, 560.0f).endsWith(QLatin1String("/C.INE")));
     EXPECT_EQ(count, 5);
-    EXPECT_EQ(Models[1].Paramater, 5);
-    EXPECT_EQ(Models[0].Paramater, 1);
+    EXPECT_EQ(ModelTable().Models[1].Paramater, 5);
+    EXPECT_EQ(ModelTable().Models[0].Paramater, 1);
     EXPECT_TRUE(FindModelFileByCapacity(QStringLiteral("VQ-M440"), 0, count, 7.0f).endsWith(QLatin1String("/B.INE")));
     EXPECT_EQ(count, 3);
     EXPECT_TRUE(FindModelFileByCapacity(QStringLiteral("none"), 0, count, 7.0f).isEmpty());

@@ -55,25 +55,25 @@ TEST_P(ShippedDataTest, StartUpReadsEveryTableAndModel)
             << message;
     }
     ListModelFiles();
-    ASSERT_EQ(ModelFiles.size(), 12);
+    ASSERT_EQ(ModelTable().ModelFiles.size(), 12);
     LoadModelTable();
-    ASSERT_EQ(Models.size(), 11u);
+    ASSERT_EQ(ModelTable().Models.size(), 11u);
     std::set<int> series;
-    for (const ModelInfo& m : Models) {
+    for (const ModelInfo& m : ModelTable().Models) {
         series.insert(GetSeriesCode(m.Name));
     }
     EXPECT_EQ(series, (std::set<int>{0, 37, 69, 85, 165, 170, 191, 245, 247}));
     const int m440 = FindModel(QStringLiteral("VQ-M440"));
     ASSERT_NE(m440, 99);
-    EXPECT_EQ(Models[static_cast<std::size_t>(m440)].Capacity.front(), 0.4f);
-    EXPECT_EQ(Models[static_cast<std::size_t>(m440)].Capacity.back(), 560.0f);
+    EXPECT_EQ(ModelTable().Models[static_cast<std::size_t>(m440)].Capacity.front(), 0.4f);
+    EXPECT_EQ(ModelTable().Models[static_cast<std::size_t>(m440)].Capacity.back(), 560.0f);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_P(ShippedDataTest, EveryModelFileFollowsTheFormat)
 {
     ListModelFiles();
-    for (const QString& entry : ModelFiles) {
+    for (const QString& entry : ModelTable().ModelFiles) {
         const QString path = LanguageFolder() + entry;
         std::string bytes;
         ASSERT_EQ(ReadFileBytes(path, bytes), 0);

@@ -194,7 +194,7 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
     rec.answers = {1, 1};
     EXPECT_EQ(Main(host), 1);  // the shipped settings show the first-start screens; Exit ends
     EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
-    EXPECT_FALSE(Models.empty());
+    EXPECT_FALSE(ModelTable().Models.empty());
     EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);
     EXPECT_EQ(References().UnitTable[21].Text, QStringLiteral("rad"));
 

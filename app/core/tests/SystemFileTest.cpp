@@ -157,7 +157,7 @@ TEST_F(SystemFileTest, CountsBeyondTheFileGiveMessage500AndChangeNothing)
         boxes.boxes.clear();
         EXPECT_FALSE(Load(bad));
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].message.contains(QString::number(CurrentError.Number)));
+        EXPECT_TRUE(boxes.boxes[0].message.contains(QString::number(CurrentError().Number)));
         EXPECT_TRUE(SystemData().StationTable.Station[3].ModelName == before.Station[3].ModelName);
         EXPECT_EQ(SystemData().StationParams.size(), 2u);
         EXPECT_EQ(SystemData().StationParams[0].Values[0].Present, 10.0f);

@@ -9,11 +9,19 @@
 #include <QVBoxLayout>
 
 namespace {
-QPointer<QWidget> splash;
+
+// The splash while it is shown; it deletes itself when closed.
+QPointer<QWidget>& Splash()
+{
+    static QPointer<QWidget> shown;
+    return shown;
 }
+
+}  // namespace
 
 void ShowSplash()
 {
+    QPointer<QWidget>& splash = Splash();
     if (splash) {
         return;
     }
@@ -40,12 +48,12 @@ void ShowSplash()
 
 void UnloadSplash()
 {
-    if (splash) {
+    if (QWidget* splash = Splash()) {
         splash->close();
     }
 }
 
 QWidget* SplashWindow()
 {
-    return splash;
+    return Splash();
 }

@@ -91,7 +91,8 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     StationInfo& entry = SystemData().StationTable.Station[0];
     entry.ModelName.Assign(QStringLiteral("VQ-M320"));
     entry.Capacity = 2.2f;
-    entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(FindModel("VQ-M320"))].Paramater);
+    entry.ParamCount =
+        static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel("VQ-M320"))].Paramater);
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;

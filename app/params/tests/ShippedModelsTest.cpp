@@ -33,14 +33,13 @@ protected:
             Settings().LanguageBase == kLanguageJapanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
         ListModelFiles();
         LoadModelTable();
-        ASSERT_FALSE(Models.empty());
+        ASSERT_FALSE(ModelTable().Models.empty());
     }
     void TearDown() override
     {
         Settings().ProgramDir.clear();
         Settings().LanguageBase = 0;
-        Models.clear();
-        ModelFiles.clear();
+        ResetModelTable();
     }
 
     // Station 0 configured with the model, the capacity and its first option cards.
@@ -85,7 +84,7 @@ void ExpectFactory(int paramNo, const QString& expected, const std::string& wher
 TEST_P(ShippedModels, EveryModelAndCapacityLoadsWithItsFactorySettings)
 {
     int loads = 0;
-    for (const ModelInfo& model : Models) {
+    for (const ModelInfo& model : ModelTable().Models) {
         const int series = GetSeriesCode(model.Name);
         for (std::size_t k = 0; k < model.Capacity.size(); ++k) {
             const std::string where = model.Name.toStdString() + " " + std::to_string(model.Capacity[k]) + " kW";
@@ -147,7 +146,7 @@ TEST_P(ShippedModels, FactorySettingsOfSomeShippedDrives)
     for (const Case& c : cases) {
         const int m = FindModel(QString::fromLatin1(c.model));
         ASSERT_NE(m, 99) << c.model;
-        Configure(Models[static_cast<std::size_t>(m)], c.capacity);
+        Configure(ModelTable().Models[static_cast<std::size_t>(m)], c.capacity);
         LoadModelDefinitions();
         const std::string where = std::string(c.model) + " " + std::to_string(c.capacity);
         ExpectFactory(0, QLatin1String(c.pr0), where);
@@ -161,7 +160,7 @@ TEST_P(ShippedModels, FactorySettingsOfSomeShippedDrives)
 // The calculation fills a record with a value for every rule parameter of every model.
 TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
 {
-    for (const ModelInfo& model : Models) {
+    for (const ModelInfo& model : ModelTable().Models) {
         for (std::size_t k = 0; k < model.Capacity.size(); ++k) {
             const std::string where = model.Name.toStdString() + " " + std::to_string(model.Capacity[k]) + " kW";
             Configure(model, model.Capacity[k]);

@@ -37,7 +37,7 @@ public:
         entry.ModelName.Assign(model);
         entry.Capacity = capacity;
         const int m = FindModel(model);
-        entry.ParamCount = m == 99 ? 0 : Models[static_cast<std::size_t>(m)].Paramater;
+        entry.ParamCount = m == 99 ? 0 : ModelTable().Models[static_cast<std::size_t>(m)].Paramater;
         for (std::size_t j = 0; j < 3; ++j) {
             entry.OptionName[j].Assign(j < options.size() ? options[j] : QString());
         }

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     StationInfo& entry = SystemData().StationTable.Station[0];
     entry.ModelName.Assign(model);
     entry.Capacity = capacity;
-    entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(m)].Paramater);
+    entry.ParamCount = static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(m)].Paramater);
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;

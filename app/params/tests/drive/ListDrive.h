@@ -41,7 +41,8 @@ protected:
         StationInfo& entry = SystemData().StationTable.Station[0];
         entry.ModelName.Assign(QStringLiteral("VQ-M440"));
         entry.Capacity = 2.2f;
-        entry.ParamCount = static_cast<std::int16_t>(Models[static_cast<std::size_t>(FindModel("VQ-M440"))].Paramater);
+        entry.ParamCount =
+            static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel("VQ-M440"))].Paramater);
         BuildConfiguredStationList();
         BuildStationParamData(SystemData().ConfiguredCount);
         SystemData().CurrentStation = 0;
@@ -66,8 +67,7 @@ protected:
         Params().ParamDefs.clear();
         Params().ParamDefCount = 0;
         SystemData().StationParams.clear();
-        Models.clear();
-        ModelFiles.clear();
+        ResetModelTable();
         LinkDrive::TearDown();
         Settings().ProgramDir.clear();
     }

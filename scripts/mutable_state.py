@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Lists the program state that lives outside the state records.
+
+Reads the object files of a build (every target but tests, test support,
+benchmarks, demos and fuzz targets) and lists each variable the compiler put in
+writable storage: namespace-scope and class-static variables and function-local
+statics. Allowed are
+  - the function-local statics of the accessors named in ACCESSORS (each the one
+    accessor of a state record, or of a process-wide table that must live as long
+    as the process),
+  - constants the compiler could not put in read-only storage because they are
+    built at start-up (declared const in the source),
+  - the few variables named in ALLOWED, each with its reason.
+Prints every other one and exits 1; exits 0 when there is none.
+
+    python3 scripts/mutable_state.py <build folder>
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+
+# Accessors whose function-local statics hold a record (by the function's own
+# name, without namespaces, class, template arguments and parameters).
+ACCESSORS = {
+    # program state records
+    "Settings", "References", "SystemData", "SystemDataSignals", "Params", "LinkSession", "ModelTable",
+    "MessageBoxes", "CurrentError",
+    # seams installed by a higher layer
+    "Mapping", "Splash", "Opener", "Hook",
+    # process-wide tables: loaded servers, open links, tag sequences of the ports,
+    # server modules, the math library's work tables and its kept transform tables
+    "Servers", "OpenLinks", "OfPort", "AutomationModule", "BridgeModule", "WorkTables", "kept",
+}
+
+# Variables that must stay as they are.
+ALLOWED = {
+    # set by the signal handler, which may touch nothing else
+    "stopRequested": "signal flag",
+    # the switch through which tests make string allocation fail
+    "refuseAllocations": "test seam",
+    # the resource compiler's registration object
+    "dummy": "generated resource registration",
+}
+
+# Qt's own per-type registrations, instantiated from its headers.
+LIBRARY_STATICS = re.compile(r"^(std::|QtPrivate::|QMetaTypeId)")
+
+TEST_TARGET = re.compile(r"(^|_)(tests?|bench|benchmark|demo|fuzz)(_|$)|^test_|^bench_|^fuzz_|testsupport")
+WRITABLE = re.compile(r"^\.(bss|data|data\.rel|data\.rel\.local|tbss|tdata)(\.|$)")
+SYMBOL = re.compile(r"^[0-9a-f]+ (.{7}) (\S+)\s+[0-9a-f]+\s+(.*)$")
+SKIPPED = ("_ZGV", "_ZGR", "DW.ref", "__asan", "__odr_asan", ".L", "__sancov", "___asan", "_ZTV", "_ZTI", "_ZTS")
+
+
+def production_objects(build):
+    with open(os.path.join(build, "compile_commands.json")) as f:
+        entries = json.load(f)
+    for e in entries:
+        m = re.search(r"-o (\S+\.o) ", e["command"])
+        if not m or "/build/" in e["file"].replace(os.path.abspath(build), "/build/"):
+            continue
+        target = re.search(r"CMakeFiles/([^/]+)\.dir/", m.group(1))
+        if target is None or TEST_TARGET.search(target.group(1)) or "/tests/" in e["file"] or "/bench/" in e["file"]:
+            continue
+        obj = os.path.join(e["directory"], m.group(1))
+        if os.path.exists(obj):
+            yield obj, e["file"]
+
+
+def writable_symbols(obj):
+    out = subprocess.run(["objdump", "-t", obj], capture_output=True, text=True).stdout
+    for line in out.splitlines():
+        m = SYMBOL.match(line)
+        if not m:
+            continue
+        flags, section, name = m.groups()
+        name = name.replace(".hidden ", "").strip()
+        if "O" in flags and WRITABLE.match(section) and not name.startswith(SKIPPED):
+            yield name
+
+
+def demangle(names):
+    out = subprocess.run(["c++filt"], input="\n".join(names), capture_output=True, text=True).stdout
+    return out.splitlines()
+
+
+def read(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
+def with_headers(source, root):
+    """The text of the source and of every header of the tree it includes, directly or not."""
+    texts, pending, seen = [], [source], set()
+    while pending:
+        path = os.path.normpath(pending.pop())
+        if path in seen:
+            continue
+        seen.add(path)
+        text = read(path)
+        texts.append(text)
+        for header in re.findall(r'^\s*#\s*include\s+"([^"]+)"', text, re.MULTILINE):
+            for candidate in (os.path.join(root, header), os.path.join(os.path.dirname(path), header)):
+                if os.path.isfile(candidate):
+                    pending.append(candidate)
+    return "\n".join(texts)
+
+
+def declared_const(source, variable):
+    """True when the source, or a header it includes, declares `variable` const (or constexpr)."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    pattern = re.compile(r"^[ \t]*(static[ \t]+)?(inline[ \t]+)?(const|constexpr)\b[^;]*?\b" + re.escape(variable) +
+                         r"\s*(\[[^\]]*\])?\s*[=({;]", re.MULTILINE)
+    return pattern.search(with_headers(source, root)) is not None
+
+
+def function_name(qualified):
+    """`ns::Class::Name<T>(args)` -> `Name`."""
+    plain = qualified.replace("(anonymous namespace)", "anonymous")
+    cut = min((i for i in (plain.find("("), plain.find("<")) if i >= 0), default=len(plain))
+    return plain[:cut].rpartition("::")[2]
+
+
+def allowed(name, source):
+    if LIBRARY_STATICS.match(name):
+        return True
+    if ")::" in name:
+        function = name[: name.rindex(")::") + 1]
+        if function_name(function) in ACCESSORS:
+            return True
+    variable = re.sub(r"\[.*$", "", name.rpartition("::")[2])
+    return variable in ALLOWED or declared_const(source, variable)
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__)
+        return 2
+    found = []
+    for obj, source in production_objects(argv[1]):
+        names = list(writable_symbols(obj))
+        for name in demangle(names) if names else []:
+            if allowed(name, source):
+                continue
+            found.append(f"{os.path.relpath(source)}: {name}")
+    for line in sorted(set(found)):
+        print(line)
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
