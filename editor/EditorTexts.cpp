@@ -10,7 +10,12 @@ static void RegisterEditorStrings()
 
 namespace {
 
-int languageBase = kEditorEnglish;
+// The language the editor shows its texts in.
+int& HeldLanguageBase()
+{
+    static int base = kEditorEnglish;
+    return base;
+}
 
 QHash<int, QString> LoadTable(const QString& name)
 {
@@ -55,17 +60,17 @@ const QHash<int, QString>& Japanese()
 
 int EditorLanguageBase()
 {
-    return languageBase;
+    return HeldLanguageBase();
 }
 
 void SetEditorLanguageBase(int base)
 {
-    languageBase = base == kEditorJapanese ? kEditorJapanese : kEditorEnglish;
+    HeldLanguageBase() = base == kEditorJapanese ? kEditorJapanese : kEditorEnglish;
 }
 
 QString EditorText(int n)
 {
-    if (languageBase == kEditorJapanese) {
+    if (HeldLanguageBase() == kEditorJapanese) {
         const auto it = Japanese().constFind(n);
         if (it != Japanese().constEnd()) {
             return *it;

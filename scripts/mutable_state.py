@@ -26,10 +26,12 @@ import sys
 # name, without namespaces, class, template arguments and parameters).
 ACCESSORS = {
     # program state records
-    "Settings", "References", "SystemData", "SystemDataSignals", "Params", "LinkSession", "ModelTable",
-    "MessageBoxes", "CurrentError",
+    "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
+    "MessageBoxes", "CurrentError", "DriveRuns", "Shell",
+    # the editor's language
+    "HeldLanguageBase",
     # seams installed by a higher layer
-    "Mapping", "Splash", "Opener", "Hook",
+    "Mapping", "Splash", "Opener", "Hook", "DialogHook",
     # process-wide tables: loaded servers, open links, tag sequences of the ports,
     # server modules, the math library's work tables and its kept transform tables
     "Servers", "OpenLinks", "OfPort", "AutomationModule", "BridgeModule", "WorkTables", "kept",
