@@ -28,8 +28,8 @@ ACCESSORS = {
     # program state records
     "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
     "MessageBoxes", "CurrentError", "DriveRuns", "Shell",
-    # the editor's language
-    "HeldLanguageBase",
+    # the editor's language; the main window's busy window and its cursors
+    "HeldLanguageBase", "Busy", "ReadyCursor", "BusyWindowCursor",
     # seams installed by a higher layer
     "Mapping", "Splash", "Opener", "Hook", "DialogHook",
     # process-wide tables: loaded servers, open links, tag sequences of the ports,
