@@ -30,6 +30,23 @@ TEST_F(LinkDrive, OpensTheLineAndKeepsOneObjectUntilClosed)
     EXPECT_EQ(LinkSession().LastResult, kResultNotOpen);
 }
 
+TEST_F(LinkDrive, ResettingTheSessionClosesTheLineSoItOpensAgain)
+{
+    QString error;
+    ASSERT_EQ(CommOpen(error), 0u);
+    LinkSession().OnlineFlag = -1;
+    ResetLinkSession();
+    EXPECT_EQ(Automation(), nullptr);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    // The port was given back: a new session opens it and reaches the drive.
+    CommSettings settings;
+    settings.TimeOut = 200;
+    ReplaceCommSettings(settings);
+    ASSERT_EQ(CommOpen(error), 0u) << error.toStdString();
+    float value = 0.0f;
+    EXPECT_EQ(ReadParameter(0, 1, value), kResultOk);
+}
+
 TEST_F(LinkDrive, AnUnopenablePortGivesTheServersCodeAndText)
 {
     setenv("KELDARE_PORT9", "/nonexistent/port", 1);
