@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "platform/tests/TempDir.h"
+#include "platform/testsupport/TempDir.h"
 
 namespace {
 

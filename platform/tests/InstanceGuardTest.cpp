@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/tests/ScopedEnv.h"
-#include "platform/tests/TempDir.h"
+#include "platform/testsupport/ScopedEnv.h"
+#include "platform/testsupport/TempDir.h"
 
 namespace {
 

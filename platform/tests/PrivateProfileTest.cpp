@@ -1,6 +1,6 @@
 #include "platform/PrivateProfile.h"
-#include "TempDir.h"
 #include "platform/CodePage.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/tests/ScopedEnv.h"
-#include "platform/tests/TempDir.h"
+#include "platform/testsupport/ScopedEnv.h"
+#include "platform/testsupport/TempDir.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/core/MessageBox.h"
-#include "BoxRecorder.h"
 #include "app/core/MessageBoxLayout.h"
+#include "app/core/testsupport/BoxRecorder.h"
 
 #include <gtest/gtest.h>
 

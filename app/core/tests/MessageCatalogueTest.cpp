@@ -1,12 +1,12 @@
 #include "app/core/MessageCatalogue.h"
-#include "BoxRecorder.h"
-#include "QtPrinters.h"
 #include "app/core/CommErrorLookup.h"
 #include "app/core/Language.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "app/core/ModelFiles.h"
-#include "DataFolder.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/DataFolder.h"
 
 #include <gtest/gtest.h>
 

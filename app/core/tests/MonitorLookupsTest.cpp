@@ -1,8 +1,8 @@
 #include "app/core/MonitorLookups.h"
-#include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/DataFolder.h"
 
 #include <gtest/gtest.h>
 

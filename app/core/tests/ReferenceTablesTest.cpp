@@ -1,12 +1,12 @@
 #include "app/core/ReferenceTables.h"
-#include "BoxRecorder.h"
-#include "DataFolder.h"
 #include "app/core/AnalyzerAlarmTable.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/TraceTables.h"
 #include "app/core/TroubleTable.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

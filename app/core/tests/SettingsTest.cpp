@@ -1,12 +1,12 @@
 #include "app/core/Settings.h"
-#include "BoxRecorder.h"
-#include "QtPrinters.h"
-#include "TempDir.h"
 #include "app/core/Language.h"
 #include "app/core/Profile.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/SettingsReader.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/QtPrinters.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "BoxRecorder.h"
-#include "DataFolder.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/ModelDefinitionFile.h"
@@ -9,6 +7,8 @@
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,4 @@
 #include "app/core/Startup.h"
-#include "BoxRecorder.h"
-#include "QtPrinters.h"
-#include "TempDir.h"
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
@@ -9,6 +6,9 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/QtPrinters.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "app/core/SystemData.h"
-#include "BoxRecorder.h"
-#include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 
 #include <gtest/gtest.h>
 

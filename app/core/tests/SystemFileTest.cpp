@@ -1,10 +1,10 @@
 #include "app/core/SystemFile.h"
-#include "BoxRecorder.h"
-#include "DataFolder.h"
 #include "SystemFileBytes.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>

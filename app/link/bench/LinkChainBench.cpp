@@ -15,8 +15,8 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/StatusPoller.h"
 #include "platform/com/Activation.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
 
 #include <benchmark/benchmark.h>

@@ -1,11 +1,11 @@
 // The debug window's decisions, without a window and with a recording line.
 #include "app/link/DebugWindowLogic.h"
-#include "BoxRecorder.h"
-#include "FakePollingHost.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 
 #include <gtest/gtest.h>
 

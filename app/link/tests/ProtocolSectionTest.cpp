@@ -1,6 +1,6 @@
 #include "app/link/ProtocolSection.h"
-#include "TempDir.h"
 #include "app/link/LinkSession.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "app/link/StatusPoller.h"
-#include "FakePollingHost.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The communication settings dialog's decisions, without a window.
 #include "app/link/TermSettingLogic.h"
-#include "BoxRecorder.h"
-#include "DataFolder.h"
-#include "FakePollingHost.h"
 #include "app/core/Settings.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/ProtocolSection.h"
-#include "platform/com/tests/TempRegistry.h"
+#include "app/link/testsupport/FakePollingHost.h"
+#include "platform/com/testsupport/TempRegistry.h"
 
 #include <gtest/gtest.h>
 

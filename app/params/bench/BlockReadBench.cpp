@@ -2,7 +2,6 @@
 // drivesim paced at 19200 baud. Beside the time, the counters give the wire time of
 // the characters exchanged both ways (12 bits a character), drivesim's asked-for
 // reply waits and the bound: 1.05 x wire time + the waits.
-#include "FakeListWindow.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
@@ -15,9 +14,10 @@
 #include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/params/testsupport/FakeListWindow.h"
 #include "platform/com/Activation.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
 
 #include <QGuiApplication>

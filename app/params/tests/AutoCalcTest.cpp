@@ -1,11 +1,11 @@
 #include "app/params/AutoCalc.h"
-#include "BoxRecorder.h"
 #include "RecordingList.h"
-#include "StationFixture.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
+#include "app/params/testsupport/StationFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/params/ParamDefReader.h"
-#include "QtPrinters.h"
 #include "app/core/FileErrors.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/testsupport/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

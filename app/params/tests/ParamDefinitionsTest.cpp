@@ -1,10 +1,10 @@
 #include "app/params/ParamDefinitions.h"
-#include "BoxRecorder.h"
-#include "StationFixture.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamHelp.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/StationFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "BoxRecorder.h"
 #include "RecordingList.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
@@ -6,6 +5,7 @@
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/BasicRules.h"
 #include "app/params/CapacityDefaults.h"

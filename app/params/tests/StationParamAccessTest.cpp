@@ -1,9 +1,9 @@
 #include "app/params/StationParamAccess.h"
-#include "BoxRecorder.h"
-#include "StationFixture.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/params/testsupport/StationFixture.h"
 
 #include <gtest/gtest.h>
 

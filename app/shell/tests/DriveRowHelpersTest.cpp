@@ -1,11 +1,11 @@
 // The drive commands on a grid row's station and the terminal labels, against
 // simulated drives through both servers.
 #include "app/shell/DriveRowHelpers.h"
-#include "BoxRecorder.h"
-#include "LinkDrive.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/LinkDrive.h"
 #include "app/shell/TerminalLabel.h"
 #include "grid/GridModel.h"
 

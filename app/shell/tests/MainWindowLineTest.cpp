@@ -4,11 +4,9 @@
 // Going ONLINE shows its progress in a busy window whose Cancel leaves it OFFLINE.
 // The operation-mode buttons; and no drive started from the PC is left running
 // when the program goes OFFLINE or ends.
-#include "BoxRecorder.h"
-#include "LinkDrive.h"
-#include "ScopedEnv.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
@@ -16,8 +14,10 @@
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/testsupport/LinkDrive.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
+#include "platform/testsupport/ScopedEnv.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,15 +3,14 @@
 // area and its own keys.
 #include "app/shell/frmMainFlame.h"
 
-#include "BoxRecorder.h"
-#include "ListModel.h"
-#include "TempDir.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemFile.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
+#include "app/params/testsupport/ListModel.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildWindowHost.h"
@@ -20,6 +19,7 @@
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "grid/GridModel.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,17 +1,17 @@
 // The windows of the list commands on the offscreen platform: the result list and
 // its check box, the initialisation dialog's choice behind its confirmation, and
 // the batch window's Cancel.
-#include "BoxRecorder.h"
-#include "FakeListWindow.h"
-#include "ListModel.h"
-#include "TempDir.h"
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/ListFill.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/ListModel.h"
 #include "app/transfer/frmAllrw.h"
 #include "app/transfer/frmParamInit.h"
 #include "app/transfer/frmRWErr.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 // A full fill of a 1,000-row all list (a generated model file) into the grid model
 // and its view on the offscreen platform: every cell written, row heights fitted to
 // the wrapped names, window events let through after each row. Target: under 50 ms.
-#include "ListModel.h"
 #include "app/params/ListFill.h"
 #include "app/params/SettingPanel.h"
+#include "app/params/testsupport/ListModel.h"
 #include "app/views/frmParamList.h"
 
 #include <QApplication>

@@ -2,13 +2,13 @@
 // when it loads, takes an entry typed into the grid, filters the keys, and asks
 // before a changed list closes.
 #include "app/views/frmParamList.h"
-#include "BoxRecorder.h"
-#include "ListModel.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamHelp.h"
 #include "app/params/SettingPanel.h"
+#include "app/params/testsupport/ListModel.h"
 #include "grid/view/GridView.h"
 
 #include <QLineEdit>

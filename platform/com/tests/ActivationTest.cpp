@@ -1,8 +1,8 @@
 #include "platform/com/Activation.h"
 #include "platform/com/Bstr.h"
 
-#include "TempRegistry.h"
 #include "TestServerApi.h"
+#include "platform/com/testsupport/TempRegistry.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/com/RegistryScript.h"
 
-#include "TempRegistry.h"
+#include "platform/com/testsupport/TempRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/com/Registry.h"
 
-#include "TempRegistry.h"
-#include "platform/tests/ScopedEnv.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "platform/testsupport/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "platform/com/Bstr.h"
 #include "platform/com/RefuseAllocations.h"
-#include "platform/com/tests/VtableSlot.h"
+#include "platform/com/testsupport/VtableSlot.h"
 #include "server/automation/tests/AutomationServer.h"
 
 namespace {

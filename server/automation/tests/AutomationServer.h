@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/com/Activation.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 #include "server/interfaces/ServerIdentifiers.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "platform/com/Bstr.h"
-#include "platform/tests/ScopedEnv.h"
+#include "platform/testsupport/ScopedEnv.h"
 #include "server/automation/tests/AutomationServer.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
 

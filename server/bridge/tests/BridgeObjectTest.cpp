@@ -1,8 +1,8 @@
 #include "platform/com/Activation.h"
 #include "platform/com/Bstr.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "platform/com/tests/VtableSlot.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "platform/com/testsupport/VtableSlot.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 #include "server/interfaces/ServerIdentifiers.h"
 #include "server/interfaces/TalInvInterfaces.h"
 

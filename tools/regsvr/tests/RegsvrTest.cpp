@@ -1,6 +1,6 @@
 #include "platform/com/Registry.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 
 #include <gtest/gtest.h>
 

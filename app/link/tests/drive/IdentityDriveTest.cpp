@@ -1,7 +1,7 @@
 // Drive identification and calibration writes against the built-in simulated
 // models: station 0 a series-247 drive, 1 a series-191 drive of voltage class 1,
 // 2 a series-85 drive of voltage class 4 with an option card.
-#include "LinkDrive.h"
+#include "app/link/testsupport/LinkDrive.h"
 
 #include "app/link/CalibrationProcedures.h"
 #include "app/link/ConfigurationProcedures.h"

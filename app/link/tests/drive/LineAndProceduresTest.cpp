@@ -1,6 +1,6 @@
 // The line and the drive procedures end to end: the automation class created by
 // its class identifier, through TalbridgeInv and the serial link to drivesim.
-#include "LinkDrive.h"
+#include "app/link/testsupport/LinkDrive.h"
 
 #include "app/link/LinkSession.h"
 #include "app/link/MonitorProcedures.h"

@@ -3,16 +3,16 @@
 // stations are reported together and left out of polling, the first refusal is
 // reported once, a cancel between stations leaves the program OFFLINE with no line,
 // and a port with no device gives message 1000 and changes nothing.
-#include "LinkDrive.h"
+#include "app/link/testsupport/LinkDrive.h"
 
-#include "BoxRecorder.h"
-#include "ScopedEnv.h"
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LineControlSequence.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
+#include "platform/testsupport/ScopedEnv.h"
 
 #include <functional>
 #include <numeric>

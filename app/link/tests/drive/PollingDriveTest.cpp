@@ -1,12 +1,12 @@
 // The cyclic status polling against three simulated stations, one of which falls
 // silent: it is reported once with system message 2001 and then left out. A line
 // whose far end is gone is reported once and its stations left out.
-#include "LinkDrive.h"
+#include "app/link/testsupport/LinkDrive.h"
 
-#include "BoxRecorder.h"
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
 #include "app/link/StatusPoller.h"
 

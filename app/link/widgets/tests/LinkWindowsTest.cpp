@@ -1,9 +1,9 @@
 // The communication settings dialog and the debug window, driven offscreen.
-#include "BoxRecorder.h"
-#include "DataFolder.h"
-#include "FakePollingHost.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
 

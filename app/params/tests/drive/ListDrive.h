@@ -3,25 +3,25 @@
 // done by RunListBatch, and every box answered by the recorder.
 #pragma once
 
-#include "BoxRecorder.h"
-#include "FakeListWindow.h"
-#include "FakePollingHost.h"
-#include "LinkDrive.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/LinkDrive.h"
 #include "app/params/ListBatch.h"
 #include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/FakePollingHost.h"
 
 #include <cstdlib>
 

@@ -1,12 +1,12 @@
 // The basic-settings answers in the answer grid per drive series, and the
 // computed values in the Basic Settings 2 list.
 #include "app/params/BasicSettingsDisplay.h"
-#include "BoxRecorder.h"
-#include "ListModel.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/ListModel.h"
 #include "grid/GridModel.h"
 
 #include <gtest/gtest.h>

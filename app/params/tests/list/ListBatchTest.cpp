@@ -2,9 +2,9 @@
 // condition that must hold takes its parameter only in that mode, one that must not
 // hold in every other mode; without polling every parameter is taken.
 #include "app/params/ListBatch.h"
-#include "FakePollingHost.h"
-#include "ListModel.h"
 #include "app/link/PollingService.h"
+#include "app/params/testsupport/FakePollingHost.h"
+#include "app/params/testsupport/ListModel.h"
 
 #include <gtest/gtest.h>
 

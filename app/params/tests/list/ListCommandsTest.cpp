@@ -3,11 +3,8 @@
 // configured shows message 17 alone, the close question keeps a window whose changes
 // were not saved, and the copy of an individual list from a file.
 #include "app/params/ListCommands.h"
-#include "BoxRecorder.h"
-#include "FakeListWindow.h"
-#include "FakePollingHost.h"
-#include "ListModel.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/params/BlockTransfer.h"
@@ -15,6 +12,9 @@
 #include "app/params/ListFill.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/FakePollingHost.h"
+#include "app/params/testsupport/ListModel.h"
 
 #include <gtest/gtest.h>
 

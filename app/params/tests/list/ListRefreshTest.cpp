@@ -2,14 +2,14 @@
 // only while the model identity matches, rebuilt when it does not; the increment
 // column of the time parameters following Pr.21.
 #include "app/params/ListRefresh.h"
-#include "BoxRecorder.h"
-#include "FakeListWindow.h"
-#include "ListModel.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/ListFill.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/ListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // the check of entered values, the all list and the individual lists, and the
 // setting panel following the row.
 #include "app/params/ListRows.h"
-#include "BoxRecorder.h"
-#include "FakeListWindow.h"
-#include "ListModel.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/IndividualLists.h"
 #include "app/params/ListFill.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/ListModel.h"
 
 #include <gtest/gtest.h>
 

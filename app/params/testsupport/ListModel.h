@@ -2,7 +2,6 @@
 // calibration parameters with ranges of every kind, configured at station 0.
 #pragma once
 
-#include "StationFixture.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
@@ -11,6 +10,7 @@
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/StationFixture.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/com/Registry.h"
-#include "platform/tests/TempDir.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <cstdlib>
 #include <optional>

@@ -3,12 +3,12 @@
 // their defaults. Tables, models and the system data start empty.
 #pragma once
 
-#include "TempDir.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <filesystem>
 #include <string>

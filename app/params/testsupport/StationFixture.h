@@ -2,10 +2,10 @@
 // configured with that model, for the tests of the station-bound routines.
 #pragma once
 
-#include "DataFolder.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/DataFolder.h"
 
 #include <string>
 #include <vector>

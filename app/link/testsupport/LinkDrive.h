@@ -11,8 +11,8 @@
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "platform/com/Activation.h"
-#include "platform/com/tests/TempRegistry.h"
-#include "server/bridge/tests/BridgeServer.h"
+#include "platform/com/testsupport/TempRegistry.h"
+#include "server/bridge/testsupport/BridgeServer.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
 
 #include <gtest/gtest.h>
