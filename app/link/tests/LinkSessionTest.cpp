@@ -1,7 +1,7 @@
 #include "app/link/LinkSession.h"
-#include "FakePollingHost.h"
 #include "app/link/CommLine.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 
 #include <gtest/gtest.h>
 
