@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 
 #include <clocale>
@@ -162,3 +164,57 @@ TEST_F(DocumentWindowTest, TheUntitledDocumentSavedAndReopenedShowsItsRow)
 }
 
 }  // namespace
+
+TEST_F(DocumentWindowTest, RowsCopiedAddPasteAndForeignTextGoesIntoTheActiveCellOnly)
+{
+    const QString path = Temp("VXH200.INE");
+    QFile::copy(Shipped("files/us/VXH200.INE"), path);
+    MainWindow& w = Start(path);
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    const int rows = grid.MaxRows();
+    ASSERT_GT(rows, 5);
+    const QString second = grid.Text(1, 2);
+    doc->View().selectRow(1);
+    doc->Copy();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("2\t") + second + "\t"));
+    EXPECT_TRUE(doc->EditMenu()->actions().at(3)->isEnabled());
+    doc->View().selectRow(4);
+    doc->AddPaste();
+    EXPECT_EQ(grid.MaxRows(), rows + 1);
+    EXPECT_EQ(grid.Text(1, 5), second);
+    EXPECT_EQ(w.CountLabel().text(), QString::number(rows + 1));
+    EXPECT_EQ(w.Session().Slots.Info(doc->Slot()).Paramater, rows + 1);
+    EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
+
+    QApplication::clipboard()->setText(QStringLiteral("foreign"));
+    const QString thirdPr = grid.Text(1, 3);
+    const QString fourth = grid.Text(2, 4);
+    doc->View().selectRow(2);
+    grid.SetActiveCell(2, 3);
+    doc->Paste();
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("foreign"));
+    EXPECT_EQ(grid.Text(1, 3), thirdPr);
+    EXPECT_EQ(grid.Text(2, 4), fourth);
+    doc->AddPaste();
+    EXPECT_EQ(grid.MaxRows(), rows + 1);
+}
+
+TEST_F(DocumentWindowTest, ABlockPastedOverAnotherExtentIsRefusedWithTheWarning)
+{
+    MainWindow& w = Start();
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    grid.SetMaxRows(4);
+    grid.SetText(2, 1, QStringLiteral("a"));
+    QItemSelectionModel* selection = doc->View().selectionModel();
+    selection->select(QItemSelection(grid.index(0, 1), grid.index(1, 2)), QItemSelectionModel::ClearAndSelect);
+    doc->Copy();
+    selection->select(QItemSelection(grid.index(1, 1), grid.index(3, 3)), QItemSelectionModel::ClearAndSelect);
+    w.Session().Slots.State(1).Modified = false;
+    doc->Paste();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("It is different the selection range."));
+    EXPECT_FALSE(w.Session().Slots.State(1).Modified);
+    EXPECT_TRUE(grid.Text(2, 2).isEmpty());
+}

@@ -25,10 +25,21 @@ constexpr int kHeaderBase = 100;
 constexpr int kUntitled = 7;
 constexpr int kCloseQuestion = 210;
 constexpr int kProgramTitle = 8;
+constexpr int kOtherExtent = 114;
 constexpr int kNoSeparators = 300;
 constexpr int kHeaderMarginPixels = 16;
 
 const QColor kChangedText(128, 0, 0);
+
+// A cell text the file can carry: no line break or tab, a comma only where the
+// column's text may hold one.
+bool SeparatorFree(int col, const QString& text)
+{
+    const bool commaAllowed = col == kColRange || col == kColFactory || col == kColConds;
+    const bool breaks =
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'));
+    return !breaks && (commaAllowed || !text.contains(QLatin1Char(',')));
+}
 
 // Width in character widths of the grid font (0: the header text's width); never
 // narrower than the header text.
@@ -153,7 +164,9 @@ void DocumentWindow::BuildMenus()
             &DocumentWindow::Copy);
     pasteAction_ = AddItem(edit, 23);
     connect(pasteAction_, &QAction::triggered, this, &DocumentWindow::Paste);
-    AddItem(edit, 24)->setEnabled(false);
+    addPasteAction_ = AddItem(edit, 24);
+    addPasteAction_->setEnabled(false);
+    connect(addPasteAction_, &QAction::triggered, this, &DocumentWindow::AddPaste);
     edit->addSeparator();
     connect(AddItem(edit, 25, QKeySequence(Qt::CTRL | Qt::Key_A)), &QAction::triggered, this, &DocumentWindow::AddRows);
     connect(AddItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
@@ -231,10 +244,7 @@ void DocumentWindow::ApplyColumnHidden()
 
 bool DocumentWindow::EntryAllowed(int col, const QString& text)
 {
-    const bool commaAllowed = col == kColRange || col == kColFactory || col == kColConds;
-    const bool breaks =
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'));
-    if (breaks || (!commaAllowed && text.contains(QLatin1Char(',')))) {
+    if (!SeparatorFree(col, text)) {
         ShowBox(this, {EditorText(kNoSeparators), EditorText(kProgramTitle), BoxButtons::Ok});
         return false;
     }
@@ -369,43 +379,76 @@ void DocumentWindow::SetBarChecks(bool toolBar, bool statusBar)
 void DocumentWindow::SetPasteEnabled(bool enabled)
 {
     pasteAction_->setEnabled(enabled);
+    addPasteAction_->setEnabled(enabled && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
 }
 
-CellBlock DocumentWindow::SelectedBlock() const
+GridSelection DocumentWindow::Selection() const
 {
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
         return {model_.ActiveCol(), model_.ActiveRow(), model_.ActiveCol(), model_.ActiveRow()};
     }
-    CellBlock block{kGridColumns, model_.MaxRows(), 1, 1};
+    GridSelection s{kGridColumns, model_.MaxRows(), 1, 1};
     for (const QModelIndex& at : selected) {
-        block.Col1 = std::min(block.Col1, at.column() + 1);
-        block.Col2 = std::max(block.Col2, at.column() + 1);
-        block.Row1 = std::min(block.Row1, at.row() + 1);
-        block.Row2 = std::max(block.Row2, at.row() + 1);
+        s.Col1 = std::min(s.Col1, at.column() + 1);
+        s.Col2 = std::max(s.Col2, at.column() + 1);
+        s.Row1 = std::min(s.Row1, at.row() + 1);
+        s.Row2 = std::max(s.Row2, at.row() + 1);
     }
-    return block;
+    bool wholeRows = true;
+    for (int r = s.Row1; r <= s.Row2 && wholeRows; ++r) {
+        wholeRows = view_->selectionModel()->isRowSelected(r - 1);
+    }
+    if (wholeRows) {
+        s.Col1 = kWholeRows;
+        s.Col2 = kWholeRows;
+    }
+    return s;
+}
+
+PasteCheck DocumentWindow::Checked()
+{
+    return [this, told = false](int col, const QString& text) mutable {
+        if (SeparatorFree(col, text)) {
+            return true;
+        }
+        if (!told) {
+            ShowBox(this, {EditorText(kNoSeparators), EditorText(kProgramTitle), BoxButtons::Ok});
+            told = true;
+        }
+        return false;
+    };
 }
 
 void DocumentWindow::Copy()
 {
-    const CellBlock block = SelectedBlock();
-    if (block.Row1 >= 1 && block.Col1 >= 1) {
-        QApplication::clipboard()->setText(model_.Clip(block));
-        SetPasteEnabled(true);
+    const std::optional<QString> text = EditCopy(model_, Selection(), session_.Copied);
+    if (!text) {
+        return;
     }
+    QApplication::clipboard()->setText(*text);
+    SetPasteEnabled(true);
+    emit Copied(session_.Copied.Kind == CopyKind::Rows);
 }
 
 void DocumentWindow::Cut()
 {
-    const CellBlock block = SelectedBlock();
-    if (block.Row1 < 1 || block.Col1 < 1) {
+    const GridSelection selection = Selection();
+    const std::optional<QString> text = EditCut(model_, selection, session_.Copied);
+    if (!text) {
         return;
     }
-    Copy();
-    model_.ClearBlock(block);
-    for (int r = block.Row1; r <= block.Row2; ++r) {
-        for (int c = block.Col1; c <= block.Col2; ++c) {
+    QApplication::clipboard()->setText(*text);
+    SetPasteEnabled(true);
+    emit Copied(session_.Copied.Kind == CopyKind::Rows);
+    MarkBlock(selection);
+}
+
+void DocumentWindow::MarkBlock(const GridSelection& selection)
+{
+    const bool rows = selection.Col1 == kWholeRows;
+    for (int r = selection.Row1; r <= selection.Row2; ++r) {
+        for (int c = rows ? 1 : selection.Col1; c <= (rows ? kGridColumns : selection.Col2); ++c) {
             MarkChanged(c, r);
         }
     }
@@ -413,65 +456,40 @@ void DocumentWindow::Cut()
 
 void DocumentWindow::Paste()
 {
-    const QString clip = QApplication::clipboard()->text();
-    const int col = std::max(model_.ActiveCol(), 1);
-    const int row = std::max(model_.ActiveRow(), 1);
-    if (clip.isEmpty() || model_.MaxRows() < 1) {
-        return;
+    const PasteResult result =
+        EditPaste(model_, Selection(), session_.Copied, QApplication::clipboard()->text(), Checked());
+    if (result == PasteResult::OtherExtent) {
+        ShowBox(this, {ExpandMessage(kOtherExtent), EditorText(kProgramTitle), BoxButtons::Ok});
+    } else if (result == PasteResult::Pasted) {
+        session_.Slots.State(slot_).Modified = true;
     }
-    QString refused;
-    const QStringList lines = clip.split(QLatin1Char('\n'));
-    for (qsizetype r = 0; r < lines.size(); ++r) {
-        QString line = lines[r];
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
-        if (line.isEmpty() && r == lines.size() - 1) {
-            break;
-        }
-        const QStringList cells = line.split(QLatin1Char('\t'));
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const int atCol = col + static_cast<int>(c);
-            const int atRow = row + static_cast<int>(r);
-            if (atCol > kGridColumns || atRow > model_.MaxRows() || !EntryAllowed(atCol, cells[c])) {
-                continue;
-            }
-            model_.SetText(atCol, atRow, cells[c]);
-            MarkChanged(atCol, atRow);
-        }
+}
+
+void DocumentWindow::AddPaste()
+{
+    const PasteResult result = EditAddPaste(model_, session_.Copied, QApplication::clipboard()->text(), Checked());
+    if (result == PasteResult::Pasted) {
+        RowsChanged();
     }
 }
 
 void DocumentWindow::AddRows()
 {
-    const int after = std::max(model_.ActiveRow(), 0);
-    model_.SetMaxRows(model_.MaxRows() + 1);
-    for (int r = model_.MaxRows(); r > after + 1; --r) {
-        for (int c = 1; c <= kGridColumns; ++c) {
-            model_.SetText(c, r, model_.Text(c, r - 1));
-        }
-    }
-    for (int c = 1; c <= kGridColumns; ++c) {
-        model_.SetText(c, after + 1, QString());
-    }
-    session_.Slots.State(slot_).Modified = true;
-    emit RowCountChanged(model_.MaxRows());
+    EditAddRows(model_);
+    RowsChanged();
 }
 
 void DocumentWindow::DeleteRows()
 {
-    const CellBlock block = SelectedBlock();
-    if (block.Row1 < 1 || model_.MaxRows() < 1) {
-        return;
+    if (EditDeleteRows(model_, Selection())) {
+        RowsChanged();
     }
-    const int count = block.Row2 - block.Row1 + 1;
-    for (int r = block.Row1; r + count <= model_.MaxRows(); ++r) {
-        for (int c = 1; c <= kGridColumns; ++c) {
-            model_.SetText(c, r, model_.Text(c, r + count));
-        }
-    }
-    model_.SetMaxRows(model_.MaxRows() - count);
+}
+
+void DocumentWindow::RowsChanged()
+{
     session_.Slots.State(slot_).Modified = true;
+    session_.Slots.Info(slot_).Paramater = static_cast<std::int16_t>(std::min(model_.MaxRows(), 32767));
     emit RowCountChanged(model_.MaxRows());
 }
 

@@ -4,6 +4,7 @@
 // out the commands that reach beyond the document.
 #pragma once
 
+#include "editor/EditCommands.h"
 #include "editor/GridRows.h"
 #include "grid/GridModel.h"
 
@@ -44,14 +45,14 @@ public:
     void SetBarChecks(bool toolBar, bool statusBar);
     void ApplyColumnHidden();
     void ApplyFont();
-    // The Esc key's clipboard clearing, the edit items' states.
+    // The edit items' states: Paste, and Add Paste when copied rows are on the clipboard.
     void SetPasteEnabled(bool enabled);
 
-    // Cut and copy of the selected cells as tab-separated text; rows added after the
-    // active row; the selected rows deleted.
+    // The edit commands on the selection, the clipboard and the session's copy record.
     void Cut();
     void Copy();
     void Paste();
+    void AddPaste();
     void AddRows();
     void DeleteRows();
 
@@ -68,6 +69,8 @@ signals:
     void RowCountChanged(int rows);
     void ActiveRowChanged(const QString& pr);
     void ClipboardCleared();
+    // A copy put text on the clipboard; `rows` when it was whole rows.
+    void Copied(bool rows);
     // The window closed and its slot is free.
     void Closed();
 
@@ -78,7 +81,10 @@ protected:
 private:
     void InitGrid();
     void BuildMenus();
-    [[nodiscard]] CellBlock SelectedBlock() const;
+    [[nodiscard]] GridSelection Selection() const;
+    [[nodiscard]] PasteCheck Checked();
+    void MarkBlock(const GridSelection& selection);
+    void RowsChanged();
     void MarkChanged(int col, int row);
     void ChooseFont();
     bool EntryAllowed(int col, const QString& text);
@@ -91,6 +97,7 @@ private:
     QList<QAction*> recent_;
     QAction* recentSeparator_ = nullptr;
     QAction* pasteAction_ = nullptr;
+    QAction* addPasteAction_ = nullptr;
     QAction* toolBarAction_ = nullptr;
     QAction* statusBarAction_ = nullptr;
     bool answered_ = false;

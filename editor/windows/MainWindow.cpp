@@ -131,6 +131,7 @@ void MainWindow::BuildToolBar()
     onDocument(10, &DocumentWindow::Cut);
     onDocument(11, &DocumentWindow::Copy);
     onDocument(12, &DocumentWindow::Paste);
+    onDocument(13, &DocumentWindow::AddPaste);
     onDocument(14, &DocumentWindow::AddRows);
     onDocument(15, &DocumentWindow::DeleteRows);
     layout->addStretch(1);
@@ -273,7 +274,16 @@ DocumentWindow* MainWindow::AddDocument(int slot, const QString& caption)
         }
     });
     connect(doc, &DocumentWindow::ActiveRowChanged, jump_, &QLineEdit::setText);
-    connect(doc, &DocumentWindow::ClipboardCleared, this, [this] { Button(12)->setEnabled(false); });
+    connect(doc, &DocumentWindow::ClipboardCleared, this, [this] {
+        Button(12)->setEnabled(false);
+        Button(13)->setEnabled(false);
+    });
+    connect(doc, &DocumentWindow::Copied, this, [this](bool rows) {
+        Button(12)->setEnabled(true);
+        if (rows) {
+            Button(13)->setEnabled(true);
+        }
+    });
     connect(doc, &DocumentWindow::Closed, this, [this] {
         if (!session_.Slots.AnyOpen()) {
             SetDocumentButtons(false);
@@ -344,6 +354,7 @@ void MainWindow::Activated(QMdiSubWindow* window)
     const bool clip = !QApplication::clipboard()->text().isEmpty();
     doc->SetPasteEnabled(clip);
     Button(12)->setEnabled(clip && session_.Slots.AnyOpen());
+    Button(13)->setEnabled(clip && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
     doc->SetBarChecks(barActions_[0]->isChecked(), barActions_[1]->isChecked());
 }
 
