@@ -54,6 +54,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -203,6 +204,24 @@ void frmMainFlame::ConnectControls()
     }
     for (QWidget* control : keyed) {
         control->installEventFilter(this);
+    }
+    // The same keys from the child windows; the Help button keeps them to itself.
+    const std::pair<QKeySequence, MainKeyAction> shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F2), MainKeyAction::DebugWindow},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), MainKeyAction::FocusStationBox},
+    };
+    for (const auto& [keys, action] : shortcuts) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [this, action = action] {
+            if (QApplication::focusWidget() == strips_.Buttons[kCmdHelp]) {
+                return;
+            }
+            if (action == MainKeyAction::DebugWindow) {
+                ShowDebugWindow();
+            } else {
+                FocusStationBox();
+            }
+        });
     }
     strips_.SettingPanel->installEventFilter(this);
 }

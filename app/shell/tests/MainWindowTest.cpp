@@ -391,6 +391,10 @@ TEST_F(MainWindow, TheMainKeysWorkEverywhereButOnTheHelpButton)
     QTest::keyClick(s.Buttons[kCmdCopy], Qt::Key_Escape);
     EXPECT_TRUE(Focused(list));
 
+    // From the list window itself.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(s.StationBox->hasFocus());
+
     s.Buttons[kCmdHelp]->setFocus();
     QTest::keyClick(s.Buttons[kCmdHelp], Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(s.Buttons[kCmdHelp]->hasFocus());
