@@ -1,0 +1,71 @@
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Env(const char* name)
+{
+    return QString::fromLocal8Bit(qgetenv(name));
+}
+
+QStringList FilesBelow(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        files.push_back(QDir(folder).relativeFilePath(it.next()));
+    }
+    files.sort();
+    return files;
+}
+
+TEST(Installation, UninstallRemovesEveryInstalledFileAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("install prefix"));
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(Env("CMAKE_COMMAND"),
+                  {QStringLiteral("--install"), Env("KELDARE_BINARY_DIR"), QStringLiteral("--prefix"), prefix});
+    ASSERT_TRUE(install.waitForFinished(300000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+
+    const QString folder = prefix + QStringLiteral("/keldare");
+    const QStringList installed = FilesBelow(folder);
+    for (const char* expected : {"Uninstall", "st6unst", "vellume", "ST6UNST.LOG", "INPUT.TBL"}) {
+        EXPECT_TRUE(installed.contains(QLatin1String(expected))) << expected;
+    }
+    EXPECT_TRUE(std::any_of(installed.begin(), installed.end(),
+                            [](const QString& f) { return f.startsWith(QStringLiteral("files/jp/")); }));
+    QFile log(folder + QStringLiteral("/ST6UNST.LOG"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList listed = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    log.close();
+    listed.push_back(QStringLiteral("ST6UNST.LOG"));
+    listed.sort();
+    EXPECT_EQ(listed, installed);
+
+    const QString mine = folder + QStringLiteral("/files/us/my own.INV");
+    QFile own(mine);
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+
+    QProcess uninstall;
+    uninstall.start(folder + QStringLiteral("/Uninstall"), {});
+    ASSERT_TRUE(uninstall.waitForFinished(30000));
+    EXPECT_EQ(uninstall.exitCode(), 0);
+    QDeadlineTimer deadline(60000);
+    while (QFile::exists(log.fileName()) && !deadline.hasExpired()) {
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(FilesBelow(folder), QStringList{QStringLiteral("files/us/my own.INV")});
+}
+
+}  // namespace
