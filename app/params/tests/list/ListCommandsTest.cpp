@@ -38,6 +38,7 @@ protected:
         };
         window.hooks.ShowFailures = [this](BatchOperation, int count) { failures.push_back(count); };
         FillList(window, true);
+        SelectUpdatedCell(window.grid, 1);
         SystemData().ListModified = 0;
     }
     void TearDown() override { ResetLinkSession(); }
@@ -94,7 +95,10 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         {"check differs", BlockCheckList, true, {}, {4}, {}, 1, {4}},
         {"check failed", BlockCheckList, true, {}, {-1}, {1252}, 1, {}},
         {"read one offline", ReadSelectedParam, false, {}, {}, {1224}, 0, {}},
+        {"read one cancelled", ReadSelectedParam, true, {2}, {}, {1228}, 0, {}},
+        {"write one offline", WriteSelectedParam, false, {}, {}, {1224}, 0, {}},
         {"initial offline", InitializeParams, false, {}, {}, {1224}, 0, {}},
+        {"initial cancelled", InitializeParams, true, {}, {}, {}, 0, {}},
     };
     for (const Case& c : cases) {
         boxes.boxes.clear();
@@ -216,6 +220,54 @@ TEST_F(ListCommandsTest, NothingListedEndsEveryCommandSilentlyWithPollingAsBefor
             }
         }
     }
+}
+
+TEST_F(ListCommandsTest, TheListKindDecidesWhatEachBlockCommandWorksOn)
+{
+    struct Case {
+        const char* name;
+        ListKind kind;
+        int rows;
+        std::size_t reads, writes, checks;
+    };
+    const Case cases[] = {
+        {"all", ListKind::All, kListRows, 1, 1, 1},
+        {"functional tab", ListKind::Functional, 3, 1, 1, 1},
+        {"individual 1", ListKind::Individual1, 2, 1, 1, 1},
+        {"individual 2 without entries", ListKind::Individual2, 2, 0, 0, 0},
+        {"basic settings 2", ListKind::BasicSettings2, 3, 1, 1, 1},
+        {"auto-tuning", ListKind::AutoTune, 3, 0, 1, 0},
+        {"trace settings", ListKind::Trace, 3, 0, 1, 0},
+    };
+    model.Data().Kobetu1.fill(-1);
+    model.Data().Kobetu1[0] = 1;
+    model.Data().Kobetu1[1] = 7;
+    model.Data().Kobetu2.fill(-1);
+    Params().AutoCalcParams.assign(3, AutoCalcParam{});
+    for (const Case& c : cases) {
+        FakeListWindow list(c.kind, 1);
+        list.hooks = window.hooks;
+        SetupGridColumns(list.grid);
+        list.grid.SetMaxRows(c.rows);
+        for (int r = 1; r <= c.rows; ++r) {
+            list.grid.SetText(1, r, QString::number(r));
+        }
+        using Command = void (*)(ListWindow&);
+        for (const auto& [command, expected] : {std::pair<Command, std::size_t>{BlockReadList, c.reads},
+                                                std::pair<Command, std::size_t>{BlockWriteList, c.writes},
+                                                std::pair<Command, std::size_t>{BlockCheckList, c.checks}}) {
+            batches.clear();
+            boxes.boxes.clear();
+            boxes.answers = {1};
+            command(list);
+            EXPECT_EQ(batches.size(), expected) << c.name;
+            EXPECT_EQ(Params().ListBusy, 0) << c.name;
+            EXPECT_TRUE(PollingTimerEnabled()) << c.name;
+            // Only the confirmation (and, after a batch, its result) is shown.
+            EXPECT_LE(boxes.boxes.size(), expected + 1) << c.name;
+        }
+    }
+    Params().AutoCalcParams.clear();
 }
 
 TEST_F(ListCommandsTest, TheCloseQuestionKeepsAWindowWhoseChangesAreNotSaved)
