@@ -5,7 +5,9 @@
 #include "editor/windows/AboutBox.h"
 #include "editor/windows/ColumnDialog.h"
 #include "editor/windows/DocumentWindow.h"
+#include "editor/windows/FuncCodeDialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -73,3 +75,53 @@ TEST_F(DialogsTest, TheAboutBoxReadsTheUserFromTheSettingsFileOfItsLanguage)
 }
 
 }  // namespace
+
+TEST_F(DialogsTest, TheFunctionCodeDialogTicksTheCodesBoxesAndShowsTheCodeAsTicked)
+{
+    FuncCodeDialog basic(QStringLiteral("5"), 0x0005, QStringLiteral("/data/VXH200.INE"));
+    EXPECT_EQ(basic.windowTitle(), QStringLiteral("Functional List Code"));
+    EXPECT_TRUE(basic.Box(0).isChecked());
+    EXPECT_TRUE(basic.Box(2).isChecked());
+    EXPECT_EQ(basic.Box(0).text(), QStringLiteral("Motor &Torque"));
+    EXPECT_TRUE(basic.Box(12).isHidden());
+    EXPECT_EQ(basic.CodeShown(), QStringLiteral("0005"));
+    basic.Box(1).click();
+    EXPECT_EQ(basic.CodeShown(), QStringLiteral("0007"));
+    EXPECT_EQ(basic.Code(), 0x0007);
+
+    FuncCodeDialog extended(QString(), 0x0100, QStringLiteral("/data/vqp3abc.ine"));
+    EXPECT_FALSE(extended.Box(8).isEnabled());
+    EXPECT_TRUE(extended.Box(8).text().isEmpty());
+    EXPECT_FALSE(extended.Box(14).isHidden());
+    EXPECT_EQ(extended.Box(14).text(), QStringLiteral("Positio&n control"));
+    EXPECT_EQ(extended.Code(), 0x0000);
+}
+
+TEST_F(DialogsTest, AConfirmedNewFunctionCodeIsWrittenAsFourDigitsAndMarksTheDocument)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    grid.SetText(kColFuncCode, 2, QStringLiteral("00A1"));
+    grid.SetActiveCell(3, 2);
+    std::vector<std::uint16_t> shown;
+    w.Session().Modal = [&](QDialog& dialog) {
+        auto& func = dynamic_cast<FuncCodeDialog&>(dialog);
+        shown.push_back(func.Code());
+        return static_cast<int>(QDialog::Rejected);
+    };
+    doc->EditFuncCode();
+    EXPECT_EQ(grid.Text(kColFuncCode, 2), QStringLiteral("00A1"));
+    EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
+    w.Session().Modal = [&](QDialog& dialog) {
+        auto& func = dynamic_cast<FuncCodeDialog&>(dialog);
+        for (int i = 0; i < kFuncBoxes; ++i) {
+            func.Box(i).setChecked(i == 12 || i == 0);
+        }
+        return static_cast<int>(QDialog::Accepted);
+    };
+    doc->EditFuncCode();
+    EXPECT_EQ(grid.Text(kColFuncCode, 2), QStringLiteral("0001"));
+    EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
+    EXPECT_EQ(shown, std::vector<std::uint16_t>{0x00A1});
+}

@@ -5,6 +5,7 @@
 #include "editor/Preferences.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
+#include "editor/windows/FuncCodeDialog.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -172,7 +173,8 @@ void DocumentWindow::BuildMenus()
     connect(AddItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
             &DocumentWindow::DeleteRows);
     edit->addSeparator();
-    AddItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F))->setEnabled(false);
+    connect(AddItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
+            &DocumentWindow::EditFuncCode);
     AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R))->setEnabled(false);
     edit->addSeparator();
     AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M))->setEnabled(false);
@@ -484,6 +486,22 @@ void DocumentWindow::DeleteRows()
     if (EditDeleteRows(model_, Selection())) {
         RowsChanged();
     }
+}
+
+void DocumentWindow::EditFuncCode()
+{
+    const int row = model_.ActiveRow();
+    if (row < 1) {
+        return;
+    }
+    const std::uint16_t code = FuncCodeOfCell(model_.Text(kColFuncCode, row));
+    FuncCodeDialog dialog(model_.Text(kColPr, row), code, windowTitle(), this);
+    connect(&dialog, &FuncCodeDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    if (session_.Modal(dialog) != QDialog::Accepted || dialog.Code() == code) {
+        return;
+    }
+    model_.SetText(kColFuncCode, row, FuncCodeText(dialog.Code()));
+    MarkChanged(kColFuncCode, row);
 }
 
 void DocumentWindow::RowsChanged()

@@ -55,6 +55,8 @@ public:
     void AddPaste();
     void AddRows();
     void DeleteRows();
+    // The active row's function-group code through its dialog.
+    void EditFuncCode();
 
 signals:
     void OpenRequested(const QString& path);

@@ -1,12 +1,16 @@
 // What every window of the editor shares while it runs: the program folder, the
-// document slots, the hidden grid columns, the editor font and the block copied last.
+// document slots, the hidden grid columns, the editor font, the block copied last
+// and how modal dialogs run (tests answer them through Modal).
 #pragma once
 
 #include "editor/DocSlots.h"
 #include "editor/EditCommands.h"
 #include "editor/Preferences.h"
 
+#include <QDialog>
 #include <QString>
+
+#include <functional>
 
 struct EditorSession {
     QString ProgramDir;
@@ -14,4 +18,5 @@ struct EditorSession {
     ColumnFlags ColumnHidden = DefaultColumnHidden();
     EditorFont Font;
     CopyRecord Copied;
+    std::function<int(QDialog&)> Modal = [](QDialog& dialog) { return dialog.exec(); };
 };

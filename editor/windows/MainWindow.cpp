@@ -134,6 +134,7 @@ void MainWindow::BuildToolBar()
     onDocument(13, &DocumentWindow::AddPaste);
     onDocument(14, &DocumentWindow::AddRows);
     onDocument(15, &DocumentWindow::DeleteRows);
+    onDocument(16, &DocumentWindow::EditFuncCode);
     layout->addStretch(1);
     layout->addWidget(new QLabel(EditorText(71), toolBar_));
     count_->setParent(toolBar_);
