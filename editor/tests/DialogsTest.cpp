@@ -4,12 +4,14 @@
 #include "editor/EditorTexts.h"
 #include "editor/windows/AboutBox.h"
 #include "editor/windows/ColumnDialog.h"
+#include "editor/windows/CondDialog.h"
 #include "editor/windows/DocumentWindow.h"
 #include "editor/windows/FuncCodeDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -124,4 +126,57 @@ TEST_F(DialogsTest, AConfirmedNewFunctionCodeIsWrittenAsFourDigitsAndMarksTheDoc
     EXPECT_EQ(grid.Text(kColFuncCode, 2), QStringLiteral("0001"));
     EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
     EXPECT_EQ(shown, std::vector<std::uint16_t>{0x00A1});
+}
+
+TEST_F(DialogsTest, TheReadConditionDialogShowsTheGridsAndComposesOnOk)
+{
+    CondDialog dialog(QStringLiteral("80"), QStringLiteral("MODE=1,80=3-9,OP/X1,1000=2"));
+    EXPECT_EQ(dialog.Grid(1).Text(2, 1), QStringLiteral("PU"));
+    EXPECT_EQ(dialog.Grid(0).Text(4, 1), QStringLiteral("9"));
+    EXPECT_EQ(dialog.Grid(2).Text(1, 1), QStringLiteral("<>"));
+    EXPECT_EQ(dialog.Grid(0).MaxRows(), 1);
+    EXPECT_EQ(CondTextMake(dialog.Form()), (ComposedConds{4, QStringLiteral("OP/X1,80=3-9,1000=2,MODE=1")}));
+    dialog.Add(0);
+    GridModel& params = dialog.Grid(0);
+    EXPECT_EQ(params.Text(2, 2), QStringLiteral("="));
+    ASSERT_TRUE(params.setData(params.index(1, 0), QStringLiteral("7")));
+    ASSERT_TRUE(params.setData(params.index(0, 2), QStringLiteral("1")));
+    EXPECT_EQ(params.Text(1, 1), QStringLiteral("7"));
+    EXPECT_EQ(params.Text(1, 2), QStringLiteral("80"));
+    for (int i = 0; i < 3; ++i) {
+        while (dialog.Grid(i).MaxRows() > 0) {
+            dialog.Delete(i);
+        }
+        EXPECT_FALSE(dialog.DelButton(i).isEnabled());
+    }
+    EXPECT_EQ(CondTextMake(dialog.Form()), (ComposedConds{1, QStringLiteral("1000=2")}));
+
+    CondDialog empty{QString(), QString()};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(empty.Grid(i).MaxRows(), 0);
+        EXPECT_FALSE(empty.DelButton(i).isEnabled());
+    }
+}
+
+TEST_F(DialogsTest, AReadConditionOkWithoutChangeLeavesTheRowAndAChangeWritesIt)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    grid.SetText(kColCondCount, 2, QString());
+    grid.SetText(kColConds, 2, QStringLiteral("OP=OPT-RS,MODE=2"));
+    grid.SetActiveCell(1, 2);
+    w.Session().Modal = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+    doc->EditReadCond();
+    EXPECT_EQ(grid.Text(kColCondCount, 2), QStringLiteral("2"));
+    EXPECT_EQ(grid.Text(kColConds, 2), QStringLiteral("OP=OPT-RS,MODE=2"));
+    w.Session().Slots.State(doc->Slot()).Modified = false;
+    doc->EditReadCond();
+    EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
+    w.Session().Modal = [](QDialog& dialog) {
+        dynamic_cast<CondDialog&>(dialog).Add(1);
+        return static_cast<int>(QDialog::Rejected);
+    };
+    doc->EditReadCond();
+    EXPECT_EQ(grid.Text(kColConds, 2), QStringLiteral("OP=OPT-RS,MODE=2"));
 }

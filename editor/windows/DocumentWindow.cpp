@@ -3,6 +3,7 @@
 #include "editor/DocumentFile.h"
 #include "editor/EditorTexts.h"
 #include "editor/Preferences.h"
+#include "editor/windows/CondDialog.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
 #include "editor/windows/FuncCodeDialog.h"
@@ -175,7 +176,8 @@ void DocumentWindow::BuildMenus()
     edit->addSeparator();
     connect(AddItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
             &DocumentWindow::EditFuncCode);
-    AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R))->setEnabled(false);
+    connect(AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
+            &DocumentWindow::EditReadCond);
     edit->addSeparator();
     AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M))->setEnabled(false);
 
@@ -502,6 +504,34 @@ void DocumentWindow::EditFuncCode()
     }
     model_.SetText(kColFuncCode, row, FuncCodeText(dialog.Code()));
     MarkChanged(kColFuncCode, row);
+}
+
+void DocumentWindow::EditReadCond()
+{
+    const int row = model_.ActiveRow();
+    if (row < 1) {
+        return;
+    }
+    const QString countText = model_.Text(kColCondCount, row).trimmed();
+    qsizetype digits = 0;
+    while (digits < countText.size() && countText[digits].isDigit()) {
+        ++digits;
+    }
+    const int count = countText.left(digits).toInt();
+    const QString text = model_.Text(kColConds, row).trimmed().isEmpty() ? QString() : model_.Text(kColConds, row);
+    CondDialog dialog(model_.Text(kColPr, row), text, this);
+    connect(&dialog, &CondDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    if (session_.Modal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    const ComposedConds composed = CondTextMake(dialog.Form());
+    if (composed.Count == count && composed.Text == text) {
+        return;
+    }
+    model_.SetText(kColCondCount, row, QString::number(composed.Count));
+    model_.SetText(kColConds, row, composed.Text);
+    MarkChanged(kColCondCount, row);
+    MarkChanged(kColConds, row);
 }
 
 void DocumentWindow::RowsChanged()

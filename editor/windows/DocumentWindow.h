@@ -57,6 +57,8 @@ public:
     void DeleteRows();
     // The active row's function-group code through its dialog.
     void EditFuncCode();
+    // The active row's read conditions through their dialog.
+    void EditReadCond();
 
 signals:
     void OpenRequested(const QString& path);
