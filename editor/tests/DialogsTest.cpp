@@ -7,10 +7,13 @@
 #include "editor/windows/CondDialog.h"
 #include "editor/windows/DocumentWindow.h"
 #include "editor/windows/FuncCodeDialog.h"
+#include "editor/windows/MachineInfoDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -179,4 +182,71 @@ TEST_F(DialogsTest, AReadConditionOkWithoutChangeLeavesTheRowAndAChangeWritesIt)
     };
     doc->EditReadCond();
     EXPECT_EQ(grid.Text(kColConds, 2), QStringLiteral("OP=OPT-RS,MODE=2"));
+}
+
+TEST_F(DialogsTest, TheMachineInformationDialogStoresOnlyWhatPassesItsChecks)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    const MachineInfo before = w.Session().Slots.Info(doc->Slot());
+    std::vector<MachineField> refusals;
+    w.Session().Modal = [&](QDialog& dialog) {
+        auto* machine = dynamic_cast<MachineInfoDialog*>(&dialog);
+        if (machine == nullptr) {
+            auto& ask = dynamic_cast<CapacityDialog&>(dialog);
+            ask.Box(0).setText(QStringLiteral("7.5"));
+            ask.Box(1).setText(QStringLiteral("x"));
+            ask.Confirm();
+            EXPECT_EQ(ask.result(), QDialog::Rejected);
+            ask.Box(1).setText(QStringLiteral("17"));
+            ask.Confirm();
+            return ask.result();
+        }
+        EXPECT_EQ(machine->NameBox().text(), QString::fromStdString(before.Name));
+        machine->VoltageBox().setText(QStringLiteral("9e99"));
+        refusals.push_back(machine->Confirm());
+        machine->VoltageBox().setText(QString::fromStdString(before.VCapacity));
+        machine->CodeBox().setText(QStringLiteral("12345"));
+        refusals.push_back(machine->Confirm());
+        machine->CodeBox().setText(QStringLiteral("1F"));
+        machine->OptionBox().setPlainText(QStringLiteral("A\nB"));
+        refusals.push_back(machine->Confirm());
+        machine->OptionBox().setPlainText(QStringLiteral(",,,"));
+        const int rows = machine->Capacities().MaxRows();
+        machine->AddCapacity();
+        EXPECT_EQ(machine->Capacities().MaxRows(), rows + 1);
+        refusals.push_back(machine->Confirm());
+        return machine->result();
+    };
+    doc->EditMachineInfo();
+    EXPECT_EQ(refusals, (std::vector<MachineField>{MachineField::Voltage, MachineField::Code, MachineField::Options,
+                                                   MachineField::None}));
+    const MachineInfo& after = w.Session().Slots.Info(doc->Slot());
+    EXPECT_EQ(after.Code, "1F");
+    EXPECT_EQ(after.Option, std::vector<std::string>{"xx"});
+    EXPECT_EQ(after.Capacity.size(), before.Capacity.size() + 1);
+    EXPECT_TRUE(std::is_sorted(after.Capacity.begin(), after.Capacity.end(),
+                               [](const std::string& a, const std::string& b) { return std::stod(a) < std::stod(b); }));
+    EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
+}
+
+TEST_F(DialogsTest, MachineInformationCancelledOrUneditedLeavesTheDocumentUnmarked)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    const std::string code = w.Session().Slots.Info(doc->Slot()).Code;
+    w.Session().Modal = [](QDialog& dialog) {
+        auto& machine = dynamic_cast<MachineInfoDialog&>(dialog);
+        machine.CodeBox().setText(QStringLiteral("ABC"));
+        return static_cast<int>(QDialog::Rejected);
+    };
+    doc->EditMachineInfo();
+    EXPECT_EQ(w.Session().Slots.Info(doc->Slot()).Code, code);
+    w.Session().Modal = [](QDialog& dialog) {
+        auto& machine = dynamic_cast<MachineInfoDialog&>(dialog);
+        EXPECT_EQ(machine.Confirm(), MachineField::None);
+        return machine.result();
+    };
+    doc->EditMachineInfo();
+    EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
 }

@@ -7,6 +7,7 @@
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
 #include "editor/windows/FuncCodeDialog.h"
+#include "editor/windows/MachineInfoDialog.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -179,7 +180,8 @@ void DocumentWindow::BuildMenus()
     connect(AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
             &DocumentWindow::EditReadCond);
     edit->addSeparator();
-    AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M))->setEnabled(false);
+    connect(AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
+            &DocumentWindow::EditMachineInfo);
 
     QMenu* visible = new QMenu(EditorText(30));
     connect(AddItem(visible, 34, QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
@@ -532,6 +534,19 @@ void DocumentWindow::EditReadCond()
     model_.SetText(kColConds, row, composed.Text);
     MarkChanged(kColCondCount, row);
     MarkChanged(kColConds, row);
+}
+
+void DocumentWindow::EditMachineInfo()
+{
+    MachineInfoDialog dialog(session_.Slots.Info(slot_), session_.Modal, this);
+    connect(&dialog, &MachineInfoDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    if (session_.Modal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    session_.Slots.Info(slot_) = dialog.Info();
+    if (dialog.Edited()) {
+        session_.Slots.State(slot_).Modified = true;
+    }
 }
 
 void DocumentWindow::RowsChanged()

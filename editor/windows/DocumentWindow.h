@@ -59,6 +59,8 @@ public:
     void EditFuncCode();
     // The active row's read conditions through their dialog.
     void EditReadCond();
+    // The document's machine information through its dialog.
+    void EditMachineInfo();
 
 signals:
     void OpenRequested(const QString& path);

@@ -135,6 +135,7 @@ void MainWindow::BuildToolBar()
     onDocument(14, &DocumentWindow::AddRows);
     onDocument(15, &DocumentWindow::DeleteRows);
     onDocument(16, &DocumentWindow::EditFuncCode);
+    onDocument(17, &DocumentWindow::EditMachineInfo);
     layout->addStretch(1);
     layout->addWidget(new QLabel(EditorText(71), toolBar_));
     count_->setParent(toolBar_);
