@@ -218,3 +218,21 @@ TEST_F(DocumentWindowTest, ABlockPastedOverAnotherExtentIsRefusedWithTheWarning)
     EXPECT_FALSE(w.Session().Slots.State(1).Modified);
     EXPECT_TRUE(grid.Text(2, 2).isEmpty());
 }
+
+TEST_F(DocumentWindowTest, EscEmptiesTheClipboardSoCopiedRowsNoLongerPaste)
+{
+    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    DocumentWindow* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    const int rows = grid.MaxRows();
+    doc->View().selectRow(0);
+    doc->Copy();
+    EXPECT_TRUE(doc->EditMenu()->actions().at(3)->isEnabled());
+    doc->View().setFocus();
+    QTest::keyClick(&doc->View(), Qt::Key_Escape);
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_FALSE(doc->EditMenu()->actions().at(2)->isEnabled());
+    EXPECT_FALSE(doc->EditMenu()->actions().at(3)->isEnabled());
+    doc->AddPaste();
+    EXPECT_EQ(grid.MaxRows(), rows);
+}
