@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 #include <clocale>
 
@@ -225,14 +226,17 @@ TEST_F(DocumentWindowTest, EscEmptiesTheClipboardSoCopiedRowsNoLongerPaste)
     DocumentWindow* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     const int rows = grid.MaxRows();
+    EXPECT_FALSE(w.Button(13)->isEnabled());
     doc->View().selectRow(0);
     doc->Copy();
     EXPECT_TRUE(doc->EditMenu()->actions().at(3)->isEnabled());
+    EXPECT_TRUE(w.Button(13)->isEnabled());
     doc->View().setFocus();
     QTest::keyClick(&doc->View(), Qt::Key_Escape);
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_FALSE(doc->EditMenu()->actions().at(2)->isEnabled());
     EXPECT_FALSE(doc->EditMenu()->actions().at(3)->isEnabled());
+    EXPECT_FALSE(w.Button(13)->isEnabled());
     doc->AddPaste();
     EXPECT_EQ(grid.MaxRows(), rows);
 }

@@ -367,6 +367,7 @@ void MainWindow::SetDocumentButtons(bool enabled)
             button->setEnabled(enabled);
         }
     }
+    Button(13)->setEnabled(enabled && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
 }
 
 void MainWindow::SetBar(int bar, bool shown)
