@@ -168,6 +168,10 @@ bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& 
         error = file.errorString();
         return false;
     }
+    if (static_cast<std::uint64_t>(file.size()) > kMaxModelFileSize) {
+        error = QStringLiteral("The file is larger than a model file can be.");
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = file.errorString();

@@ -7,6 +7,7 @@
 #include "modelfile/MachineInfo.h"
 #include "modelfile/ParamRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,10 @@
 
 // The header line of the parameter section.
 inline constexpr std::string_view kParamSectionHeader = "[Paramater]";
+
+// The largest model file a reader takes: room for the most parameters a file can
+// count (32767) at 512 bytes a record, where the largest shipped record is about 110.
+inline constexpr std::uint64_t kMaxModelFileSize = 32767ull * 512;
 
 // A whole file read once: the machine information and every record line after
 // "[Paramater]". The records' texts view Text, the record section decoded to UTF-8,

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 inline constexpr int kErrSubscript = 9;
@@ -22,3 +23,11 @@ inline constexpr int kErrPathFileAccess = 75;
 // The whole file as bytes; 0, or kErrFileNotFound / kErrPathFileAccess when it
 // cannot be read.
 [[nodiscard]] int ReadFileBytes(const QString& path, std::string& bytes);
+
+// The same for a file whose format allows at most `limit` bytes: a larger file is
+// not read (kErrBadFileLength, `bytes` unchanged).
+[[nodiscard]] int ReadFileBytes(const QString& path, std::string& bytes, std::uint64_t limit);
+
+// The first `length` bytes of the file (all of it when it is shorter) and its size,
+// so a reader can take what a header announces without reading the rest.
+[[nodiscard]] int ReadFileStart(const QString& path, std::uint64_t length, std::string& bytes, std::uint64_t& size);

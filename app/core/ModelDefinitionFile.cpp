@@ -6,7 +6,7 @@ bool LoadModelDefinition(const QString& path, ModelFileContents& model, std::str
 {
     model = ModelFileContents();
     std::string bytes;
-    if (const int number = ReadFileBytes(path, bytes); number != 0) {
+    if (const int number = ReadFileBytes(path, bytes, kMaxModelFileSize); number != 0) {
         error = ErrorDescription(number).toStdString();
         return false;
     }

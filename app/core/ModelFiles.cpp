@@ -34,7 +34,7 @@ const MachineInfo& FileInfo(int i)
     MachineInfo info;
     std::string bytes;
     std::string error;
-    if (ReadFileBytes(path, bytes) != 0 ||
+    if (ReadFileBytes(path, bytes, kMaxModelFileSize) != 0 ||
         !ReadMachineInfo(bytes, ModelFileCodePage(path.toStdString()), info, error)) {
         info = MachineInfo();
     }

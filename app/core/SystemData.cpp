@@ -182,9 +182,8 @@ bool LoadModelParamValues(StationData& record, int paramCount, const QString& mo
     if (modelName.startsWith(QLatin1String("VQ-M4")) && fileCount > 0) {
         paramCount = fileCount;
     }
-    const std::size_t n = static_cast<std::size_t>(std::max(paramCount, 0));
-    record.Values.assign(n, ParamValue());
-    record.ExtraValues.assign(n, ParamExtra());
+    record.Values.clear();
+    record.ExtraValues.clear();
     if (path.isEmpty()) {
         ShowMessage(15);
         return false;
@@ -195,8 +194,11 @@ bool LoadModelParamValues(StationData& record, int paramCount, const QString& mo
         ShowMessage(16);
         return false;
     }
+    const std::size_t n = std::min(static_cast<std::size_t>(std::max(paramCount, 0)), model.Records.size());
+    record.Values.resize(n);
+    record.ExtraValues.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const int number = i < model.Records.size() ? model.Records[i].ParamNo : 0;
+        const int number = model.Records[i].ParamNo;
         record.Values[i] = {static_cast<std::int16_t>(number), kNoValue, kNoValue};
         record.ExtraValues[i] = UnsetExtra(number);
     }

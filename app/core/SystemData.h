@@ -29,6 +29,8 @@ void BuildStationParamData(int count);
 // Resets one station's record and builds its values from the model definition file.
 void InitStationRecord(StationData& record, BasicSetting& basicEdit, SensorSetting& sensorEdit, int paramCount,
                        const QString& modelName, int station, float capacity);
-// Builds the station's Values and ExtraValues from the model definition file; False
-// after message 15 (no file) or 16 (no parameter section), the arrays then zeros.
+// Builds the station's Values and ExtraValues from the model definition file, one
+// element per record up to `paramCount` (a record the file lacks never becomes an
+// element); False after message 15 (no file) or 16 (a file the reader refuses), the
+// arrays then empty.
 bool LoadModelParamValues(StationData& record, int paramCount, const QString& modelName, int station, float capacity);

@@ -165,7 +165,7 @@ FixedText<8> NewFormatStamp()
     return stamp;
 }
 
-std::optional<SystemHeader> ReadHeaderOf(const std::string& bytes)
+std::optional<SystemHeader> ReadHeaderOf(std::string_view bytes)
 {
     ByteReader in(bytes);
     SystemHeader header;
@@ -176,6 +176,64 @@ std::optional<SystemHeader> ReadHeaderOf(const std::string& bytes)
     return header;
 }
 
+// The header and the records it announces, without anything after the last one.
+struct AnnouncedRecords {
+    std::string bytes;
+    SystemHeader header;
+    std::vector<RecordSpan> spans;
+};
+
+// Reads the header first, then only as far as its records reach; a file larger than
+// the format allows is not read. 0 or the error number.
+int ReadAnnounced(const QString& path, AnnouncedRecords& file)
+{
+    std::uint64_t size = 0;
+    if (int error = ReadFileStart(path, kHeaderSize, file.bytes, size); error != 0) {
+        return error;
+    }
+    if (size > kMaxSystemFileSize) {
+        return kErrBadFileLength;
+    }
+    const std::optional<SystemHeader> header = ReadHeaderOf(file.bytes);
+    if (!header) {
+        return kErrInputPastEnd;
+    }
+    file.header = *header;
+    if (int error = LocateRecords(file.header, static_cast<std::size_t>(size), file.spans); error != 0) {
+        return error;
+    }
+    const RecordSpan* last = file.spans.empty() ? nullptr : &file.spans.back();
+    const std::size_t end =
+        last ? last->offset + StationRecordSize(last->storedCount, last->sensor, last->newFormat) : kHeaderSize;
+    if (int error = ReadFileStart(path, end, file.bytes, size); error != 0) {
+        return error;
+    }
+    return file.bytes.size() < end ? kErrInputPastEnd : 0;
+}
+
+// True when every Single of the header and of the records is a number and no
+// configured station has a negative capacity.
+bool Plausible(const AnnouncedRecords& file)
+{
+    ByteReader header(file.bytes);
+    SystemHeader read;
+    ReadHeader(header, read);
+    if (!header.AllNumbers()) {
+        return false;
+    }
+    for (const RecordSpan& span : file.spans) {
+        if (file.header.Station[static_cast<std::size_t>(span.station)].Capacity < 0.0f) {
+            return false;
+        }
+        ByteReader in(std::string_view(file.bytes).substr(span.offset));
+        (void)ReadStoredRecord(in, span);
+        if (!in.AllNumbers()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadSystemFile(const QString& path)
@@ -184,22 +242,19 @@ bool ReadSystemFile(const QString& path)
         ShowMessage(310, path);
         return false;
     }
-    std::string bytes;
-    if (int error = ReadFileBytes(path, bytes); error != 0) {
+    AnnouncedRecords file;
+    if (int error = ReadAnnounced(path, file); error != 0) {
         return ReportReadError(error);
     }
-    std::optional<SystemHeader> header = ReadHeaderOf(bytes);
-    if (!header) {
-        return ReportReadError(kErrInputPastEnd);
+    if (!Plausible(file)) {
+        ShowMessage(18);
+        return false;
     }
-    std::vector<RecordSpan> spans;
-    if (int error = LocateRecords(*header, bytes.size(), spans); error != 0) {
-        return ReportReadError(error);
-    }
+    SystemHeader& header = file.header;
     std::vector<RecordSpan> known;
     QStringList leftOut;
-    for (const RecordSpan& span : spans) {
-        const QString model = header->Station[static_cast<std::size_t>(span.station)].ModelName.Trimmed();
+    for (const RecordSpan& span : file.spans) {
+        const QString model = header.Station[static_cast<std::size_t>(span.station)].ModelName.Trimmed();
         if (ModelKnown(model)) {
             known.push_back(span);
         } else {
@@ -212,15 +267,15 @@ bool ReadSystemFile(const QString& path)
     }
     std::vector<StationData> loaded;
     for (const RecordSpan& span : known) {
-        StationInfo& entry = header->Station[static_cast<std::size_t>(span.station)];
-        ByteReader in(std::string_view(bytes).substr(span.offset));
+        StationInfo& entry = header.Station[static_cast<std::size_t>(span.station)];
+        ByteReader in(std::string_view(file.bytes).substr(span.offset));
         loaded.push_back(LoadStationRecord(in, span, entry));
         entry.ParamCount = static_cast<std::int16_t>(loaded.back().Values.size());
     }
     for (const QString& station : leftOut) {
-        ClearStationInfo(header->Station[static_cast<std::size_t>(station.toInt())]);
+        ClearStationInfo(header.Station[static_cast<std::size_t>(station.toInt())]);
     }
-    SystemData().StationTable = *header;
+    SystemData().StationTable = header;
     SystemData().StationParams = std::move(loaded);
     SystemData().BasicEdit.assign(SystemData().StationParams.size(), BasicSetting());
     SystemData().SensorEdit.assign(SystemData().StationParams.size(), SensorSetting());
@@ -291,7 +346,8 @@ bool WriteSystemFile(const QString& path, int oldFormat)
 int ListSystemFileStations(const QString& path)
 {
     std::string bytes;
-    int error = ReadFileBytes(path, bytes);
+    std::uint64_t size = 0;
+    int error = ReadFileStart(path, kHeaderSize, bytes, size);
     std::optional<SystemHeader> header = error == 0 ? ReadHeaderOf(bytes) : std::nullopt;
     if (!header) {
         ReportReadError(error != 0 ? error : kErrInputPastEnd);
@@ -309,9 +365,8 @@ int ListSystemFileStations(const QString& path)
 
 int ReadSystemFileStation(const QString& path, int station)
 {
-    std::string bytes;
-    std::optional<SystemHeader> header = ReadFileBytes(path, bytes) == 0 ? ReadHeaderOf(bytes) : std::nullopt;
-    if (!header || station < 0 || station >= kStationCount) {
+    AnnouncedRecords file;
+    if (ReadAnnounced(path, file) != 0 || station < 0 || station >= kStationCount) {
         return 500;
     }
     const QString current = SystemData().CurrentStation >= 0 && SystemData().CurrentStation < kStationCount
@@ -319,20 +374,16 @@ int ReadSystemFileStation(const QString& path, int station)
                                       .StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)]
                                       .ModelName.Trimmed()
                                 : QString();
-    if (header->Station[static_cast<std::size_t>(station)].ModelName.Trimmed() != current) {
+    if (file.header.Station[static_cast<std::size_t>(station)].ModelName.Trimmed() != current) {
         return 19;
     }
     const auto end = std::find(SystemData().FileStationList.begin(), SystemData().FileStationList.end(), -1);
-    if (std::find(SystemData().FileStationList.begin(), end, station) == end) {
+    if (std::find(SystemData().FileStationList.begin(), end, station) == end || !Plausible(file)) {
         return 18;
     }
-    std::vector<RecordSpan> spans;
-    if (LocateRecords(*header, bytes.size(), spans) != 0) {
-        return 500;
-    }
-    for (const RecordSpan& span : spans) {
+    for (const RecordSpan& span : file.spans) {
         if (span.station == station) {
-            ByteReader in(std::string_view(bytes).substr(span.offset));
+            ByteReader in(std::string_view(file.bytes).substr(span.offset));
             SystemData().FileParams = {ReadStoredRecord(in, span)};
             return 0;
         }

@@ -7,8 +7,10 @@
 #include <QString>
 
 // Loads the file into the station table and the per-station data. False after
-// message 310 (no such file), 18 (no station of a known model) or 500 (a read error
-// or a file shorter than its header announces); the system data is then unchanged.
+// message 310 (no such file), 18 (no station of a known model, or a value that is
+// not a number, or a negative capacity) or 500 (a read error, a file shorter than its
+// header announces or larger than the format allows); the system data is then
+// unchanged. Only the header and the records it announces are read.
 // Stations whose model is not installed are left out (their records skipped) and
 // named in a message. A loaded file announces the station-table change.
 bool ReadSystemFile(const QString& path);
@@ -18,11 +20,12 @@ bool ReadSystemFile(const QString& path);
 // the old file whole.
 bool WriteSystemFile(const QString& path, int oldFormat);
 
-// Fills FileStationList from the file's header; the number of configured stations,
-// 0 after message 500.
+// Fills FileStationList from the file's header (nothing after it is read); the
+// number of configured stations, 0 after message 500.
 int ListSystemFileStations(const QString& path);
 
 // Reads the record of `station` into FileParams element 0: 0 when done, 19 when its
-// model differs from the current station's, 18 when it is not in FileStationList,
-// 500 on a read error (FileParams then unchanged).
+// model differs from the current station's, 18 when it is not in FileStationList or
+// the file holds a value that is not a number or a negative capacity, 500 on a read
+// error (FileParams then unchanged).
 int ReadSystemFileStation(const QString& path, int station);

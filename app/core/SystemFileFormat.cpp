@@ -1,6 +1,7 @@
 #include "app/core/SystemFileFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 void ByteReader::Skip(std::size_t n)
@@ -47,6 +48,7 @@ float ByteReader::Single()
                          (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     float v = 0.0f;
     std::memcpy(&v, &bits, 4);
+    allNumbers_ = allNumbers_ && std::isfinite(v);
     return v;
 }
 
@@ -69,12 +71,6 @@ void ByteWriter::Single(float v)
 bool IsNewFormatStamp(const FixedText<8>& stamp)
 {
     return std::string_view(stamp.Bytes.data(), 4).compare("Ver3") >= 0;
-}
-
-std::size_t StationRecordSize(int paramCount, bool sensor, bool newFormat)
-{
-    const auto n = static_cast<std::size_t>(paramCount);
-    return kListsSize + kValueSize * n + kBasicSize + (sensor ? kSensorSize : 0) + (newFormat ? kExtraSize * n : 0);
 }
 
 void ReadHeader(ByteReader& in, SystemHeader& header)

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,14 @@ inline constexpr std::size_t kSensorSize = 6;
 inline constexpr std::size_t kExtraSize = 122;
 
 // Reads fields from the front of a byte buffer; a read past the end marks it failed
-// and yields zeros.
+// and yields zeros. A Single that is not a number (NaN, infinite) is read as it is
+// and remembered.
 class ByteReader {
 public:
     explicit ByteReader(std::string_view data) : data_(data) {}
     [[nodiscard]] bool Ok() const { return ok_; }
+    // False once a Single read was NaN or infinite.
+    [[nodiscard]] bool AllNumbers() const { return allNumbers_; }
     [[nodiscard]] std::size_t Remaining() const { return data_.size() - pos_; }
     void Skip(std::size_t n);
     void Bytes(char* out, std::size_t n);
@@ -36,6 +40,7 @@ private:
     std::string_view data_;
     std::size_t pos_ = 0;
     bool ok_ = true;
+    bool allNumbers_ = true;
 };
 
 class ByteWriter {
@@ -55,7 +60,17 @@ private:
 
 // The length of a station's record: N values, the sensor selection when `sensor`,
 // the further values when `newFormat`. N must not be negative.
-[[nodiscard]] std::size_t StationRecordSize(int paramCount, bool sensor, bool newFormat);
+[[nodiscard]] constexpr std::size_t StationRecordSize(int paramCount, bool sensor, bool newFormat)
+{
+    const auto n = static_cast<std::size_t>(paramCount);
+    return kListsSize + kValueSize * n + kBasicSize + (sensor ? kSensorSize : 0) + (newFormat ? kExtraSize * n : 0);
+}
+
+// The largest file the format can describe: every station configured with the
+// largest count, sensor selection and further values. Nothing beyond it is read.
+inline constexpr std::size_t kMaxSystemFileSize =
+    kHeaderSize +
+    static_cast<std::size_t>(kStationCount) * StationRecordSize(std::numeric_limits<std::int16_t>::max(), true, true);
 
 void ReadHeader(ByteReader& in, SystemHeader& header);
 void WriteHeader(ByteWriter& out, const SystemHeader& header);

@@ -114,6 +114,11 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
     std::vector<StationModel> models;
     const std::vector<std::filesystem::path> files = ModelFilesIn(folder);
     for (const std::filesystem::path& file : files) {
+        std::error_code sizeError;
+        if (std::filesystem::file_size(file, sizeError) > kMaxModelFileSize || sizeError) {
+            note += file.filename().string() + ": larger than a model file can be; ";
+            continue;
+        }
         std::ifstream in(file, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ModelFileContents contents;

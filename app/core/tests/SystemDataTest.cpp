@@ -1,8 +1,10 @@
 #include "app/core/SystemData.h"
 #include "app/core/ConfiguredStations.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
+#include "modelfile/ModelFile.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +73,15 @@ TEST_F(SystemDataTest, FreshRecordsCarryTheModelsNumbersAndMarkers)
     BuildStationParamData(SystemData().ConfiguredCount);
     ASSERT_EQ(SystemData().StationParams.size(), 1u);
     const StationData& d = SystemData().StationParams[0];
-    ASSERT_EQ(d.Values.size(), 6u);
+    // The file holds four records; the count of six adds no parameter 0 after them.
+    ASSERT_EQ(d.Values.size(), 4u);
+    EXPECT_EQ(d.ExtraValues.size(), 4u);
     EXPECT_EQ(d.Values[1].ParamNo, 900);
     EXPECT_EQ(d.Values[1].Present, kNoValue);
     EXPECT_EQ(d.ExtraValues[1].Value[13], kNoExtraValue);
     EXPECT_EQ(d.ExtraValues[1].Value[14], 0.0f);
     EXPECT_EQ(d.ExtraValues[0].Value[0], kNoValue);
-    EXPECT_EQ(d.Values[4].ParamNo, 0);
+    EXPECT_EQ(d.Values[3].ParamNo, 902);
     EXPECT_EQ(d.Kobetu1[31], -1);
     EXPECT_EQ(d.ProgramUpdated[0].Direction, 255);
     EXPECT_EQ(d.Basic.ApplyMotor, 255);
@@ -85,14 +89,55 @@ TEST_F(SystemDataTest, FreshRecordsCarryTheModelsNumbersAndMarkers)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(SystemDataTest, MissingModelFileGivesMessage15AndZeros)
+TEST_F(SystemDataTest, MissingModelFileGivesMessage15AndNoValues)
 {
     StationData d;
+    d.Values.resize(2);
     EXPECT_FALSE(LoadModelParamValues(d, 3, QStringLiteral("VQ-NONE"), 0, 1.0f));
-    ASSERT_EQ(d.Values.size(), 3u);
-    EXPECT_EQ(d.Values[2].Present, 0.0f);
+    EXPECT_TRUE(d.Values.empty());
+    EXPECT_TRUE(d.ExtraValues.empty());
     ASSERT_EQ(boxes.boxes.size(), 1u);
 }
+
+struct RefusedModelFileCase {
+    const char* label;
+    std::string text;
+    int messageText;
+};
+
+class RefusedModelFileTest : public ::testing::TestWithParam<RefusedModelFileCase> {
+protected:
+    DataFolder folder;
+    BoxRecorder boxes;
+};
+
+// A model file the reader refuses gives message 16 (or 15 when the model list already
+// left it out) and no values at all: nothing of it becomes a parameter 0 with values 0.
+TEST_P(RefusedModelFileTest, GivesMessage16AndNoValues)
+{
+    folder.Write("files/us/A.INE", GetParam().text);
+    DataFolder::LoadModels();
+    StationData d;
+    EXPECT_FALSE(LoadModelParamValues(d, 3, QStringLiteral("VQ-K340"), 0, 0.4f)) << GetParam().label;
+    EXPECT_TRUE(d.Values.empty()) << GetParam().label;
+    EXPECT_TRUE(d.ExtraValues.empty()) << GetParam().label;
+    ASSERT_EQ(boxes.boxes.size(), 1u) << GetParam().label;
+    EXPECT_TRUE(boxes.boxes[0].message.contains(LoadText(GetParam().messageText))) << GetParam().label;
+}
+
+const std::string kHead = "[Inverter]\r\nName=VQ-K340\r\nCapacity0=0.4\r\nICapacity0=1.2\r\nParamater=3\r\n";
+const std::string kRecord = "0,1,11,A,,1,-1,-1,0,0,0,1,0,9999\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedModelFileTest,
+    ::testing::Values(RefusedModelFileCase{"cut inside a record", kHead + "[Paramater]\r\n" + kRecord + "0,2,12,B,",
+                                           1246},
+                      RefusedModelFileCase{"fewer records than counted", kHead + "[Paramater]\r\n" + kRecord, 1246},
+                      RefusedModelFileCase{"no record section", kHead, 1246},
+                      RefusedModelFileCase{"larger than a model file can be",
+                                           kHead + "[Paramater]\r\n" + kRecord + kRecord + kRecord +
+                                               std::string(kMaxModelFileSize, ' '),
+                                           1245}));
 
 TEST_F(SystemDataTest, ClearingEmptiesTheTableButKeepsTheComment)
 {

@@ -1,13 +1,18 @@
 #include "app/core/SystemFile.h"
 #include "SystemFileBytes.h"
 #include "app/core/ConfiguredStations.h"
+#include "app/core/FileErrors.h"
 #include "app/core/RuntimeError.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -162,6 +167,102 @@ TEST_F(SystemFileTest, CountsBeyondTheFileGiveMessage500AndChangeNothing)
         EXPECT_EQ(SystemData().StationParams.size(), 2u);
         EXPECT_EQ(SystemData().StationParams[0].Values[0].Present, 10.0f);
     }
+}
+
+// Where single-precision fields of TwoStations lie: the capacities in the header,
+// then in station 3's record a step frequency, a present and an updated value, the
+// motor capacity of the basic settings and a further value.
+constexpr std::size_t kStation3Capacity = 72 + 78 * 3 + 64;
+constexpr std::size_t kStation0Capacity = 72 + 64;
+constexpr std::size_t kRecord3 = 2568;
+constexpr std::size_t kFirstValue3 = kRecord3 + 732;
+constexpr std::size_t kBasic3 = kFirstValue3 + 4 * 10;
+
+struct ImplausibleCase {
+    const char* label;
+    std::size_t offset;
+    float value;
+};
+
+class ImplausibleSystemFileTest : public SystemFileTest, public ::testing::WithParamInterface<ImplausibleCase> {};
+
+std::string Patched(std::string bytes, std::size_t offset, float value)
+{
+    SystemFileBytes f;
+    f.Float(value);
+    bytes.replace(offset, 4, f.Bytes());
+    return bytes;
+}
+
+TEST_P(ImplausibleSystemFileTest, IsRefusedWithMessage18AndChangesNothing)
+{
+    const ImplausibleCase& c = GetParam();
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    boxes.boxes.clear();
+    const std::string bad = Patched(TwoStations("Ver3.0E ", true), c.offset, c.value);
+    EXPECT_FALSE(Load(bad)) << c.label;
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.label;
+    EXPECT_TRUE(boxes.boxes[0].message.contains(LoadText(1248))) << c.label;
+    EXPECT_EQ(SystemData().StationTable.Station[3].Capacity, 7.5f) << c.label;
+    ASSERT_EQ(SystemData().StationParams.size(), 2u) << c.label;
+    EXPECT_EQ(SystemData().StationParams[0].Values[0].Present, 10.0f) << c.label;
+    EXPECT_EQ(SystemData().CurrentSystemFile, folder.Path("in.dsf")) << c.label;
+
+    folder.Write("other.dsf", bad);
+    ASSERT_EQ(ListSystemFileStations(folder.Path("other.dsf")), 2) << c.label;
+    SystemData().CurrentStation = 3;
+    SystemData().FileParams.clear();
+    EXPECT_EQ(ReadSystemFileStation(folder.Path("other.dsf"), 3), 18) << c.label;
+    EXPECT_TRUE(SystemData().FileParams.empty()) << c.label;
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(Values, ImplausibleSystemFileTest,
+                         ::testing::Values(ImplausibleCase{"capacity NaN", kStation3Capacity, kNaN},
+                                           ImplausibleCase{"capacity infinite", kStation3Capacity, kInfinity},
+                                           ImplausibleCase{"capacity negative", kStation3Capacity, -7.5f},
+                                           ImplausibleCase{"unconfigured station's capacity NaN", kStation0Capacity,
+                                                           kNaN},
+                                           ImplausibleCase{"step frequency NaN", kRecord3 + 192 + 1, kNaN},
+                                           ImplausibleCase{"present value NaN", kFirstValue3 + 2, kNaN},
+                                           ImplausibleCase{"updated value infinite", kFirstValue3 + 10 + 6, -kInfinity},
+                                           ImplausibleCase{"motor capacity NaN", kBasic3 + 1, kNaN},
+                                           ImplausibleCase{"further value infinite", kBasic3 + 33 + 2, kInfinity}));
+
+TEST_F(SystemFileTest, NegativeStoredValuesAreValues)
+{
+    const std::string bytes = Patched(TwoStations("Ver3.0E ", true), kFirstValue3 + 10 + 2, -400.0f);
+    ASSERT_TRUE(Load(bytes));
+    EXPECT_EQ(SystemData().StationParams[0].Values[1].Present, -400.0f);
+    EXPECT_EQ(Save(0), bytes);
+}
+
+TEST_F(SystemFileTest, OnlyTheAnnouncedRecordsAreRead)
+{
+    const std::string original = TwoStations("Ver3.0E ", true);
+    folder.Write("in.dsf", original);
+    std::filesystem::resize_file(folder.Path("in.dsf").toStdString(), original.size() + (64u << 20));
+    ASSERT_TRUE(ReadSystemFile(folder.Path("in.dsf")));
+    BuildConfiguredStationList();
+    EXPECT_EQ(Save(0), original);
+}
+
+TEST_F(SystemFileTest, LargerThanTheFormatAllowsGivesMessage500AndChangesNothing)
+{
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    boxes.boxes.clear();
+    folder.Write("huge.dsf", TwoStations("Ver3.0E ", true));
+    std::filesystem::resize_file(folder.Path("huge.dsf").toStdString(), std::uintmax_t{1} << 30);
+    EXPECT_FALSE(ReadSystemFile(folder.Path("huge.dsf")));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(CurrentError().Number, kErrBadFileLength);
+    EXPECT_EQ(SystemData().CurrentSystemFile, folder.Path("in.dsf"));
+    EXPECT_EQ(SystemData().StationParams[0].Values[0].Present, 10.0f);
+    SystemData().CurrentStation = 3;
+    EXPECT_EQ(ReadSystemFileStation(folder.Path("huge.dsf"), 3), 500);
+    EXPECT_EQ(ListSystemFileStations(folder.Path("huge.dsf")), 2);
 }
 
 TEST_F(SystemFileTest, MissingFileGivesMessage310)
