@@ -18,6 +18,11 @@ bool IsLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
+bool IsItemEnd(char c)
+{
+    return c == ',' || IsLineEnd(c);
+}
+
 // Reads one item of `data` from `pos` and consumes its delimiter (a comma, or a
 // line end with CR LF taken as one); `comma` tells whether the delimiter was a comma.
 std::string_view ReadItem(std::string_view data, std::size_t& pos, bool& comma)
@@ -225,13 +230,48 @@ std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
 void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& items)
 {
     items.clear();
-    std::size_t pos = 0;
-    bool comma = false;
-    do {
-        items.push_back(ReadItem(line, pos, comma));
-    } while (pos < line.size());
-    if (comma) {
-        items.emplace_back();  // a comma at the end of the line opens one more, empty item
+    const char* const end = line.data() + line.size();
+    const char* p = line.data();
+    for (;;) {
+        while (p < end && IsBlank(*p)) {
+            ++p;
+        }
+        if (p < end && *p == '"') {
+            // A quoted item: the general reader, from here to the end of the item.
+            std::size_t pos = static_cast<std::size_t>(p - line.data());
+            bool comma = false;
+            items.push_back(ReadItem(line, pos, comma));
+            p = line.data() + pos;
+            if (p < end) {
+                continue;
+            }
+            if (comma) {
+                items.emplace_back();  // a comma at the end of the line opens one more, empty item
+            }
+            return;
+        }
+        const char* stop = p;
+        while (stop < end && !IsItemEnd(*stop)) {
+            ++stop;
+        }
+        const char* last = stop;
+        while (last > p && IsBlank(last[-1])) {
+            --last;
+        }
+        items.emplace_back(p, static_cast<std::size_t>(last - p));
+        if (stop == end) {
+            return;
+        }
+        p = stop + 1;
+        if (*stop == '\r' && p < end && *p == '\n') {
+            ++p;
+        }
+        if (p == end) {
+            if (*stop == ',') {
+                items.emplace_back();  // a comma at the end of the line opens one more, empty item
+            }
+            return;
+        }
     }
 }
 

@@ -4,8 +4,6 @@
 #include "modelfile/TextDecode.h"
 #include "platform/CodePage.h"
 
-#include <algorithm>
-
 namespace {
 
 bool IsBlankLine(std::string_view line)
@@ -28,7 +26,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail)
     return true;
 }
 
-// The record lines of the record section in UTF-8 into `out`.
+// The record lines of the record section in UTF-8 into `out`, room made for the
+// records its (checked) Paramater count announces.
 bool ParseParamSection(std::string utf8, ModelFileContents& out, std::string& error)
 {
     auto text = std::make_shared<const std::string>(std::move(utf8));
@@ -38,7 +37,7 @@ bool ParseParamSection(std::string utf8, ModelFileContents& out, std::string& er
     items.reserve(32);
     std::size_t pos = 0;
     const std::string_view all = *text;
-    out.Records.reserve(static_cast<std::size_t>(std::count(all.begin(), all.end(), '\n')) + 1);
+    out.Records.reserve(static_cast<std::size_t>(out.Info.Paramater));
     out.Text = std::move(text);
     while (pos < all.size()) {
         const std::size_t lf = all.find('\n', pos);
@@ -52,7 +51,7 @@ bool ParseParamSection(std::string utf8, ModelFileContents& out, std::string& er
         }
         ParamRecord& record = out.Records.emplace_back();
         RecordError refused;
-        if (!ParseParamRecord(line, record, refused, items)) {
+        if (!ReadParamRecord(line, record, refused, items)) {
             out.Records.pop_back();
             error = refused.Description;
             out.Stop = std::move(refused);

@@ -3,6 +3,8 @@
 #include "modelfile/CommaItems.h"
 #include "modelfile/NumberText.h"
 
+#include <limits>
+
 namespace {
 
 constexpr std::size_t kHeadFields = 12;
@@ -18,10 +20,73 @@ std::optional<float> ToSingle(double value)
     return static_cast<float>(value);
 }
 
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// A plain decimal field: an optional sign, digits and at most one decimal point,
+// with blanks around it allowed, as most fields are written. Read straight from the
+// text; nullopt for anything else (then the general reader decides).
+struct PlainDecimal {
+    double value = 0.0;
+    bool whole = true;  // no decimal point
+};
+
+// Decimal digits that always fit a double's mantissa exactly, and the powers of ten
+// that are exact doubles up to that many fraction digits.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+std::optional<PlainDecimal> ReadPlainDecimal(std::string_view item)
+{
+    const char* p = item.data();
+    const char* end = p + item.size();
+    while (p < end && IsBlank(*p)) {
+        ++p;
+    }
+    while (end > p && IsBlank(end[-1])) {
+        --end;
+    }
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) {
+        ++p;
+    }
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t fraction = 0;
+    bool point = false;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++count;
+            fraction += point ? 1 : 0;
+        } else if (*p == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || count > kExactDigits) {
+        return std::nullopt;
+    }
+    // Few enough digits to be exact in a double: one correctly rounded division, as
+    // the general reader does.
+    const double value =
+        fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
+    return PlainDecimal{negative ? -value : value, !point};
+}
+
 template <typename T>
 std::optional<RecordFault> ReadNumber(std::string_view item, std::optional<T> (*convert)(double), T& value)
 {
-    const std::optional<double> number = WholeNumber(item);
+    std::optional<double> number;
+    if (const std::optional<PlainDecimal> plain = ReadPlainDecimal(item)) {
+        number = plain->value;
+    } else {
+        number = WholeNumber(item);
+    }
     if (!number) {
         return RecordFault::NotANumber;
     }
@@ -30,6 +95,23 @@ std::optional<RecordFault> ReadNumber(std::string_view item, std::optional<T> (*
         return RecordFault::TooLarge;
     }
     value = *converted;
+    return std::nullopt;
+}
+
+// A whole-number field straight into its type when it is plain digits, else through
+// the general reader (fractions rounded half to even, radix forms).
+template <typename T>
+std::optional<RecordFault> ReadWhole(std::string_view item, std::optional<T> (*convert)(double), T& value)
+{
+    const std::optional<PlainDecimal> plain = ReadPlainDecimal(item);
+    if (!plain || !plain->whole) {
+        return ReadNumber(item, convert, value);
+    }
+    if (plain->value < static_cast<double>(std::numeric_limits<T>::min()) ||
+        plain->value > static_cast<double>(std::numeric_limits<T>::max())) {
+        return RecordFault::TooLarge;
+    }
+    value = static_cast<T>(plain->value);
     return std::nullopt;
 }
 
@@ -174,12 +256,12 @@ void ReadNumberFields(ParamRecord& r)
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::int16_t& value)
 {
-    return ReadNumber(item, &ToInteger, value);
+    return ReadWhole(item, &ToInteger, value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t& value)
 {
-    return ReadNumber(item, &ToByte, value);
+    return ReadWhole(item, &ToByte, value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
@@ -187,26 +269,30 @@ std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
     return ReadNumber(item, &ToSingle, value);
 }
 
-bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error, Items& items)
+bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error, Items& items)
 {
     SplitCommaLineViews(line, items);
-    ParamRecord r;
     std::size_t at = kHeadFields;
-    if (!ReadHead(items, r, error) || !ReadRanges(items, at, r, error) || !ReadConditions(items, at, r, error)) {
+    if (!ReadHead(items, record, error) || !ReadRanges(items, at, record, error) ||
+        !ReadConditions(items, at, record, error)) {
         return false;
     }
     if (at != items.size()) {
-        return Refuse(error, RecordFault::LeftOver, "The record" + Of(r) + " has fields left over.");
+        return Refuse(error, RecordFault::LeftOver, "The record" + Of(record) + " has fields left over.");
     }
-    ReadNumberFields(r);
-    record = std::move(r);
+    ReadNumberFields(record);
     return true;
 }
 
 bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error)
 {
     Items items;
-    return ParseParamRecord(line, record, error, items);
+    ParamRecord read;
+    if (!ReadParamRecord(line, read, error, items)) {
+        return false;
+    }
+    record = std::move(read);
+    return true;
 }
 
 std::string FormatParamRecord(const ParamRecord& record)

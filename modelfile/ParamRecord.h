@@ -74,9 +74,11 @@ struct ParamRecord {
 // negative, the line ends inside the record or fields are left over.
 [[nodiscard]] bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error);
 
-// The same reusing `items` as room for the line's items, for reading many lines.
-[[nodiscard]] bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error,
-                                    std::vector<std::string_view>& items);
+// The same straight into `record`, a default record, for reading many lines: `items`
+// is reused as room for the line's items, and on a refusal `record` holds what was
+// read before it.
+[[nodiscard]] bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error,
+                                   std::vector<std::string_view>& items);
 
 // The record line in UTF-8 (without the line end): RangeCount pairs, or the one pair
 // of a RangeCount 0 record that carries one.
