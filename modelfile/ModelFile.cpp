@@ -26,11 +26,21 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail)
     return true;
 }
 
+// The record section in UTF-8, in a block a later file reuses.
+ModelText SectionText(std::string_view bytes, int codePage)
+{
+    if (IsPlainAscii(bytes)) {
+        return {bytes.data(), bytes.size()};
+    }
+    const std::string decoded = DecodeText(bytes, codePage);
+    return {decoded.data(), decoded.size()};
+}
+
 // The record lines of the record section in UTF-8 into `out`, room made for the
 // records its (checked) Paramater count announces.
-bool ParseParamSection(std::string utf8, ModelFileContents& out, std::string& error)
+bool ParseParamSection(ModelText utf8, ModelFileContents& out, std::string& error)
 {
-    auto text = std::make_shared<const std::string>(std::move(utf8));
+    auto text = std::make_shared<const ModelText>(std::move(utf8));
     out.Records.clear();
     out.Stop.reset();
     std::vector<std::string_view> items;
@@ -97,7 +107,7 @@ bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out
         error = "The file has no parameter section.";
         return false;
     }
-    const bool whole = ParseParamSection(DecodeText(bytes.substr(start), codePage), read, error);
+    const bool whole = ParseParamSection(SectionText(bytes.substr(start), codePage), read, error);
     const bool complete = whole && read.Records.size() >= static_cast<std::size_t>(read.Info.Paramater);
     if (whole && !complete) {
         error = "The file ends after " + std::to_string(read.Records.size()) + " of its " +
@@ -107,7 +117,7 @@ bool ParseModelFile(std::string_view bytes, int codePage, ModelFileContents& out
     return complete;
 }
 
-std::string FormatModelFile(const MachineInfo& info, const std::vector<ParamRecord>& records, int codePage)
+std::string FormatModelFile(const MachineInfo& info, std::span<const ParamRecord> records, int codePage)
 {
     std::string text = "[Inverter]\r\n";
     const auto key = [&text](const std::string& name, std::string_view value) {

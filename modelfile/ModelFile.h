@@ -6,10 +6,12 @@
 
 #include "modelfile/MachineInfo.h"
 #include "modelfile/ParamRecord.h"
+#include "modelfile/RecycledBlocks.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,13 +23,18 @@ inline constexpr std::string_view kParamSectionHeader = "[Paramater]";
 // count (32767) at 512 bytes a record, where the largest shipped record is about 110.
 inline constexpr std::uint64_t kMaxModelFileSize = 32767ull * 512;
 
+// The records of a file and the text they view, in blocks that the next file read
+// reuses once these are released.
+using ParamRecords = std::vector<ParamRecord, RecycledAllocator<ParamRecord>>;
+using ModelText = std::basic_string<char, std::char_traits<char>, RecycledAllocator<char>>;
+
 // A whole file read once: the machine information and every record line after
 // "[Paramater]". The records' texts view Text, the record section decoded to UTF-8,
 // which copies of the contents share.
 struct ModelFileContents {
     MachineInfo Info;
-    std::vector<ParamRecord> Records;
-    std::shared_ptr<const std::string> Text;
+    ParamRecords Records;
+    std::shared_ptr<const ModelText> Text;
     // The record that ended the reading, when one could not be read; Records then
     // holds those before it.
     std::optional<RecordError> Stop;
@@ -48,5 +55,4 @@ struct ModelFileContents {
 
 // The whole file in `codePage`, CR LF after every line; Paramater written as the
 // record count.
-[[nodiscard]] std::string FormatModelFile(const MachineInfo& info, const std::vector<ParamRecord>& records,
-                                          int codePage);
+[[nodiscard]] std::string FormatModelFile(const MachineInfo& info, std::span<const ParamRecord> records, int codePage);

@@ -25,68 +25,65 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// A plain decimal field: an optional sign, digits and at most one decimal point,
-// with blanks around it allowed, as most fields are written. Read straight from the
-// text; nullopt for anything else (then the general reader decides).
-struct PlainDecimal {
-    double value = 0.0;
-    bool whole = true;  // no decimal point
-};
-
 // Decimal digits that always fit a double's mantissa exactly, and the powers of ten
 // that are exact doubles up to that many fraction digits.
-constexpr std::size_t kExactDigits = 15;
+constexpr int kExactDigits = 15;
 constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
-std::optional<PlainDecimal> ReadPlainDecimal(std::string_view item)
+// A plain decimal field, as nearly every field is written: an optional sign, digits
+// and at most one decimal point, blanks around it allowed. Read straight from the
+// text into `value` (`fraction` digits after the point); false for anything else,
+// which the general reader then decides.
+bool ReadPlain(std::string_view item, double& value, int& fraction)
 {
     const char* p = item.data();
     const char* end = p + item.size();
-    while (p < end && IsBlank(*p)) {
-        ++p;
-    }
-    while (end > p && IsBlank(end[-1])) {
-        --end;
-    }
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) {
-        ++p;
-    }
-    std::uint64_t digits = 0;
-    std::size_t count = 0;
-    std::size_t fraction = 0;
-    bool point = false;
-    for (; p < end; ++p) {
-        if (*p >= '0' && *p <= '9') {
-            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-            ++count;
-            fraction += point ? 1 : 0;
-        } else if (*p == '.' && !point) {
-            point = true;
-        } else {
-            return std::nullopt;
+    if (p < end && (IsBlank(*p) || IsBlank(end[-1]))) {
+        while (p < end && IsBlank(*p)) {
+            ++p;
+        }
+        while (end > p && IsBlank(end[-1])) {
+            --end;
         }
     }
+    if (p == end || end - p > kExactDigits + 2) {
+        return false;
+    }
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') {
+        ++p;
+    }
+    const char* point = nullptr;
+    const char* const first = p;
+    std::uint64_t digits = 0;
+    for (; p < end; ++p) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+        } else if (*p == '.' && !point) {
+            point = p;
+        } else {
+            return false;
+        }
+    }
+    const auto count = static_cast<int>(end - first) - (point ? 1 : 0);
     if (count == 0 || count > kExactDigits) {
-        return std::nullopt;
+        return false;
     }
     // Few enough digits to be exact in a double: one correctly rounded division, as
     // the general reader does.
-    const double value =
-        fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
-    return PlainDecimal{negative ? -value : value, !point};
+    fraction = point ? static_cast<int>(end - point - 1) : 0;
+    value = fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
+    value = negative ? -value : value;
+    return true;
 }
 
+// Any number field through the general reader, converted into its type.
 template <typename T>
-std::optional<RecordFault> ReadNumber(std::string_view item, std::optional<T> (*convert)(double), T& value)
+std::optional<RecordFault> ReadGeneral(std::string_view item, std::optional<T> (*convert)(double), T& value)
 {
-    std::optional<double> number;
-    if (const std::optional<PlainDecimal> plain = ReadPlainDecimal(item)) {
-        number = plain->value;
-    } else {
-        number = WholeNumber(item);
-    }
+    const std::optional<double> number = WholeNumber(item);
     if (!number) {
         return RecordFault::NotANumber;
     }
@@ -103,15 +100,16 @@ std::optional<RecordFault> ReadNumber(std::string_view item, std::optional<T> (*
 template <typename T>
 std::optional<RecordFault> ReadWhole(std::string_view item, std::optional<T> (*convert)(double), T& value)
 {
-    const std::optional<PlainDecimal> plain = ReadPlainDecimal(item);
-    if (!plain || !plain->whole) {
-        return ReadNumber(item, convert, value);
+    double plain = 0.0;
+    int fraction = 0;
+    if (!ReadPlain(item, plain, fraction) || fraction != 0) {
+        return ReadGeneral(item, convert, value);
     }
-    if (plain->value < static_cast<double>(std::numeric_limits<T>::min()) ||
-        plain->value > static_cast<double>(std::numeric_limits<T>::max())) {
+    if (plain < static_cast<double>(std::numeric_limits<T>::min()) ||
+        plain > static_cast<double>(std::numeric_limits<T>::max())) {
         return RecordFault::TooLarge;
     }
-    value = static_cast<T>(plain->value);
+    value = static_cast<T>(plain);
     return std::nullopt;
 }
 
@@ -266,7 +264,13 @@ std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t&
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
 {
-    return ReadNumber(item, &ToSingle, value);
+    double plain = 0.0;
+    int fraction = 0;
+    if (ReadPlain(item, plain, fraction)) {
+        value = static_cast<float>(plain);  // at most 15 digits: within a Single's range
+        return std::nullopt;
+    }
+    return ReadGeneral(item, &ToSingle, value);
 }
 
 bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error, Items& items)

@@ -3,6 +3,8 @@
 // the number fields read once as numbers.
 #pragma once
 
+#include "modelfile/SmallList.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,7 +55,7 @@ struct ParamRecord {
     std::string_view FuncCode;
     std::string_view RangeCheck;
     std::int16_t RangeCount = 0;
-    std::vector<SettingRange> Ranges;
+    SmallList<SettingRange, 2> Ranges;
     std::vector<PrCond> Conds;
 
     // Pr, HelpId, Min, FuncCode and RangeCheck read as the numbers they stand for
