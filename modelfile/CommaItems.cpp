@@ -183,6 +183,54 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
     return s[0] == '-' ? -value : value;
 }
 
+// Scans an unquoted item from `p` (its leading blanks already skipped) to its
+// delimiter, reading it as a plain decimal on the way; `stop` gets the delimiter's
+// position or `end`.
+CommaItem ScanItem(const char* p, const char* end, const char*& stop)
+{
+    const char* q = p;
+    const bool negative = q < end && *q == '-';
+    if (q < end && (*q == '-' || *q == '+')) {
+        ++q;
+    }
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    int fraction = -1;  // -1 until a point
+    for (; q < end; ++q) {
+        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
+        if (digit < 10) {
+            digits = digits * 10 + digit;
+            ++count;
+            fraction += fraction >= 0 ? 1 : 0;
+        } else if (*q == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            break;
+        }
+    }
+    while (q < end && IsBlank(*q)) {
+        ++q;
+    }
+    const bool plain = count > 0 && count <= kExactDigits && (q == end || IsItemEnd(*q));
+    while (q < end && !IsItemEnd(*q)) {
+        ++q;
+    }
+    stop = q;
+    while (q > p && IsBlank(q[-1])) {
+        --q;
+    }
+    CommaItem item{std::string_view(p, static_cast<std::size_t>(q - p))};
+    if (plain) {
+        // Few enough digits to be exact in a double: one correctly rounded division,
+        // as the general reader does.
+        item.Fraction = static_cast<std::int8_t>(std::max(fraction, 0));
+        const double value = item.Fraction == 0 ? static_cast<double>(digits)
+                                                : static_cast<double>(digits) / kPowersOfTen[item.Fraction];
+        item.Plain = negative ? -value : value;
+    }
+    return item;
+}
+
 double NumberAtStart(std::string_view s, std::size_t& consumed)
 {
     if (!s.empty() && s[0] == '&') {
@@ -221,13 +269,18 @@ std::vector<std::string> SplitCommaLine(std::string_view line)
 
 std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
 {
-    std::vector<std::string_view> items;
+    std::vector<CommaItem> items;
     items.reserve(16);
-    SplitCommaLineViews(line, items);
-    return items;
+    SplitCommaLineItems(line, items);
+    std::vector<std::string_view> views;
+    views.reserve(items.size());
+    for (const CommaItem& item : items) {
+        views.push_back(item.Text);
+    }
+    return views;
 }
 
-void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& items)
+void SplitCommaLineItems(std::string_view line, std::vector<CommaItem>& items)
 {
     items.clear();
     const char* const end = line.data() + line.size();
@@ -236,11 +289,12 @@ void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& i
         while (p < end && IsBlank(*p)) {
             ++p;
         }
+        const char* stop = end;
         if (p < end && *p == '"') {
             // A quoted item: the general reader, from here to the end of the item.
             std::size_t pos = static_cast<std::size_t>(p - line.data());
             bool comma = false;
-            items.push_back(ReadItem(line, pos, comma));
+            items.push_back({ReadItem(line, pos, comma)});
             p = line.data() + pos;
             if (p < end) {
                 continue;
@@ -250,15 +304,7 @@ void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& i
             }
             return;
         }
-        const char* stop = p;
-        while (stop < end && !IsItemEnd(*stop)) {
-            ++stop;
-        }
-        const char* last = stop;
-        while (last > p && IsBlank(last[-1])) {
-            --last;
-        }
-        items.emplace_back(p, static_cast<std::size_t>(last - p));
+        items.push_back(ScanItem(p, end, stop));
         if (stop == end) {
             return;
         }
@@ -273,6 +319,21 @@ void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& i
             return;
         }
     }
+}
+
+CommaItem PlainDecimalItem(std::string_view text)
+{
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && IsBlank(*p)) {
+        ++p;
+    }
+    const char* stop = end;
+    CommaItem item = ScanItem(p, end, stop);
+    if (stop != end) {
+        item.Fraction = -1;  // a comma or line end inside: not one plain number
+    }
+    return item;
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view text)

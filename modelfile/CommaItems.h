@@ -30,12 +30,26 @@ private:
     std::size_t pos_ = 0;
 };
 
+// One item of a line as the splitter found it: its text (a view into the line) and,
+// when the text is a plain decimal (an optional sign, 1 to 15 digits, at most one
+// point, no quotes), its number, read on the same pass over the bytes.
+struct CommaItem {
+    std::string_view Text;
+    double Plain = 0.0;
+    // Digits after the point of a plain decimal; -1 when the text is not one.
+    std::int8_t Fraction = -1;
+};
+
 // The items of one line (without its line end). An empty line is one empty item.
 [[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
 // The same as views into the line, without copying.
 [[nodiscard]] std::vector<std::string_view> SplitCommaLineViews(std::string_view line);
-// The same into `items` (cleared first), reusing its room.
-void SplitCommaLineViews(std::string_view line, std::vector<std::string_view>& items);
+// The same with their plain numbers into `items` (cleared first), reusing its room.
+void SplitCommaLineItems(std::string_view line, std::vector<CommaItem>& items);
+
+// A text (blanks around it allowed) read as a plain decimal the way the splitter
+// reads an item.
+[[nodiscard]] CommaItem PlainDecimalItem(std::string_view text);
 
 // The lines of a text, split at LF with a CR before it dropped; a final line
 // without a line end counts, an empty tail after the last line end does not.

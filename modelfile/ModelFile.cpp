@@ -43,7 +43,7 @@ bool ParseParamSection(ModelText utf8, ModelFileContents& out, std::string& erro
     auto text = std::make_shared<const ModelText>(std::move(utf8));
     out.Records.clear();
     out.Stop.reset();
-    std::vector<std::string_view> items;
+    std::vector<CommaItem> items;
     items.reserve(32);
     std::size_t pos = 0;
     const std::string_view all = *text;

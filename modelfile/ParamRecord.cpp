@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t kHeadFields = 12;
 
-using Items = std::vector<std::string_view>;
+using Items = std::vector<CommaItem>;
 
 std::optional<float> ToSingle(double value)
 {
@@ -18,65 +18,6 @@ std::optional<float> ToSingle(double value)
         return std::nullopt;
     }
     return static_cast<float>(value);
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-// Decimal digits that always fit a double's mantissa exactly, and the powers of ten
-// that are exact doubles up to that many fraction digits.
-constexpr int kExactDigits = 15;
-constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// A plain decimal field, as nearly every field is written: an optional sign, digits
-// and at most one decimal point, blanks around it allowed. Read straight from the
-// text into `value` (`fraction` digits after the point); false for anything else,
-// which the general reader then decides.
-bool ReadPlain(std::string_view item, double& value, int& fraction)
-{
-    const char* p = item.data();
-    const char* end = p + item.size();
-    if (p < end && (IsBlank(*p) || IsBlank(end[-1]))) {
-        while (p < end && IsBlank(*p)) {
-            ++p;
-        }
-        while (end > p && IsBlank(end[-1])) {
-            --end;
-        }
-    }
-    if (p == end || end - p > kExactDigits + 2) {
-        return false;
-    }
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+') {
-        ++p;
-    }
-    const char* point = nullptr;
-    const char* const first = p;
-    std::uint64_t digits = 0;
-    for (; p < end; ++p) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*p)) - '0';
-        if (digit < 10) {
-            digits = digits * 10 + digit;
-        } else if (*p == '.' && !point) {
-            point = p;
-        } else {
-            return false;
-        }
-    }
-    const auto count = static_cast<int>(end - first) - (point ? 1 : 0);
-    if (count == 0 || count > kExactDigits) {
-        return false;
-    }
-    // Few enough digits to be exact in a double: one correctly rounded division, as
-    // the general reader does.
-    fraction = point ? static_cast<int>(end - point - 1) : 0;
-    value = fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
-    value = negative ? -value : value;
-    return true;
 }
 
 // Any number field through the general reader, converted into its type.
@@ -98,25 +39,42 @@ std::optional<RecordFault> ReadGeneral(std::string_view item, std::optional<T> (
 // A whole-number field straight into its type when it is plain digits, else through
 // the general reader (fractions rounded half to even, radix forms).
 template <typename T>
-std::optional<RecordFault> ReadWhole(std::string_view item, std::optional<T> (*convert)(double), T& value)
+std::optional<RecordFault> ReadWhole(const CommaItem& item, std::optional<T> (*convert)(double), T& value)
 {
-    double plain = 0.0;
-    int fraction = 0;
-    if (!ReadPlain(item, plain, fraction) || fraction != 0) {
-        return ReadGeneral(item, convert, value);
+    if (item.Fraction != 0) {
+        return ReadGeneral(item.Text, convert, value);
     }
-    if (plain < static_cast<double>(std::numeric_limits<T>::min()) ||
-        plain > static_cast<double>(std::numeric_limits<T>::max())) {
+    if (item.Plain < static_cast<double>(std::numeric_limits<T>::min()) ||
+        item.Plain > static_cast<double>(std::numeric_limits<T>::max())) {
         return RecordFault::TooLarge;
     }
-    value = static_cast<T>(plain);
+    value = static_cast<T>(item.Plain);
     return std::nullopt;
 }
 
-std::optional<RecordFault> ReadCount(std::string_view item, std::int16_t& count)
+std::optional<RecordFault> ReadItemNumber(const CommaItem& item, std::int16_t& value)
+{
+    return ReadWhole(item, &ToInteger, value);
+}
+
+std::optional<RecordFault> ReadItemNumber(const CommaItem& item, std::uint8_t& value)
+{
+    return ReadWhole(item, &ToByte, value);
+}
+
+std::optional<RecordFault> ReadItemNumber(const CommaItem& item, float& value)
+{
+    if (item.Fraction >= 0) {
+        value = static_cast<float>(item.Plain);  // at most 15 digits: within a Single's range
+        return std::nullopt;
+    }
+    return ReadGeneral(item.Text, &ToSingle, value);
+}
+
+std::optional<RecordFault> ReadCount(const CommaItem& item, std::int16_t& count)
 {
     std::int16_t value = 0;
-    if (const std::optional<RecordFault> fault = ReadRecordNumber(item, value)) {
+    if (const std::optional<RecordFault> fault = ReadItemNumber(item, value)) {
         return fault;
     }
     if (value < 0) {
@@ -133,7 +91,7 @@ std::optional<std::size_t> ConditionsEnd(const Items& items, std::size_t from, i
     std::size_t at = from;
     for (int k = 0; k < condCount; ++k) {
         std::uint8_t flags = 0;
-        if (items.size() < at + 3 || ReadRecordNumber(items[at + 1], flags)) {
+        if (items.size() < at + 3 || ReadItemNumber(items[at + 1], flags)) {
             return std::nullopt;
         }
         at += (flags & 2) ? 4 : 3;
@@ -168,19 +126,19 @@ bool ReadHead(const Items& items, ParamRecord& r, RecordError& error)
     if (items.size() < kHeadFields) {
         return Refuse(error, RecordFault::EndsEarly, "The record ends inside its head fields.");
     }
-    r.Pr = items[1];
+    r.Pr = items[1].Text;
     if (const std::optional<RecordFault> fault = ReadCount(items[0], r.CondCount)) {
         return Refuse(error, *fault, "The condition count" + Of(r) + " is not valid.");
     }
-    r.HelpId = items[2];
-    r.Name = items[3];
-    r.Unit = items[4];
+    r.HelpId = items[2].Text;
+    r.Name = items[3].Text;
+    r.Unit = items[4].Text;
     for (std::size_t k = 0; k < 3; ++k) {
-        r.Min[k] = items[5 + k];
+        r.Min[k] = items[5 + k].Text;
     }
-    r.Factory = items[8];
-    r.FuncCode = items[9];
-    r.RangeCheck = items[10];
+    r.Factory = items[8].Text;
+    r.FuncCode = items[9].Text;
+    r.RangeCheck = items[10].Text;
     if (const std::optional<RecordFault> fault = ReadCount(items[11], r.RangeCount)) {
         return Refuse(error, *fault, "The range count" + Of(r) + " is not valid.");
     }
@@ -196,9 +154,9 @@ bool ReadRanges(const Items& items, std::size_t& at, ParamRecord& r, RecordError
     }
     r.Ranges.resize(pairs);
     for (SettingRange& range : r.Ranges) {
-        std::optional<RecordFault> fault = ReadRecordNumber(items[at], range.Min);
+        std::optional<RecordFault> fault = ReadItemNumber(items[at], range.Min);
         if (!fault) {
-            fault = ReadRecordNumber(items[at + 1], range.Max);
+            fault = ReadItemNumber(items[at + 1], range.Max);
         }
         if (fault) {
             return Refuse(error, *fault, "A setting range" + Of(r) + " is not a valid number.");
@@ -216,8 +174,8 @@ bool ReadConditions(const Items& items, std::size_t& at, ParamRecord& r, RecordE
         if (items.size() < at + 3) {
             return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its read conditions.");
         }
-        PrCond cond{items[at], 0, items[at + 2], {}};
-        if (const std::optional<RecordFault> fault = ReadRecordNumber(items[at + 1], cond.Flags)) {
+        PrCond cond{items[at].Text, 0, items[at + 2].Text, {}};
+        if (const std::optional<RecordFault> fault = ReadItemNumber(items[at + 1], cond.Flags)) {
             return Refuse(error, *fault, "A read condition" + Of(r) + " has no valid flags.");
         }
         at += 3;
@@ -225,7 +183,7 @@ bool ReadConditions(const Items& items, std::size_t& at, ParamRecord& r, RecordE
             if (items.size() < at + 1) {
                 return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside a range condition.");
             }
-            cond.Extra = items[at];
+            cond.Extra = items[at].Text;
             ++at;
         }
         r.Conds.push_back(cond);
@@ -233,49 +191,43 @@ bool ReadConditions(const Items& items, std::size_t& at, ParamRecord& r, RecordE
     return true;
 }
 
-// The number fields, the first fault kept.
-void ReadNumberFields(ParamRecord& r)
+// The number fields of the head items, the first fault kept.
+void ReadNumberFields(const Items& items, ParamRecord& r)
 {
     const auto keep = [&r](std::optional<RecordFault> fault) {
         if (fault && !r.NumberFault) {
             r.NumberFault = fault;
         }
     };
-    keep(ReadRecordNumber(r.Pr, r.ParamNo));
-    keep(ReadRecordNumber(r.HelpId, r.HelpNo));
+    keep(ReadItemNumber(items[1], r.ParamNo));
+    keep(ReadItemNumber(items[2], r.HelpNo));
     for (std::size_t k = 0; k < 3; ++k) {
-        keep(ReadRecordNumber(r.Min[k], r.Increment[k]));
+        keep(ReadItemNumber(items[5 + k], r.Increment[k]));
     }
-    keep(ReadRecordNumber(r.FuncCode, r.FunctionMask));
-    keep(ReadRecordNumber(r.RangeCheck, r.NoRangeCheck));
+    keep(ReadItemNumber(items[9], r.FunctionMask));
+    keep(ReadItemNumber(items[10], r.NoRangeCheck));
 }
 
 }  // namespace
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::int16_t& value)
 {
-    return ReadWhole(item, &ToInteger, value);
+    return ReadItemNumber(PlainDecimalItem(item), value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t& value)
 {
-    return ReadWhole(item, &ToByte, value);
+    return ReadItemNumber(PlainDecimalItem(item), value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
 {
-    double plain = 0.0;
-    int fraction = 0;
-    if (ReadPlain(item, plain, fraction)) {
-        value = static_cast<float>(plain);  // at most 15 digits: within a Single's range
-        return std::nullopt;
-    }
-    return ReadGeneral(item, &ToSingle, value);
+    return ReadItemNumber(PlainDecimalItem(item), value);
 }
 
 bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error, Items& items)
 {
-    SplitCommaLineViews(line, items);
+    SplitCommaLineItems(line, items);
     std::size_t at = kHeadFields;
     if (!ReadHead(items, record, error) || !ReadRanges(items, at, record, error) ||
         !ReadConditions(items, at, record, error)) {
@@ -284,7 +236,7 @@ bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& er
     if (at != items.size()) {
         return Refuse(error, RecordFault::LeftOver, "The record" + Of(record) + " has fields left over.");
     }
-    ReadNumberFields(record);
+    ReadNumberFields(items, record);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the number fields read once as numbers.
 #pragma once
 
+#include "modelfile/CommaItems.h"
 #include "modelfile/SmallList.h"
 
 #include <array>
@@ -80,7 +81,7 @@ struct ParamRecord {
 // is reused as room for the line's items, and on a refusal `record` holds what was
 // read before it.
 [[nodiscard]] bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error,
-                                   std::vector<std::string_view>& items);
+                                   std::vector<CommaItem>& items);
 
 // The record line in UTF-8 (without the line end): RangeCount pairs, or the one pair
 // of a RangeCount 0 record that carries one.
