@@ -184,9 +184,10 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
 }
 
 // Scans an unquoted item from `p` (its leading blanks already skipped) to its
-// delimiter, reading it as a plain decimal on the way; `stop` gets the delimiter's
-// position or `end`.
-CommaItem ScanItem(const char* p, const char* end, const char*& stop)
+// delimiter into `item` (a default one), reading it as a plain decimal on the way;
+// `stop` gets the delimiter's position or `end`. Filled in place, where the caller
+// keeps it, so no copy of it is read back before its stores are done.
+void ScanItem(const char* p, const char* end, const char*& stop, CommaItem& item)
 {
     const char* q = p;
     const bool negative = q < end && *q == '-';
@@ -219,7 +220,7 @@ CommaItem ScanItem(const char* p, const char* end, const char*& stop)
     while (q > p && IsBlank(q[-1])) {
         --q;
     }
-    CommaItem item{std::string_view(p, static_cast<std::size_t>(q - p))};
+    item.Text = std::string_view(p, static_cast<std::size_t>(q - p));
     if (plain) {
         // Few enough digits to be exact in a double: one correctly rounded division,
         // as the general reader does.
@@ -228,7 +229,6 @@ CommaItem ScanItem(const char* p, const char* end, const char*& stop)
                                                 : static_cast<double>(digits) / kPowersOfTen[item.Fraction];
         item.Plain = negative ? -value : value;
     }
-    return item;
 }
 
 double NumberAtStart(std::string_view s, std::size_t& consumed)
@@ -304,7 +304,7 @@ void SplitCommaLineItems(std::string_view line, std::vector<CommaItem>& items)
             }
             return;
         }
-        items.push_back(ScanItem(p, end, stop));
+        ScanItem(p, end, stop, items.emplace_back());
         if (stop == end) {
             return;
         }
@@ -329,7 +329,8 @@ CommaItem PlainDecimalItem(std::string_view text)
         ++p;
     }
     const char* stop = end;
-    CommaItem item = ScanItem(p, end, stop);
+    CommaItem item;
+    ScanItem(p, end, stop, item);
     if (stop != end) {
         item.Fraction = -1;  // a comma or line end inside: not one plain number
     }

@@ -45,5 +45,19 @@ TEST(ModelFolder, ModelsComeFromTheDefinitionFiles)
     EXPECT_FALSE(base->Accepts(kRaw8888));
 }
 
+TEST(ModelFolder, AFileLargerThanAModelFileCanBeIsLeftOutAndNamed)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("drivesim-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "VQK340.INE", std::ios::binary) << "[Inverter]\r\nName=VQ-K340\r\nParamater=1\r\n[Paramater]"
+                                                              "\r\n0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,30\r\n";
+    std::filesystem::resize_file(folder / "VQK340.INE", std::uintmax_t{1} << 30);
+    std::string note;
+    const auto models = LoadModelFolder(folder.string(), note);
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(models.empty());
+    EXPECT_NE(note.find("VQK340.INE"), std::string::npos) << note;
+}
+
 }  // namespace
 }  // namespace drivesim
