@@ -1,7 +1,7 @@
 #include "app/core/widgets/FirstStartScreen.h"
 
-#include "platform/Units.h"
 #include "app/core/widgets/CenterForm.h"
+#include "platform/Units.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -2,9 +2,9 @@
 
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
-#include "platform/Units.h"
 #include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/frmStarting.h"
+#include "platform/Units.h"
 
 #include <QApplication>
 #include <QFontMetrics>
