@@ -280,7 +280,7 @@ std::string FormatParamRecord(const ParamRecord& record)
         field(c.Kind);
         field(std::to_string(c.Flags));
         field(c.Value);
-        if (!c.Extra.empty()) {
+        if ((c.Flags & 2) != 0 || !c.Extra.empty()) {
             field(c.Extra);
         }
     }

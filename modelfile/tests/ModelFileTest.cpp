@@ -65,6 +65,17 @@ TEST(ModelFileTest, RangeConditionTakesItsFourthField)
     EXPECT_EQ(FormatParamRecord(r), line);
 }
 
+TEST(ModelFileTest, RangeConditionWithAnEmptyUpperEndKeepsItsField)
+{
+    const std::string line = "1,7,1007,Acc,s,0.1,0.01,-1,5,1,0,1,0,3600,79,3,2,";
+    ParamRecord r;
+    RecordError error;
+    ASSERT_TRUE(ParseParamRecord(line, r, error)) << error.Description;
+    ASSERT_EQ(r.Conds.size(), 1u);
+    EXPECT_EQ(r.Conds[0].Extra, "");
+    EXPECT_EQ(FormatParamRecord(r), line);
+}
+
 TEST(ModelFileTest, MalformedRecordsAreRefused)
 {
     const char* bad[] = {
