@@ -155,7 +155,7 @@ TEST_F(MessageCatalogueTest, JapaneseFallsBackToEnglishForMissingTexts)
     EXPECT_EQ(rec.boxes[0].message, QString::fromUtf8("設定値が範囲外です。"));
     ShowMessage(7);
     EXPECT_EQ(rec.boxes[1].message, QString::fromUtf8("'エラー' 範囲外です。"));
-    EXPECT_EQ(LoadText(204), QStringLiteral("LNK"));  // the same in both languages, so English only
+    EXPECT_EQ(LoadText(204), QStringLiteral("LNK"));  // the same text in both languages
 }
 
 }  // namespace

@@ -3,6 +3,13 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +79,48 @@ TEST_F(StringTableTest, EveryShellTextIsInBothLanguages)
         EXPECT_FALSE(LoadResString(kLanguageJapanese + n).isEmpty()) << n;
         EXPECT_NE(LoadResString(kLanguageEnglish + n), LoadResString(kLanguageJapanese + n)) << n;
     }
+}
+
+// The numbers of every table file of one language.
+QSet<int> TextNumbers(const QString& prefix)
+{
+    QSet<int> numbers;
+    const QDir folder(QStringLiteral(":/strings"));
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("*.txt")})) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << name.toStdString();
+            continue;
+        }
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+            bool ok = false;
+            const int n = line.section(QLatin1Char('\t'), 0, 0).toInt(&ok);
+            if (ok) {
+                numbers.insert(n);
+            }
+        }
+    }
+    return numbers;
+}
+
+TEST_F(StringTableTest, EveryEnglishTextHasAJapaneseLine)
+{
+    (void)LoadText(1);  // the first look-up registers the tables
+    const QSet<int> english = TextNumbers(QStringLiteral("en"));
+    const QSet<int> japanese = TextNumbers(QStringLiteral("ja"));
+    ASSERT_FALSE(english.isEmpty());
+    QList<int> missing;
+    for (int n : english) {
+        if (!japanese.contains(n)) {
+            missing.append(n);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    QStringList names;
+    for (int n : missing) {
+        names.append(QString::number(n));
+    }
+    EXPECT_TRUE(missing.isEmpty()) << names.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace
