@@ -8,6 +8,7 @@
 #include "editor/windows/EditorSession.h"
 #include "editor/windows/FuncCodeDialog.h"
 #include "editor/windows/MachineInfoDialog.h"
+#include "editor/windows/MenuItems.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -94,15 +95,6 @@ CellFormat FormatOf(int col)
     return f;
 }
 
-QAction* AddItem(QMenu* menu, int text, const QKeySequence& key = {})
-{
-    QAction* action = menu->addAction(EditorText(text));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-    }
-    return action;
-}
-
 }  // namespace
 
 DocumentWindow::DocumentWindow(EditorSession& session, int slot, QWidget* parent)
@@ -139,17 +131,17 @@ DocumentWindow::~DocumentWindow()
 void DocumentWindow::BuildMenus()
 {
     QMenu* file = new QMenu(EditorText(10));
-    connect(AddItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+    connect(AddMenuItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
             [this] { emit OpenRequested(QString()); });
-    connect(AddItem(file, 12), &QAction::triggered, this,
+    connect(AddMenuItem(file, 12), &QAction::triggered, this,
             [this] { parentWidget() ? parentWidget()->close() : close(); });
     file->addSeparator();
-    connect(AddItem(file, 13), &QAction::triggered, this, [this] { Save(windowTitle()); });
-    connect(AddItem(file, 14), &QAction::triggered, this, [this] { Save(QString()); });
+    connect(AddMenuItem(file, 13), &QAction::triggered, this, [this] { Save(windowTitle()); });
+    connect(AddMenuItem(file, 14), &QAction::triggered, this, [this] { Save(QString()); });
     file->addSeparator();
-    AddItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P))->setEnabled(false);
+    AddMenuItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P))->setEnabled(false);
     file->addSeparator();
-    connect(AddItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this,
+    connect(AddMenuItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this,
             &DocumentWindow::ExitRequested);
     recentSeparator_ = file->addSeparator();
     recentSeparator_->setVisible(false);
@@ -161,49 +153,50 @@ void DocumentWindow::BuildMenus()
     }
 
     QMenu* edit = new QMenu(EditorText(20));
-    connect(AddItem(edit, 21, QKeySequence(Qt::SHIFT | Qt::Key_Insert)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 21, QKeySequence(Qt::SHIFT | Qt::Key_Insert)), &QAction::triggered, this,
             &DocumentWindow::Cut);
-    connect(AddItem(edit, 22, QKeySequence(Qt::CTRL | Qt::Key_Insert)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 22, QKeySequence(Qt::CTRL | Qt::Key_Insert)), &QAction::triggered, this,
             &DocumentWindow::Copy);
-    pasteAction_ = AddItem(edit, 23);
+    pasteAction_ = AddMenuItem(edit, 23);
     connect(pasteAction_, &QAction::triggered, this, &DocumentWindow::Paste);
-    addPasteAction_ = AddItem(edit, 24);
+    addPasteAction_ = AddMenuItem(edit, 24);
     addPasteAction_->setEnabled(false);
     connect(addPasteAction_, &QAction::triggered, this, &DocumentWindow::AddPaste);
     edit->addSeparator();
-    connect(AddItem(edit, 25, QKeySequence(Qt::CTRL | Qt::Key_A)), &QAction::triggered, this, &DocumentWindow::AddRows);
-    connect(AddItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 25, QKeySequence(Qt::CTRL | Qt::Key_A)), &QAction::triggered, this,
+            &DocumentWindow::AddRows);
+    connect(AddMenuItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
             &DocumentWindow::DeleteRows);
     edit->addSeparator();
-    connect(AddItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
             &DocumentWindow::EditFuncCode);
-    connect(AddItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
             &DocumentWindow::EditReadCond);
     edit->addSeparator();
-    connect(AddItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
+    connect(AddMenuItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
             &DocumentWindow::EditMachineInfo);
 
     QMenu* visible = new QMenu(EditorText(30));
-    connect(AddItem(visible, 34, QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
+    connect(AddMenuItem(visible, 34, QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
             &DocumentWindow::ColumnsRequested);
     visible->addSeparator();
-    toolBarAction_ = AddItem(visible, 31);
-    statusBarAction_ = AddItem(visible, 32);
+    toolBarAction_ = AddMenuItem(visible, 31);
+    statusBarAction_ = AddMenuItem(visible, 32);
     for (auto [action, bar] : {std::pair{toolBarAction_, 0}, std::pair{statusBarAction_, 1}}) {
         action->setCheckable(true);
         action->setChecked(true);
         connect(action, &QAction::triggered, this, [this, bar](bool shown) { emit BarToggled(bar, shown); });
     }
     visible->addSeparator();
-    connect(AddItem(visible, 33), &QAction::triggered, this, &DocumentWindow::ChooseFont);
+    connect(AddMenuItem(visible, 33), &QAction::triggered, this, &DocumentWindow::ChooseFont);
 
     QMenu* window = new QMenu(EditorText(40));
     connect(window, &QMenu::aboutToShow, this, [this, window] { emit WindowMenuShowing(window); });
 
     QMenu* help = new QMenu(EditorText(45));
-    connect(AddItem(help, 46), &QAction::triggered, this, [this] { emit HelpRequested(1); });
+    connect(AddMenuItem(help, 46), &QAction::triggered, this, [this] { emit HelpRequested(1); });
     help->addSeparator();
-    connect(AddItem(help, 47), &QAction::triggered, this, &DocumentWindow::AboutRequested);
+    connect(AddMenuItem(help, 47), &QAction::triggered, this, &DocumentWindow::AboutRequested);
 
     menus_ = {file, edit, visible, window, help};
     for (QMenu* menu : menus_) {

@@ -7,6 +7,7 @@
 #include "editor/windows/ColumnDialog.h"
 #include "editor/windows/DocumentWindow.h"
 #include "editor/windows/EditorMessage.h"
+#include "editor/windows/MenuItems.h"
 #include "editor/windows/ToolTipWatch.h"
 #include "grid/view/GridView.h"
 #include "modelfile/CommaItems.h"
@@ -62,15 +63,6 @@ constexpr ButtonSpec kButtons[] = {
 int IndexOf(int number)
 {
     return number < 10 ? number : number - 7;
-}
-
-QAction* AddItem(QMenu* menu, int text, const QKeySequence& key = {})
-{
-    QAction* action = menu->addAction(EditorText(text));
-    if (!key.isEmpty()) {
-        action->setShortcut(key);
-    }
-    return action;
 }
 
 }  // namespace
@@ -168,10 +160,10 @@ QToolButton* MainWindow::Button(int number) const
 void MainWindow::BuildMenus()
 {
     QMenu* file = new QMenu(EditorText(10));
-    connect(AddItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+    connect(AddMenuItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
             [this] { OpenParamFile(QString()); });
     file->addSeparator();
-    connect(AddItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this, &QWidget::close);
+    connect(AddMenuItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this, &QWidget::close);
     recentSeparator_ = file->addSeparator();
     recentSeparator_->setVisible(false);
     for (int k = 0; k < kRecentFiles; ++k) {
@@ -183,7 +175,7 @@ void MainWindow::BuildMenus()
 
     QMenu* visible = new QMenu(EditorText(30));
     for (int bar = 0; bar < 2; ++bar) {
-        QAction* action = AddItem(visible, 31 + bar);
+        QAction* action = AddMenuItem(visible, 31 + bar);
         action->setCheckable(true);
         action->setChecked(true);
         connect(action, &QAction::triggered, this, [this, bar](bool shown) { SetBar(bar, shown); });
@@ -195,9 +187,9 @@ void MainWindow::BuildMenus()
     FillWindowMenu(window);
 
     QMenu* help = new QMenu(EditorText(45));
-    connect(AddItem(help, 46), &QAction::triggered, this, [this] { ShowHelp(1); });
+    connect(AddMenuItem(help, 46), &QAction::triggered, this, [this] { ShowHelp(1); });
     help->addSeparator();
-    connect(AddItem(help, 47), &QAction::triggered, this, &MainWindow::ShowAboutBox);
+    connect(AddMenuItem(help, 47), &QAction::triggered, this, &MainWindow::ShowAboutBox);
 
     ownMenus_ = {file, visible, window, help};
     for (QMenu* menu : ownMenus_) {
@@ -209,8 +201,8 @@ void MainWindow::BuildMenus()
 void MainWindow::FillWindowMenu(QMenu* menu)
 {
     menu->clear();
-    connect(AddItem(menu, 41), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(AddItem(menu, 42), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(AddMenuItem(menu, 41), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
+    connect(AddMenuItem(menu, 42), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
     const QList<QMdiSubWindow*> windows = area_->subWindowList();
     if (!windows.isEmpty()) {
         menu->addSeparator();
