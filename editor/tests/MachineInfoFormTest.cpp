@@ -6,17 +6,17 @@ namespace {
 
 MachineInfo Record()
 {
-    MachineInfo info;
-    info.Name = "VXH";
-    info.TypeCode = "A";
-    info.VCapacity = "2";
-    info.Code = "1F";
-    info.Capacity = {"7.5", "0.4", "3.7"};
-    info.ICapacity = {"33", "3", "17"};
-    info.Option = {"xx"};
-    info.Paramater = 191;
-    info.SoftWareVersion = "1.0";
-    return info;
+    return MachineInfo{.Name = "VXH",
+                       .TypeCode = "A",
+                       .VCapacity = "2",
+                       .Code = "1F",
+                       .Capacity = {"7.5", "0.4", "3.7"},
+                       .ICapacity = {"33", "3", "17"},
+                       .Option = {"xx"},
+                       .Paramater = 191,
+                       .SoftWareVersion = "1.0",
+                       .CapacityKw = {},
+                       .RatedCurrent = {}};
 }
 
 TEST(MachineInfoForm, TheBoxesShowTheRecordWithRowsSorted)

@@ -2,7 +2,6 @@
 // matrix.
 #include "Polynomial.h"
 
-#include "Calls.h"
 #include "Matrix.h"
 #include "Record.h"
 #include "Scalar.h"
