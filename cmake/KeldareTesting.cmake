@@ -50,13 +50,15 @@ function(keldare_check_program_needs)
 endfunction()
 
 # keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>]
-#                  [ENV <VAR=value...>] [GUI])
+#                  [ENV <VAR=value...>] [GUI] [X11])
 # One test program, one ctest entry. Test programs stay in their folder's build
 # directory so the program folder holds only what an installation holds.
 # DEPENDS: what the test needs built without linking it (servers it loads, data).
 # GUI: the program opens windows; its main creates the application object.
+# X11: a GUI program that needs a real display (another program's clipboard, say):
+# it runs on its own virtual X server instead of the offscreen platform.
 function(keldare_add_test)
-  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
+  cmake_parse_arguments(T "GUI;X11" "NAME" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
   if(NOT KELDARE_TESTS)
     return()
   endif()
@@ -75,9 +77,16 @@ function(keldare_add_test)
     add_dependencies(${T_NAME} ${T_DEPENDS})
   endif()
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(platform offscreen)
+  if(T_X11)
+    find_program(KELDARE_XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${T_NAME} COMMAND ${KELDARE_XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${T_NAME}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;${T_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;${T_ENV}"
     TIMEOUT 600)
 endfunction()
 
