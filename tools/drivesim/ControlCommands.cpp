@@ -37,10 +37,14 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         return {true, "ok bye"};
 
     if (verb == "traffic") {
-        const Simulator::Traffic& t = simulator.Counted();
+        long station = -1;
+        const bool one = words.size() > 1 && words[1] != "reset";
+        if (one && (!Number(words[1], station) || simulator.Station(static_cast<int>(station)) == nullptr))
+            return Error("usage: traffic [N] [reset]");
+        const Simulator::Traffic& t = one ? simulator.CountedFor(static_cast<int>(station)) : simulator.Counted();
         const std::string text = "in " + std::to_string(t.received) + " out " + std::to_string(t.sent) + " requests " +
                                  std::to_string(t.requests) + " wait_ms " + std::to_string(t.waitMs);
-        if (words.size() > 1 && words[1] == "reset")
+        if (words.back() == "reset")
             simulator.ResetTraffic();
         return {false, "ok " + text};
     }

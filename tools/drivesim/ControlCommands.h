@@ -7,7 +7,10 @@
 //   inputs STATION BITS     input terminal states
 //   trouble STATION MASK    trouble bits
 //   set STATION PARAM RAW   a parameter's raw value
+//   pfault STATION PARAM KIND [ARG]  a fault on one parameter's reads and writes
 //   status [STATION]        one line per station
+//   traffic [STATION] [reset]  characters received and sent (the line's or one
+//                           station's), requests and their waits; reset zeroes all
 //   quit                    end drivesim
 // Numbers may be decimal or 0x-prefixed hexadecimal. Each command's answer ends
 // with a line "ok ..." or "error ..." (status puts its station lines before it).

@@ -116,6 +116,8 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     Drive* drive = Station(number);
     if (drive == nullptr)
         return;
+    Traffic& counted = stationTraffic_[static_cast<std::size_t>(number)];
+    counted.received += request.wireLength;
     const Fault fault = FaultFor(number, request);
     if (fault.kind == Fault::Kind::NoReply)
         return;
@@ -154,9 +156,11 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     if (fault.kind == Fault::Kind::Late)
         at += std::chrono::milliseconds(fault.value);
     line_.Schedule(at, frame);
-    ++traffic_.requests;
-    traffic_.sent += frame.size();
-    traffic_.waitMs += 10L * request.waitDigit;
+    for (Traffic* t : {&traffic_, &counted}) {
+        ++t->requests;
+        t->sent += frame.size();
+        t->waitMs += 10L * request.waitDigit;
+    }
     if (log_) {
         const std::string shown = CarriesAccessCode(request) ? "****" : request.data;
         std::clog << "station " << number << " " << request.instruction << " [" << shown << "] -> " << Printable(frame)

@@ -37,8 +37,17 @@ public:
         std::size_t requests = 0;
         long waitMs = 0;
     };
+    // The whole line's count; with a station number, that station's requests and replies.
     [[nodiscard]] const Traffic& Counted() const { return traffic_; }
-    void ResetTraffic() { traffic_ = Traffic{}; }
+    [[nodiscard]] const Traffic& CountedFor(int number) const
+    {
+        return stationTraffic_[static_cast<std::size_t>(number)];
+    }
+    void ResetTraffic()
+    {
+        traffic_ = Traffic{};
+        stationTraffic_.fill(Traffic{});
+    }
 
     void OnBytes(const std::string& bytes, Clock::time_point now);
 
@@ -57,6 +66,7 @@ private:
     unsigned garbageSeed_ = 12345;
     bool log_ = false;
     Traffic traffic_;
+    std::array<Traffic, kStations> stationTraffic_{};
 };
 
 }  // namespace drivesim

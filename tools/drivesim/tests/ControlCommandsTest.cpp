@@ -134,5 +134,39 @@ TEST(ControlCommands, TrafficCountsBothWays)
     EXPECT_EQ(RunCommand(sim, "traffic", now).answer, "ok in 0 out 0 requests 0 wait_ms 0");
 }
 
+TEST(ControlCommands, TrafficCountsPerStation)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    ASSERT_TRUE(sim.AddStation(1, BuiltinModels().front(), now));
+    const std::string body0 = "640003";
+    const std::string body1 = "650003";
+    const std::string request0 = "\x05" + body0 + CharSum(body0) + "G\r";
+    const std::string request1 = "\x05" + body1 + CharSum(body1) + "G\r";
+    ASSERT_EQ(RunCommand(sim, "pfault 1 3 noreply", now).answer, "ok");
+    sim.OnBytes(request0 + request1 + request0, now);
+    const std::string replies = line.TakeDue(now + std::chrono::seconds(1));
+    ASSERT_FALSE(replies.empty());
+    struct Case {
+        const char* command;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"traffic 0", "ok in " + std::to_string(2 * request0.size()) + " out " + std::to_string(replies.size()) +
+                          " requests 2 wait_ms 0"},
+        {"traffic 1", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0"},
+        {"traffic", "ok in " + std::to_string(2 * request0.size() + request1.size()) + " out " +
+                        std::to_string(replies.size()) + " requests 2 wait_ms 0"},
+        {"traffic 5", "error usage: traffic [N] [reset]"},
+        {"traffic x", "error usage: traffic [N] [reset]"},
+        {"traffic 1 reset", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0"},
+        {"traffic 0", "ok in 0 out 0 requests 0 wait_ms 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunCommand(sim, c.command, now).answer, c.answer) << c.command;
+}
+
 }  // namespace
 }  // namespace drivesim
