@@ -17,6 +17,9 @@ enum class CellType {
     List,      // picked from ListItems only; shows whatever text it was given
 };
 
+// The blank between a cell's edge and its text, in screen pixels.
+inline constexpr double kCellMarginPixels = 2.0;
+
 enum class HAlign { Left, Right, Centre };
 enum class VAlign { Top, Centre, Bottom };
 

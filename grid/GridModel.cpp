@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kCellMarginPixels = 2.0;
-
 Qt::Alignment AlignmentOf(const CellFormat& format)
 {
     Qt::Alignment align;

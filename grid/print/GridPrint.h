@@ -1,0 +1,40 @@
+// Prints a grid on a printer: header and footer lines written with the header codes,
+// margins in twips, shaded headers and cell colours when asked, every row, the pages
+// the page layout gives, and a question before each page whether to stop (window
+// events are let through first, so a Cancel button can be pressed). Column widths
+// for paper apply to the printout only; the grid itself is not changed.
+#pragma once
+
+#include "grid/print/PrintOutcome.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class GridModel;
+class QPrinter;
+
+struct GridPrintSettings {
+    QString Header;
+    QString Footer;
+    // Twips from the printable area's edges.
+    double MarginTop = 0;
+    double MarginLeft = 0;
+    double MarginRight = 0;
+    double MarginBottom = 500;  // the margin a print that sets none keeps
+    // False: every row up to the grid's last; true: up to the last row holding text.
+    bool UseDataMax = false;
+    // The column and row headers shaded in the header colour.
+    bool Shadows = false;
+    // The cells' own colours; without, black on white.
+    bool Colour = false;
+    // Widths in twips for the printout, by column (0: the row headers).
+    std::map<int, double> Widths;
+};
+
+// True stops the print before the next page.
+using PrintAbortQuery = std::function<bool()>;
+
+[[nodiscard]] PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrintSettings& settings,
+                                     const PrintAbortQuery& abort = {});

@@ -1,0 +1,54 @@
+#include "grid/print/LinePrint.h"
+
+#include "grid/print/PrintDevice.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+LineDocument NewLineDocument(QPrinter& printer, const QFont& font)
+{
+    const PrintDevice device(printer);
+    const QFontMetricsF metrics(font, &printer);
+    const LinePageMetrics page{device.Area().width(), device.Area().height(), device.ToTwips(metrics.lineSpacing())};
+    return LineDocument(
+        page, [device, metrics](const QString& text) { return device.ToTwips(metrics.horizontalAdvance(text)); });
+}
+
+PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineDocument& document)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        return PrintOutcome::Failed;
+    }
+    const PrintDevice device(printer);
+    painter.setFont(font);
+    painter.setPen(QPen(Qt::black, 0));
+    const double ascent = QFontMetricsF(font, &printer).ascent();
+    const auto at = [&device](const QPointF& twips) {
+        return QPointF(device.ToDevice(twips.x()), device.ToDevice(twips.y()));
+    };
+    bool first = true;
+    for (const LinePage& page : document.Pages()) {
+        if (!first && !printer.newPage()) {
+            painter.end();
+            return PrintOutcome::Failed;
+        }
+        first = false;
+        for (const LineItem& item : page) {
+            switch (item.Type) {
+            case LineItem::Kind::Text:
+                painter.drawText(at(item.At) + QPointF(0, ascent), item.Text);
+                break;
+            case LineItem::Kind::Rule:
+                painter.drawLine(at(item.At), at(item.At + QPointF(item.Length, 0)));
+                break;
+            case LineItem::Kind::Picture:
+                painter.drawImage(QRectF(at(item.At), at(item.At + QPointF(item.Size.width(), item.Size.height()))),
+                                  item.Picture);
+                break;
+            }
+        }
+    }
+    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+}

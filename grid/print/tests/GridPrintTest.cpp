@@ -1,0 +1,159 @@
+// A grid printed to a PDF file and read back: header and footer parts in their
+// places, every row over the right number of pages, widths for paper only, shaded
+// headers and cell colours, a stop before a page, and a printer that cannot start.
+#include "grid/print/GridPrint.h"
+#include "grid/GridModel.h"
+#include "grid/testsupport/PdfPages.h"
+#include "platform/testsupport/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPoint = 20.0;  // twips
+
+class GridPrintTest : public ::testing::Test {
+protected:
+    GridPrintTest()
+    {
+        model.SetMaxCols(3);
+        model.SetMaxRows(200);
+        model.SetText(1, 0, QStringLiteral("NO."));
+        model.SetText(2, 0, QStringLiteral("Name"));
+        model.SetText(3, 0, QStringLiteral("Value"));
+        for (int r = 1; r <= 200; ++r) {
+            model.SetText(1, r, QStringLiteral("P%1").arg(r));
+            model.SetText(2, r, QStringLiteral("name%1").arg(r));
+        }
+        model.SetColumnWidth(1, 1000);
+        model.SetColumnWidth(2, 2000);
+        model.SetColumnWidth(3, 1000);
+        settings.Header = QStringLiteral("/lTitle/cMiddle/rRight/n/lSecond");
+        settings.Footer = QStringLiteral("/c /p");
+        settings.MarginTop = settings.MarginLeft = settings.MarginRight = 500;
+    }
+
+    std::vector<PdfPage> Print(const PrintAbortQuery& abort = {}, PrintOutcome expected = PrintOutcome::Printed)
+    {
+        const QString path = QString::fromStdString(dir.File("grid.pdf"));
+        auto printer = MakePdfPrinter(path);
+        EXPECT_EQ(PrintGrid(*printer, model, settings, abort), expected);
+        return ReadPdfWords(path);
+    }
+
+    TempDir dir;
+    GridModel model;
+    GridPrintSettings settings;
+};
+
+TEST_F(GridPrintTest, HeaderPartsRowsAndPageNumbers)
+{
+    const std::vector<PdfPage> pages = Print();
+    ASSERT_GE(pages.size(), 3U);
+    int lastRowSeen = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PdfPage& page = pages[p];
+        const PdfWord* title = page.Find(QStringLiteral("Title"));
+        ASSERT_NE(title, nullptr) << "page " << p + 1;
+        EXPECT_NEAR(title->X, 500 / kPoint, 1.5);
+        EXPECT_NEAR(title->Y, 500 / kPoint, 2.0);
+        const PdfWord* middle = page.Find(QStringLiteral("Middle"));
+        ASSERT_NE(middle, nullptr);
+        EXPECT_NEAR((middle->X + middle->Right) / 2, page.Width / 2, 1.5);
+        const PdfWord* right = page.Find(QStringLiteral("Right"));
+        ASSERT_NE(right, nullptr);
+        EXPECT_NEAR(right->Right, page.Width - 500 / kPoint, 1.5);
+        const PdfWord* second = page.Find(QStringLiteral("Second"));
+        ASSERT_NE(second, nullptr);
+        EXPECT_GT(second->Y, title->Y + 5);
+        EXPECT_NE(page.Find(QStringLiteral("NO.")), nullptr) << "column headers on every page";
+        const PdfWord* number = nullptr;
+        for (const PdfWord& w : page.Words) {
+            if (w.Y > page.Height - 100) {
+                number = &w;
+            }
+        }
+        ASSERT_NE(number, nullptr) << "page number " << p + 1;
+        EXPECT_EQ(number->Text, QString::number(p + 1));
+        EXPECT_NEAR((number->X + number->Right) / 2, page.Width / 2, 1.5);
+            for (const PdfWord& w : page.Words) {
+            if (w.Text.startsWith(QLatin1String("name"))) {
+                const int row = w.Text.mid(4).toInt();
+                EXPECT_EQ(row, lastRowSeen + 1);
+                lastRowSeen = row;
+            }
+        }
+    }
+    EXPECT_EQ(lastRowSeen, 200);
+}
+
+TEST_F(GridPrintTest, PaperWidthsAndHiddenColumnsOnlyInThePrintout)
+{
+    settings.Widths = {{1, 3000}};
+    model.SetColumnHidden(3, true);
+    const std::vector<PdfPage> pages = Print();
+    ASSERT_FALSE(pages.empty());
+    const PdfWord* no = pages[0].Find(QStringLiteral("P1"));
+    const PdfWord* name = pages[0].Find(QStringLiteral("name1"));
+    ASSERT_NE(no, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_NEAR(name->X - no->X, 3000 / kPoint, 1.0);
+    EXPECT_EQ(pages[0].Find(QStringLiteral("Value")), nullptr);
+    EXPECT_EQ(model.ColumnWidth(1), 1000);
+}
+
+TEST_F(GridPrintTest, ShadedHeadersAndCellColours)
+{
+    model.SetMaxRows(3);
+    model.SetBackColor({2, 2, 2, 2}, QColor(Qt::red));
+    model.SetLook([] {
+        GridLook look;
+        look.HeaderBack = QColor(0, 0, 255);
+        return look;
+    }());
+    settings.Shadows = true;
+    settings.Colour = true;
+    const QString path = QString::fromStdString(dir.File("grid.pdf"));
+    ASSERT_EQ(PrintGrid(*MakePdfPrinter(path), model, settings), PrintOutcome::Printed);
+    const std::vector<PdfPage> words = ReadPdfWords(path);
+    const std::vector<QImage> images = RenderPdfPages(path);
+    ASSERT_EQ(images.size(), 1U);
+    const PdfWord* name = words[0].Find(QStringLiteral("Name"));
+    const PdfWord* row2 = words[0].Find(QStringLiteral("name2"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(row2, nullptr);
+    EXPECT_EQ(images[0].pixelColor(int(name->Right) + 3, int((name->Y + name->Bottom) / 2)), QColor(0, 0, 255));
+    EXPECT_EQ(images[0].pixelColor(int(row2->Right) + 3, int((row2->Y + row2->Bottom) / 2)), QColor(255, 0, 0));
+
+    settings.Colour = false;
+    settings.Shadows = false;
+    ASSERT_EQ(PrintGrid(*MakePdfPrinter(path), model, settings), PrintOutcome::Printed);
+    const QImage plain = RenderPdfPages(path).at(0);
+    EXPECT_EQ(plain.pixelColor(int(row2->Right) + 3, int((row2->Y + row2->Bottom) / 2)), QColor(Qt::white));
+}
+
+TEST_F(GridPrintTest, StopBeforeAPageEndsTheDocumentThere)
+{
+    int asked = 0;
+    const std::vector<PdfPage> pages = Print([&asked] { return ++asked > 2; }, PrintOutcome::Cancelled);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(pages.size(), 2U);
+}
+
+TEST_F(GridPrintTest, UseDataMaxStopsAtTheLastRowWithText)
+{
+    model.SetMaxRows(5000);
+    settings.UseDataMax = true;
+    const std::vector<PdfPage> pages = Print();
+    EXPECT_EQ(pages.size(), Print().size());
+    settings.UseDataMax = false;
+    EXPECT_GT(Print().size(), pages.size());
+}
+
+TEST_F(GridPrintTest, AFileThatCannotBeWrittenFails)
+{
+    auto printer = MakePdfPrinter(QString::fromStdString(dir.File("missing/folder/grid.pdf")));
+    EXPECT_EQ(PrintGrid(*printer, model, settings), PrintOutcome::Failed);
+}
+
+}  // namespace
