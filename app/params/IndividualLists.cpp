@@ -7,7 +7,6 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
-#include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
 #include "grid/GridModel.h"
 
@@ -58,7 +57,7 @@ void CopyFileValues(StationData& station, const StationData& file, int paramNo, 
     if (value != nullptr && fileValue != nullptr) {
         value->Updated = present ? fileValue->Present : fileValue->Updated;
     }
-    if (RecordsPerRow(paramNo) == 2 && extra != nullptr && fileExtra != nullptr) {
+    if (RecordsOfParam(LoadedParamDefs(), d) == 2 && extra != nullptr && fileExtra != nullptr) {
         extra->Value[1] = fileExtra->Value[present ? 0 : 1];
     }
 }
@@ -86,15 +85,15 @@ void FillIndividualRows(ListWindow& window, int& rows, int station, const Indivi
     rows = ListLength(list);
     grid.SetMaxRows(rows);
     window.Panel().EnableBoxes(rows > 0);
-    const int count = std::min(Params().ParamDefCount, static_cast<int>(Params().ParamDefs.size()));
+    const std::span<const ParamDef> defs = LoadedParamDefs();
+    const int count = static_cast<int>(defs.size());
     int s = 0;
     int r = 0;
     for (int e = 0; e < rows; ++e) {
         for (int d = s; d < count; ++d) {
-            const int n = Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo;
-            if (n == list[static_cast<std::size_t>(e)]) {
+            if (defs[static_cast<std::size_t>(d)].ParamNo == list[static_cast<std::size_t>(e)]) {
                 ShowParamRow(grid, ++r, station, d, true);
-                s = d + RecordsPerRow(n);
+                s = d + RecordsOfParam(defs, d);
                 break;
             }
         }

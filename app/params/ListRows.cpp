@@ -132,11 +132,6 @@ void ClearPanel(SettingPanel& panel)
     panel.SetRange({});
 }
 
-int DefinitionCount()
-{
-    return std::min(Params().ParamDefCount, static_cast<int>(Params().ParamDefs.size()));
-}
-
 }  // namespace
 
 int RowParamNo(const GridModel& grid, int row)
@@ -149,7 +144,7 @@ int RowParamNo(const GridModel& grid, int row)
 
 void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefresh)
 {
-    if (def < 0 || def >= DefinitionCount() || station < 0 ||
+    if (def < 0 || def >= static_cast<int>(LoadedParamDefs().size()) || station < 0 ||
         station >= static_cast<int>(SystemData().StationParams.size())) {
         return;
     }
@@ -261,14 +256,10 @@ void FillAllRows(ListWindow& window, int station, bool fullRefresh)
 {
     GridModel& grid = window.Grid();
     grid.SetRedraw(false);
-    const int count = DefinitionCount();
-    int rows = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
-        ++rows;
-    }
-    grid.SetMaxRows(rows);
+    const std::vector<int> firsts = ParamFirstRecords(LoadedParamDefs());
+    grid.SetMaxRows(static_cast<int>(firsts.size()));
     int row = 0;
-    for (int d = 0; d < count; d += RecordsPerRow(Params().ParamDefs[static_cast<std::size_t>(d)].ParamNo)) {
+    for (const int d : firsts) {
         ShowParamRow(grid, ++row, station, d, fullRefresh);
         if (window.Hooks().LetEventsThrough) {
             window.Hooks().LetEventsThrough();

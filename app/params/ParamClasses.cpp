@@ -18,12 +18,25 @@ bool InSpans(int paramNo, std::initializer_list<Span> spans)
 
 }  // namespace
 
-int RecordsPerRow(int paramNo)
+int RecordsOfParam(std::span<const ParamDef> defs, int first)
 {
-    if (IsProgramStepParam(paramNo)) {
-        return 3;
+    if (first < 0 || first >= static_cast<int>(defs.size())) {
+        return 0;
     }
-    return InSpans(paramNo, {{902, 905}, {915, 920}, {922, 923}, {926, 929}}) ? 2 : 1;
+    const auto start = defs.begin() + first;
+    const std::int16_t paramNo = start->ParamNo;
+    return static_cast<int>(
+        std::find_if(start, defs.end(), [paramNo](const ParamDef& d) { return d.ParamNo != paramNo; }) - start);
+}
+
+std::vector<int> ParamFirstRecords(std::span<const ParamDef> defs)
+{
+    std::vector<int> firsts;
+    const int count = static_cast<int>(defs.size());
+    for (int d = 0; d < count; d += RecordsOfParam(defs, d)) {
+        firsts.push_back(d);
+    }
+    return firsts;
 }
 
 bool IsSpecialParam(int paramNo)

@@ -1,11 +1,20 @@
-// Which parameters a list treats apart: the rows that cover several definition
-// records, the special parameters edited in a dialog, the calibration parameters
+// Which parameters a list treats apart: the definition records one parameter
+// covers, the special parameters edited in a dialog, the calibration parameters
 // and the acceleration/deceleration times whose increment follows Pr.21.
 #pragma once
 
-// The definition records one list row covers: 3 for Pr.201 to 230, 2 for the
-// calibration parameters 902 to 905, 915 to 920, 922, 923 and 926 to 929, else 1.
-[[nodiscard]] int RecordsPerRow(int paramNo);
+#include "app/params/ParamDef.h"
+
+#include <span>
+#include <vector>
+
+// A parameter is the run of consecutive definition records with the same number
+// (three for each programmed-operation step, two for a calibration parameter in the
+// shipped models). The records of the run that starts at `first`; 0 outside `defs`.
+[[nodiscard]] int RecordsOfParam(std::span<const ParamDef> defs, int first);
+
+// The first record of each parameter of `defs`, in order: one list row each.
+[[nodiscard]] std::vector<int> ParamFirstRecords(std::span<const ParamDef> defs);
 
 // A button in the Updated column opens the parameter's dialog: 199, 201 to 230,
 // 900 to 905, 917 to 920, 922, 923, 925 to 929.

@@ -9,6 +9,7 @@
 #include "app/params/ParamDefReader.h"
 #include "app/params/ParamRecord.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -77,15 +78,19 @@ void LoadModelDefinitions(std::optional<int> listKind)
     }
 }
 
+std::span<const ParamDef> LoadedParamDefs()
+{
+    const std::vector<ParamDef>& defs = Params().ParamDefs;
+    const auto count = static_cast<std::size_t>(std::max(Params().ParamDefCount, 0));
+    return std::span<const ParamDef>(defs).first(std::min(count, defs.size()));
+}
+
 int FindParamDefPosition(int paramNo)
 {
-    for (std::size_t j = 0; j < Params().ParamDefs.size() && j < static_cast<std::size_t>(Params().ParamDefCount);
-         ++j) {
-        if (Params().ParamDefs[j].ParamNo == paramNo) {
-            return static_cast<int>(j);
-        }
-    }
-    return -1;
+    const std::span<const ParamDef> defs = LoadedParamDefs();
+    const auto at =
+        std::find_if(defs.begin(), defs.end(), [paramNo](const ParamDef& d) { return d.ParamNo == paramNo; });
+    return at == defs.end() ? -1 : static_cast<int>(at - defs.begin());
 }
 
 bool FindParamDef(int paramNo, ParamDef& def)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 // Loads the definitions for CurrentStation; with a list kind, first records the
@@ -22,3 +23,6 @@ void LoadModelDefinitions(std::optional<int> listKind = std::nullopt);
 
 // The position of the first definition of `paramNo`; -1 when there is none.
 [[nodiscard]] int FindParamDefPosition(int paramNo);
+
+// The loaded definitions: ParamDefCount records, fewer when the table holds fewer.
+[[nodiscard]] std::span<const ParamDef> LoadedParamDefs();

@@ -11,12 +11,15 @@
 #include "app/params/CapacityDefaults.h"
 #include "app/params/FormatByIncrement.h"
 #include "app/params/ListIdentity.h"
+#include "app/params/ParamClasses.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <span>
 
 namespace {
 
@@ -194,6 +197,38 @@ TEST_P(ShippedModels, CalculationFillsTheRecordsFromAFullSetOfAnswers)
             }
         }
     }
+}
+
+// Each parameter of a shipped model is one run of records: three for each programmed-
+// operation step, two for each calibration parameter, one for every other.
+TEST_P(ShippedModels, EachParameterIsOneRunOfRecordsOfTheExpectedLength)
+{
+    const auto expected = [](int paramNo) {
+        if (IsProgramStepParam(paramNo)) {
+            return 3;
+        }
+        const bool calibration = (paramNo >= 902 && paramNo <= 905) || (paramNo >= 915 && paramNo <= 920) ||
+                                 paramNo == 922 || paramNo == 923 || (paramNo >= 926 && paramNo <= 929);
+        return calibration ? 2 : 1;
+    };
+    int steps = 0;
+    int calibrations = 0;
+    for (const ModelInfo& model : ModelTable().Models) {
+        Configure(model, model.Capacity.front());
+        LoadModelDefinitions(1);
+        const std::span<const ParamDef> defs = LoadedParamDefs();
+        ASSERT_FALSE(defs.empty()) << model.Name.toStdString();
+        std::set<int> seen;
+        for (const int d : ParamFirstRecords(defs)) {
+            const int paramNo = defs[static_cast<std::size_t>(d)].ParamNo;
+            EXPECT_TRUE(seen.insert(paramNo).second) << model.Name.toStdString() << " Pr." << paramNo << " twice";
+            EXPECT_EQ(RecordsOfParam(defs, d), expected(paramNo)) << model.Name.toStdString() << " Pr." << paramNo;
+            steps += expected(paramNo) == 3 ? 1 : 0;
+            calibrations += expected(paramNo) == 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(steps, 0);
+    EXPECT_GT(calibrations, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedModels, ::testing::Values(kLanguageEnglish, kLanguageJapanese));

@@ -41,6 +41,19 @@ inline const std::vector<std::string> kListRecords = {
 // Rows of the all list of kListRecords: one per parameter.
 inline constexpr int kListRows = 15;
 
+// A three-record and a two-record parameter between ordinary ones: a row that takes
+// the wrong records shows another parameter's number or value.
+inline const std::vector<std::string> kGroupedRecords = {
+    "0,1,1001,Maximum frequency,Hz,0.01,-1,-1,120,1,0,1,0,120",
+    "0,201,1201,Program set 1,,1,-1,-1,0,1,0,1,0,2",
+    "0,201,1201,Program set 1 frequency,Hz,0.01,-1,-1,0,1,0,1,0,400",
+    "0,201,1201,Program set 1 time,,0.01,-1,-1,0,1,0,1,0,99.59",
+    "0,240,1240,Soft-PWM setting,,1,-1,-1,1,1,0,1,0,400",
+    "0,902,1902,Frequency setting voltage bias,Hz,0.01,-1,-1,0,1,0,1,0,60",
+    "0,902,1902,Frequency setting voltage bias,%,0.1,-1,-1,0,1,0,1,0,300",
+    "0,906,1906,Adjustment 906,,1,-1,-1,0,1,0,1,0,100",
+};
+
 class ListModelFixture {
 public:
     void Configure(const std::vector<std::string>& records = kListRecords)

@@ -186,6 +186,43 @@ TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
     EXPECT_EQ(window.grid.ActiveRow(), 11);
 }
 
+TEST_F(ListRowsTest, EachRowTakesTheFirstRecordOfItsParameter)
+{
+    model.Configure(kGroupedRecords);
+    auto& values = model.Data().Values;
+    for (std::size_t d = 0; d < values.size(); ++d) {
+        values[d].Present = static_cast<float>(10 + d);
+    }
+    FillList(window, true);
+    const struct {
+        int paramNo;
+        QString present;
+    } rows[] = {{1, "10.00"}, {201, ""}, {240, "14"}, {902, ""}, {906, "17"}};
+    ASSERT_EQ(window.grid.MaxRows(), static_cast<int>(std::size(rows)));
+    for (int r = 1; r <= window.grid.MaxRows(); ++r) {
+        const auto& expected = rows[r - 1];
+        EXPECT_EQ(RowParamNo(window.grid, r), expected.paramNo) << r;
+        if (!expected.present.isEmpty()) {
+            EXPECT_EQ(window.grid.Text(5, r), expected.present) << r;
+        }
+    }
+
+    FakeListWindow individual(ListKind::Individual1, 2);
+    SetupGridColumns(individual.grid);
+    IndividualList entries;
+    entries.fill(-1);
+    const std::vector<std::int16_t> members = {201, 240, 902, 906};
+    std::copy(members.begin(), members.end(), entries.begin());
+    int count = 0;
+    FillIndividualRows(individual, count, 0, entries);
+    ASSERT_EQ(individual.grid.MaxRows(), 4);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(RowParamNo(individual.grid, r), members[static_cast<std::size_t>(r - 1)]) << r;
+    }
+    EXPECT_EQ(individual.grid.Text(5, 2), QStringLiteral("14"));
+    EXPECT_EQ(individual.grid.Text(5, 4), QStringLiteral("17"));
+}
+
 TEST_F(ListRowsTest, ThePanelsEntryGoesToTheRowOfItsNumber)
 {
     FillList(window, true);
