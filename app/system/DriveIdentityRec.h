@@ -1,0 +1,24 @@
+// What the system read found at one station address: the model of the model list
+// that fits the drive, its capacity and option cards as that model spells them,
+// the result of the identity read, and whether the comparison lets it be adopted.
+#pragma once
+
+#include "app/core/StationRecords.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct DriveIdentityRec {
+    QString ModelName;  // empty: no drive answered or no model fits
+    float Capacity = -1.0f;
+    std::array<QString, 3> OptionName;
+    std::uint32_t Result = 0;  // 0 the drive answered
+    int Matched = 0;           // -1: the comparison lets this identity be adopted
+};
+
+using DriveIdentityTable = std::array<DriveIdentityRec, kStationCount>;
+
+// Every record empty before a read (the result stays as it was).
+void ClearDriveIdentity(DriveIdentityTable& table);

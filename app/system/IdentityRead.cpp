@@ -1,0 +1,76 @@
+#include "app/system/IdentityRead.h"
+
+#include "app/core/ModelFiles.h"
+#include "app/link/ConfigurationProcedures.h"
+#include "app/link/ResultCodes.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first model whose code and voltage class fit, one of the drive's region preferred.
+const ModelInfo* FittingModel(const InverterIdentity& identity)
+{
+    const ModelInfo* first = nullptr;
+    for (const ModelInfo& model : ModelTable().Models) {
+        if (model.Code != identity.ModelCode || model.VCapacity != identity.Voltage) {
+            continue;
+        }
+        if (first == nullptr) {
+            first = &model;
+        }
+        if (identity.RegionSuffix.isEmpty() || model.TypeCode == identity.RegionSuffix) {
+            return &model;
+        }
+    }
+    return first;
+}
+
+}  // namespace
+
+void FitDriveIdentity(const InverterIdentity& identity, DriveIdentityRec& rec)
+{
+    const ModelInfo* model = FittingModel(identity);
+    if (model == nullptr) {
+        return;
+    }
+    const float capacity = identity.Capacity[0];
+    if (std::find(model->Capacity.begin(), model->Capacity.end(), capacity) == model->Capacity.end()) {
+        return;
+    }
+    rec.ModelName = model->Name.trimmed();
+    rec.Capacity = capacity;
+    for (std::size_t k = 0; k < rec.OptionName.size(); ++k) {
+        const QString reported = identity.OptionName[k].trimmed();
+        rec.OptionName[k].clear();
+        if (reported.isEmpty()) {
+            continue;
+        }
+        for (const QString& listed : model->Option) {
+            if (listed.trimmed() == reported) {
+                rec.OptionName[k] = listed;
+                break;
+            }
+        }
+    }
+}
+
+void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress)
+{
+    ClearDriveIdentity(table);
+    for (int s = 0; s < kStationCount; ++s) {
+        DriveIdentityRec& rec = table[static_cast<std::size_t>(s)];
+        if (progress.Cancelled()) {
+            rec.Result = kResultTimeout;
+            continue;
+        }
+        InverterIdentity identity;
+        std::int16_t ok = 0;
+        rec.Result = IdentifyInverter(s, ok, identity);
+        progress.Update(s);
+        if (rec.Result == kResultOk && ok == -1) {
+            FitDriveIdentity(identity, rec);
+        }
+        progress.LetEventsThrough();
+    }
+}
