@@ -6,36 +6,13 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/params/AutoCalc.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/testsupport/FakeBasicView.h"
 #include "app/params/testsupport/ListModel.h"
 #include "grid/GridModel.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
-
-class FakeBasicView : public BasicSettingsView {
-public:
-    FakeBasicView()
-    {
-        grid.SetMaxCols(3);
-        grid.SetMaxRows(13);
-    }
-    void SetModelLabel(const QString& text) override { model = text; }
-    [[nodiscard]] GridModel& SpecGrid() override { return grid; }
-    void SetDiagram(int index) override { diagram = index; }
-    void SetLabel(BasicLabel label, const QString& text) override { labels[label] = text; }
-    void ShowUnitPicture(bool shown) override { unit = shown; }
-    void ShowApplicationPicture(int resource) override { picture = resource; }
-
-    GridModel grid;
-    QString model;
-    int diagram = -1;
-    std::map<BasicLabel, QString> labels;
-    bool unit = false;
-    int picture = -1;
-};
 
 class BasicSettingsDisplayTest : public ::testing::Test {
 protected:
