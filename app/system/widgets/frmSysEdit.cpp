@@ -1,0 +1,270 @@
+#include "app/system/widgets/frmSysEdit.h"
+
+#include "app/core/ReferenceData.h"
+#include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/system/SystemConfig.h"
+#include "app/system/SystemWindowHost.h"
+#include "app/system/widgets/frmKisyuSet.h"
+#include "app/system/widgets/frmSysReadProgress.h"
+#include "app/system/widgets/frmSysSyogoErr.h"
+#include "grid/view/GridView.h"
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kSystemKind = 0;
+
+struct Place {
+    double Left, Top, Width, Height;
+};
+
+void Put(QWidget& control, const Place& p)
+{
+    const double dpi = control.logicalDpiX();
+    control.setGeometry(TwipsToPixels(p.Left, dpi), TwipsToPixels(p.Top, dpi), TwipsToPixels(p.Width, dpi),
+                        TwipsToPixels(p.Height, dpi));
+}
+
+QString KindTitle()
+{
+    return References().WindowTable.at(kSystemKind).Title;
+}
+
+}  // namespace
+
+frmSysEdit::frmSysEdit(SystemWindowHost& host, QWidget* parent)
+    : QWidget(parent), host_(host), sspnlSys_(new QWidget(this)),
+      sscmdShinki_(new QPushButton(LoadText(234), sspnlSys_)), sscmdAllRead_(new QPushButton(LoadText(235), sspnlSys_)),
+      sscmdKakutei_(new QPushButton(LoadText(236), sspnlSys_))
+{
+    setObjectName(QStringLiteral("frmSysEdit"));
+    resize(TwipsToPixels(9480, logicalDpiX()), TwipsToPixels(6795, logicalDpiX()));
+    sspnlSys_->setObjectName(QStringLiteral("sspnlSys"));
+    Put(*sspnlSys_, {0, 240, 9615, 5505});
+    const Place grids[] = {{40, 0, 4760, 4605}, {4800, 0, 4760, 4605}};
+    for (int g = 0; g < 2; ++g) {
+        GridModel& model = models_[static_cast<std::size_t>(g)];
+        SetupSystemGrid(model, g);
+        auto* view = new GridView(model, sspnlSys_);
+        view->setObjectName(QStringLiteral("vaspdSysList%1").arg(g));
+        Put(*view, grids[g]);
+        // Every row shows whole without scrolling, whatever the font's own line height.
+        view->horizontalHeader()->setFixedHeight(TwipsToPixels(kSystemRowHeight, view->logicalDpiY()));
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (int row = 1; row <= kGridRows; ++row) {
+            model.SetRowHeight(row, kSystemRowHeight);
+        }
+        vaspdSysList_[static_cast<std::size_t>(g)] = view;
+        ConnectGrid(g);
+    }
+    sscmdShinki_->setObjectName(QStringLiteral("sscmdShinki"));
+    sscmdAllRead_->setObjectName(QStringLiteral("sscmdAllRead"));
+    sscmdKakutei_->setObjectName(QStringLiteral("sscmdKakutei"));
+    Put(*sscmdShinki_, {3780, 4950, 1815, 495});
+    Put(*sscmdAllRead_, {5715, 4950, 1830, 495});
+    Put(*sscmdKakutei_, {7650, 4950, 1815, 495});
+    setWindowTitle(KindTitle() + QLatin1Char(' ') + SystemData().CurrentSystemFile);
+
+    commands_ = std::make_unique<SysEditCommands>(SystemGrids{&models_[0], &models_[1]}, *this, host_);
+    connect(sscmdShinki_, &QPushButton::clicked, this, [this] { commands_->New(); });
+    connect(sscmdAllRead_, &QPushButton::clicked, this, [this] { commands_->SystemRead(); });
+    connect(sscmdKakutei_, &QPushButton::clicked, this, [this] { commands_->Confirmed(); });
+    commands_->Load();
+}
+
+frmSysEdit::~frmSysEdit() = default;
+
+void frmSysEdit::ConnectGrid(int g)
+{
+    GridView* view = vaspdSysList_[static_cast<std::size_t>(g)];
+    GridModel& model = models_[static_cast<std::size_t>(g)];
+    connect(view, &GridView::GotFocus, this, [this, g] { GridFocused(g); });
+    connect(view, &GridView::DblClick, this, [this, g](int, int row) { commands_->OpenModelDialog(g, row); });
+    connect(view, &GridView::KeyPress, this, [this, g, &model](int* key) {
+        if (*key == ' ') {
+            *key = 0;
+            commands_->OpenModelDialog(g, model.ActiveRow());
+        }
+    });
+    connect(view, &GridView::Advance, this, [this, g](bool next) { Advance(g, next); });
+    connect(&model, &GridModel::ActiveCellChanged, this, [this, g](int, int row) { commands_->Follow(g, row); });
+}
+
+void frmSysEdit::GridFocused(int g)
+{
+    SetHighlighted(models_[static_cast<std::size_t>(g)], true);
+    SetHighlighted(models_[static_cast<std::size_t>(1 - g)], false);
+    commands_->Follow(g, models_[static_cast<std::size_t>(g)].ActiveRow());
+}
+
+void frmSysEdit::Advance(int g, bool forward)
+{
+    const int other = 1 - g;
+    GridView* view = vaspdSysList_[static_cast<std::size_t>(other)];
+    view->setFocus();
+    models_[static_cast<std::size_t>(other)].SetActiveCell(1, forward ? 1 : kGridRows);
+}
+
+int frmSysEdit::HighlightedGrid() const
+{
+    return Highlighted(models_[0]) ? 0 : 1;
+}
+
+QPushButton* frmSysEdit::Button(SysEditButton button) const
+{
+    return button == SysEditButton::New ? sscmdShinki_ : sscmdKakutei_;
+}
+
+void frmSysEdit::LoadSystemGrid()
+{
+    ::LoadSystemGrid({&models_[0], &models_[1]});
+}
+
+void frmSysEdit::SetSystemReadEnabled(bool enabled)
+{
+    if (!enabled && sscmdAllRead_->hasFocus()) {
+        vaspdSysList_[static_cast<std::size_t>(HighlightedGrid())]->setFocus();
+    }
+    sscmdAllRead_->setEnabled(enabled);
+}
+
+void frmSysEdit::Activated()
+{
+    const int g = HighlightedGrid();
+    commands_->Follow(g, models_[static_cast<std::size_t>(g)].ActiveRow());
+    CenterSystemPanel();
+}
+
+void frmSysEdit::Deactivated()
+{
+    commands_->Deactivated();
+}
+
+void frmSysEdit::EnableButton(SysEditButton button, bool enabled)
+{
+    Button(button)->setEnabled(enabled);
+}
+
+void frmSysEdit::FocusGridFrom(SysEditButton button)
+{
+    if (Button(button)->hasFocus()) {
+        vaspdSysList_[static_cast<std::size_t>(HighlightedGrid())]->setFocus();
+    }
+}
+
+void frmSysEdit::ResetSystemGrids()
+{
+    ClearAllRowCells({&models_[0], &models_[1]});
+    SetHighlighted(models_[0], true);
+    SetHighlighted(models_[1], false);
+    vaspdSysList_[0]->setFocus();
+    models_[0].SetActiveCell(kModelCol, 1);
+}
+
+void frmSysEdit::SetBusy(bool busy)
+{
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+    vaspdSysList_[0]->setEnabled(!busy);
+}
+
+void frmSysEdit::RefreshCaption()
+{
+    setWindowTitle(KindTitle() + QLatin1Char(' ') + SystemData().CurrentSystemFile);
+}
+
+void frmSysEdit::ShowNewSystemCaption()
+{
+    setWindowTitle(host_.TitleBarText());
+    host_.ClearDriveModeLabel();
+}
+
+void frmSysEdit::RunModelDialog()
+{
+    if (modelDialogHook) {
+        modelDialogHook();
+        return;
+    }
+    frmKisyuSet dialog(this);
+    host_.ApplyUiFont(dialog);
+    dialog.exec();
+}
+
+void frmSysEdit::ShowCheckLines(const QStringList& lines)
+{
+    if (checkLinesHook) {
+        checkLinesHook(lines);
+        return;
+    }
+    frmSysSyogoErr dialog(lines, this);
+    dialog.exec();
+}
+
+int frmSysEdit::RunSystemBlockRead()
+{
+    if (SystemBlockReader* reader = SystemConfig().Reader.get()) {
+        return reader->Run(SystemConfig().DriveIdentity);
+    }
+    frmSysReadProgress progress(this);
+    return progress.Run(SystemConfig().DriveIdentity);
+}
+
+void frmSysEdit::CenterSystemPanel()
+{
+    QSize area = size();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && sub->isMaximized()) {
+        if (QMdiArea* mdi = sub->mdiArea()) {
+            area = mdi->viewport()->size();
+        }
+    }
+    const int top = std::max(0, (area.height() - sspnlSys_->height()) / 2);
+    const int left = std::max(0, (area.width() - sspnlSys_->width()) / 2);
+    sspnlSys_->move(left, top);
+}
+
+void frmSysEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    CenterSystemPanel();
+}
+
+void frmSysEdit::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (hooked_ || sub == nullptr) {
+        return;
+    }
+    hooked_ = true;
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
+        const bool was = before.testFlag(Qt::WindowActive);
+        const bool is = now.testFlag(Qt::WindowActive);
+        if (is && !was) {
+            Activated();
+        } else if (was && !is) {
+            Deactivated();
+        }
+    });
+}
+
+void frmSysEdit::closeEvent(QCloseEvent* event)
+{
+    if (!commands_->QueryClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
