@@ -12,8 +12,10 @@
 #include "app/shell/CommandState.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
+#include "app/shell/SystemWindowLink.h"
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
+#include "app/system/widgets/frmSysEdit.h"
 #include "app/views/frmParamList.h"
 
 #include <QMdiArea>
@@ -88,6 +90,13 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         // station change on its own while it is the active list.
         child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
+    } else if (kind == kSystemSettingsKind) {
+        auto link = std::make_unique<SystemWindowLink>(*area_.window(), [this] { return Count() > 1; });
+        auto* window = new frmSysEdit(*link);
+        link->Attach(*window);
+        child->Widget = window;
+        child->Commands = link.get();
+        child->Adapter = std::move(link);
     } else {
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;
