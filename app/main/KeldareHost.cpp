@@ -35,7 +35,7 @@ void KeldareHost::UnloadSplash()
 
 void KeldareHost::ReadCommSettings()
 {
-    ReadCommSettings();
+    ::ReadCommSettings();
 }
 
 int KeldareHost::ShowFirstStartScreens()
