@@ -1,8 +1,10 @@
 #include "app/shell/SystemWindowLink.h"
 
+#include "app/core/widgets/KeyShortcuts.h"
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/LinkSession.h"
 #include "app/shell/BusyWindow.h"
+#include "app/shell/MainKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
 #include "app/system/widgets/frmSysEdit.h"
@@ -102,4 +104,15 @@ void SystemWindowLink::ClearDriveModeLabel()
 void SystemWindowLink::ApplyUiFont(QWidget& form)
 {
     ::ApplyUiFont(form);
+}
+
+bool SystemWindowLink::CommonKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    auto* host = dynamic_cast<ShortcutHost*>(&frame_);
+    int key = ClassicKeyCode(qtKey, modifiers);
+    if (host == nullptr || key == 0) {
+        return false;
+    }
+    ::CommonKeyDown(key, ShiftState(modifiers), *host);
+    return key == 0;
 }

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] QString TitleBarText() override;
     void ClearDriveModeLabel() override;
     void ApplyUiFont(QWidget& form) override;
+    [[nodiscard]] bool CommonKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) override;
 
 private:
     template <typename Control>

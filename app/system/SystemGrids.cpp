@@ -185,7 +185,9 @@ std::optional<QString> FollowGridRow(const SystemGrids& grids, int g, int row, Q
     const GridModel& grid = *grids[static_cast<std::size_t>(g)];
     QString model;
     QString station;
-    const bool read = grid.GetText(kModelCol, row, model) && !model.isEmpty() && grid.GetText(1, row, station);
+    // The header row is no station.
+    const bool read =
+        row >= 1 && grid.GetText(kModelCol, row, model) && !model.isEmpty() && grid.GetText(1, row, station);
     int n = -1;
     selStation.clear();
     if (read && !station.isEmpty()) {

@@ -1,11 +1,13 @@
 // What the system settings window needs of the main window around it: whether
 // other windows are open, the line state, the shell's ready flag and system-loaded
 // state, the station box and selector, the menus that need a system, the file save
-// items, the title strip's text, the operation-mode label and the configured font. The shell installs
+// items, the title strip's text, the operation-mode label, the configured font and the
+// shortcuts every child window shares. The shell installs
 // one when it opens the window.
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QWidget;
 
@@ -29,4 +31,7 @@ public:
     virtual void ClearDriveModeLabel() = 0;
     // The configured user-interface font on a dialog of the window.
     virtual void ApplyUiFont(QWidget& form) = 0;
+    // The child windows' shortcuts (line switch, operation modes, debug window,
+    // station box) for a key pressed in the window; true when the key was taken.
+    [[nodiscard]] virtual bool CommonKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) = 0;
 };

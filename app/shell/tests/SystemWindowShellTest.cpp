@@ -6,6 +6,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/LinkSession.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildWindowHost.h"
@@ -13,6 +14,7 @@
 #include "app/system/ChosenModel.h"
 #include "app/system/SystemConfig.h"
 #include "app/system/widgets/frmSysEdit.h"
+#include "grid/view/GridView.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -80,6 +82,19 @@ TEST_F(SystemWindowInShell, AConfirmedSystemReachesTheMainWindow)
     EXPECT_FALSE(m.Parameter->menuAction()->isEnabled());
     EXPECT_FALSE(m.Save->menuAction()->isEnabled());
     EXPECT_EQ(Shell().SystemLoaded, 0);
+}
+
+TEST_F(SystemWindowInShell, TheWindowSharesTheChildWindowsShortcuts)
+{
+    frmMainFlame window;
+    window.show();
+    auto* system = dynamic_cast<frmSysEdit*>(window.Children().ActiveWidget());
+    ASSERT_NE(system, nullptr);
+    system->Grid(0)->setFocus();
+    QTest::keyClick(system->Grid(0), Qt::Key_O, Qt::AltModifier);
+    // Alt+O switches the line: without servers the open fails and says so.
+    EXPECT_EQ(boxes.boxes.size() + boxes.standardBoxes.size(), 1u);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
 }
 
 TEST_F(SystemWindowInShell, OtherWindowsRefuseNew)

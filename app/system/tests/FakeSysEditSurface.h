@@ -40,6 +40,7 @@ public:
     QString TitleBarText() override { return QString(); }
     void ClearDriveModeLabel() override {}
     void ApplyUiFont(QWidget&) override {}
+    bool CommonKeyDown(int, Qt::KeyboardModifiers) override { return false; }
     void SetStationBox(const QString& text) override { stationBox = text; }
     void EnableStationSelector(bool enabled) override { stationSelector = enabled; }
     void EnableSystemMenus(bool parameter, bool lineMenus) override { menus = {parameter, lineMenus}; }

@@ -93,7 +93,8 @@ TEST_F(SystemGridsTest, FollowingTheCursor)
         const char* sel;
         const char* box;
     };
-    const Case cases[] = {{1, 5, "20", "20"}, {0, 8, "07", "03"}, {0, 2, "", "03"}, {0, 4, "03", "03"}};
+    const Case cases[] = {
+        {1, 5, "20", "20"}, {0, 8, "07", "03"}, {0, 2, "", "03"}, {0, 4, "03", "03"}, {1, 0, "", "03"}};
     for (const Case& c : cases) {
         QString sel = QStringLiteral("x");
         const std::optional<QString> box = FollowGridRow(grids_, c.grid, c.row, sel);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -75,6 +76,10 @@ frmSysEdit::frmSysEdit(SystemWindowHost& host, QWidget* parent)
     Put(*sscmdKakutei_, {7650, 4950, 1815, 495});
     setWindowTitle(KindTitle() + QLatin1Char(' ') + SystemData().CurrentSystemFile);
 
+    for (QWidget* control : std::initializer_list<QWidget*>{vaspdSysList_[0], vaspdSysList_[1], sscmdShinki_,
+                                                            sscmdAllRead_, sscmdKakutei_}) {
+        control->installEventFilter(this);
+    }
     commands_ = std::make_unique<SysEditCommands>(SystemGrids{&models_[0], &models_[1]}, *this, host_);
     connect(sscmdShinki_, &QPushButton::clicked, this, [this] { commands_->New(); });
     connect(sscmdAllRead_, &QPushButton::clicked, this, [this] { commands_->SystemRead(); });
@@ -267,4 +272,15 @@ void frmSysEdit::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+bool frmSysEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (host_.CommonKeyDown(key->key(), key->modifiers())) {
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -59,6 +59,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The window sees the keys of its grids and buttons first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ConnectGrid(int g);

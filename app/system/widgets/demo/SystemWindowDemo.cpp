@@ -36,6 +36,7 @@ public:
     QString TitleBarText() override { return QString(); }
     void ClearDriveModeLabel() override {}
     void ApplyUiFont(QWidget&) override {}
+    bool CommonKeyDown(int, Qt::KeyboardModifiers) override { return false; }
 
 private:
     int loaded_ = -1;

@@ -42,6 +42,7 @@ public:
     QString TitleBarText() override { return QString(); }
     void ClearDriveModeLabel() override {}
     void ApplyUiFont(QWidget&) override {}
+    bool CommonKeyDown(int, Qt::KeyboardModifiers) override { return false; }
 };
 
 // The progress window, Cancel pressed once station `at` was asked.

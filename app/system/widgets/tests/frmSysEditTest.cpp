@@ -43,6 +43,7 @@ public:
     QString TitleBarText() override { return QStringLiteral("System Settings"); }
     void ClearDriveModeLabel() override {}
     void ApplyUiFont(QWidget&) override {}
+    bool CommonKeyDown(int, Qt::KeyboardModifiers) override { return false; }
 };
 
 class SysEditWindowTest : public ::testing::Test {
