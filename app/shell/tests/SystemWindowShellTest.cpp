@@ -97,6 +97,22 @@ TEST_F(SystemWindowInShell, TheWindowSharesTheChildWindowsShortcuts)
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
 }
 
+TEST_F(SystemWindowInShell, AnotherWindowTakingOverWarnsOfUnconfirmedChanges)
+{
+    frmMainFlame window;
+    window.show();
+    auto* system = dynamic_cast<frmSysEdit*>(window.Children().ActiveWidget());
+    ASSERT_NE(system, nullptr);
+    system->modelDialogHook = [] {
+        ASSERT_TRUE(ChooseOk(SystemConfig().Chosen, FindModel(QStringLiteral("VQ-M320")), 0, {99, 99, 99}));
+    };
+    system->Commands().OpenModelDialog(0, 3);
+    EXPECT_TRUE(boxes.boxes.empty());
+    window.Children().Open(7);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Some data are undefined. Select")));
+}
+
 TEST_F(SystemWindowInShell, OtherWindowsRefuseNew)
 {
     frmMainFlame window;

@@ -250,19 +250,28 @@ void frmSysEdit::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (hooked_ || sub == nullptr) {
+    QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+    if (hooked_ || area == nullptr) {
         return;
     }
     hooked_ = true;
-    connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-        const bool was = before.testFlag(Qt::WindowActive);
-        const bool is = now.testFlag(Qt::WindowActive);
-        if (is && !was) {
-            Activated();
-        } else if (was && !is) {
+    // Only another child window taking over deactivates this one; a dialog or a
+    // message box over the main window does not.
+    connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* now) {
+        if (now == sub) {
+            if (!active_) {
+                active_ = true;
+                Activated();
+            }
+        } else if (now != nullptr && active_) {
+            active_ = false;
             Deactivated();
         }
     });
+    if (area->activeSubWindow() == sub) {
+        active_ = true;
+        Activated();
+    }
 }
 
 void frmSysEdit::closeEvent(QCloseEvent* event)

@@ -79,4 +79,5 @@ private:
     QPushButton* sscmdKakutei_;
     std::unique_ptr<SysEditCommands> commands_;
     bool hooked_ = false;
+    bool active_ = false;
 };
