@@ -13,65 +13,6 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-bool IsLineEnd(char c)
-{
-    return c == '\r' || c == '\n';
-}
-
-bool IsItemEnd(char c)
-{
-    return c == ',' || IsLineEnd(c);
-}
-
-// Reads one item of `data` from `pos` and consumes its delimiter (a comma, or a
-// line end with CR LF taken as one); `comma` tells whether the delimiter was a comma.
-std::string_view ReadItem(std::string_view data, std::size_t& pos, bool& comma)
-{
-    comma = false;
-    while (pos < data.size() && IsBlank(data[pos])) {
-        ++pos;
-    }
-    std::string_view item;
-    if (pos < data.size() && data[pos] == '"') {
-        std::size_t close = data.find('"', pos + 1);
-        if (close == std::string_view::npos) {
-            item = data.substr(pos + 1);
-            pos = data.size();
-            return item;
-        }
-        item = data.substr(pos + 1, close - pos - 1);
-        pos = close + 1;
-        while (pos < data.size() && data[pos] != ',' && !IsLineEnd(data[pos])) {
-            ++pos;  // anything between the closing quote and the delimiter is dropped
-        }
-    } else {
-        std::size_t end = pos;
-        while (end < data.size() && data[end] != ',' && !IsLineEnd(data[end])) {
-            ++end;
-        }
-        std::size_t last = end;
-        while (last > pos && IsBlank(data[last - 1])) {
-            --last;
-        }
-        item = data.substr(pos, last - pos);
-        pos = end;
-    }
-    if (pos < data.size()) {
-        if (data[pos] == ',') {
-            ++pos;
-            comma = true;
-        } else if (data[pos] == '\r') {
-            ++pos;
-            if (pos < data.size() && data[pos] == '\n') {
-                ++pos;
-            }
-        } else if (data[pos] == '\n') {
-            ++pos;
-        }
-    }
-    return item;
-}
-
 int DigitValue(char c, int radix)
 {
     int v = -1;
@@ -111,12 +52,6 @@ double RadixNumber(std::string_view s, std::size_t& consumed)
     }
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
-
-// Decimal digits that always fit a double's mantissa exactly, and the powers of ten
-// that are exact doubles up to that many fraction digits.
-constexpr std::size_t kExactDigits = 15;
-constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The decimal number at the start of `s` (no blanks in it); `consumed` gets its length.
 double DecimalNumber(std::string_view s, std::size_t& consumed)
@@ -162,9 +97,9 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
         }
     }
     consumed = i;
-    if (i == mantissaEnd && mantissa <= kExactDigits) {
+    if (i == mantissaEnd && mantissa <= kExactDecimalDigits) {
         // Few enough digits to be exact in a double: one correctly rounded division.
-        const double value = static_cast<double>(digitsValue) / kPowersOfTen[fraction];
+        const double value = static_cast<double>(digitsValue) / kExactPowersOfTen[fraction];
         return s[0] == '-' ? -value : value;
     }
     const std::size_t from = s[0] == '+' || s[0] == '-' ? 1 : 0;
@@ -181,54 +116,6 @@ double DecimalNumber(std::string_view s, std::size_t& consumed)
         value = std::strtod(std::string(digits).c_str(), nullptr);
     }
     return s[0] == '-' ? -value : value;
-}
-
-// Scans an unquoted item from `p` (its leading blanks already skipped) to its
-// delimiter into `item` (a default one), reading it as a plain decimal on the way;
-// `stop` gets the delimiter's position or `end`. Filled in place, where the caller
-// keeps it, so no copy of it is read back before its stores are done.
-void ScanItem(const char* p, const char* end, const char*& stop, CommaItem& item)
-{
-    const char* q = p;
-    const bool negative = q < end && *q == '-';
-    if (q < end && (*q == '-' || *q == '+')) {
-        ++q;
-    }
-    std::uint64_t digits = 0;
-    std::size_t count = 0;
-    int fraction = -1;  // -1 until a point
-    for (; q < end; ++q) {
-        const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
-        if (digit < 10) {
-            digits = digits * 10 + digit;
-            ++count;
-            fraction += fraction >= 0 ? 1 : 0;
-        } else if (*q == '.' && fraction < 0) {
-            fraction = 0;
-        } else {
-            break;
-        }
-    }
-    while (q < end && IsBlank(*q)) {
-        ++q;
-    }
-    const bool plain = count > 0 && count <= kExactDigits && (q == end || IsItemEnd(*q));
-    while (q < end && !IsItemEnd(*q)) {
-        ++q;
-    }
-    stop = q;
-    while (q > p && IsBlank(q[-1])) {
-        --q;
-    }
-    item.Text = std::string_view(p, static_cast<std::size_t>(q - p));
-    if (plain) {
-        // Few enough digits to be exact in a double: one correctly rounded division,
-        // as the general reader does.
-        item.Fraction = static_cast<std::int8_t>(std::max(fraction, 0));
-        const double value = item.Fraction == 0 ? static_cast<double>(digits)
-                                                : static_cast<double>(digits) / kPowersOfTen[item.Fraction];
-        item.Plain = negative ? -value : value;
-    }
 }
 
 double NumberAtStart(std::string_view s, std::size_t& consumed)
@@ -254,11 +141,11 @@ std::optional<T> RoundInto(double value)
 
 std::optional<std::string_view> CommaItemReader::Next()
 {
-    if (AtEnd()) {
+    std::string_view item;
+    if (AtEnd() || !items_.Next(item)) {
         return std::nullopt;
     }
-    bool comma = false;
-    return ReadItem(data_, pos_, comma);
+    return item;
 }
 
 std::vector<std::string> SplitCommaLine(std::string_view line)
@@ -269,71 +156,23 @@ std::vector<std::string> SplitCommaLine(std::string_view line)
 
 std::vector<std::string_view> SplitCommaLineViews(std::string_view line)
 {
-    std::vector<CommaItem> items;
-    items.reserve(16);
-    SplitCommaLineItems(line, items);
     std::vector<std::string_view> views;
-    views.reserve(items.size());
-    for (const CommaItem& item : items) {
-        views.push_back(item.Text);
+    CommaLineCursor cursor(line);
+    std::string_view item;
+    while (cursor.Next(item)) {
+        views.push_back(item);
     }
     return views;
 }
 
-void SplitCommaLineItems(std::string_view line, std::vector<CommaItem>& items)
-{
-    items.clear();
-    const char* const end = line.data() + line.size();
-    const char* p = line.data();
-    for (;;) {
-        while (p < end && IsBlank(*p)) {
-            ++p;
-        }
-        const char* stop = end;
-        if (p < end && *p == '"') {
-            // A quoted item: the general reader, from here to the end of the item.
-            std::size_t pos = static_cast<std::size_t>(p - line.data());
-            bool comma = false;
-            items.push_back({ReadItem(line, pos, comma)});
-            p = line.data() + pos;
-            if (p < end) {
-                continue;
-            }
-            if (comma) {
-                items.emplace_back();  // a comma at the end of the line opens one more, empty item
-            }
-            return;
-        }
-        ScanItem(p, end, stop, items.emplace_back());
-        if (stop == end) {
-            return;
-        }
-        p = stop + 1;
-        if (*stop == '\r' && p < end && *p == '\n') {
-            ++p;
-        }
-        if (p == end) {
-            if (*stop == ',') {
-                items.emplace_back();  // a comma at the end of the line opens one more, empty item
-            }
-            return;
-        }
-    }
-}
-
 CommaItem PlainDecimalItem(std::string_view text)
 {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end && IsBlank(*p)) {
-        ++p;
+    CommaItem item{text};
+    if (text.find_first_of("\",\r\n") != std::string_view::npos) {
+        return item;  // quotes or more than one item: not one plain number
     }
-    const char* stop = end;
-    CommaItem item;
-    ScanItem(p, end, stop, item);
-    if (stop != end) {
-        item.Fraction = -1;  // a comma or line end inside: not one plain number
-    }
+    CommaLineCursor cursor(text);
+    (void)cursor.Next(item);
     return item;
 }
 

@@ -5,6 +5,8 @@
 // after "&H", octal after "&O") and rounded half to even.
 #pragma once
 
+#include "modelfile/CommaLine.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,39 +18,26 @@
 // the count of items, not from the lines.
 class CommaItemReader {
 public:
-    explicit CommaItemReader(std::string_view bytes) : data_(bytes) {}
+    explicit CommaItemReader(std::string_view bytes) : items_(bytes) {}
 
     // True once every byte has been consumed.
-    [[nodiscard]] bool AtEnd() const { return pos_ >= data_.size(); }
+    [[nodiscard]] bool AtEnd() const { return items_.Remaining() == 0; }
 
     // The next item (a view into the data); nullopt when the data has ended
     // (reading past the end).
     [[nodiscard]] std::optional<std::string_view> Next();
 
 private:
-    std::string_view data_;
-    std::size_t pos_ = 0;
-};
-
-// One item of a line as the splitter found it: its text (a view into the line) and,
-// when the text is a plain decimal (an optional sign, 1 to 15 digits, at most one
-// point, no quotes), its number, read on the same pass over the bytes.
-struct CommaItem {
-    std::string_view Text;
-    double Plain = 0.0;
-    // Digits after the point of a plain decimal; -1 when the text is not one.
-    std::int8_t Fraction = -1;
+    CommaLineCursor items_;
 };
 
 // The items of one line (without its line end). An empty line is one empty item.
 [[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
 // The same as views into the line, without copying.
 [[nodiscard]] std::vector<std::string_view> SplitCommaLineViews(std::string_view line);
-// The same with their plain numbers into `items` (cleared first), reusing its room.
-void SplitCommaLineItems(std::string_view line, std::vector<CommaItem>& items);
 
-// A text (blanks around it allowed) read as a plain decimal the way the splitter
-// reads an item.
+// A text (blanks around it allowed) read as a plain decimal the way the cursor reads
+// an item; a text holding a comma or a line end is not one.
 [[nodiscard]] CommaItem PlainDecimalItem(std::string_view text);
 
 // The lines of a text, split at LF with a CR before it dropped; a final line

@@ -43,8 +43,6 @@ bool ParseParamSection(ModelText utf8, ModelFileContents& out, std::string& erro
     auto text = std::make_shared<const ModelText>(std::move(utf8));
     out.Records.clear();
     out.Stop.reset();
-    std::vector<CommaItem> items;
-    items.reserve(32);
     std::size_t pos = 0;
     const std::string_view all = *text;
     out.Records.reserve(static_cast<std::size_t>(out.Info.Paramater));
@@ -61,7 +59,7 @@ bool ParseParamSection(ModelText utf8, ModelFileContents& out, std::string& erro
         }
         ParamRecord& record = out.Records.emplace_back();
         RecordError refused;
-        if (!ReadParamRecord(line, record, refused, items)) {
+        if (!ReadParamRecord(line, record, refused)) {
             out.Records.pop_back();
             error = refused.Description;
             out.Stop = std::move(refused);

@@ -1,15 +1,13 @@
 #include "modelfile/ParamRecord.h"
 
 #include "modelfile/CommaItems.h"
+#include "modelfile/CommaLine.h"
 #include "modelfile/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr std::size_t kHeadFields = 12;
-
-using Items = std::vector<CommaItem>;
 
 std::optional<float> ToSingle(double value)
 {
@@ -84,29 +82,20 @@ std::optional<RecordFault> ReadCount(const CommaItem& item, std::int16_t& count)
     return std::nullopt;
 }
 
-// The position after `condCount` read conditions from `from`, or nullopt when the
-// items run out or a Flags item is not a Byte.
-std::optional<std::size_t> ConditionsEnd(const Items& items, std::size_t from, int condCount)
+// True when `condCount` read conditions from the cursor's place end exactly with the
+// line; the caller's cursor stays where it is.
+bool ConditionsFillLine(CommaLineCursor line, int condCount)
 {
-    std::size_t at = from;
     for (int k = 0; k < condCount; ++k) {
+        std::string_view text;
+        CommaItem flagsItem;
         std::uint8_t flags = 0;
-        if (items.size() < at + 3 || ReadItemNumber(items[at + 1], flags)) {
-            return std::nullopt;
+        if (!line.Next(text) || !line.Next(flagsItem) || !line.Next(text) || ReadItemNumber(flagsItem, flags) ||
+            ((flags & 2) != 0 && !line.Next(text))) {
+            return false;
         }
-        at += (flags & 2) ? 4 : 3;
     }
-    return at > items.size() ? std::nullopt : std::optional<std::size_t>(at);
-}
-
-// How many (min, max) pairs the line holds: RangeCount, or for RangeCount 0 none
-// when the read conditions then end exactly with the line, else one.
-std::size_t PairCount(const Items& items, const ParamRecord& r)
-{
-    if (r.RangeCount > 0) {
-        return static_cast<std::size_t>(r.RangeCount);
-    }
-    return ConditionsEnd(items, kHeadFields, r.CondCount) == items.size() ? 0 : 1;
+    return !line.More();
 }
 
 bool Refuse(RecordError& error, RecordFault fault, std::string description)
@@ -120,92 +109,94 @@ std::string Of(const ParamRecord& r)
     return " of parameter " + std::string(r.Pr);
 }
 
-// The head fields of a record line.
-bool ReadHead(const Items& items, ParamRecord& r, RecordError& error)
+// A number field of the head: its text into `text`, its number into `value`, the
+// record's first number fault kept; false when the line has no item left.
+template <typename T>
+bool ReadNumberField(CommaLineCursor& line, ParamRecord& r, std::string_view& text, T& value)
 {
-    if (items.size() < kHeadFields) {
+    CommaItem item;
+    if (!line.Next(item)) {
+        return false;
+    }
+    text = item.Text;
+    const std::optional<RecordFault> fault = ReadItemNumber(item, value);
+    if (fault && !r.NumberFault) {
+        r.NumberFault = fault;
+    }
+    return true;
+}
+
+// The twelve head fields of a record line, their number fields read as they come.
+bool ReadHead(CommaLineCursor& line, ParamRecord& r, RecordError& error)
+{
+    CommaItem condCount;
+    CommaItem rangeCount;
+    if (!line.Next(condCount) || !ReadNumberField(line, r, r.Pr, r.ParamNo) ||
+        !ReadNumberField(line, r, r.HelpId, r.HelpNo) || !line.Next(r.Name) || !line.Next(r.Unit) ||
+        !ReadNumberField(line, r, r.Min[0], r.Increment[0]) || !ReadNumberField(line, r, r.Min[1], r.Increment[1]) ||
+        !ReadNumberField(line, r, r.Min[2], r.Increment[2]) || !line.Next(r.Factory) ||
+        !ReadNumberField(line, r, r.FuncCode, r.FunctionMask) ||
+        !ReadNumberField(line, r, r.RangeCheck, r.NoRangeCheck) || !line.Next(rangeCount)) {
         return Refuse(error, RecordFault::EndsEarly, "The record ends inside its head fields.");
     }
-    r.Pr = items[1].Text;
-    if (const std::optional<RecordFault> fault = ReadCount(items[0], r.CondCount)) {
+    if (const std::optional<RecordFault> fault = ReadCount(condCount, r.CondCount)) {
         return Refuse(error, *fault, "The condition count" + Of(r) + " is not valid.");
     }
-    r.HelpId = items[2].Text;
-    r.Name = items[3].Text;
-    r.Unit = items[4].Text;
-    for (std::size_t k = 0; k < 3; ++k) {
-        r.Min[k] = items[5 + k].Text;
-    }
-    r.Factory = items[8].Text;
-    r.FuncCode = items[9].Text;
-    r.RangeCheck = items[10].Text;
-    if (const std::optional<RecordFault> fault = ReadCount(items[11], r.RangeCount)) {
+    if (const std::optional<RecordFault> fault = ReadCount(rangeCount, r.RangeCount)) {
         return Refuse(error, *fault, "The range count" + Of(r) + " is not valid.");
     }
     return true;
 }
 
-// The setting ranges from position `at` on; `at` ends after them.
-bool ReadRanges(const Items& items, std::size_t& at, ParamRecord& r, RecordError& error)
+// The setting ranges: RangeCount pairs, or for RangeCount 0 none when the read
+// conditions then end exactly with the line, else one. A line that ends inside them
+// is refused before a range that is not a number.
+bool ReadRanges(CommaLineCursor& line, ParamRecord& r, RecordError& error)
 {
-    const std::size_t pairs = PairCount(items, r);
-    if (items.size() < at + 2 * pairs) {
-        return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its setting ranges.");
-    }
-    r.Ranges.resize(pairs);
-    for (SettingRange& range : r.Ranges) {
-        std::optional<RecordFault> fault = ReadItemNumber(items[at], range.Min);
+    const std::size_t pairs =
+        r.RangeCount > 0 ? static_cast<std::size_t>(r.RangeCount) : (ConditionsFillLine(line, r.CondCount) ? 0 : 1);
+    std::optional<RecordFault> fault;
+    for (std::size_t k = 0; k < pairs; ++k) {
+        CommaItem min;
+        CommaItem max;
+        if (!line.Next(min) || !line.Next(max)) {
+            return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its setting ranges.");
+        }
+        SettingRange range;
         if (!fault) {
-            fault = ReadItemNumber(items[at + 1], range.Max);
+            fault = ReadItemNumber(min, range.Min);
         }
-        if (fault) {
-            return Refuse(error, *fault, "A setting range" + Of(r) + " is not a valid number.");
+        if (!fault) {
+            fault = ReadItemNumber(max, range.Max);
         }
-        at += 2;
+        r.Ranges.push_back(range);
+    }
+    if (fault) {
+        return Refuse(error, *fault, "A setting range" + Of(r) + " is not a valid number.");
     }
     return true;
 }
 
-// The read conditions from position `at` on; `at` ends after them.
-bool ReadConditions(const Items& items, std::size_t& at, ParamRecord& r, RecordError& error)
+// The read conditions.
+bool ReadConditions(CommaLineCursor& line, ParamRecord& r, RecordError& error)
 {
-    r.Conds.reserve(static_cast<std::size_t>(r.CondCount));
+    // A condition takes three items at least, so two commas: the line bounds the room.
+    r.Conds.reserve(std::min(static_cast<std::size_t>(r.CondCount), line.Remaining() / 2 + 1));
     for (int k = 0; k < r.CondCount; ++k) {
-        if (items.size() < at + 3) {
+        PrCond cond;
+        CommaItem flags;
+        if (!line.Next(cond.Kind) || !line.Next(flags) || !line.Next(cond.Value)) {
             return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its read conditions.");
         }
-        PrCond cond{items[at].Text, 0, items[at + 2].Text, {}};
-        if (const std::optional<RecordFault> fault = ReadItemNumber(items[at + 1], cond.Flags)) {
+        if (const std::optional<RecordFault> fault = ReadItemNumber(flags, cond.Flags)) {
             return Refuse(error, *fault, "A read condition" + Of(r) + " has no valid flags.");
         }
-        at += 3;
-        if (cond.Flags & 2) {
-            if (items.size() < at + 1) {
-                return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside a range condition.");
-            }
-            cond.Extra = items[at].Text;
-            ++at;
+        if ((cond.Flags & 2) != 0 && !line.Next(cond.Extra)) {
+            return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside a range condition.");
         }
         r.Conds.push_back(cond);
     }
     return true;
-}
-
-// The number fields of the head items, the first fault kept.
-void ReadNumberFields(const Items& items, ParamRecord& r)
-{
-    const auto keep = [&r](std::optional<RecordFault> fault) {
-        if (fault && !r.NumberFault) {
-            r.NumberFault = fault;
-        }
-    };
-    keep(ReadItemNumber(items[1], r.ParamNo));
-    keep(ReadItemNumber(items[2], r.HelpNo));
-    for (std::size_t k = 0; k < 3; ++k) {
-        keep(ReadItemNumber(items[5 + k], r.Increment[k]));
-    }
-    keep(ReadItemNumber(items[9], r.FunctionMask));
-    keep(ReadItemNumber(items[10], r.NoRangeCheck));
 }
 
 }  // namespace
@@ -225,26 +216,22 @@ std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
     return ReadItemNumber(PlainDecimalItem(item), value);
 }
 
-bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error, Items& items)
+bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error)
 {
-    SplitCommaLineItems(line, items);
-    std::size_t at = kHeadFields;
-    if (!ReadHead(items, record, error) || !ReadRanges(items, at, record, error) ||
-        !ReadConditions(items, at, record, error)) {
+    CommaLineCursor items(line);
+    if (!ReadHead(items, record, error) || !ReadRanges(items, record, error) || !ReadConditions(items, record, error)) {
         return false;
     }
-    if (at != items.size()) {
+    if (items.More()) {
         return Refuse(error, RecordFault::LeftOver, "The record" + Of(record) + " has fields left over.");
     }
-    ReadNumberFields(items, record);
     return true;
 }
 
 bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error)
 {
-    Items items;
     ParamRecord read;
-    if (!ReadParamRecord(line, read, error, items)) {
+    if (!ReadParamRecord(line, read, error)) {
         return false;
     }
     record = std::move(read);

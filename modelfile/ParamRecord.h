@@ -3,7 +3,6 @@
 // the number fields read once as numbers.
 #pragma once
 
-#include "modelfile/CommaItems.h"
 #include "modelfile/SmallList.h"
 
 #include <array>
@@ -77,11 +76,10 @@ struct ParamRecord {
 // negative, the line ends inside the record or fields are left over.
 [[nodiscard]] bool ParseParamRecord(std::string_view line, ParamRecord& record, RecordError& error);
 
-// The same straight into `record`, a default record, for reading many lines: `items`
-// is reused as room for the line's items, and on a refusal `record` holds what was
+// The same straight into `record`, a default record, for reading many lines: one pass
+// over the line, the fields taken as they come; on a refusal `record` holds what was
 // read before it.
-[[nodiscard]] bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error,
-                                   std::vector<CommaItem>& items);
+[[nodiscard]] bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error);
 
 // The record line in UTF-8 (without the line end): RangeCount pairs, or the one pair
 // of a RangeCount 0 record that carries one.

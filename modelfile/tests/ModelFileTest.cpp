@@ -172,6 +172,10 @@ TEST(ModelFileTest, RecordNumbersFitTheirFields)
     EXPECT_EQ(integer, -32768);
     EXPECT_EQ(ReadRecordNumber("32768", integer), RecordFault::TooLarge);
     EXPECT_EQ(ReadRecordNumber("12kW", integer), RecordFault::NotANumber);
+    // One number, not the first of several items or a quoted one.
+    for (const char* text : {"5,3", "5\r", "\"5\"", "7,"}) {
+        EXPECT_EQ(ReadRecordNumber(text, integer), RecordFault::NotANumber) << text;
+    }
     EXPECT_EQ(integer, -32768);
     EXPECT_EQ(ReadRecordNumber("256", byte), RecordFault::TooLarge);
     EXPECT_EQ(byte, 5);
