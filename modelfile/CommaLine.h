@@ -70,32 +70,29 @@ public:
         if (q < end_ && (*q == '-' || *q == '+')) {
             ++q;
         }
+        const char* const first = q;
+        const char* point = nullptr;
         std::uint64_t digits = 0;
-        std::size_t count = 0;
-        int fraction = -1;  // -1 until a point
         for (; q < end_; ++q) {
             const unsigned digit = static_cast<unsigned>(static_cast<unsigned char>(*q)) - '0';
             if (digit < 10) {
                 digits = digits * 10 + digit;
-                ++count;
-                fraction += fraction >= 0 ? 1 : 0;
-            } else if (*q == '.' && fraction < 0) {
-                fraction = 0;
+            } else if (*q == '.' && !point) {
+                point = q;
             } else {
                 break;
             }
         }
         const char* const numberEnd = q;
-        while (q < end_ && IsBlank(*q)) {
-            ++q;
-        }
+        const auto count = static_cast<std::size_t>(numberEnd - first) - (point ? 1 : 0);
+        q = SkipBlanks(q);
         if (count > 0 && count <= kExactDecimalDigits && (q == end_ || IsItemEnd(*q))) {
             // Few enough digits to be exact in a double: one correctly rounded division.
-            const auto point = static_cast<std::int8_t>(fraction > 0 ? fraction : 0);
+            const auto fraction = static_cast<std::int8_t>(point ? numberEnd - point - 1 : 0);
             const double value =
-                point == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kExactPowersOfTen[point];
+                fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kExactPowersOfTen[fraction];
             item = CommaItem{std::string_view(from, static_cast<std::size_t>(numberEnd - from)),
-                             negative ? -value : value, point};
+                             negative ? -value : value, fraction};
             Pass(q);
             return true;
         }
@@ -118,6 +115,16 @@ private:
         return {from, static_cast<std::size_t>(stop - from)};
     }
 
+    // The first byte from `p` on that is not a blank.
+    [[nodiscard]] const char* SkipBlanks(const char* p) const
+    {
+        // A blank is rare: one test for the bytes above the blanks first.
+        while (p < end_ && static_cast<unsigned char>(*p) <= ' ' && IsBlank(*p)) {
+            ++p;
+        }
+        return p;
+    }
+
     // The first comma or line end from `p` on, or the end of the line.
     [[nodiscard]] const char* ItemEnd(const char* p) const
     {
@@ -133,9 +140,7 @@ private:
         if (!more_) {
             return false;
         }
-        while (p_ < end_ && IsBlank(*p_)) {
-            ++p_;
-        }
+        p_ = SkipBlanks(p_);
         return true;
     }
 

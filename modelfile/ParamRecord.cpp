@@ -18,68 +18,86 @@ std::optional<float> ToSingle(double value)
     return static_cast<float>(value);
 }
 
+// The number readers below return true with `value` set, or false with the fault
+// (and `value` unchanged): a plain fault code, cheaper to hand back than an optional.
+
 // Any number field through the general reader, converted into its type.
 template <typename T>
-std::optional<RecordFault> ReadGeneral(std::string_view item, std::optional<T> (*convert)(double), T& value)
+bool ReadGeneral(std::string_view item, std::optional<T> (*convert)(double), T& value, RecordFault& fault)
 {
     const std::optional<double> number = WholeNumber(item);
     if (!number) {
-        return RecordFault::NotANumber;
+        fault = RecordFault::NotANumber;
+        return false;
     }
     const std::optional<T> converted = convert(*number);
     if (!converted) {
-        return RecordFault::TooLarge;
+        fault = RecordFault::TooLarge;
+        return false;
     }
     value = *converted;
-    return std::nullopt;
+    return true;
 }
 
 // A whole-number field straight into its type when it is plain digits, else through
 // the general reader (fractions rounded half to even, radix forms).
 template <typename T>
-std::optional<RecordFault> ReadWhole(const CommaItem& item, std::optional<T> (*convert)(double), T& value)
+bool ReadWhole(const CommaItem& item, std::optional<T> (*convert)(double), T& value, RecordFault& fault)
 {
     if (item.Fraction != 0) {
-        return ReadGeneral(item.Text, convert, value);
+        return ReadGeneral(item.Text, convert, value, fault);
     }
     if (item.Plain < static_cast<double>(std::numeric_limits<T>::min()) ||
         item.Plain > static_cast<double>(std::numeric_limits<T>::max())) {
-        return RecordFault::TooLarge;
+        fault = RecordFault::TooLarge;
+        return false;
     }
     value = static_cast<T>(item.Plain);
-    return std::nullopt;
+    return true;
 }
 
-std::optional<RecordFault> ReadItemNumber(const CommaItem& item, std::int16_t& value)
+bool ReadItemNumber(const CommaItem& item, std::int16_t& value, RecordFault& fault)
 {
-    return ReadWhole(item, &ToInteger, value);
+    return ReadWhole(item, &ToInteger, value, fault);
 }
 
-std::optional<RecordFault> ReadItemNumber(const CommaItem& item, std::uint8_t& value)
+bool ReadItemNumber(const CommaItem& item, std::uint8_t& value, RecordFault& fault)
 {
-    return ReadWhole(item, &ToByte, value);
+    return ReadWhole(item, &ToByte, value, fault);
 }
 
-std::optional<RecordFault> ReadItemNumber(const CommaItem& item, float& value)
+bool ReadItemNumber(const CommaItem& item, float& value, RecordFault& fault)
 {
     if (item.Fraction >= 0) {
         value = static_cast<float>(item.Plain);  // at most 15 digits: within a Single's range
-        return std::nullopt;
+        return true;
     }
-    return ReadGeneral(item.Text, &ToSingle, value);
+    return ReadGeneral(item.Text, &ToSingle, value, fault);
 }
 
-std::optional<RecordFault> ReadCount(const CommaItem& item, std::int16_t& count)
+bool ReadCount(const CommaItem& item, std::int16_t& count, RecordFault& fault)
 {
     std::int16_t value = 0;
-    if (const std::optional<RecordFault> fault = ReadItemNumber(item, value)) {
-        return fault;
+    if (!ReadItemNumber(item, value, fault)) {
+        return false;
     }
     if (value < 0) {
-        return RecordFault::Negative;
+        fault = RecordFault::Negative;
+        return false;
     }
     count = value;
-    return std::nullopt;
+    return true;
+}
+
+// The public form of a number read: nullopt when read, else the fault.
+template <typename T>
+std::optional<RecordFault> FaultOf(std::string_view item, T& value)
+{
+    RecordFault fault = RecordFault::NotANumber;
+    if (ReadItemNumber(PlainDecimalItem(item), value, fault)) {
+        return std::nullopt;
+    }
+    return fault;
 }
 
 // True when `condCount` read conditions from the cursor's place end exactly with the
@@ -90,7 +108,8 @@ bool ConditionsFillLine(CommaLineCursor line, int condCount)
         std::string_view text;
         CommaItem flagsItem;
         std::uint8_t flags = 0;
-        if (!line.Next(text) || !line.Next(flagsItem) || !line.Next(text) || ReadItemNumber(flagsItem, flags) ||
+        RecordFault fault = RecordFault::NotANumber;
+        if (!line.Next(text) || !line.Next(flagsItem) || !line.Next(text) || !ReadItemNumber(flagsItem, flags, fault) ||
             ((flags & 2) != 0 && !line.Next(text))) {
             return false;
         }
@@ -119,8 +138,8 @@ bool ReadNumberField(CommaLineCursor& line, ParamRecord& r, std::string_view& te
         return false;
     }
     text = item.Text;
-    const std::optional<RecordFault> fault = ReadItemNumber(item, value);
-    if (fault && !r.NumberFault) {
+    RecordFault fault = RecordFault::NotANumber;
+    if (!ReadItemNumber(item, value, fault) && !r.NumberFault) {
         r.NumberFault = fault;
     }
     return true;
@@ -139,11 +158,12 @@ bool ReadHead(CommaLineCursor& line, ParamRecord& r, RecordError& error)
         !ReadNumberField(line, r, r.RangeCheck, r.NoRangeCheck) || !line.Next(rangeCount)) {
         return Refuse(error, RecordFault::EndsEarly, "The record ends inside its head fields.");
     }
-    if (const std::optional<RecordFault> fault = ReadCount(condCount, r.CondCount)) {
-        return Refuse(error, *fault, "The condition count" + Of(r) + " is not valid.");
+    RecordFault fault = RecordFault::NotANumber;
+    if (!ReadCount(condCount, r.CondCount, fault)) {
+        return Refuse(error, fault, "The condition count" + Of(r) + " is not valid.");
     }
-    if (const std::optional<RecordFault> fault = ReadCount(rangeCount, r.RangeCount)) {
-        return Refuse(error, *fault, "The range count" + Of(r) + " is not valid.");
+    if (!ReadCount(rangeCount, r.RangeCount, fault)) {
+        return Refuse(error, fault, "The range count" + Of(r) + " is not valid.");
     }
     return true;
 }
@@ -155,7 +175,8 @@ bool ReadRanges(CommaLineCursor& line, ParamRecord& r, RecordError& error)
 {
     const std::size_t pairs =
         r.RangeCount > 0 ? static_cast<std::size_t>(r.RangeCount) : (ConditionsFillLine(line, r.CondCount) ? 0 : 1);
-    std::optional<RecordFault> fault;
+    bool numbers = true;
+    RecordFault fault = RecordFault::NotANumber;
     for (std::size_t k = 0; k < pairs; ++k) {
         CommaItem min;
         CommaItem max;
@@ -163,16 +184,11 @@ bool ReadRanges(CommaLineCursor& line, ParamRecord& r, RecordError& error)
             return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its setting ranges.");
         }
         SettingRange range;
-        if (!fault) {
-            fault = ReadItemNumber(min, range.Min);
-        }
-        if (!fault) {
-            fault = ReadItemNumber(max, range.Max);
-        }
+        numbers = numbers && ReadItemNumber(min, range.Min, fault) && ReadItemNumber(max, range.Max, fault);
         r.Ranges.push_back(range);
     }
-    if (fault) {
-        return Refuse(error, *fault, "A setting range" + Of(r) + " is not a valid number.");
+    if (!numbers) {
+        return Refuse(error, fault, "A setting range" + Of(r) + " is not a valid number.");
     }
     return true;
 }
@@ -188,8 +204,9 @@ bool ReadConditions(CommaLineCursor& line, ParamRecord& r, RecordError& error)
         if (!line.Next(cond.Kind) || !line.Next(flags) || !line.Next(cond.Value)) {
             return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside its read conditions.");
         }
-        if (const std::optional<RecordFault> fault = ReadItemNumber(flags, cond.Flags)) {
-            return Refuse(error, *fault, "A read condition" + Of(r) + " has no valid flags.");
+        RecordFault fault = RecordFault::NotANumber;
+        if (!ReadItemNumber(flags, cond.Flags, fault)) {
+            return Refuse(error, fault, "A read condition" + Of(r) + " has no valid flags.");
         }
         if ((cond.Flags & 2) != 0 && !line.Next(cond.Extra)) {
             return Refuse(error, RecordFault::EndsEarly, "The record" + Of(r) + " ends inside a range condition.");
@@ -203,17 +220,17 @@ bool ReadConditions(CommaLineCursor& line, ParamRecord& r, RecordError& error)
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::int16_t& value)
 {
-    return ReadItemNumber(PlainDecimalItem(item), value);
+    return FaultOf(item, value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, std::uint8_t& value)
 {
-    return ReadItemNumber(PlainDecimalItem(item), value);
+    return FaultOf(item, value);
 }
 
 std::optional<RecordFault> ReadRecordNumber(std::string_view item, float& value)
 {
-    return ReadItemNumber(PlainDecimalItem(item), value);
+    return FaultOf(item, value);
 }
 
 bool ReadParamRecord(std::string_view line, ParamRecord& record, RecordError& error)
