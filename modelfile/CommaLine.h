@@ -6,8 +6,10 @@
 // it, anything between the closing quote and the delimiter is dropped).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // Decimal digits that always fit a double's mantissa exactly, and the powers of ten
@@ -106,6 +108,15 @@ private:
     static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
     static bool IsItemEnd(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
+    // The high bit of each byte of `word` that equals `byte`, and no other bit.
+    static constexpr std::uint64_t Marked(std::uint64_t word, unsigned char byte)
+    {
+        constexpr std::uint64_t kEachByte = 0x0101010101010101ull;
+        constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7Full;
+        const std::uint64_t x = word ^ (kEachByte * byte);
+        return ~(((x & kLowBits) + kLowBits) | x) & ~kLowBits;
+    }
+
     // `from` to `stop` without the blanks before `stop`.
     static std::string_view Trimmed(const char* from, const char* stop)
     {
@@ -125,9 +136,19 @@ private:
         return p;
     }
 
-    // The first comma or line end from `p` on, or the end of the line.
+    // The first comma or line end from `p` on, or the end of the line: eight bytes at
+    // a time while eight are left (a text item is often longer than a number).
     [[nodiscard]] const char* ItemEnd(const char* p) const
     {
+        for (; end_ - p >= 8; p += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p, sizeof word);
+            if (const std::uint64_t ends = Marked(word, ',') | Marked(word, '\r') | Marked(word, '\n')) {
+                const int before =
+                    std::endian::native == std::endian::little ? std::countr_zero(ends) : std::countl_zero(ends);
+                return p + before / 8;
+            }
+        }
         while (p < end_ && !IsItemEnd(*p)) {
             ++p;
         }
