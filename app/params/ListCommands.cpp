@@ -114,17 +114,26 @@ void OpenSpecialParamDialog(ListWindow& window, int paramNo)
 
 bool ConfirmCloseModified(ListWindow& window)
 {
+    std::function<int()> save;
+    if (window.Hooks().FileSave) {
+        save = [&window] { return window.Hooks().FileSave(window); };
+    }
+    return ConfirmCloseModified(window.Caption(), save);
+}
+
+bool ConfirmCloseModified(const QString& caption, const std::function<int()>& save)
+{
     if (SystemData().ListModified != -1) {
         return false;
     }
-    switch (ShowMessage(kSaveQuestion, window.Caption())) {
+    switch (ShowMessage(kSaveQuestion, caption)) {
     case kAnswerYes:
         // Closed only when the file was written: a cancelled dialog (32755) or a
         // failed write (0 with the file not saved, ListModified still set) keeps it.
-        if (!window.Hooks().FileSave) {
+        if (!save) {
             return true;
         }
-        return window.Hooks().FileSave(window) == kSaveCancelled || SystemData().ListModified == -1;
+        return save() == kSaveCancelled || SystemData().ListModified == -1;
     case kAnswerNo:
         return false;
     case kAnswerCancel:

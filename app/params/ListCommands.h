@@ -4,6 +4,10 @@
 // ListBusy at -1 while it runs and 0 on every way out.
 #pragma once
 
+#include <QString>
+
+#include <functional>
+
 class ListWindow;
 
 void ReadSelectedParam(ListWindow& window);
@@ -13,3 +17,6 @@ void InitializeParams(ListWindow& window);
 void OpenSpecialParamDialog(ListWindow& window, int paramNo);
 // True: keep the window open (the user cancelled, or the changes could not be saved).
 [[nodiscard]] bool ConfirmCloseModified(ListWindow& window);
+// The same question for a window captioned `caption` that saves through `save`
+// (32755 when its file dialog was cancelled; none: the window stays).
+[[nodiscard]] bool ConfirmCloseModified(const QString& caption, const std::function<int()>& save);

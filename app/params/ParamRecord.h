@@ -52,6 +52,11 @@ struct ParamState {
     // clear, parameter help, copy from a file, individual-list editing) runs, else 0.
     // Every such command sets it back to 0 on every way out.
     int ListBusy = 0;
+
+    // The basic-settings windows: the station window 1 last showed (-1 after its
+    // load), and -1 while the Basic Settings 2 list is loaded (0 before and after).
+    int BasicSettingsStation = -1;
+    int BasicListLoaded = 0;
 };
 
 // The program's parameter data.

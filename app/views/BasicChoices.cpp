@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFiles.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/BasicSettingsDisplay.h"
@@ -18,6 +19,8 @@ constexpr float kBigDrive = 55.0f;
 // A dialog's fixed data: caption, row, first option text and option count.
 struct ChoiceTable {
     int CaptionText;
+    int NoteText;
+    const char* OptionName;
     int Row;
     int FirstText;
     int Count;
@@ -27,13 +30,13 @@ ChoiceTable TableOf(BasicChoice choice)
 {
     switch (choice) {
     case BasicChoice::Motor:
-        return {1073, 1, 1095, 4};
+        return {1073, 1234, "optMoter", 1, 1095, 4};
     case BasicChoice::Unit:
-        return {1083, 11, 1105, 4};
+        return {1083, 0, "optUnit", 11, 1105, 4};
     case BasicChoice::CableLength:
-        return {1085, 13, 1120, 3};
+        return {1085, 0, "optHaisenlen", 13, 1120, 3};
     case BasicChoice::Control:
-        return {1079, 7, 1100, 1};
+        return {1079, 0, "optUnten", 7, 1100, 1};
     }
     return {};
 }
@@ -67,11 +70,22 @@ void AddMotorOptions(ChoiceSpec& spec, int series)
 
 }  // namespace
 
+int CurrentStationSeries()
+{
+    const int station = SystemData().CurrentStation;
+    if (station < 0 || station >= kStationCount) {
+        return 0;
+    }
+    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+}
+
 ChoiceSpec ChoiceSpecFor(BasicChoice choice, int series, float capacity)
 {
     const ChoiceTable table = TableOf(choice);
     ChoiceSpec spec;
     spec.CaptionText = table.CaptionText;
+    spec.NoteText = table.NoteText;
+    spec.OptionName = QLatin1String(table.OptionName);
     spec.Row = table.Row;
     for (const QString& caption : Texts(table.FirstText, table.Count)) {
         spec.Options.push_back({caption, true, true});

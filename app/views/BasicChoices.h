@@ -24,10 +24,15 @@ struct ChoiceOption {
 
 struct ChoiceSpec {
     int CaptionText = 0;                // the window caption's text number
+    int NoteText = 0;                   // a note above the options; 0 none
+    QString OptionName;                 // the option array's name
     int Row = 0;                        // the answer row of the grid
     std::vector<ChoiceOption> Options;  // by code
     std::vector<int> Order;             // the codes top to bottom as shown
 };
+
+// The series code of the current station's model (0 when it is not configured).
+[[nodiscard]] int CurrentStationSeries();
 
 // The dialog's captions and offered options for `series` and the drive's capacity.
 [[nodiscard]] ChoiceSpec ChoiceSpecFor(BasicChoice choice, int series, float capacity);

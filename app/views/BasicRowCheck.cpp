@@ -12,6 +12,7 @@
 #include "grid/GridModel.h"
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -165,6 +166,12 @@ std::optional<RowDecision> Decide(int row, int model, std::uint8_t applyMotor, f
 }
 
 }  // namespace
+
+QString BasicSettingUnit(int row)
+{
+    constexpr const char* kUnits[] = {"", "", "kW", "P", "Hz", "A", "V", "", "r/min", "s", "s"};
+    return row >= 0 && row < static_cast<int>(std::size(kUnits)) ? QLatin1String(kUnits[row]) : QString();
+}
 
 bool IsBasicDialogRow(int row)
 {

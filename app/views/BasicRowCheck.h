@@ -8,6 +8,10 @@
 
 class BasicSettingsView;
 
+// The unit text of an answer row: 2 "kW", 3 "P", 4 "Hz", 5 "A", 6 "V", 8 "r/min",
+// 9 and 10 "s", "" for the others.
+[[nodiscard]] QString BasicSettingUnit(int row);
+
 // Rows answered in a dialog (their column 3 is a button).
 [[nodiscard]] bool IsBasicDialogRow(int row);
 

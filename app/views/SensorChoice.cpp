@@ -5,6 +5,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamDefinitions.h"
+#include "app/views/BasicChoices.h"
 
 #include <cmath>
 
@@ -49,6 +50,13 @@ std::optional<QString> AcceptPulses(const QString& text)
         return std::nullopt;
     }
     return QString::number(static_cast<int>(std::trunc(v)));
+}
+
+bool SensorDialogFollows()
+{
+    const int position = StationIndex();
+    return position >= 0 && CurrentStationSeries() == 37 &&
+           SystemData().BasicEdit[static_cast<std::size_t>(position)].ControlMethod == 1;
 }
 
 bool StoreSensorChoices(const SensorChoices& choices)

@@ -32,6 +32,10 @@ inline constexpr int kSensorPulsesParam = 851;
 // nothing when that number lies outside 0 to 4096 (message 0 is for the caller).
 [[nodiscard]] std::optional<QString> AcceptPulses(const QString& text);
 
+// The sensor dialog follows the running-system dialog: series 37, the station
+// configured and its control method now the vector control.
+[[nodiscard]] bool SensorDialogFollows();
+
 // OK: message 17 and false when the station is not configured; otherwise the
 // choices go into its sensor edit copy (without an encoder only the control method).
 bool StoreSensorChoices(const SensorChoices& choices);

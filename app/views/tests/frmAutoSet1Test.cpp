@@ -1,0 +1,255 @@
+// The Basic Settings 1 window on the offscreen platform: it shows the station's
+// answers with the diagram following them, checks typed rows when the cursor leaves
+// them, opens the dialogs from the button cells and commits on Confirm.
+#include "app/views/frmAutoSet1.h"
+
+#include "app/core/ConstantTables.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/params/ParamRecord.h"
+#include "app/params/testsupport/BasicModel.h"
+#include "app/views/BasicDiagram.h"
+#include "app/views/frmSensor.h"
+#include "grid/view/GridView.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+BasicSetting Answers()
+{
+    BasicSetting b;
+    b.ApplyMotor = 0;
+    b.MotorCapacity = 3.7f;
+    b.MotorPoles = 4;
+    b.RatedFrequency = 60.0f;
+    b.RatedCurrent = 14.5f;
+    b.RatedVoltage = 200.0f;
+    b.ControlMethod = 1;
+    b.MaxSpeed = 1800;
+    b.AccelTime = 5.0f;
+    b.DecelTime = 10.0f;
+    b.BrakeUnit = 2;
+    b.Application = 2;
+    b.Rotation = 1;
+    b.WiringLength = 0;
+    return b;
+}
+
+// Answers the next modal dialog with `act` once it is open.
+void WhenModal(std::function<void(QWidget&)> act)
+{
+    QTimer::singleShot(0, [act = std::move(act)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            act(*modal);
+        }
+    });
+}
+
+void ClickOk(QWidget& dialog)
+{
+    for (const char* name : {"cmdOk", "cmdOK"}) {
+        if (auto* ok = dialog.findChild<QPushButton*>(QString::fromLatin1(name))) {
+            ok->click();
+            return;
+        }
+    }
+}
+
+class frmAutoSet1Test : public ::testing::Test {
+protected:
+    void Use(const char* name, const char* code, float capacity = 3.7f)
+    {
+        model.Configure(QString::fromLatin1(name), code, capacity);
+        BuildConstantTables();
+        SystemData().StationParams[0].Basic = Answers();
+        Params().BasicListLoaded = 0;
+        hooks.ShowSecondWindow = [this] { ++shown; };
+        hooks.RecalculateSecond = [this] { ++recalculated; };
+    }
+    std::unique_ptr<frmAutoSet1> Open()
+    {
+        auto window = std::make_unique<frmAutoSet1>(hooks);
+        window->resize(1000, 700);
+        window->Activate();
+        return window;
+    }
+
+    BasicModel model;
+    BasicSettingsHooks hooks;
+    BoxRecorder boxes;
+    int shown = 0;
+    int recalculated = 0;
+};
+
+TEST_F(frmAutoSet1Test, ShowsTheStationsAnswersOnTheDiagram)
+{
+    Use("VQ-L320", "00BF");
+    auto window = Open();
+    const GridModel& grid = window->SpecGrid();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Basic Settings 1"));
+    EXPECT_EQ(grid.Text(1, 0), QStringLiteral("Item"));
+    EXPECT_EQ(grid.Text(1, 8), QStringLiteral("Max. running speed"));
+    EXPECT_EQ(grid.Text(3, 8), QStringLiteral("r/min"));
+    EXPECT_EQ(grid.Format(3, 11).Type, CellType::Button);
+    EXPECT_EQ(grid.Format(2, 2).EditLength, 6);
+    EXPECT_EQ(grid.Text(2, 2), QStringLiteral("3.70"));
+    EXPECT_EQ(grid.Text(2, 12), QStringLiteral("Lift,FWD"));
+    EXPECT_EQ(window->Diagram().Label(BasicLabel::Kw), QStringLiteral("3.70kW"));
+    EXPECT_EQ(window->Diagram().Label(BasicLabel::Unit), QStringLiteral("Brake\nunit"));
+    EXPECT_EQ(window->Diagram().ApplicationPicture(), 6957);
+    EXPECT_EQ(window->Diagram().Picture(), 1);
+    EXPECT_EQ(window->Graph().Label(BasicLabel::Speed), QStringLiteral("1800"));
+    EXPECT_EQ(window->Graph().Label(BasicLabel::AccelTime), QStringLiteral("5.00"));
+    EXPECT_FALSE(window->Diagram().grab().isNull());
+    EXPECT_FALSE(window->Graph().grab().isNull());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(frmAutoSet1Test, LeavingATypedRowChecksIt)
+{
+    Use("VQ-L320", "00BF");
+    auto window = Open();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    GridModel& grid = window->SpecGrid();
+    GridView& view = window->View();
+    view.setCurrentIndex(grid.index(2, 1));
+    grid.setData(grid.index(2, 1), QStringLiteral("3"));
+    view.setCurrentIndex(grid.index(4, 1));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(grid.ActiveRow(), 3);
+    grid.setData(grid.index(2, 1), QStringLiteral("6"));
+    view.setCurrentIndex(grid.index(4, 1));
+    EXPECT_EQ(grid.ActiveRow(), 5);
+    EXPECT_EQ(window->Diagram().Label(BasicLabel::Poles), QStringLiteral("6P"));
+    EXPECT_EQ(SystemData().BasicEdit[0].MotorPoles, 6);
+
+    grid.setData(grid.index(4, 1), QString());
+    view.setCurrentIndex(grid.index(5, 1));
+    EXPECT_EQ(grid.ActiveRow(), 6);
+    grid.SetText(2, 3, QString());
+    boxes.answers = {1};
+    EXPECT_FALSE(window->Confirm());
+    EXPECT_EQ(boxes.boxes.back().message, QStringLiteral("There are data that is not defined."));
+    EXPECT_EQ(shown, 0);
+}
+
+TEST_F(frmAutoSet1Test, ConfirmChecksCommitsOrStops)
+{
+    struct Case {
+        const char* name;
+        const char* code;
+        std::uint8_t motor;
+        std::int16_t speed;
+        float motorCapacity;
+        int answer;  // to message 26
+        bool committed;
+        const char* message;  // the last box
+    };
+    const Case cases[] = {
+        {"VQ-L320", "00BF", 0, 1920, 3.7f, 1, true, "Basic settings"},
+        {"VQ-L320", "00BF", 0, 1935, 3.7f, 1, true, "Basic settings"},
+        {"VQ-L320", "00BF", 0, 1950, 3.7f, 1, false, "Setting Error"},
+        {"VQ-P320", "0025", 6, 7200, 3.7f, 1, true, "Basic settings"},
+        {"VQ-P320", "0025", 6, 7201, 3.7f, 1, false, "Setting Error"},
+        {"VQ-L320", "00BF", 0, 1800, 3.71f, 1, false, "Setting Error"},
+        {"VQ-L320", "00BF", 0, 1800, 3.7f, 2, false, "Basic settings"},
+    };
+    for (const Case& c : cases) {
+        Use(c.name, c.code);
+        BasicSetting answers = Answers();
+        answers.ApplyMotor = c.motor;
+        SystemData().StationParams[0].Basic = answers;
+        auto window = Open();
+        window->SpecGrid().SetText(2, 8, QString::number(c.speed));
+        window->SpecGrid().SetText(2, 2, QString::number(static_cast<double>(c.motorCapacity)));
+        boxes.boxes.clear();
+        boxes.answers = {c.answer};
+        EXPECT_EQ(window->Confirm(), c.committed) << c.speed;
+        ASSERT_FALSE(boxes.boxes.empty()) << c.speed;
+        EXPECT_EQ(boxes.boxes.back().title, QString::fromLatin1(c.message)) << c.speed;
+        EXPECT_EQ(SystemData().StationParams[0].Basic.MaxSpeed, c.committed ? c.speed : 1800) << c.speed;
+        EXPECT_EQ(shown, c.committed ? 1 : 0);
+        shown = 0;
+    }
+}
+
+TEST_F(frmAutoSet1Test, ButtonRowsOpenTheirDialogs)
+{
+    Use("VQ-L320", "00BF");
+    auto window = Open();
+    WhenModal([](QWidget& dialog) {
+        dialog.findChild<QButtonGroup*>()->button(0)->click();
+        ClickOk(dialog);
+    });
+    window->ClickButton(11);
+    EXPECT_EQ(window->SpecGrid().Text(2, 11), QStringLiteral("No"));
+    EXPECT_FALSE(window->Diagram().UnitShown());
+    EXPECT_EQ(SystemData().BasicEdit[0].BrakeUnit, 0);
+
+    WhenModal([](QWidget& dialog) { ClickOk(dialog); });
+    window->ClickButton(1);
+    EXPECT_EQ(window->SpecGrid().ActiveRow(), 7);
+    EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
+}
+
+TEST_F(frmAutoSet1Test, VectorControlOnSeries37LeadsToTheSensorDialog)
+{
+    Use("VQ-P320", "0025");
+    SystemData().StationParams[0].Basic.ControlMethod = 0;
+    auto window = Open();
+    bool sensorShown = false;
+    WhenModal([&sensorShown](QWidget& dialog) {
+        dialog.findChild<QButtonGroup*>()->button(1)->click();
+        WhenModal([&sensorShown](QWidget& sensor) {
+            sensorShown = qobject_cast<frmSensor*>(&sensor) != nullptr;
+            ClickOk(sensor);
+        });
+        ClickOk(dialog);
+    });
+    window->ClickButton(7);
+    EXPECT_TRUE(sensorShown);
+    EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Vector"));
+    EXPECT_EQ(SystemData().BasicEdit[0].ControlMethod, 1);
+    EXPECT_EQ(SystemData().SensorEdit[0].Pulses, 1024);
+    EXPECT_EQ(SystemData().SensorEdit[0].Control, 0);
+
+    // An IPM motor of series 37 leaves the running system alone.
+    SystemData().BasicEdit[0].ApplyMotor = 5;
+    bool opened = false;
+    WhenModal([&opened](QWidget& dialog) {
+        opened = true;
+        dialog.close();
+    });
+    window->ClickButton(7);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(frmAutoSet1Test, LockedRowsDoNotReact)
+{
+    Use("VQ-R320", "0045");
+    auto window = Open();
+    EXPECT_TRUE(window->SpecGrid().Format(3, 7).Locked);
+    EXPECT_TRUE(window->SpecGrid().Format(3, 11).Locked);
+    bool opened = false;
+    WhenModal([&opened](QWidget& dialog) {
+        opened = true;
+        dialog.close();
+    });
+    window->ClickButton(11);
+    QApplication::processEvents();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(window->SpecGrid().Text(2, 11), QStringLiteral("No"));
+}
+
+}  // namespace
