@@ -86,9 +86,12 @@ public:
             }
         }
         const char* const numberEnd = q;
+        if (q < end_ && *q != ',') {
+            q = SkipBlanks(q);
+        }
+        // 1 to 15 digits, then only the item's end.
         const auto count = static_cast<std::size_t>(numberEnd - first) - (point ? 1 : 0);
-        q = SkipBlanks(q);
-        if (count > 0 && count <= kExactDecimalDigits && (q == end_ || IsItemEnd(*q))) {
+        if (count - 1 < kExactDecimalDigits && (q == end_ || IsItemEnd(*q))) {
             // Few enough digits to be exact in a double: one correctly rounded division.
             const auto fraction = static_cast<std::int8_t>(point ? numberEnd - point - 1 : 0);
             const double value =
