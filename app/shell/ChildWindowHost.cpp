@@ -16,8 +16,10 @@
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
+#include "app/views/frmAutoSet1.h"
 #include "app/views/frmParamList.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -27,6 +29,8 @@
 namespace {
 
 constexpr int kLoadingText = 68;
+constexpr int kBasicSettings1Kind = 5;
+constexpr int kBasicSettings2Kind = 6;
 
 // The list windows that are built, by window kind.
 std::optional<ListKind> ListKindOf(int kind)
@@ -97,12 +101,34 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Commands = link.get();
         child->Adapter = std::move(link);
+    } else if (kind == kBasicSettings1Kind) {
+        child->Widget = new frmAutoSet1(BasicSettingsHooksFor());
+        // Like the list windows it follows the announced station change on its own.
+        child->Adapter = std::make_unique<ChildCommands>();
+        child->Commands = child->Adapter.get();
     } else {
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;
         child->Commands = placeholder;
     }
     return child;
+}
+
+BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
+{
+    BasicSettingsHooks hooks;
+    hooks.ShowSecondWindow = [this] {
+        QMdiSubWindow* first = area_.activeSubWindow();
+        Open(kBasicSettings2Kind);
+        QMdiSubWindow* second = area_.activeSubWindow();
+        if (first != nullptr && second != first) {
+            area_.setActiveSubWindow(first);
+            QCoreApplication::processEvents();
+            area_.setActiveSubWindow(second);
+        }
+    };
+    hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
+    return hooks;
 }
 
 QMdiSubWindow* ChildWindowHost::Open(int kind)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+struct BasicSettingsHooks;
 class ChildCommands;
 class ListWindow;
 class QMdiArea;
@@ -49,6 +50,8 @@ private:
     [[nodiscard]] Child* Find(const QMdiSubWindow* sub) const;
     [[nodiscard]] Child* Active() const;
     [[nodiscard]] std::unique_ptr<Child> Create(int kind);
+    // What the Basic Settings 1 window asks of the main window.
+    [[nodiscard]] BasicSettingsHooks BasicSettingsHooksFor();
     void UpdateCommandState(const Child& child);
     void Activated(QMdiSubWindow* sub);
     void Deactivated(const Child& child);

@@ -2,6 +2,7 @@
 // state of its child windows, the station selection, the command bar, the setting
 // area and its own keys.
 #include "app/shell/frmMainFlame.h"
+#include "app/views/frmAutoSet1.h"
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
@@ -490,3 +491,19 @@ TEST(UiFont, EnglishTurnsTwelvePointsIntoTenJapaneseKeepsThem)
 }
 
 }  // namespace
+
+TEST_F(MainWindow, BasicSettingsOneOpensFromTheParameterMenuAndConfirmShowsWindowTwo)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    window->Menus().BasicSettings->trigger();
+    ASSERT_EQ(window->Children().ActiveKind(), 5);
+    auto* basic = qobject_cast<frmAutoSet1*>(window->Children().ActiveWidget());
+    ASSERT_NE(basic, nullptr);
+    EXPECT_TRUE(basic->windowTitle().startsWith(References().WindowTable[5].Title));
+    boxes.boxes.clear();
+    EXPECT_FALSE(basic->Confirm());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("There are data that is not defined."));
+    EXPECT_EQ(window->Children().WindowOf(6), nullptr);
+}
