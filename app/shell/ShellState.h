@@ -1,6 +1,7 @@
 // The main window's program state: the ready flag its commands test, whether the
 // station table holds a system, what the trace and analyzer windows hold, and the
-// files the monitor and alarm windows last used. One record, reached through Shell().
+// files the monitor and alarm windows last used, and the texts and cancel flag of the
+// printing. One record, reached through Shell().
 #pragma once
 
 #include <QString>
@@ -17,6 +18,13 @@ struct ShellStateRecord {
     QString CurrentMeterFile;
     QString CurrentOscilloFile;
     QString CurrentAlarmFile;
+    // The page header's file-name line and comment (CR LF between its lines), kept
+    // from one print command to the next.
+    QString PrintFileName;
+    QString PrintComment;
+    // 0 while the printing window is open, -1 once it is closed (by its Cancel or at
+    // the end of the print).
+    int PrintCancel = -1;
 };
 
 [[nodiscard]] ShellStateRecord& Shell();

@@ -24,6 +24,11 @@ QString JapaneseFamily(const QString& configured)
     return families.isEmpty() ? configured : families.front();
 }
 
+QString UiFamily(int languageBase)
+{
+    return languageBase == kLanguageJapanese ? JapaneseFamily(Settings().UiFontName) : Settings().UiFontName;
+}
+
 void ApplyTo(QWidget& control, const QString& family, int languageBase)
 {
     QFont font = control.font();
@@ -49,10 +54,20 @@ double UiFontPointSize(double size, int languageBase)
 void ApplyUiFont(QWidget& form)
 {
     const int languageBase = GetLanguageBase();
-    const QString family =
-        languageBase == kLanguageJapanese ? JapaneseFamily(Settings().UiFontName) : Settings().UiFontName;
+    const QString family = UiFamily(languageBase);
     ApplyTo(form, family, languageBase);
     for (QWidget* control : form.findChildren<QWidget*>()) {
         ApplyTo(*control, family, languageBase);
     }
+}
+
+QFont UiFont(double points)
+{
+    QFont font;
+    const QString family = UiFamily(GetLanguageBase());
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    font.setPointSizeF(points);
+    return font;
 }

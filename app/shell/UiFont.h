@@ -3,9 +3,13 @@
 // Japanese glyphs.
 #pragma once
 
+class QFont;
 class QWidget;
 
 // The point size a control keeps in the language of `languageBase`.
 [[nodiscard]] double UiFontPointSize(double size, int languageBase);
 
 void ApplyUiFont(QWidget& form);
+
+// The configured font at `points` (a family with Japanese glyphs in Japanese), for pages.
+[[nodiscard]] QFont UiFont(double points);

@@ -1,0 +1,19 @@
+#include "app/shell/HardCopy.h"
+
+#include "app/shell/PrintHeaders.h"
+#include "grid/LineDocument.h"
+
+#include <QImage>
+#include <QRectF>
+
+namespace {
+
+constexpr double kImageLeft = 700;
+
+}  // namespace
+
+bool PrintWindowImage(LineDocument& page, const QImage& picture, const PageHeaderFacts& facts)
+{
+    PrintViewHeader(page, facts);
+    return page.Picture(picture, QRectF(QPointF(kImageLeft, page.CurrentY()), kHardCopyArea));
+}

@@ -1,0 +1,29 @@
+// The print options dialog and the printing window on their own, for looking at them
+// (and taking their pictures):
+//   print_dialogs_demo [/LANG=English|/LANG=Japanese] options|options-no-file|printing
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/shell/ProgramPrinter.h"
+#include "app/shell/frmPrint.h"
+#include "app/shell/frmPrintForm.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    Settings().LanguageBase =
+        arguments.contains(QStringLiteral("/LANG=Japanese")) ? kLanguageJapanese : kLanguageEnglish;
+    Settings().UiFontName = QApplication::font().family();
+    if (arguments.contains(QStringLiteral("printing"))) {
+        frmPrint window(QStringLiteral("All list Format"));
+        window.show();
+        return QApplication::exec();
+    }
+    ProgramPrinter printer;
+    const bool file = !arguments.contains(QStringLiteral("options-no-file"));
+    frmPrintForm form(printer, file ? QStringLiteral("/home/user/plant/line3.sys") : QString(),
+                      QStringLiteral("Line 3 commissioning\r\nafter the motor change"));
+    return form.exec();
+}

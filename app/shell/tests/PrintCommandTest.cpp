@@ -1,0 +1,552 @@
+// File > Print end to end into PDF files read back: every kind of window at the
+// positions of its printout, in English and Japanese; Cancel in the options and in the
+// printing window; failures shown as message 400.
+#include "app/shell/PrintCommand.h"
+#include "app/core/Language.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/shell/ProgramPrinter.h"
+#include "app/shell/ShellState.h"
+#include "app/shell/frmPrint.h"
+#include "app/shell/frmPrintForm.h"
+#include "app/shell/tests/PrintFixtures.h"
+#include "grid/testsupport/PdfPages.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kPt = 20.0;  // twips a point
+
+class PrintCommandTest : public ::testing::Test {
+protected:
+    explicit PrintCommandTest(int language = kLanguageEnglish) : folder(language)
+    {
+        ResetShell();
+        WriteModels(folder);
+        printer = std::make_unique<ProgramPrinter>(MakePdfPrinter(Pdf()));
+        command = std::make_unique<PrintCommand>(*printer);
+        command->SetFormRunner([this](frmPrintForm& form) {
+            ++forms;
+            fileNameShown = form.txtFileName->isVisibleTo(&form);
+            form.cmdOK->click();
+        });
+    }
+    ~PrintCommandTest() override
+    {
+        ResetShell();
+        ResetSystemData();
+    }
+
+    [[nodiscard]] QString Pdf() const { return QString::fromStdString(folder.dir.File("out.pdf")); }
+    std::vector<PdfPage> Print(QWidget& window)
+    {
+        command->PrintActiveWindow(window);
+        return ReadPdfWords(Pdf());
+    }
+
+    DataFolder folder;
+    BoxRecorder boxes;
+    std::unique_ptr<ProgramPrinter> printer;
+    std::unique_ptr<PrintCommand> command;
+    int forms = 0;
+    bool fileNameShown = false;
+};
+
+const PdfWord& Word(const PdfPage& page, const QString& text)
+{
+    const PdfWord* word = page.Find(text);
+    if (word == nullptr) {
+        ADD_FAILURE() << "no word " << text.toStdString() << " in: " << page.Text().toStdString();
+        static const PdfWord none;
+        return none;
+    }
+    return *word;
+}
+
+// The words on the line of `anchor` (tops within two points), left to right.
+std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& anchor)
+{
+    std::vector<PdfWord> line;
+    for (const PdfWord& w : page.Words) {
+        if (std::abs(w.Y - anchor.Y) < 2.0) {
+            line.push_back(w);
+        }
+    }
+    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.X < b.X; });
+    return line;
+}
+
+// The colour within a few steps of each channel (the rendering smooths pictures).
+bool Near(const QColor& seen, const QColor& wanted)
+{
+    return std::abs(seen.red() - wanted.red()) <= 4 && std::abs(seen.green() - wanted.green()) <= 4 &&
+           std::abs(seen.blue() - wanted.blue()) <= 4;
+}
+
+// Rows of the rendered page between y1 and y2 (points) that hold a dark pixel at x.
+std::vector<int> DarkRows(const QImage& page, int x, int y1, int y2)
+{
+    std::vector<int> rows;
+    for (int y = std::max(0, y1); y < std::min(page.height(), y2); ++y) {
+        if (page.pixelColor(x, y).lightness() < 128) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
+// The words in the foot of the page, under the last grid row.
+std::vector<PdfWord> FootOf(const PdfPage& page)
+{
+    std::vector<PdfWord> foot;
+    for (const PdfWord& w : page.Words) {
+        if (w.Y > page.Height - 45) {
+            foot.push_back(w);
+        }
+    }
+    return foot;
+}
+
+std::vector<StationSpec> FiveStations()
+{
+    return {{0, "VQ-L320", 0.4f, {"OPA", "", ""}, {{80, 0.4f}, {81, 4.0f}}},
+            {1, "VQ-K340", 11.0f, {}, {{80, 11.0f}, {81, 4.0f}}},
+            {5, "VQ-N320", 1.5f, {}, {{80, 9.0f}, {98, 1.5f}}},
+            {7, "VQ-L320", 0.4f, {}, {{80, -1.0f}}},
+            {31, "VQ-P320", 3.7f, {}, {{80, 3.7f}, {81, 6.0f}}}};
+}
+
+TEST_F(PrintCommandTest, SystemSettingsInBlocksOfFour)
+{
+    ConfigureStations(FiveStations());
+    SystemData().CurrentSystemFile = QStringLiteral("/data/plant.sys");
+    QWidget window;
+    TagWindow(window, WkSystemSettings, QStringLiteral("SysTitle"));
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfPage& page = pages[0];
+    EXPECT_NEAR(Word(page, "SysTitle").X, 25, 1);
+    EXPECT_NEAR(Word(page, "SysTitle").Y, 25, 2);
+    const PdfWord* date = nullptr;
+    for (const PdfWord& w : page.Words) {
+        if (w.Text.startsWith(QLatin1String("Date:"))) {
+            date = &w;
+        }
+    }
+    ASSERT_NE(date, nullptr);
+    EXPECT_NEAR(date->X, page.Width - 100, 1);
+    EXPECT_NEAR(Word(page, "Name:/data/plant.sys").Y - Word(page, "SysTitle").Y, 12, 3) << "file-name line next";
+
+    std::vector<const PdfWord*> nodes;
+    for (const PdfWord& w : page.Words) {
+        if (w.Text == QLatin1String("Node")) {
+            nodes.push_back(&w);
+        }
+    }
+    ASSERT_EQ(nodes.size(), 2U) << "two blocks";
+    const std::vector<PdfWord> first = LineOf(page, *nodes[0]);
+    const std::vector<PdfWord> second = LineOf(page, *nodes[1]);
+    ASSERT_EQ(first.size(), 5U);
+    const double xs[] = {25, 150, 250, 350, 450};
+    const char* stations[] = {"Node", "00", "01", "05", "07"};
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(first[i].X, xs[i], 1) << i;
+        EXPECT_EQ(first[i].Text, QString::fromLatin1(stations[i]));
+    }
+    ASSERT_EQ(second.size(), 2U);
+    EXPECT_EQ(second[1].Text, "31");
+    EXPECT_NEAR(second[1].X, 150, 1);
+
+    EXPECT_NEAR(Word(page, "0.40").X, 150, 1);
+    EXPECT_NEAR(Word(page, "11.00").X, 250, 1);
+    EXPECT_NEAR(Word(page, "1.50").X, 350, 1) << "series 85 from Pr.98";
+    EXPECT_EQ(page.Find("9.00"), nullptr);
+    EXPECT_NEAR(Word(page, "3.70").X, 150, 1);
+    EXPECT_NEAR(Word(page, "Option1").X, 25, 1);
+    EXPECT_NEAR(Word(page, "OPA").X, 150, 1);
+    int poles = 0;
+    for (const PdfWord& w : page.Words) {
+        poles += w.Text == QLatin1String("P") ? 1 : 0;
+    }
+    EXPECT_EQ(poles, 2) << "poles for series 165 and 37 only";
+    EXPECT_NEAR(LineOf(page, Word(page, "11.00"))[0].X, 25, 1);
+
+    const QImage picture = RenderPdfPages(Pdf()).at(0);
+    const double lastOfFirst = LineOf(page, Word(page, "11.00")).front().Y;
+    const std::vector<int> between = DarkRows(picture, 500, int(lastOfFirst) + 8, int(nodes[1]->Y));
+    EXPECT_FALSE(between.empty()) << "a rule between the blocks";
+    EXPECT_TRUE(DarkRows(picture, 500, int(nodes[1]->Y) + 2, int(page.Height)).empty()) << "none after the last";
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(PrintCommandTest, SystemSettingsWithoutStationsIsTheHeaderOnly)
+{
+    Shell().PrintComment = QString();
+    QWidget window;
+    TagWindow(window, WkSystemSettings, QStringLiteral("SysTitle"));
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_EQ(LineOf(pages[0], Word(pages[0], "SysTitle")).size(), pages[0].Words.size()) << "the title line only";
+    EXPECT_TRUE(DarkRows(RenderPdfPages(Pdf()).at(0), 500, 40, 800).empty());
+}
+
+TEST_F(PrintCommandTest, BasicSettingsRowsUnitsOptionsAndDiagrams)
+{
+    ConfigureStations({{3, "VQ-L320", 0.4f, {"ABCD", "ABCDEFGH", ""}, {}}});
+    SystemData().CurrentStation = 3;
+    GridFixture window(WkBasicSettings1, QStringLiteral("Basic"), 2, 13);
+    for (int row = 0; row < 14; ++row) {
+        window.grid.SetText(1, row, QStringLiteral("item%1").arg(row));
+        window.grid.SetText(2, row, row == 7 || row == 12 ? QString() : QString::number(row * 10));
+    }
+    BlocksWindow system(WkBasicSettings1, QStringLiteral("Basic"), QSize(330, 210));
+    BlocksWindow graph(WkBasicSettings1, QStringLiteral("Basic"), QSize(328, 123));
+    window.pictures = {&system, &graph};
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfPage& page = pages[0];
+    const PdfWord& node = Word(page, "Node:03");
+    const PdfWord& option = Word(page, "Option:ABCD");
+    EXPECT_NEAR(option.X, node.X, 1) << "the option line starts under Node:";
+    EXPECT_EQ(LineOf(page, option).size(), 2U);
+    EXPECT_EQ(LineOf(page, option)[1].Text, "ABCDEF");
+    for (int row = 0; row < 14; ++row) {
+        const PdfWord& item = Word(page, QStringLiteral("item%1").arg(row));
+        EXPECT_NEAR(item.X, 25, 1);
+        const std::vector<PdfWord> line = LineOf(page, item);
+        if (row == 7 || row == 12) {
+            EXPECT_EQ(line.size(), 1U) << row;
+            continue;
+        }
+        ASSERT_GE(line.size(), 2U) << row;
+        EXPECT_NEAR(line[1].X, 135, 1);
+        EXPECT_EQ(line[1].Text, QString::number(row * 10));
+    }
+    EXPECT_EQ(LineOf(page, Word(page, "item3")).back().Text, "P");
+    EXPECT_EQ(LineOf(page, Word(page, "item8")).back().Text, "r/min");
+
+    const QImage picture = RenderPdfPages(Pdf()).at(0);
+    const double top = Word(page, "item0").Y;
+    for (int row = 0; row < 14; ++row) {
+        const PdfWord& item = Word(page, QStringLiteral("item%1").arg(row));
+        EXPECT_FALSE(DarkRows(picture, 26, int(item.Bottom), int(item.Bottom) + 8).empty()) << "rule under " << row;
+        EXPECT_FALSE(DarkRows(picture, 279, int(item.Bottom), int(item.Bottom) + 8).empty());
+        EXPECT_TRUE(DarkRows(picture, 282, int(item.Bottom), int(item.Bottom) + 8).empty()) << "the rule ends at 280";
+    }
+    // The system diagram at (285, top), 3960 x 2520 twips; the graph 200 twips under it.
+    EXPECT_TRUE(Near(picture.pixelColor(287, int(top) + 2), QColor(Qt::red)));
+    EXPECT_TRUE(Near(picture.pixelColor(285 + 190, int(top) + 118), QColor(Qt::yellow)));
+    EXPECT_TRUE(Near(picture.pixelColor(285 + 200, int(top) + 2), QColor(Qt::white)));
+    EXPECT_TRUE(Near(picture.pixelColor(287, int(top) + 126 + 10 + 2), QColor(Qt::red)));
+}
+
+TEST_F(PrintCommandTest, MonitorHardCopyIsAFixedAreaWhiteBeyondASmallWindow)
+{
+    BlocksWindow window(WkDataDisplay, QStringLiteral("Monitor"), QSize(200, 100));
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    const QImage picture = RenderPdfPages(Pdf()).at(0);
+    // The area 9660 x 6120 twips is 644 x 408 pixels; the window fills its top-left
+    // 200 x 100, printed at 483 / 644 points a pixel.
+    const int top = DarkRows(picture, 40, 50, 800).front();
+    EXPECT_TRUE(Near(picture.pixelColor(36, top + 1), QColor(Qt::red)));
+    EXPECT_TRUE(Near(picture.pixelColor(33, top + 1), QColor(Qt::white))) << "anchored at 35 points";
+    EXPECT_TRUE(Near(picture.pixelColor(35 + 140, top + 70), QColor(Qt::yellow)));
+    EXPECT_TRUE(Near(picture.pixelColor(35 + 155, top + 5), QColor(Qt::white))) << "beyond the window";
+    EXPECT_TRUE(Near(picture.pixelColor(35 + 5, top + 80), QColor(Qt::white)));
+}
+
+TEST_F(PrintCommandTest, TraceHardCopyIsTheWholeWindowWithItsProportions)
+{
+    struct Case {
+        QSize size;
+        double width;  // points
+        double height;
+    };
+    for (const Case& c : {Case{{400, 100}, 483, 120.75}, Case{{100, 400}, 76.5, 306}}) {
+        BlocksWindow window(WkTraceDisplay, QStringLiteral("Trace"), c.size);
+        Print(window);
+        const QImage picture = RenderPdfPages(Pdf()).at(0);
+        const std::vector<int> rows = DarkRows(picture, 37, 50, 800);
+        ASSERT_FALSE(rows.empty());
+        const int top = rows.front();
+        EXPECT_NEAR(rows.back() - top + 1, c.height, 2);
+        int right = 36;
+        while (right < picture.width() && !Near(picture.pixelColor(right, top + 2), QColor(Qt::white))) {
+            ++right;
+        }
+        EXPECT_NEAR(right - 35, c.width, 2);
+    }
+}
+
+TEST_F(PrintCommandTest, ZeroHeightCaptureShowsMessage400)
+{
+    BlocksWindow window(WkTraceDisplay, QStringLiteral("Trace"), QSize(200, 0));
+    command->PrintActiveWindow(window);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QLatin1String("Print error")))
+        << boxes.boxes[0].message.toStdString();
+}
+
+class ListPrintTest : public PrintCommandTest {
+protected:
+    ListPrintTest()
+    {
+        ConfigureStations({{5, "VQ-L320", 0.4f, {}, {}}});
+        SystemData().CurrentStation = 5;
+        SystemData().CurrentSystemFile = QStringLiteral("plant.sys");
+        SystemData().StationTable.Comment.Assign(QStringLiteral("comment1"));
+    }
+};
+
+TEST_F(ListPrintTest, AllListOfAThousandRows)
+{
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 1000);
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_GT(pages.size(), 10U);
+    int next = 1;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PdfPage& page = pages[p];
+        const PdfWord& title = Word(page, "AllList");
+        EXPECT_NEAR(title.X, 25, 1);
+        const PdfWord& node = Word(page, "Node:05");
+        const std::vector<PdfWord> centre = LineOf(page, node);
+        EXPECT_NEAR((node.X + Word(page, MakeStationModelText(5)).Right) / 2, page.Width / 2, 3);
+        EXPECT_NEAR(centre.back().Right, page.Width - 25, 1) << "the date right";
+        EXPECT_TRUE(std::any_of(centre.begin(), centre.end(),
+                                [](const PdfWord& w) { return w.Text.startsWith(QLatin1String("Date:")); }));
+        EXPECT_NEAR(Word(page, "Name:plant.sys").Y - title.Y, 12, 3);
+        EXPECT_NEAR(Word(page, "comment1").X, 25, 1);
+        const std::vector<PdfWord> foot = FootOf(page);
+        ASSERT_EQ(foot.size(), 1U);
+        const PdfWord& number = foot[0];
+        EXPECT_EQ(number.Text, QString::number(p + 1));
+        EXPECT_NEAR((number.X + number.Right) / 2, page.Width / 2, 1.5);
+        for (const PdfWord& w : page.Words) {
+            if (w.Text.startsWith(QLatin1String("name"))) {
+                EXPECT_EQ(w.Text, QStringLiteral("name%1").arg(next));
+                ++next;
+            }
+        }
+    }
+    EXPECT_EQ(next, 1001);
+    EXPECT_EQ(forms, 1);
+    EXPECT_TRUE(fileNameShown);
+    EXPECT_EQ(window.grid.ColumnWidth(2), 0) << "the grid keeps its widths";
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Shell().PrintCancel, -1) << "the printing window closed";
+}
+
+TEST_F(ListPrintTest, FunctionalListPrintsItsTabCaptionLine)
+{
+    GridFixture window(WkFunctionalList, QStringLiteral("Functional"), 6, 10);
+    window.caption = QStringLiteral("TabCaption");
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfWord& tab = Word(pages[0], "TabCaption");
+    EXPECT_NEAR(tab.X, 25 + 3, 4) << "after the blank before /l";
+    EXPECT_GT(tab.Y, Word(pages[0], "comment1").Y);
+}
+
+TEST_F(ListPrintTest, AlarmHistoryHasTheDirectionLineAndNoPageNumbers)
+{
+    GridFixture window(WkAlarmHistory, QStringLiteral("Alarms"), 8, 200);
+    Shell().CurrentAlarmFile = QStringLiteral("a.adt");
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_GT(pages.size(), 1U);
+    for (const PdfPage& page : pages) {
+        const PdfWord& arrow = Word(page, "<------------------------>");
+        EXPECT_NEAR((Word(page, "New").X + Word(page, "Old").Right) / 2, (25 + page.Width) / 2, 3)
+            << "centred between the left margin and the right edge (no right margin)";
+        EXPECT_GT(arrow.Y, Word(page, "Alarms").Y);
+        EXPECT_EQ(page.Find(QStringLiteral("Node:05")), nullptr);
+        EXPECT_NEAR(Word(page, "H2").X - Word(page, "H1").X, 50, 1) << "columns of 1000 twips";
+        for (const PdfWord& w : FootOf(page)) {
+            EXPECT_GT(std::abs((w.X + w.Right) / 2 - page.Width / 2), 60) << "no page number at the foot";
+        }
+    }
+    EXPECT_NEAR(Word(pages[0], "Name:a.adt").Y - Word(pages[0], "Alarms").Y, 12, 3);
+}
+
+TEST_F(ListPrintTest, HealthCheckOpensTheOptionsWithoutAFileName)
+{
+    GridFixture window(WkHealthCheck, QStringLiteral("Health"), 7, 5);
+    window.caption = QStringLiteral("DiagnosisData");
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_FALSE(fileNameShown);
+    EXPECT_NEAR(Word(pages[0], "DiagnosisData").X, 25, 1);
+    EXPECT_EQ(pages[0].Find(QStringLiteral("Name:plant.sys")), nullptr);
+}
+
+TEST_F(ListPrintTest, CancelInThePrintingWindowStopsTheListSilently)
+{
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 1000);
+    const std::size_t full = Print(window).size();
+    int passes = 0;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [this, &passes] {
+        if (frmPrint* printing = command->PrintingWindow(); printing && ++passes == 3) {
+            printing->cmdCancel->click();
+        }
+    });
+    clicker.start(0);
+    const std::vector<PdfPage> pages = Print(window);
+    EXPECT_LT(pages.size(), full);
+    EXPECT_GE(pages.size(), 1U);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Shell().PrintCancel, -1);
+}
+
+TEST_F(ListPrintTest, AFailedListPrintShowsMessage400AndClosesThePrintingWindow)
+{
+    printer->Printer().setOutputFileName(QString::fromStdString(folder.dir.File("none/out.pdf")));
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 10);
+    command->PrintActiveWindow(window);
+    ASSERT_EQ(boxes.boxes.size(), 1U);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("Print error(Error NO.482)"));
+    EXPECT_EQ(Shell().PrintCancel, -1);
+    EXPECT_TRUE(command->PrintingWindow() == nullptr || !command->PrintingWindow()->isVisible());
+}
+
+TEST_F(ListPrintTest, CancelInTheOptionsPrintsNothingAndKeepsTheTypedTexts)
+{
+    command->SetFormRunner([](frmPrintForm& form) {
+        form.txtFileName->setText(QStringLiteral("typed.sys"));
+        form.txtComment->setPlainText(QStringLiteral("one\ntwo"));
+        form.cmdCancel->click();
+    });
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 10);
+    command->PrintActiveWindow(window);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+    EXPECT_EQ(Shell().PrintFileName, "typed.sys");
+    EXPECT_EQ(Shell().PrintComment, "one\r\ntwo");
+    EXPECT_EQ(command->PrintingWindow(), nullptr);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ListPrintTest, ClosingTheOptionsOtherwiseIsCancel)
+{
+    command->SetFormRunner([](frmPrintForm& form) { form.reject(); });
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 10);
+    command->PrintActiveWindow(window);
+    EXPECT_FALSE(QFile::exists(Pdf()));
+}
+
+TEST_F(ListPrintTest, TraceWindowKeepsTheTextsOfTheLastPrint)
+{
+    Shell().PrintFileName = QStringLiteral("kept.tdt");
+    Shell().PrintComment = QStringLiteral("kept");
+    QString name;
+    command->SetFormRunner([&name](frmPrintForm& form) {
+        name = form.txtFileName->text();
+        form.cmdOK->click();
+    });
+    BlocksWindow window(WkTraceDisplay, QStringLiteral("Trace"), QSize(100, 100));
+    const std::vector<PdfPage> pages = Print(window);
+    EXPECT_EQ(name, "kept.tdt");
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_NE(pages[0].Find(QStringLiteral("Name:kept.tdt")), nullptr);
+}
+
+TEST_F(ListPrintTest, CommentOf128CharactersAtMost)
+{
+    QString kept;
+    command->SetFormRunner([&kept](frmPrintForm& form) {
+        form.txtComment->setPlainText(QString(60, QLatin1Char('a')) + QLatin1Char('\n') +
+                                      QString(100, QLatin1Char('b')));
+        form.cmdOK->click();
+        kept = form.Comment();
+    });
+    GridFixture window(WkTestRun, QStringLiteral("Test"), 1, 1);
+    command->PrintActiveWindow(window);
+    EXPECT_EQ(kept.size(), 128);
+    EXPECT_TRUE(kept.startsWith(QString(60, QLatin1Char('a')) + QStringLiteral("\r\nbbb")));
+    EXPECT_FALSE(QFile::exists(Pdf())) << "a window in no row prints nothing";
+}
+
+TEST_F(ListPrintTest, TheSetUpChoiceStaysTheProgramsPrinter)
+{
+    const QString systemDefault = QPrinterInfo::defaultPrinterName();
+    const QString chosen = QString::fromStdString(folder.dir.File("chosen.pdf"));
+    printer->SetDialogRunner([&chosen](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(chosen);
+        return int(QDialog::Accepted);
+    });
+    QString device;
+    QString port;
+    command->SetFormRunner([&](frmPrintForm& form) {
+        form.cmdSet->click();
+        device = form.lblPrinterName->text();
+        port = form.lblPort->text();
+        form.cmdOK->click();
+    });
+    ListFixture window(WkAllList, QStringLiteral("AllList"), 10);
+    command->PrintActiveWindow(window);
+    EXPECT_EQ(device, "PDF");
+    EXPECT_EQ(port, chosen);
+    EXPECT_TRUE(QFile::exists(chosen)) << "the print went to the chosen printer";
+    EXPECT_EQ(QPrinterInfo::defaultPrinterName(), systemDefault) << "nothing changed outside the program";
+
+    printer->SetDialogRunner([](QPrintDialog&) { return int(QDialog::Rejected); });
+    EXPECT_FALSE(printer->Setup(nullptr));
+    EXPECT_TRUE(boxes.boxes.empty()) << "a cancelled set-up shows nothing";
+}
+
+class JapanesePrintTest : public PrintCommandTest {
+protected:
+    JapanesePrintTest() : PrintCommandTest(kLanguageJapanese) {}
+};
+
+// Text taken back from the Japanese font's PDF loses some digits, so the checks hold to
+// the words it gives back whole.
+TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
+{
+    ConfigureStations({{0, "VQ-L320", 0.4f, {QString::fromUtf8("表示器付"), "", ""}, {{80, 0.4f}}}});
+    QWidget window;
+    TagWindow(window, WkSystemSettings, QString::fromUtf8("システム設定"));
+    std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_NEAR(Word(pages[0], QString::fromUtf8("システム設定")).X, 25, 1);
+    EXPECT_NEAR(Word(pages[0], QString::fromUtf8("局番")).X, 25, 1);
+    EXPECT_NEAR(Word(pages[0], "00").X, 150, 1);
+    const std::vector<PdfWord> capacity = LineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
+    ASSERT_FALSE(capacity.empty());
+    EXPECT_NEAR(capacity.front().X, 25, 1);
+    EXPECT_EQ(capacity.back().Text, "kW");
+    EXPECT_GT(capacity.back().X, 150);
+    EXPECT_LT(capacity.back().X, 190);
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    GridFixture basic(WkBasicSettings1, QString::fromUtf8("基本設定"), 2, 13);
+    basic.grid.SetText(1, 2, QString::fromUtf8("モータ容量"));
+    basic.grid.SetText(2, 2, QStringLiteral("0.4"));
+    BlocksWindow picture(WkBasicSettings1, QString::fromUtf8("基本設定"), QSize(330, 210));
+    basic.pictures = {&picture, &picture};
+    pages = Print(basic);
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfWord* option = nullptr;
+    for (const PdfWord& w : pages[0].Words) {
+        if (w.Text.startsWith(QString::fromUtf8("オプション:"))) {
+            option = &w;
+        }
+    }
+    ASSERT_NE(option, nullptr);
+    EXPECT_NEAR(option->X, Word(pages[0], QString::fromUtf8("局番:00")).X, 1) << "the option line under the station";
+    const std::vector<PdfWord> row = LineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
+    ASSERT_FALSE(row.empty());
+    EXPECT_NEAR(row.front().X, 25, 1);
+    EXPECT_EQ(row.back().Text, "kW");
+    EXPECT_GT(row.back().X, 135);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Page headers of the grid prints as exact texts with their codes; the header of the
+// line printouts at its twips.
+#include "app/shell/PrintHeaders.h"
+#include "app/core/testsupport/DataFolder.h"
+#include "grid/LineDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PrintHeadersTest : public ::testing::Test {
+protected:
+    DataFolder folder;
+};
+
+TEST_F(PrintHeadersTest, FileNameAndCommentLines)
+{
+    struct Case {
+        QString fileName;
+        QString comment;
+        QString header;
+    };
+    const std::vector<Case> cases = {
+        {"", "", "/n/n"},
+        {"    ", "", "/n/n"},
+        {"C:\\a.sys", "", "/lFile Name:C:\\a.sys/n/n/n"},
+        {"  lead.sys", "", "/lFile Name:  lead.sys/n/n/n"},
+        {"", "one\r\ntwo", "/none/ntwo/n"},
+        {"", "one\r\n", "/none/n/n"},
+        {"", "a/p", "/na/p/n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeFileCommentHeader(c.fileName, c.comment), c.header) << c.fileName.toStdString();
+    }
+}
+
+TEST_F(PrintHeadersTest, ListAndViewHeaders)
+{
+    struct Case {
+        PageHeaderFacts facts;
+        QString list;
+        QString view;
+    };
+    const std::vector<Case> cases = {
+        {{"All list Format", 5, "VQ-L320-0.4K", "12/14/26", "", ""},
+         "/lAll list Format/cNode:05  VQ-L320-0.4K/rDate:12/14/26/n/n/n",
+         "/lAll list Format/rDate:12/14/26/n/n/n"},
+        {{"List", 5, "", "1.2.2026", "f.sys", "c1\r\nc2"},
+         "/lList/cNode:05  /rDate:1.2.2026/n/lFile Name:f.sys/n/nc1/nc2/n",
+         "/lList/rDate:1.2.2026/n/lFile Name:f.sys/n/nc1/nc2/n"},
+        {{"T", 31, "M", "d", "", ""}, "/lT/cNode:31  M/rDate:d/n/n/n", "/lT/rDate:d/n/n/n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeListHeader(c.facts), c.list);
+        EXPECT_EQ(MakeViewHeader(c.facts), c.view);
+    }
+}
+
+// Ten twips a character, lines of 200.
+QStringList Lines(const PageHeaderFacts& facts)
+{
+    LineDocument page({12000, 16000, 200}, [](const QString& t) { return 10.0 * static_cast<double>(t.size()); });
+    PrintViewHeader(page, facts);
+    QStringList out;
+    for (const LineItem& item : page.Pages().front()) {
+        out << QStringLiteral("%1@%2,%3").arg(item.Text).arg(item.At.x()).arg(item.At.y());
+    }
+    out << QStringLiteral("end@%1").arg(page.CurrentY());
+    return out;
+}
+
+TEST_F(PrintHeadersTest, ViewHeaderOnThePage)
+{
+    EXPECT_EQ(Lines({"Title", 0, "", "D", "  f.sys", "one\r\ntwo"}),
+              (QStringList{"Title@500,500", "Date:D@10000,500", "File Name:  f.sys@500,700", "one@500,1100",
+                           "two@500,1300", "end@1700"}));
+    EXPECT_EQ(Lines({"Title", 0, "", "D", " ", ""}), (QStringList{"Title@500,500", "Date:D@10000,500", "end@1300"}))
+        << "no file-name line; the empty line, one empty comment line and the last empty line stay";
+}
+
+}  // namespace
