@@ -2,6 +2,7 @@
 
 #include "app/core/StringTable.h"
 #include "app/params/SingleTransfer.h"
+#include "app/transfer/SpecialDialogs.h"
 #include "app/transfer/frmAllrw.h"
 #include "app/transfer/frmParamInit.h"
 #include "app/transfer/frmRWErr.h"
@@ -60,6 +61,7 @@ ListHooks TransferHooks()
     hooks.WaitShow = WaitShow;
     hooks.LetEventsThrough = [] { QApplication::processEvents(); };
     hooks.AskInitChoice = [] { return frmParamInit::Ask(); };
+    hooks.OpenDialog = OpenSpecialDialog;
     hooks.ReadOne = [](int n, int row, ListWindow& w, GridModel& g) { ShowSingleTransfer(false, n, row, w, g); };
     hooks.WriteOne = [](int n, int row, ListWindow& w, GridModel& g) { ShowSingleTransfer(true, n, row, w, g); };
     hooks.Batch = [failures](ListWindow& window, BatchOperation op, bool present) {

@@ -1,6 +1,6 @@
 // The windows of the list commands as the list engine's hooks: the batch window and
-// its result list, the single-parameter progress window, the initialisation dialog
-// and the wait window. The main window adds saving, readiness and the special dialogs.
+// its result list, the single-parameter progress window, the initialisation dialog,
+// the wait window and the special parameters' dialogs. The main window adds saving and readiness.
 #pragma once
 
 #include "app/params/ListHooks.h"

@@ -1,0 +1,67 @@
+// The meter calibration dialog (Pr.900 FM or DA1, Pr.901 AM or DA2): the running
+// frequency with Selected, forward and reverse run, the accelerating adjustment
+// spin (also Ctrl+Up and Ctrl+Down), the monitored value read every 500 ms, and
+// Fin.[Stop] and Cancel, each stopping a run this dialog started.
+#pragma once
+
+#include "app/transfer/special/MeterCalibration.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class MeterLink;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+class frmPr900 : public QDialog {
+    Q_OBJECT
+public:
+    frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent = nullptr);
+    ~frmPr900() override;
+
+    [[nodiscard]] MeterCalibration& Meter() { return meter_; }
+    [[nodiscard]] QLineEdit& Frequency() const { return *frequency_; }
+    [[nodiscard]] QPushButton& SelectButton() const { return *select_; }
+    [[nodiscard]] QPushButton& RunButton(int i) const { return *run_[static_cast<std::size_t>(i)]; }
+    [[nodiscard]] QToolButton& SpinButton(bool up) const { return *spin_[up ? 0 : 1]; }
+    [[nodiscard]] QPushButton& FinishButton() const { return *finish_; }
+    [[nodiscard]] QPushButton& CancelButton() const { return *cancel_; }
+    [[nodiscard]] QLabel& ScaleLabel() const { return *scale_; }
+    [[nodiscard]] QLabel& MonitorValue() const { return *value_; }
+    [[nodiscard]] QTimer& Timer() const { return *timer_; }
+
+    void Select();
+    void Run(int i);
+    void Finish();
+    // Cancel and Esc.
+    void reject() override;
+    // The 500 ms tick: the monitored value, and the next step is 2 again.
+    void Tick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Step(bool up);
+    void ShowState();
+
+    std::unique_ptr<MeterLink> link_;
+    MeterCalibration meter_;
+    MeterItem item_;
+    QLineEdit* frequency_ = nullptr;
+    QPushButton* select_ = nullptr;
+    std::array<QPushButton*, 2> run_{};
+    std::array<QToolButton*, 2> spin_{};
+    QPushButton* finish_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* scale_ = nullptr;
+    QLabel* name_ = nullptr;
+    QLabel* value_ = nullptr;
+    QLabel* unit_ = nullptr;
+    QTimer* timer_ = nullptr;
+};

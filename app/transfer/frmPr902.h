@@ -1,0 +1,65 @@
+// The analog input calibration dialog (Pr.902 to 905, 917 to 920, 922, 923, 926 to
+// 929): the drive's values read before it shows, three methods (the present input
+// read every 500 ms with the source applied, the analog value typed for any point),
+// OK writing the calibration and Cancel or the close box changing nothing.
+#pragma once
+
+#include "app/transfer/special/AnalogCalibration.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class AdjustLink;
+class GridModel;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTimer;
+
+class frmPr902 : public QDialog {
+    Q_OBJECT
+public:
+    // `grid`: the list grid whose active row shows the parameter (may be null).
+    frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent = nullptr);
+    ~frmPr902() override;
+
+    // False when the read before showing failed (reported); the dialog is then not shown.
+    [[nodiscard]] bool Loaded() const { return loaded_; }
+
+    [[nodiscard]] QRadioButton& Method(int i) const { return *methods_[static_cast<std::size_t>(i)]; }
+    [[nodiscard]] QLineEdit& OffsetGain() const { return *offsetGain_; }
+    [[nodiscard]] QLineEdit& AnalogEntry() const { return *analog_; }
+    [[nodiscard]] QLabel& PresentInput() const { return *present_; }
+    [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
+    [[nodiscard]] QTimer& Timer() const { return *timer_; }
+
+    void ShowMethod(int method);
+    void Tick();
+    void accept() override;
+    void reject() override;
+
+    // Shows the dialog modally when the read before showing succeeds.
+    static void Open(int paramNo, GridModel* grid);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] int SelectedMethod() const;
+
+    std::unique_ptr<AdjustLink> link_;
+    int paramNo_;
+    GridModel* grid_;
+    AnalogCalibration calibration_;
+    bool loaded_ = false;
+    std::array<QRadioButton*, 3> methods_{};
+    QLineEdit* offsetGain_ = nullptr;
+    QLabel* offsetGainUnit_ = nullptr;
+    std::array<QWidget*, 3> presentRow_{};
+    std::array<QWidget*, 3> analogRow_{};
+    QLabel* present_ = nullptr;
+    QLineEdit* analog_ = nullptr;
+    QLabel* range_ = nullptr;
+    QTimer* timer_ = nullptr;
+};

@@ -1,0 +1,92 @@
+#include "app/transfer/frmPr925.h"
+
+#include "app/core/StringTable.h"
+#include "app/core/widgets/CenterForm.h"
+#include "app/params/ParamRecord.h"
+#include "app/transfer/special/AdjustLink.h"
+#include "app/transfer/special/AnalogTexts.h"
+#include "app/transfer/special/StationLinks.h"
+#include "app/transfer/special/TemperatureCalibration.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTickMs = 500;
+
+}  // namespace
+
+frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent)
+    : QDialog(parent), link_(std::move(link)), grid_(grid)
+{
+    setWindowTitle(LoadText(1410));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(LoadText(1411), this));
+    range_ = new QLabel(LoadText(1029) + TemperatureRangeText(kTemperatureParam, Params().ParamDefs), this);
+    range_->setFrameShape(QFrame::Box);
+    layout->addWidget(range_);
+    auto* frame = new QGroupBox(LoadText(1407), this);
+    auto* steps = new QGridLayout(frame);
+    for (int s = 0; s < 3; ++s) {
+        steps->addWidget(new QLabel(QStringLiteral("%1.").arg(s + 1), frame), s, 0);
+        auto* text = new QLabel(LoadText(1414 + s), frame);
+        text->setWordWrap(true);
+        steps->addWidget(text, s, 1);
+    }
+    layout->addWidget(frame);
+    auto* values = new QGridLayout;
+    present_ = new QLabel(this);
+    present_->setFrameShape(QFrame::Box);
+    present_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    present_->setMinimumWidth(80);
+    values->addWidget(new QLabel(LoadText(1413), this), 0, 0);
+    values->addWidget(present_, 0, 1);
+    values->addWidget(new QLabel(QStringLiteral("%"), this), 0, 2);
+    layout->addLayout(values);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(LoadText(1), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(LoadText(2), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmPr925::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &frmPr925::reject);
+    layout->addWidget(buttons);
+    timer_ = new QTimer(this);
+    timer_->setInterval(kTickMs);
+    connect(timer_, &QTimer::timeout, this, &frmPr925::Tick);
+    CenterForm(*this);
+    loaded_ = StartTemperatureCalibration(*link_);
+    if (loaded_) {
+        timer_->start();
+    }
+}
+
+frmPr925::~frmPr925() = default;
+
+void frmPr925::Tick()
+{
+    QString text;
+    if (ReadTemperatureInput(*link_, text)) {
+        present_->setText(text);
+    }
+}
+
+void frmPr925::accept()
+{
+    if (ApplyTemperatureCalibration(*link_, present_->text(), grid_)) {
+        QDialog::accept();
+    }
+}
+
+void frmPr925::Open(GridModel* grid)
+{
+    frmPr925 dialog(std::make_unique<StationAdjustLink>(), grid);
+    if (dialog.Loaded()) {
+        (void)dialog.exec();
+    }
+}

@@ -1,0 +1,39 @@
+// The motor temperature calibration dialog (Pr.925): three steps for the user, the
+// input value read every 500 ms, and OK writing the calibration.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class AdjustLink;
+class GridModel;
+class QLabel;
+class QTimer;
+
+class frmPr925 : public QDialog {
+    Q_OBJECT
+public:
+    frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent = nullptr);
+    ~frmPr925() override;
+
+    // False when the read before showing failed (reported); the dialog is then not shown.
+    [[nodiscard]] bool Loaded() const { return loaded_; }
+    [[nodiscard]] QLabel& PresentValue() const { return *present_; }
+    [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
+    [[nodiscard]] QTimer& Timer() const { return *timer_; }
+
+    void Tick();
+    void accept() override;
+
+    // Shows the dialog modally when the read before showing succeeds.
+    static void Open(GridModel* grid);
+
+private:
+    std::unique_ptr<AdjustLink> link_;
+    GridModel* grid_;
+    bool loaded_ = false;
+    QLabel* present_ = nullptr;
+    QLabel* range_ = nullptr;
+    QTimer* timer_ = nullptr;
+};

@@ -1,0 +1,24 @@
+// The calibration dialogs' drive operations through the drive link, on the current
+// station at the time of each call.
+#pragma once
+
+#include "app/transfer/special/AdjustLink.h"
+#include "app/transfer/special/MeterLink.h"
+
+class StationMeterLink : public MeterLink {
+public:
+    [[nodiscard]] std::uint32_t ReadFmAm(int paramNo, std::int32_t& value, std::int16_t& limit) override;
+    [[nodiscard]] std::uint32_t WriteFmAm(int paramNo, int kind, std::int32_t value) override;
+    [[nodiscard]] std::uint32_t WriteFrequency(float value) override;
+    [[nodiscard]] std::uint32_t SendRunCommand(int command) override;
+    [[nodiscard]] std::uint32_t ReadMonitor(int code, QString& text, QString& unit) override;
+};
+
+class StationAdjustLink : public AdjustLink {
+public:
+    [[nodiscard]] std::uint32_t ReadAdjust(int paramNo, AdjustTexts& texts) override;
+    [[nodiscard]] std::uint32_t ReadAnalogMonitor(int paramNo, QString& text) override;
+    [[nodiscard]] std::uint32_t WriteAdjust(int paramNo, float analog, float offsetGain, int dataCode,
+                                            AdjustWritten& written) override;
+    [[nodiscard]] std::uint32_t ReadParameter(int paramNo, float& value, QString& text) override;
+};

@@ -1,0 +1,59 @@
+#include "app/transfer/special/TemperatureCalibration.h"
+
+#include "app/core/MessageCatalogue.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/VbNumbers.h"
+#include "app/params/FormatByIncrement.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/StationParamAccess.h"
+#include "app/transfer/special/AdjustLink.h"
+#include "grid/GridModel.h"
+
+namespace {
+
+constexpr int kBadInput = 12;
+constexpr int kIncrementColumn = 3;
+constexpr int kPresentColumn = 5;
+constexpr int kWithSource = 1;
+
+}  // namespace
+
+bool StartTemperatureCalibration(AdjustLink& link)
+{
+    QString text;
+    const std::uint32_t r = link.ReadAnalogMonitor(kTemperatureParam, text);
+    if (r != kResultOk) {
+        ShowCommError(SystemData().CurrentStation, r);
+        return false;
+    }
+    return true;
+}
+
+bool ReadTemperatureInput(AdjustLink& link, QString& text)
+{
+    return link.ReadAnalogMonitor(kTemperatureParam, text) == kResultOk;
+}
+
+bool ApplyTemperatureCalibration(AdjustLink& link, const QString& shown, GridModel* grid)
+{
+    if (!IsNumeric(shown)) {
+        ShowMessage(kBadInput);
+        return false;
+    }
+    const auto value = static_cast<float>(LeadingNumber(shown.trimmed()));
+    AdjustWritten written;
+    const std::uint32_t r = link.WriteAdjust(kTemperatureParam, value, 0.0f, kWithSource, written);
+    if (r != kResultOk) {
+        ShowCommError(SystemData().CurrentStation, r);
+        return false;
+    }
+    SetStationParam(SystemData().CurrentStation, kTemperatureParam, value);
+    if (grid != nullptr) {
+        ParamDef def;
+        const float increment = FindParamDef(kTemperatureParam, def) ? def.Increment[0] : 0.0f;
+        grid->SetText(kPresentColumn, grid->ActiveRow(), FormatByIncrement(increment, GeneralNumber(value)));
+        grid->SetText(kIncrementColumn, grid->ActiveRow(), written.offsetGainIncrement + written.offsetGainUnit);
+    }
+    return true;
+}
