@@ -46,7 +46,7 @@ frmPr900::frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent
     setModal(true);
     auto* layout = new QGridLayout(this);
 
-    auto* frequencyLabel = Text(texts.FrequencyLabel, this);
+    auto* frequencyLabel = new QLabel(LoadText(texts.FrequencyLabel), this);
     frequency_ = new QLineEdit(this);
     frequency_->setAlignment(Qt::AlignRight);
     frequencyLabel->setBuddy(frequency_);

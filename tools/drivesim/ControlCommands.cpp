@@ -84,6 +84,13 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         simulator.SetParamFault(static_cast<int>(station), static_cast<int>(param), *fault);
         return {false, "ok"};
     }
+    if (verb == "runfault" || verb == "stopfault") {
+        const auto fault = Fault::Parse(words[2], words.size() > 3 ? words[3] : "");
+        if (all || !fault)
+            return Error("usage: " + verb + " N KIND [ARG]");
+        simulator.SetRunFault(static_cast<int>(station), verb == "stopfault", *fault);
+        return {false, "ok"};
+    }
     if (all)
         return Error("'all' only for fault");
     long value = 0;
@@ -105,6 +112,15 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     if (verb == "inputs") {
         drive->SetInputBits(static_cast<std::uint16_t>(value));
         return {false, "ok"};
+    }
+    if (verb == "meterlimit" || verb == "analog") {
+        long amount = 0;
+        if (words.size() < 4 || !Number(words[3], amount) || amount < 0)
+            return Error("usage: " + verb + " N PARAM VALUE");
+        const bool done = verb == "meterlimit"
+                              ? drive->SetMeterLimit(static_cast<int>(value), static_cast<std::uint32_t>(amount))
+                              : drive->SetAnalogInput(static_cast<int>(value), static_cast<std::uint32_t>(amount));
+        return done ? CommandResult{false, "ok"} : Error("no such parameter " + words[2]);
     }
     if (verb == "trouble") {
         drive->SetTroubleMask(static_cast<std::uint32_t>(value));

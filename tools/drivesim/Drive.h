@@ -33,6 +33,12 @@ public:
     void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
     void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
     [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
+    // The meter calibration value (Pr.900 or 901) from which the drive reports its
+    // meter at the upper limit; 0 never.
+    [[nodiscard]] bool SetMeterLimit(int number, std::uint32_t limit);
+    // The input now present at a calibration parameter's terminal (902 to 939), in
+    // tenths of a percent.
+    [[nodiscard]] bool SetAnalogInput(int number, std::uint32_t tenths);
     [[nodiscard]] const StationModel& Model() const { return model_; }
     [[nodiscard]] std::string Describe(Clock::time_point now);
 
@@ -82,6 +88,7 @@ private:
     [[nodiscard]] std::uint16_t StatusWord() const;
     [[nodiscard]] std::uint16_t OutputBits() const;
     [[nodiscard]] int AutoTuneStatus(Clock::time_point now);
+    [[nodiscard]] std::uint32_t AnalogInput(int number) const;
     void Advance(Clock::time_point now);
     void Reset();
     void RecordTrace();
@@ -90,7 +97,9 @@ private:
     std::map<int, std::uint32_t> values_;
     std::array<ProgramStep, 31> program_{};  // steps 201..231
     std::array<std::uint32_t, 2> fmAm_{};
-    std::array<bool, 2> fmAmStored_{};
+    std::array<int, 2> fmAmKind_{};  // the kind of the last write: 0 an adjustment step, 1 the store
+    std::array<std::uint32_t, 2> meterLimit_{};
+    std::map<int, std::uint32_t> analogInput_;
     std::map<int, Adjustment> adjust_;
     std::set<int> clearList_;
     std::map<std::uint16_t, std::uint16_t> e2rom_;

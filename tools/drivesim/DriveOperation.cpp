@@ -351,6 +351,12 @@ std::string Drive::Describe(Clock::time_point now)
     text << model_.name << " mode " << mode_ << " alarm " << alarm_ << " set " << motion_.SetFrequency() / 100.0
          << " Hz output " << motion_.OutputFrequency() / 100.0 << " Hz status " << Hex(StatusWord(), 4) << " command "
          << CommandName(motion_.Command());
+    for (std::size_t i = 0; i < fmAm_.size(); ++i)
+        text << (i == 0 ? " fm " : " am ") << fmAm_[i] << " kind " << fmAmKind_[i];
+    for (const auto& [number, tenths] : analogInput_)
+        text << " input " << number << " " << tenths;
+    for (const auto& [number, a] : adjust_)
+        text << " adjust " << number << " " << a.analog << " " << a.offsetGain;
     return text.str();
 }
 

@@ -85,14 +85,14 @@ Reply Drive::ReadParameter(int number, const std::string& data)
         if (data != "1000" && data != "0000")
             return Reply::Refused(kNakFormat);
         const std::size_t i = static_cast<std::size_t>(number - 900);
-        return Reply::WithData("0000" + Hex(fmAm_[i], 6) + Hex(fmAmStored_[i] ? 1 : 0, 2));
+        const bool atLimit = meterLimit_[i] != 0 && fmAm_[i] >= meterLimit_[i];
+        return Reply::WithData("0000" + Hex(fmAm_[i], 6) + Hex(atLimit ? 1 : 0, 2));
     }
     if (IsAdjust(number)) {
         const Adjustment& a = adjust_[number];
         if (data == "1000") {
-            // The analog input at the terminal: a slowly wandering 0..100 %.
-            const auto present = static_cast<std::uint32_t>(400 + (number - 902) * 10);
-            return Reply::WithData(Hex(present, 4) + "00" + Hex(kPercentOneDecimal, 2));
+            // The analog input now present at the terminal.
+            return Reply::WithData(Hex(AnalogInput(number), 4) + "00" + Hex(kPercentOneDecimal, 2));
         }
         if (data == "0000")
             return Reply::WithData(Hex(a.analog, 4) + Hex(a.offsetGain, 6) + Hex(kHzTwoDecimals, 2));
@@ -104,6 +104,28 @@ Reply Drive::ReadParameter(int number, const std::string& data)
     if (!data.empty())
         return Reply::Refused(kNakFormat);
     return Reply::WithData("0000" + Hex(values_[number], 6) + Hex(static_cast<std::uint32_t>(spec->Attribute()), 2));
+}
+
+std::uint32_t Drive::AnalogInput(int number) const
+{
+    const auto it = analogInput_.find(number);
+    return it != analogInput_.end() ? it->second : static_cast<std::uint32_t>(400 + (number - 902) * 10);
+}
+
+bool Drive::SetMeterLimit(int number, std::uint32_t limit)
+{
+    if (!IsFmAm(number))
+        return false;
+    meterLimit_[static_cast<std::size_t>(number - 900)] = limit;
+    return true;
+}
+
+bool Drive::SetAnalogInput(int number, std::uint32_t tenths)
+{
+    if (!IsAdjust(number) || tenths > 0xFFFF)
+        return false;
+    analogInput_[number] = tenths;
+    return true;
 }
 
 Reply Drive::ReadInitValue(int number) const
@@ -147,7 +169,7 @@ Reply Drive::WriteParameter(int number, const std::string& data)
         }
         const std::size_t i = static_cast<std::size_t>(number - 900);
         fmAm_[i] = value;
-        fmAmStored_[i] = data.substr(0, 2) == "00";
+        fmAmKind_[i] = data.substr(0, 2) == "00" ? 0 : 1;
         return Reply::Accepted();
     }
     if (IsAdjust(number)) {
@@ -162,7 +184,7 @@ Reply Drive::WriteParameter(int number, const std::string& data)
         if (dataCode == 0)
             a.analog = static_cast<std::uint16_t>(analog);
         if (dataCode == 1)
-            a.analog = static_cast<std::uint16_t>(400 + (number - 902) * 10);
+            a.analog = static_cast<std::uint16_t>(AnalogInput(number));
         a.offsetGain = gain;
         return Reply::Accepted();
     }
@@ -226,7 +248,7 @@ Reply Drive::ParameterClear(int code, const std::string& data)
     }
     if (kind == 1) {
         fmAm_ = {};
-        fmAmStored_ = {};
+        fmAmKind_ = {};
         adjust_.clear();
     }
     if (kind != 2)

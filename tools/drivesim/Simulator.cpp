@@ -30,6 +30,25 @@ std::string Printable(const std::string& bytes)
     return text;
 }
 
+// A run command (forward or reverse) or a stop command; anything else is neither.
+enum class RunStop { Neither, Run, Stop };
+RunStop RunStopOf(const Request& request)
+{
+    if (request.instruction == "852F" || request.instruction == "853F")
+        return RunStop::Run;
+    if (request.instruction == "854F")
+        return RunStop::Stop;
+    const bool longWord = request.instruction == "8504" && request.data.size() == 4;
+    const bool shortWord = request.shortForm && request.instruction == "FA" && request.data.size() == 2;
+    if (!longWord && !shortWord)
+        return RunStop::Neither;
+    char* end = nullptr;
+    const unsigned long word = std::strtoul(request.data.c_str(), &end, 16);
+    if (*end != '\0')
+        return RunStop::Neither;
+    return (word & 0x06) != 0 ? RunStop::Run : RunStop::Stop;
+}
+
 // The parameter a read or write instruction addresses; -1 for any other instruction.
 int ParamOf(const std::string& instruction)
 {
@@ -59,11 +78,25 @@ void Simulator::SetParamFault(int number, int param, const Fault& fault)
 Fault Simulator::FaultFor(int number, const Request& request) const
 {
     const Fault fault = faults_[static_cast<std::size_t>(number)];
-    if (fault.kind != Fault::Kind::None || request.shortForm)
+    if (fault.kind != Fault::Kind::None)
+        return fault;
+    const RunStop command = RunStopOf(request);
+    if (command != RunStop::Neither) {
+        const Fault& stop = stopFaults_[static_cast<std::size_t>(number)];
+        if (command == RunStop::Stop && stop.kind != Fault::Kind::None)
+            return stop;
+        return runFaults_[static_cast<std::size_t>(number)];
+    }
+    if (request.shortForm)
         return fault;
     const auto& faults = paramFaults_[static_cast<std::size_t>(number)];
     const auto found = faults.find(ParamOf(request.instruction));
     return found != faults.end() ? found->second : fault;
+}
+
+void Simulator::SetRunFault(int number, bool stopOnly, const Fault& fault)
+{
+    (stopOnly ? stopFaults_ : runFaults_)[static_cast<std::size_t>(number)] = fault;
 }
 
 bool Simulator::AddStation(int number, const StationModel& model, Clock::time_point now)

@@ -28,6 +28,9 @@ public:
     // A fault on the reads and writes of one parameter of one station ("none" lifts it);
     // the station's own fault comes first.
     void SetParamFault(int number, int param, const Fault& fault);
+    // A fault on the run and stop commands of one station, or (stopOnly) on its stop
+    // commands alone, which then comes before the first; "none" lifts it.
+    void SetRunFault(int number, bool stopOnly, const Fault& fault);
     void SetLog(bool on) { log_ = on; }
 
     // Characters received and sent, requests answered and their asked-for reply waits.
@@ -63,6 +66,8 @@ private:
     std::array<std::unique_ptr<Drive>, kStations> stations_{};
     std::array<Fault, kStations> faults_{};
     std::array<std::map<int, Fault>, kStations> paramFaults_{};
+    std::array<Fault, kStations> runFaults_{};
+    std::array<Fault, kStations> stopFaults_{};
     unsigned garbageSeed_ = 12345;
     bool log_ = false;
     Traffic traffic_;

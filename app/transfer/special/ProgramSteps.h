@@ -4,13 +4,14 @@
 // with their parameter entries in the current station's PC copy.
 #pragma once
 
+#include "app/core/StationRecords.h"
+
 #include <QString>
 
 #include <array>
 #include <vector>
 
 class GridModel;
-struct ProgramStep;
 
 inline constexpr int kProgramSteps = 30;
 inline constexpr int kFirstStepParam = 201;

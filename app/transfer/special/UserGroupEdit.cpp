@@ -25,8 +25,8 @@ QString UserGroupNumberText(int paramNo)
 std::vector<OfferedParam> OfferedParams(const std::vector<ParamDef>& defs)
 {
     std::vector<OfferedParam> offered;
-    for (std::size_t i = 0; i < defs.size(); i += static_cast<std::size_t>(RecordsPerRow(defs[i].ParamNo))) {
-        const ParamDef& def = defs[i];
+    for (int first : ParamFirstRecords(defs)) {
+        const ParamDef& def = defs[static_cast<std::size_t>(first)];
         offered.push_back({def.ParamNo, UserGroupNumberText(def.ParamNo) + QLatin1Char('.') + def.Name});
     }
     std::stable_sort(offered.begin(), offered.end(),

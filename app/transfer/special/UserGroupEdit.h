@@ -20,7 +20,7 @@ inline constexpr int kUserGroupEntries = 16;
 // The number right-aligned in three characters: "  7", " 12", "160".
 [[nodiscard]] QString UserGroupNumberText(int paramNo);
 
-// One entry per parameter of the definitions (a parameter of several records once),
+// One entry per parameter of the definitions (a run of records with one number once),
 // in ascending number order.
 [[nodiscard]] std::vector<OfferedParam> OfferedParams(const std::vector<ParamDef>& defs);
 

@@ -16,12 +16,16 @@ TEST(ControlCommands, ChangeTheSimulation)
         const char* answerStart;
     };
     const Case cases[] = {
-        {"fault 2 late 100", "ok"}, {"fault all none", "ok"},      {"fault 2 explode", "error"},
-        {"fault 7 none", "error"},  {"pfault 2 7 nak 4", "ok"},    {"pfault 2 7 none", "ok"},
-        {"pfault 2 7", "error"},    {"pfault all 7 nak", "error"}, {"pfault 2 x nak", "error"},
-        {"alarm 2 0x20", "ok"},     {"history 2 0x10 0x11", "ok"}, {"inputs 2 3", "ok"},
-        {"trouble 2 0xFF", "ok"},   {"set 2 3 5000", "ok"},        {"set 2 999 1", "error"},
-        {"bogus 2 1", "error"},     {"status", "station 2 "},      {"", "ok"},
+        {"fault 2 late 100", "ok"},     {"fault all none", "ok"},        {"fault 2 explode", "error"},
+        {"fault 7 none", "error"},      {"pfault 2 7 nak 4", "ok"},      {"pfault 2 7 none", "ok"},
+        {"pfault 2 7", "error"},        {"pfault all 7 nak", "error"},   {"pfault 2 x nak", "error"},
+        {"alarm 2 0x20", "ok"},         {"history 2 0x10 0x11", "ok"},   {"inputs 2 3", "ok"},
+        {"trouble 2 0xFF", "ok"},       {"set 2 3 5000", "ok"},          {"set 2 999 1", "error"},
+        {"bogus 2 1", "error"},         {"status", "station 2 "},        {"", "ok"},
+        {"meterlimit 2 900 100", "ok"}, {"meterlimit 2 7 100", "error"}, {"meterlimit 2 901", "error"},
+        {"analog 2 925 352", "ok"},     {"analog 2 5 1", "error"},       {"runfault 2 nak", "ok"},
+        {"stopfault 2 none", "ok"},     {"runfault all nak", "error"},   {"stopfault 2 explode", "error"},
+        {"runfault 2 none", "ok"},
     };
     for (const Case& c : cases) {
         const auto result = RunCommand(sim, c.command, now);
@@ -115,6 +119,58 @@ TEST(ControlCommands, AParameterFaultHitsOnlyThatParameter)
     ASSERT_EQ(RunCommand(sim, "pfault 0 3 none", now).answer, "ok");
     sim.OnBytes(read("6400030"), now);
     EXPECT_EQ(line.TakeDue(now).front(), '\x02');
+}
+
+TEST(ControlCommands, RunAndStopFaultsHitOnlyTheirCommands)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto frame = [](const std::string& body) { return "\x05" + body + CharSum(body) + "G\r"; };
+    const std::string forward = frame("64852F0");
+    const std::string stop = frame("64854F0");
+    const std::string stopWord = frame("64850400000");
+    const std::string stopShort = frame("00FA000");
+    ASSERT_EQ(RunCommand(sim, "stopfault 0 nak 5", now).answer, "ok");
+    sim.OnBytes(forward, now);
+    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    for (const std::string& request : {stop, stopWord, stopShort}) {
+        sim.OnBytes(request, now);
+        const std::string reply = line.TakeDue(now);
+        ASSERT_FALSE(reply.empty());
+        EXPECT_EQ(reply.front(), '\x15');
+        EXPECT_EQ(reply.substr(3, 1), "5");
+    }
+    EXPECT_NE(RunCommand(sim, "status 0", now).answer.find("command forward"), std::string::npos);
+    ASSERT_EQ(RunCommand(sim, "runfault 0 noreply", now).answer, "ok");
+    sim.OnBytes(forward, now);
+    EXPECT_EQ(line.TakeDue(now), "");
+    ASSERT_EQ(RunCommand(sim, "stopfault 0 none", now).answer, "ok");
+    ASSERT_EQ(RunCommand(sim, "runfault 0 none", now).answer, "ok");
+    sim.OnBytes(stop, now);
+    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    EXPECT_NE(RunCommand(sim, "status 0", now).answer.find("command stop"), std::string::npos);
+}
+
+TEST(ControlCommands, MeterLimitAndAnalogInputShowInTheStatus)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto frame = [](const std::string& body) { return "\x05" + body + CharSum(body) + "G\r"; };
+    ASSERT_EQ(RunCommand(sim, "meterlimit 0 900 100", now).answer, "ok");
+    ASSERT_EQ(RunCommand(sim, "analog 0 925 352", now).answer, "ok");
+    sim.OnBytes(frame("648384000000064"), now);  // FM value 100 written as an adjustment step
+    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    sim.OnBytes(frame("64038400000"), now);
+    const std::string reply = line.TakeDue(now);
+    ASSERT_GE(reply.size(), 15u);
+    EXPECT_EQ(reply.substr(3, 12), "000000006401");  // value 100 at the limit: flag 1
+    const std::string status = RunCommand(sim, "status 0", now).answer;
+    EXPECT_NE(status.find(" fm 100 kind 0 "), std::string::npos) << status;
+    EXPECT_NE(status.find(" input 925 352"), std::string::npos) << status;
 }
 
 TEST(ControlCommands, TrafficCountsBothWays)

@@ -57,6 +57,10 @@ TEST_F(LiveParameterTest, ProgramStepsCalibrationAndAdjustment)
     EXPECT_EQ(check, 0);
     EXPECT_EQ(session_->SetFmAm(900, 1, 1234, &ret_), kS_OK);
     EXPECT_EQ(session_->GetFmAm(900, 1, &proofreading, &check, &ret_), kS_OK);
+    EXPECT_EQ(check, 0);
+    // The check flag reports the meter output at its upper limit.
+    EXPECT_EQ(sim_->Command("meterlimit 0 900 1234").rfind("ok", 0), 0u);
+    EXPECT_EQ(session_->GetFmAm(900, 1, &proofreading, &check, &ret_), kS_OK);
     EXPECT_EQ(check, 1);
 
     std::int16_t analog, analogPoint, analogUnit, gainPoint, gainUnit, monitor;
