@@ -23,10 +23,9 @@ QString Row(const QString& label, const QString& value)
 QString PageColumn(const QString& text)
 {
     // Characters, not UTF-16 units: a character outside the basic plane counts once.
-    const QList<uint> chars = text.toUcs4();
-    QList<uint> cut = chars.mid(0, kColumn);
-    cut.resize(kColumn, uint(' '));
-    return QString::fromUcs4(cut.constData(), cut.size());
+    std::u32string chars = text.toStdU32String();
+    chars.resize(kColumn, U' ');
+    return QString::fromStdU32String(chars);
 }
 
 QStringList MachinePageLines(const MachineInfo& info, const QString& caption, int parameterCount)

@@ -33,21 +33,23 @@ Plan MakePlan(const GridModel& model, const GridPrintSettings& settings, const Q
         const auto it = settings.Widths.find(col);
         return it != settings.Widths.end() ? it->second : fallback;
     };
-    const int lastRow = settings.UseDataMax ? model.DataRowCount() : model.MaxRows();
+    const int dataEnd = settings.UseDataMax ? model.DataRowCount() : model.MaxRows();
+    const int lastRow = settings.LastRow > 0 ? std::min(settings.LastRow, dataEnd) : dataEnd;
+    const int lastCol = settings.LastCol > 0 ? std::min(settings.LastCol, model.MaxCols()) : model.MaxCols();
     plan.Input.RowHeaders = model.Look().RowHeaders;
     if (plan.Input.RowHeaders) {
         plan.Cols.push_back(0);
         const double numbers = device.ToTwips(metrics.horizontalAdvance(QString::number(std::max(lastRow, 1))));
         plan.Input.ColumnWidths.push_back(widthOf(0, numbers + 4 * kCellMarginTwips));
     }
-    for (int col = 1; col <= model.MaxCols(); ++col) {
+    for (int col = std::max(settings.FirstCol, 1); col <= lastCol; ++col) {
         if (!model.ColumnHidden(col)) {
             plan.Cols.push_back(col);
             const double own = model.ColumnWidth(col);
             plan.Input.ColumnWidths.push_back(widthOf(col, own > 0 ? own : kDefaultColumnTwips));
         }
     }
-    for (int row = 1; row <= lastRow; ++row) {
+    for (int row = std::max(settings.FirstRow, 1); row <= lastRow; ++row) {
         plan.Rows.push_back(row);
         const double own = model.RowHeight(row);
         plan.Input.RowHeights.push_back(own > 0 ? own : line + 2 * kCellMarginTwips);
@@ -150,17 +152,22 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
     const std::vector<GridPage> pages = LayoutGridPages(plan.Input);
     const PagePainter cells(painter, device, model, settings);
 
+    bool first = true;
     for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int number = static_cast<int>(p) + 1;
+        if (settings.ByPages && (number < settings.PageFrom || number > settings.PageTo)) {
+            continue;
+        }
         QCoreApplication::processEvents();
         if (abort && abort()) {
             return painter.end() ? PrintOutcome::Cancelled : PrintOutcome::Failed;
         }
-        if (p > 0 && !printer.newPage()) {
+        if (!first && !printer.newPage()) {
             painter.end();
             return PrintOutcome::Failed;
         }
+        first = false;
         const GridPage& page = pages[p];
-        const int number = static_cast<int>(p) + 1;
         cells.HeaderLines(header, number, settings.MarginTop, line);
         const double footerTop = device.Area().height() - settings.MarginBottom - footerHeight + line;
         cells.HeaderLines(footer, number, footerTop, line);

@@ -31,6 +31,15 @@ struct GridPrintSettings {
     bool Colour = false;
     // Widths in twips for the printout, by column (0: the row headers).
     std::map<int, double> Widths;
+    // The rows and columns printed, both ends inside; a last of 0 runs to the end.
+    int FirstRow = 1;
+    int LastRow = 0;
+    int FirstCol = 1;
+    int LastCol = 0;
+    // With ByPages only the pages PageFrom to PageTo (from 1) print, under their own numbers.
+    bool ByPages = false;
+    int PageFrom = 1;
+    int PageTo = 1;
 };
 
 // True stops the print before the next page.

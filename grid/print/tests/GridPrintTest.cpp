@@ -76,7 +76,7 @@ TEST_F(GridPrintTest, HeaderPartsRowsAndPageNumbers)
         ASSERT_NE(number, nullptr) << "page number " << p + 1;
         EXPECT_EQ(number->Text, QString::number(p + 1));
         EXPECT_NEAR((number->X + number->Right) / 2, page.Width / 2, 1.5);
-            for (const PdfWord& w : page.Words) {
+        for (const PdfWord& w : page.Words) {
             if (w.Text.startsWith(QLatin1String("name"))) {
                 const int row = w.Text.mid(4).toInt();
                 EXPECT_EQ(row, lastRowSeen + 1);
@@ -148,6 +148,36 @@ TEST_F(GridPrintTest, UseDataMaxStopsAtTheLastRowWithText)
     EXPECT_EQ(pages.size(), Print().size());
     settings.UseDataMax = false;
     EXPECT_GT(Print().size(), pages.size());
+}
+
+TEST_F(GridPrintTest, ABlockPrintsItsRowsAndColumnsOnly)
+{
+    settings.FirstRow = 40;
+    settings.LastRow = 42;
+    settings.FirstCol = 2;
+    settings.LastCol = 2;
+    const std::vector<PdfPage> pages = Print();
+    ASSERT_EQ(pages.size(), 1U);
+    const QString text = pages[0].Text();
+    EXPECT_TRUE(text.contains(QLatin1String("name40 41 name41 42 name42"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("name39")));
+    EXPECT_FALSE(text.contains(QLatin1String("name43")));
+    EXPECT_FALSE(text.contains(QLatin1String("P40")));
+    EXPECT_FALSE(text.contains(QLatin1String("Value")));
+}
+
+TEST_F(GridPrintTest, APageRangePrintsThosePagesUnderTheirNumbers)
+{
+    const std::vector<PdfPage> all = Print();
+    ASSERT_GE(all.size(), 4U);
+    settings.ByPages = true;
+    settings.PageFrom = 2;
+    settings.PageTo = 4;
+    const std::vector<PdfPage> pages = Print();
+    ASSERT_EQ(pages.size(), 3U);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        EXPECT_EQ(pages[p].Text(), all[p + 1].Text()) << "page " << p + 2;
+    }
 }
 
 TEST_F(GridPrintTest, AFileThatCannotBeWrittenFails)
