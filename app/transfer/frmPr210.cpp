@@ -66,7 +66,7 @@ frmPr210::frmPr210(int page, ListWindow* from, QWidget* parent) : QDialog(parent
         grids_[static_cast<std::size_t>(g)] = std::make_unique<GridModel>();
         SetUpGrid(g);
         auto* view = new GridView(*grids_[static_cast<std::size_t>(g)], this);
-        view->setMinimumSize(720, 330);
+        view->setMinimumSize(940, 330);
         views_[static_cast<std::size_t>(g)] = view;
         layout->addWidget(view, 1, 0, 1, 3);
         connect(view, &GridView::Change, this, [this, g](int col, int row) { Changed(g, col, row); });

@@ -77,7 +77,8 @@ public:
 void ConfigureStation(const QString& data, const QString& model)
 {
     Settings().ProgramDir = data;
-    Settings().InvFilePath = QStringLiteral("*.INE");
+    Settings().InvFilePath =
+        Settings().LanguageBase == kLanguageJapanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
     BuildConstantTables();
     int errNo = 0;
     (void)ReadAllReferenceTables(errNo);
