@@ -1,16 +1,9 @@
-// The main window's own keys: the key codes and shift state its handlers work with,
-// taken from a Qt key, and the shortcuts its title strip, setting area and command
+// The main window's own keys: the shortcuts its title strip, setting area and command
 // buttons share (Ctrl+Shift+F2 the debug window, Esc back to the active child window,
-// Ctrl+N the station box).
+// Ctrl+N the station box), on the key codes and shift state of KeyCodes.h.
 #pragma once
 
-#include <Qt>
-
-// The classic key code of a Qt key: letters and digits as their characters, the
-// keypad digits 96 to 105, Enter 13, Esc 27, F1 112 and so on; 0 for keys without one.
-[[nodiscard]] int ClassicKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);
-// 1 Shift, 2 Ctrl, 4 Alt.
-[[nodiscard]] int ShiftState(Qt::KeyboardModifiers modifiers);
+#include "app/core/KeyCodes.h"
 
 enum class MainKeyAction { None, DebugWindow, FocusActiveChild, FocusStationBox };
 

@@ -233,8 +233,33 @@ std::optional<QString> GridView::FilterKey(const QKeyEvent& event)
     return QString(QChar(key));
 }
 
+bool GridView::Swallowed(const QKeyEvent& event)
+{
+    bool swallow = false;
+    emit KeyDown(event.key(), event.modifiers(), &swallow);
+    return swallow;
+}
+
+void GridView::CommitEdit()
+{
+    if (!Editing()) {
+        return;
+    }
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible()) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return;
+        }
+    }
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
+    if (Swallowed(*event)) {
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
         const QModelIndex next = moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious, event->modifiers());
         if (next.isValid() && next != currentIndex()) {
@@ -260,6 +285,9 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (Swallowed(*key)) {
+            return true;
+        }
         const std::optional<QString> text = FilterKey(*key);
         if (!text) {
             return true;

@@ -20,8 +20,15 @@ public:
     explicit GridView(GridModel& model, QWidget* parent = nullptr);
 
     [[nodiscard]] GridModel& Model() const { return model_; }
+    // A cell is being edited.
+    [[nodiscard]] bool Editing() const { return state() == QAbstractItemView::EditingState; }
+    // Ends an open edit as leaving the cell would: its text is committed (Change) first.
+    void CommitEdit();
 
 signals:
+    // A key pressed in the grid or its editor, before anything else sees it; setting
+    // *swallow keeps it from the grid.
+    void KeyDown(int qtKey, Qt::KeyboardModifiers modifiers, bool* swallow);
     // The active cell is about to move; setting *cancel keeps it where it was.
     void LeaveCell(int col, int row, int newCol, int newRow, bool* cancel);
     // The user committed a new text into a cell.
@@ -50,6 +57,8 @@ private:
     [[nodiscard]] static std::optional<CursorStep> StepOf(CursorAction action);
     // The text of a typed key after KeyPress; nothing when it was dropped.
     [[nodiscard]] std::optional<QString> FilterKey(const QKeyEvent& event);
+    // KeyDown for the event; true when it was swallowed.
+    [[nodiscard]] bool Swallowed(const QKeyEvent& event);
     void FocusLeft();
     void ApplyAll();
     void ApplyLook();
