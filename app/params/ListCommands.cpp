@@ -101,7 +101,7 @@ void InitializeParams(ListWindow& window)
 
 void OpenSpecialParamDialog(ListWindow& window, int paramNo)
 {
-    if (!IsSpecialParam(paramNo) || !window.Hooks().OpenDialog) {
+    if (!IsSpecialParam(paramNo)) {
         return;
     }
     const bool needsDrive = paramNo >= 900;
@@ -109,7 +109,9 @@ void OpenSpecialParamDialog(ListWindow& window, int paramNo)
         ShowMessage(kNotOnlineMessage);
         return;
     }
-    window.Hooks().OpenDialog(paramNo, window);
+    if (window.Hooks().OpenDialog) {
+        window.Hooks().OpenDialog(paramNo, window);
+    }
 }
 
 bool ConfirmCloseModified(ListWindow& window)

@@ -3,6 +3,7 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/params/FunctionalLists.h"
 #include "app/params/IndividualLists.h"
 #include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
@@ -30,6 +31,9 @@ void FillList(ListWindow& window, bool fullRefresh)
     }
     case ListKind::All:
         FillAllRows(window, p, fullRefresh);
+        break;
+    case ListKind::Functional:
+        FillFunctionalRows(window, p, fullRefresh);
         break;
     default:
         break;

@@ -35,6 +35,7 @@ void RefreshValues(ListWindow& window)
 {
     switch (window.Kind()) {
     case ListKind::All:
+    case ListKind::Functional:
         FillList(window, false);
         ShowActiveRow(window);
         break;
@@ -58,6 +59,7 @@ void Rebuild(ListWindow& window)
     LoadModelDefinitions(window.WindowKind());
     switch (window.Kind()) {
     case ListKind::All:
+    case ListKind::Functional:
     case ListKind::Individual1:
     case ListKind::Individual2:
         FillList(window, true);
