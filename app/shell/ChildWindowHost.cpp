@@ -16,36 +16,20 @@
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
+#include "app/views/ListForms.h"
 #include "app/views/frmAutoSet1.h"
-#include "app/views/frmParamList.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
 constexpr int kLoadingText = 68;
 constexpr int kBasicSettings1Kind = 5;
 constexpr int kBasicSettings2Kind = 6;
-
-// The list windows that are built, by window kind.
-std::optional<ListKind> ListKindOf(int kind)
-{
-    switch (kind) {
-    case 1:
-        return ListKind::All;
-    case 3:
-        return ListKind::Individual1;
-    case 4:
-        return ListKind::Individual2;
-    default:
-        return std::nullopt;
-    }
-}
 
 QString KindTitle(int kind)
 {
@@ -86,8 +70,8 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
 {
     auto child = std::make_unique<Child>();
     child->Kind = kind;
-    if (const std::optional<ListKind> listKind = ListKindOf(kind)) {
-        auto* list = new frmParamList(*listKind, kind, controls_.Panel(), controls_.Hooks());
+    if (std::unique_ptr<ListFormBase> form = CreateListForm(kind, {controls_.Panel(), controls_.Hooks()})) {
+        ListFormBase* list = form.release();
         child->Widget = list;
         child->List = list;
         // A list window makes none of the window-specific calls: it follows the announced

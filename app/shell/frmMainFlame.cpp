@@ -39,6 +39,7 @@
 #include "app/shell/StationSelection.h"
 #include "app/shell/UiFont.h"
 #include "app/transfer/TransferWindows.h"
+#include "app/views/frmKobetuEdit.h"
 #include "grid/GridModel.h"
 #include "platform/Units.h"
 
@@ -513,8 +514,13 @@ void frmMainFlame::EditIndividualList()
     {
         ListBusyScope busy;
         const int kind = host_->ActiveKind();
-        if ((kind == 3 || kind == 4) && hooks_.EditIndividualList) {
-            hooks_.EditIndividualList(kind == 3 ? 1 : 2);
+        if (kind == 3 || kind == 4) {
+            const int list = kind == 3 ? 1 : 2;
+            if (hooks_.EditIndividualList) {
+                hooks_.EditIndividualList(list);
+            } else {
+                ShowIndividualListEditor(list, host_->ActiveList(), this);
+            }
         }
         FocusActiveChild();
     }

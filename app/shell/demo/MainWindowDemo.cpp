@@ -1,7 +1,9 @@
 // The main window as the program starts it, without the splash and the first-start
 // screens, for looking at it (and taking its picture):
-//   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online]
+//   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online] [--open=KIND] [--edit]
 // --online: after the start the window goes ONLINE and opens the all list.
+// --open=KIND: after the start the child window of that kind opens (2 the functional list, ...).
+// --edit: then the Edit button (the individual list editor of an individual list).
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
@@ -19,7 +21,7 @@ namespace {
 
 class DemoHost : public StartupHost {
 public:
-    explicit DemoHost(bool online) : online_(online) {}
+    DemoHost(bool online, int open, bool edit) : online_(online), open_(open), edit_(edit) {}
 
     [[nodiscard]] bool PrevInstance() override { return false; }
     void ShowSplash() override {}
@@ -36,10 +38,20 @@ public:
                 window_->Children().Open(1);
             });
         }
+        if (open_ >= 0) {
+            QTimer::singleShot(500, window_.get(), [this] {
+                window_->Children().Open(open_);
+                if (edit_) {
+                    QTimer::singleShot(0, window_.get(), [this] { window_->EditIndividualList(); });
+                }
+            });
+        }
     }
 
 private:
     bool online_;
+    int open_;
+    bool edit_;
     std::unique_ptr<frmMainFlame> window_;
 };
 
@@ -50,11 +62,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool online = arguments.removeAll(QStringLiteral("--online")) > 0;
+    const bool edit = arguments.removeAll(QStringLiteral("--edit")) > 0;
+    int open = -1;
+    for (const QString& a : arguments.filter(QStringLiteral("--open="))) {
+        open = a.mid(7).toInt();
+        arguments.removeAll(a);
+    }
     Settings().CommandLineArgs = arguments;
     Settings().UiFontName = QApplication::font().family();
     InstallMessageBoxes();
     InstallDriveLink();
-    DemoHost host(online);
+    DemoHost host(online, open, edit);
     if (int code = Main(host); code != 0) {
         return code;
     }

@@ -4,7 +4,7 @@
 #include "app/params/ListFill.h"
 #include "app/params/SettingPanel.h"
 #include "app/params/testsupport/ListModel.h"
-#include "app/views/frmParamList.h"
+#include "app/views/frmAlllist.h"
 
 #include <QApplication>
 
@@ -52,7 +52,7 @@ void BM_FillList1000(benchmark::State& state)
     QuietPanel panel;
     ListHooks hooks;
     hooks.LetEventsThrough = [] { QApplication::processEvents(); };
-    frmParamList list(ListKind::All, 1, panel, hooks);
+    frmAlllist list({panel, hooks});
     list.resize(900, 600);
     list.show();
     QApplication::processEvents();

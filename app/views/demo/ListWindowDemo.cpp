@@ -13,7 +13,8 @@
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/SettingPanel.h"
-#include "app/views/frmParamList.h"
+#include "app/views/frmAlllist.h"
+#include "grid/GridModel.h"
 
 #include <QApplication>
 
@@ -91,7 +92,7 @@ int main(int argc, char** argv)
     SampleValues();
 
     KeptPanel panel;
-    frmParamList list(ListKind::All, 1, panel, ListHooks{});
+    frmAlllist list({panel, ListHooks{}});
     list.setWindowTitle(QStringLiteral("%1 - %2").arg(model, MakeStationModelText(0)));
     list.resize(900, 560);
     list.show();

@@ -1,7 +1,9 @@
-// The plain list window on the offscreen platform: it lays out and fills its grid
-// when it loads, takes an entry typed into the grid, filters the keys, and asks
-// before a changed list closes.
-#include "app/views/frmParamList.h"
+// The all list on the offscreen platform: it lays out and fills its grid when it
+// loads, takes an entry typed into the grid, filters the keys, holds the cursor once
+// after opening, follows the station and asks before a changed list closes.
+#include "app/views/frmAlllist.h"
+
+#include "ListWindowTesting.h"
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
@@ -9,6 +11,7 @@
 #include "app/params/ParamHelp.h"
 #include "app/params/SettingPanel.h"
 #include "app/params/testsupport/ListModel.h"
+#include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 
 #include <QLineEdit>
@@ -20,20 +23,7 @@
 
 namespace {
 
-class Panel : public SettingPanel {
-public:
-    [[nodiscard]] QString ParamNo() const override { return paramNo; }
-    void SetParamNo(const QString& text) override { paramNo = text; }
-    [[nodiscard]] QString Value() const override { return value; }
-    void SetValue(const QString& text) override { value = text; }
-    void SetRange(const QString& text) override { range = text; }
-    void EnableBoxes(bool) override {}
-    QString paramNo;
-    QString value;
-    QString range;
-};
-
-class frmParamListTest : public ::testing::Test {
+class frmAlllistTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -41,11 +31,11 @@ protected:
         SystemData().ListModified = 0;
     }
     ListModelFixture model;
-    Panel panel;
+    TestPanel panel;
     BoxRecorder boxes;
 };
 
-TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
+TEST_F(frmAlllistTest, LoadsTakesAnEntryAndAsksBeforeClosing)
 {
     int saves = 0;
     ListHooks hooks;
@@ -53,7 +43,7 @@ TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
         ++saves;
         return 32755;
     };
-    frmParamList list(ListKind::All, 1, panel, hooks);
+    frmAlllist list({panel, hooks});
     list.resize(800, 400);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -66,11 +56,11 @@ TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
     EXPECT_EQ(panel.range, QStringLiteral("0 to 120"));
     EXPECT_GT(grid.ColumnWidth(2), grid.ColumnWidth(3));
 
-    list.View().setFocus();
-    QTest::keyClicks(&list.View(), "-");
-    EXPECT_EQ(list.View().findChild<QLineEdit*>(), nullptr);
-    QTest::keyClick(&list.View(), Qt::Key_1);
-    auto* editor = list.View().findChild<QLineEdit*>();
+    list.View(0).setFocus();
+    QTest::keyClicks(&list.View(0), "-");
+    EXPECT_EQ(list.View(0).findChild<QLineEdit*>(), nullptr);
+    QTest::keyClick(&list.View(0), Qt::Key_1);
+    auto* editor = list.View(0).findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "a30");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -87,9 +77,9 @@ TEST_F(frmParamListTest, LoadsTakesAnEntryAndAsksBeforeClosing)
     EXPECT_TRUE(list.close());
 }
 
-TEST_F(frmParamListTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumber)
+TEST_F(frmAlllistTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumber)
 {
-    frmParamList list(ListKind::All, 1, panel, {});
+    frmAlllist list({panel, {}});
     list.resize(800, 400);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -100,9 +90,9 @@ TEST_F(frmParamListTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumbe
     };
     const Case cases[] = {{"12abc345", 12, false}, {"-5", -5, true}, {"x", 0, false}, {"1234567", 123456, true}};
     for (const Case& c : cases) {
-        list.View().setFocus();
-        list.View().edit(list.View().model()->index(0, 5));
-        auto* editor = list.View().findChild<QLineEdit*>();
+        list.View(0).setFocus();
+        list.View(0).edit(list.View(0).model()->index(0, 5));
+        auto* editor = list.View(0).findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         editor->insert(c.pasted);
@@ -114,23 +104,25 @@ TEST_F(frmParamListTest, APastedTextIsCutToSixCharactersAndReadByItsLeadingNumbe
     }
 }
 
-TEST_F(frmParamListTest, TheHelpKeyOpensTheTopicOfTheRowsParameter)
+TEST_F(frmAlllistTest, TheHelpKeyOpensTheTopicOfTheRowsParameter)
 {
     std::vector<long> opened;
     SetHelpOpener([&](const QString&, long context) { opened.push_back(context); });
-    frmParamList list(ListKind::All, 1, panel, {});
+    frmAlllist list({panel, {}});
     list.resize(800, 400);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     EXPECT_EQ(list.Grid().HelpContext(), 1001);
-    list.View().setFocus();
+    list.View(0).setFocus();
+    QTest::keyClick(&list.View(0), Qt::Key_Down);
+    EXPECT_EQ(list.Grid().ActiveRow(), 1);  // the first move after opening is held back once
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(&list.View(), Qt::Key_Down);
+        QTest::keyClick(&list.View(0), Qt::Key_Down);
     }
     ASSERT_EQ(RowParamNo(list.Grid(), list.Grid().ActiveRow()), 7);
     EXPECT_EQ(list.Grid().HelpContext(), 1007);
     EXPECT_EQ(panel.paramNo, QStringLiteral("7"));
-    QTest::keyClick(&list.View(), Qt::Key_F1);
+    QTest::keyClick(&list.View(0), Qt::Key_F1);
     EXPECT_EQ(opened, (std::vector<long>{1007}));
     SetHelpOpener({});
 }
@@ -148,10 +140,10 @@ void ConfigureThreeStations()
     SystemData().StationParams.at(1).Values.at(static_cast<std::size_t>(FindParamDefPosition(1))).Present = 33;
 }
 
-TEST_F(frmParamListTest, TheActiveListFollowsAStationChange)
+TEST_F(frmAlllistTest, TheActiveListFollowsAStationChange)
 {
     ConfigureThreeStations();
-    frmParamList list(ListKind::All, 1, panel, {});
+    frmAlllist list({panel, {}});
     QWidget other;
     list.show();
     list.activateWindow();
@@ -180,11 +172,11 @@ TEST_F(frmParamListTest, TheActiveListFollowsAStationChange)
     SystemData().CurrentStation = 0;
 }
 
-TEST_F(frmParamListTest, InAnMdiAreaTheActiveSubwindowIsTheActiveList)
+TEST_F(frmAlllistTest, InAnMdiAreaTheActiveSubwindowIsTheActiveList)
 {
     ConfigureThreeStations();
     QMdiArea area;
-    auto* list = new frmParamList(ListKind::All, 1, panel, {});
+    auto* list = new frmAlllist({panel, {}});
     QMdiSubWindow* sub = area.addSubWindow(list);
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     area.resize(900, 500);

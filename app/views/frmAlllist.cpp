@@ -1,0 +1,32 @@
+#include "app/views/frmAlllist.h"
+
+#include "app/core/SystemDataRecord.h"
+#include "app/params/AccDecIncrement.h"
+#include "app/params/ListFill.h"
+#include "app/params/ListIdentity.h"
+#include "app/params/ParamDefinitions.h"
+#include "grid/view/GridView.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAllListKind = 1;
+
+}  // namespace
+
+frmAlllist::frmAlllist(ListFormContext context, QWidget* parent)
+    : ListFormBase(ListKind::All, kAllListKind, kAllListTraits, 1, std::move(context), parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(&View(0));
+    PrepareGrids();
+    if (ListMatchesStation(kAllListKind, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(kAllListKind);
+    }
+    FillList(*this, true);
+    (void)CheckAccDecIncrement(*this);
+    ShowPanelRange();
+    SelectFirstRow(0);
+}

@@ -1,0 +1,11 @@
+// The all list (window kind 1): every parameter of the current station's model, one
+// row each in model-file order, in one grid over the list engine.
+#pragma once
+
+#include "app/views/ListFormBase.h"
+
+class frmAlllist : public ListFormBase {
+    Q_OBJECT
+public:
+    explicit frmAlllist(ListFormContext context, QWidget* parent = nullptr);
+};

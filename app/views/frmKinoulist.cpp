@@ -1,0 +1,119 @@
+#include "app/views/frmKinoulist.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/params/AccDecIncrement.h"
+#include "app/params/FunctionalLists.h"
+#include "app/params/ListFill.h"
+#include "app/params/ListGridLook.h"
+#include "app/params/ListRows.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/ParamHelp.h"
+#include "app/views/FunctionTabs.h"
+#include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kFunctionalListKind = 2;
+constexpr int kNoStationMessage = 17;
+
+int CurrentSeries()
+{
+    const int station = SystemData().CurrentStation;
+    if (station < 0 || station >= kStationCount) {
+        return 0;
+    }
+    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+}
+
+}  // namespace
+
+frmKinoulist::frmKinoulist(ListFormContext context, QWidget* parent)
+    : ListFormBase(ListKind::Functional, kFunctionalListKind, kFunctionalListTraits, kFunctionTabs, std::move(context),
+                   parent),
+      tabs_(new QTabWidget(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tabs_);
+    for (int i = 0; i < kFunctionTabs; ++i) {
+        GridView& view = View(i);
+        tabs_->addTab(&view, QString());
+        connect(&view, &GridView::GotFocus, this, [this, i] { tabs_->setCurrentIndex(i); });
+    }
+    connect(tabs_, &QTabWidget::currentChanged, this, &frmKinoulist::TabSelected);
+    ChangeTab();
+    PrepareGrids();
+    LoadModelDefinitions(kFunctionalListKind);
+    KinouParamSet();
+    (void)CheckAccDecIncrement(*this);
+    ShowPanelRange();
+    SelectFirstRow(0);
+}
+
+frmKinoulist::~frmKinoulist()
+{
+    // The tab grids go with the base class; their tabs then change no more rows.
+    disconnect(tabs_, nullptr, this, nullptr);
+}
+
+int frmKinoulist::ActiveGridIndex() const
+{
+    const int tab = tabs_->currentIndex();
+    return tab < 0 ? 0 : tab;
+}
+
+void frmKinoulist::ChangeTab()
+{
+    const int series = CurrentSeries();
+    changingTabs_ = true;
+    for (int i = kFunctionTabs - 1; i >= 0; --i) {
+        const QString caption = TabCaption(series, i);
+        tabs_->setTabText(i, caption);
+        tabs_->setTabVisible(i, TabOffered(caption));
+    }
+    tabs_->setCurrentIndex(0);
+    changingTabs_ = false;
+}
+
+void frmKinoulist::KinouParamSet()
+{
+    FillList(*this, true);
+}
+
+void frmKinoulist::RefreshForStation()
+{
+    if (SystemData().ConfiguredCount > 0 && StationIndex() >= 0) {
+        ChangeTab();
+    }
+    ListFormBase::RefreshForStation();
+}
+
+void frmKinoulist::TabSelected(int tab)
+{
+    if (changingTabs_ || tab < 0) {
+        return;
+    }
+    GridModel& grid = Grid();
+    const int station = StationIndex();
+    if (station < 0) {
+        ShowMessage(kNoStationMessage);
+    } else {
+        ShowTabRows(*this, grid, tab, station, false);
+    }
+    const int row = grid.ActiveRow();
+    ShowRowInEditBar(*this, grid, row);
+    const int paramNo = RowParamNo(grid, row);
+    if (paramNo >= 0) {
+        SetGridHelpId(grid, paramNo);
+    }
+    if (grid.ActiveCol() == 1) {
+        SelectUpdatedCell(grid, row);
+    }
+}

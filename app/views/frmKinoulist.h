@@ -1,0 +1,35 @@
+// The functional list (window kind 2): the parameters of the current station's model
+// sorted by function on fifteen tabs, one grid each; tab i holds the parameters whose
+// function mask has bit i set. The tabs and their captions follow the series of the
+// station's model; a tab whose caption is a single blank is hidden. The commands work
+// on the grid of the selected tab.
+#pragma once
+
+#include "app/views/ListFormBase.h"
+
+class QTabWidget;
+
+class frmKinoulist : public ListFormBase {
+    Q_OBJECT
+public:
+    explicit frmKinoulist(ListFormContext context, QWidget* parent = nullptr);
+    ~frmKinoulist() override;
+
+    // Sets the fifteen tabs up for the current station's series; tab 0 selected.
+    void ChangeTab();
+    // Fills every tab's grid from the definitions and the station's values.
+    void KinouParamSet();
+    [[nodiscard]] QTabWidget& Tabs() const { return *tabs_; }
+    // The tabs are set up again before the rows follow the station.
+    void RefreshForStation() override;
+
+protected:
+    [[nodiscard]] int ActiveGridIndex() const override;
+
+private:
+    // A newly selected tab: its rows show the current values again.
+    void TabSelected(int tab);
+
+    QTabWidget* tabs_;
+    bool changingTabs_ = false;
+};
