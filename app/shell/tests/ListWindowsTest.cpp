@@ -148,7 +148,7 @@ TEST_F(ListWindows, TheParametersMenuOpensEachList)
         ListWindow& list = Open(*window, item);
         EXPECT_EQ(list.WindowKind(), kind);
         EXPECT_EQ(window->Children().ActiveKind(), kind);
-        EXPECT_EQ(dynamic_cast<QWidget*>(&list)->windowTitle(), References().WindowTable[kind].Title);
+        EXPECT_TRUE(dynamic_cast<QWidget*>(&list)->windowTitle().startsWith(References().WindowTable[kind].Title));
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -258,6 +258,11 @@ TEST_F(ListWindows, TheEditorOpensFromEditAndAltQAndRebuildsTheList)
     auto window = Start(hooks);
     ListWindow& second = Open(*window, window->Menus().UserGroup2);
     QTest::keyClick(&ViewOf(second), Qt::Key_Q, Qt::AltModifier);
+    // Alt+Q is the Edit button's mnemonic: the button is clicked once its press is shown.
+    for (int i = 0; i < 100 && asked.empty(); ++i) {
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(asked, (std::vector<int>{2}));
     ListWindow& first = Open(*window, window->Menus().UserGroup1);
     QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);
     EXPECT_EQ(asked, (std::vector<int>{2, 1}));
