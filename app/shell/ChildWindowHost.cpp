@@ -18,6 +18,7 @@
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/views/ListForms.h"
 #include "app/views/frmAutoSet1.h"
+#include "app/views/frmAutoSet2.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -85,6 +86,15 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Commands = link.get();
         child->Adapter = std::move(link);
+    } else if (kind == kBasicSettings2Kind) {
+        auto* list = new frmAutoSet2({controls_.Panel(), controls_.Hooks()}, [this] {
+            Open(kBasicSettings1Kind);
+            QCoreApplication::processEvents();
+        });
+        child->Widget = list;
+        child->List = list;
+        child->Adapter = std::make_unique<ChildCommands>();
+        child->Commands = child->Adapter.get();
     } else if (kind == kBasicSettings1Kind) {
         child->Widget = new frmAutoSet1(BasicSettingsHooksFor());
         // Like the list windows it follows the announced station change on its own.
@@ -109,6 +119,11 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
             area_.setActiveSubWindow(first);
             QCoreApplication::processEvents();
             area_.setActiveSubWindow(second);
+        }
+    };
+    hooks.RecalculateSecond = [this] {
+        if (auto* second = qobject_cast<frmAutoSet2*>(WindowOf(kBasicSettings2Kind))) {
+            second->Recalculate();
         }
     };
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
