@@ -2,13 +2,13 @@
 
 #include "app/core/StringTable.h"
 #include "app/shell/PrintHeaders.h"
+#include "app/views/BasicRowCheck.h"
 #include "grid/LineDocument.h"
 #include "platform/CodePage.h"
 
 #include <QRectF>
 
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -20,9 +20,6 @@ constexpr double kValueX = 2700;
 constexpr double kRuleLength = 5100;
 constexpr double kPictureX = 5700;
 constexpr double kPictureGap = 200;
-
-const std::pair<int, const char*> kUnits[] = {{2, "kW"}, {3, "P"},     {4, "Hz"}, {5, "A"},
-                                              {6, "V"},  {8, "r/min"}, {9, "s"},  {10, "s"}};
 
 void PrintHeader(LineDocument& page, const BasicSettingsPage& content, const PageHeaderFacts& facts, int codePage)
 {
@@ -53,16 +50,6 @@ void PrintRow(LineDocument& page, const BasicSettingsPage& content, int row)
 }
 
 }  // namespace
-
-QString BasicSettingUnit(int row)
-{
-    for (const auto& [number, unit] : kUnits) {
-        if (number == row) {
-            return QString::fromLatin1(unit);
-        }
-    }
-    return {};
-}
 
 QString OptionPiece(const QString& name, int codePage)
 {

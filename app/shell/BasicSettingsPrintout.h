@@ -28,9 +28,6 @@ struct BasicSettingsPage {
     BasicSettingsPicture Graph;      // the acceleration and deceleration graph
 };
 
-// The unit of a basic-settings row; empty for the rows without one.
-[[nodiscard]] QString BasicSettingUnit(int row);
-
 // An option name trimmed, padded with six blanks and cut to its first six bytes in the
 // code page; a double-byte character that the cut would split is left out and a blank
 // takes its place.

@@ -1,6 +1,7 @@
 // The basic-settings rows' units and the option line's six-byte pieces in both code
 // pages.
 #include "app/shell/BasicSettingsPrintout.h"
+#include "app/views/BasicRowCheck.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
