@@ -5,6 +5,8 @@
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
 #include "app/link/ProtocolSection.h"
+#include "app/shell/PrintCommand.h"
+#include "app/shell/ProgramPrinter.h"
 #include "app/shell/frmMainFlame.h"
 
 #include <cstdio>
@@ -50,6 +52,10 @@ int KeldareHost::ShowFirstStartScreens()
 
 void KeldareHost::ShowMainWindow()
 {
-    mainWindow_ = std::make_unique<frmMainFlame>();
+    printer_ = std::make_unique<ProgramPrinter>();
+    print_ = std::make_unique<PrintCommand>(*printer_);
+    MainWindowHooks hooks;
+    hooks.PrintActiveWindow = [this](QWidget& window) { print_->PrintActiveWindow(window); };
+    mainWindow_ = std::make_unique<frmMainFlame>(nullptr, std::move(hooks));
     mainWindow_->ShowMaximized();
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class PrintCommand;
+class ProgramPrinter;
 class frmMainFlame;
 
 class KeldareHost : public StartupHost {
@@ -22,5 +24,7 @@ public:
 
 private:
     platform::InstanceGuard guard_;
+    std::unique_ptr<ProgramPrinter> printer_;
+    std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<frmMainFlame> mainWindow_;
 };

@@ -2,6 +2,7 @@
 
 #include "app/core/StringTable.h"
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -49,6 +50,7 @@ MainMenus BuildMainMenus(QMenuBar& bar)
     m.SaveAs = AddSubMenu(*m.File, 12, "mnuFileSaveAs");
     AddFormats(*m.SaveAs, "mnuFileSaveAsNew", "mnuFileSaveAsOld");
     m.Print = AddItem(*m.File, 13, "mnuFilePrint");
+    m.Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m.Exit = AddItem(*m.File, 14, "mnuFileExit");
 
     m.Settings = AddMenu(bar, 15, "mnuSysEdit");

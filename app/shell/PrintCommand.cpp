@@ -143,6 +143,11 @@ int PrintCommand::PrintFormShow(int kind, QString& fileName, QString& comment)
     return form.Answer();
 }
 
+frmPrint* PrintCommand::PrintingWindow() const
+{
+    return printing_;
+}
+
 void PrintCommand::PrintShow(int flag, const QString& caption)
 {
     if (flag == -1) {

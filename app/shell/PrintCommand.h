@@ -33,7 +33,7 @@ public:
 
     // How the options dialog runs (exec() unless a test answers it).
     void SetFormRunner(std::function<void(frmPrintForm&)> runner) { formRunner_ = std::move(runner); }
-    [[nodiscard]] frmPrint* PrintingWindow() const { return printing_; }
+    [[nodiscard]] frmPrint* PrintingWindow() const;
     [[nodiscard]] ProgramPrinter& Printer() const { return printer_; }
 
 private:

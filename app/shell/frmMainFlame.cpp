@@ -247,6 +247,12 @@ void frmMainFlame::ConnectMenus()
             }
         });
     }
+    connect(menus_.Print, &QAction::triggered, this, [this] {
+        if (QWidget* active = host_->ActiveWidget();
+            active != nullptr && Shell().UiReady != 0 && hooks_.PrintActiveWindow) {
+            hooks_.PrintActiveWindow(*active);
+        }
+    });
     connect(menus_.Exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.CommSettings, &QAction::triggered, this, &frmMainFlame::ShowCommSettingsDialog);
     connect(menus_.Cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);

@@ -32,6 +32,8 @@ struct MainWindowHooks {
     std::function<void(ListWindow&)> CopyFromFile;
     // The individual-list editor for list 1 or 2, shown modally.
     std::function<void(int list)> EditIndividualList;
+    // File > Print and Ctrl+P: prints the active child window.
+    std::function<void(QWidget& window)> PrintActiveWindow;
 };
 
 class frmMainFlame : public QMainWindow, public ShortcutHost, public SettingPanel, public ShellControls {

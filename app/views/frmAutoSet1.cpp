@@ -431,3 +431,8 @@ void frmAutoSet1::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+std::vector<QWidget*> frmAutoSet1::PrintedPictures() const
+{
+    return {picYoto_, picGrf_};
+}

@@ -6,6 +6,7 @@
 
 #include "app/params/BasicSettingsDisplay.h"
 #include "grid/GridModel.h"
+#include "grid/print/PrintSource.h"
 
 #include <QWidget>
 
@@ -29,7 +30,7 @@ struct BasicSettingsHooks {
     std::function<int()> FileSave;
 };
 
-class frmAutoSet1 : public QWidget, public BasicSettingsView {
+class frmAutoSet1 : public QWidget, public BasicSettingsView, public PrintSource {
     Q_OBJECT
 public:
     explicit frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent = nullptr);
@@ -54,6 +55,10 @@ public:
     [[nodiscard]] BasicDiagram& Diagram() const { return *picYoto_; }
     [[nodiscard]] SpeedGraph& Graph() const { return *picGrf_; }
     [[nodiscard]] QPushButton& ConfirmButton() const { return *cmdKakutei_; }
+
+    // What File > Print prints: the answer grid, the drive diagram and the speed graph.
+    [[nodiscard]] GridModel* PrintedGrid() override { return &grid_; }
+    [[nodiscard]] std::vector<QWidget*> PrintedPictures() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -329,6 +329,22 @@ TEST_F(MainWindow, TheCommandBarReachesTheListAndGivesItTheFocusBack)
     EXPECT_TRUE(Focused(list));
 }
 
+TEST_F(MainWindow, FilePrintAndCtrlPPrintTheActiveChildWindow)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    std::vector<QWidget*> printed;
+    MainWindowHooks hooks;
+    hooks.PrintActiveWindow = [&](QWidget& child) { printed.push_back(&child); };
+    auto window = Start({}, hooks);
+    OpenChild(*window, 1);
+    QWidget* list = window->Children().ActiveWidget();
+    window->Menus().Print->setEnabled(true);
+    window->Menus().Print->trigger();
+    EXPECT_EQ(window->Menus().Print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], list);
+}
+
 TEST_F(MainWindow, TheSettingAreaJumpsToAParameterAndStoresEachKeyTyped)
 {
     Settings().DefaultSysFile = WriteSystem({0});
