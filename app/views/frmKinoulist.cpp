@@ -117,3 +117,8 @@ void frmKinoulist::TabSelected(int tab)
         SelectUpdatedCell(grid, row);
     }
 }
+
+QString frmKinoulist::PrintedGridCaption() const
+{
+    return tabs_->tabText(tabs_->currentIndex());
+}

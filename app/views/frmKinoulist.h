@@ -6,10 +6,11 @@
 #pragma once
 
 #include "app/views/ListFormBase.h"
+#include "grid/print/PrintSource.h"
 
 class QTabWidget;
 
-class frmKinoulist : public ListFormBase {
+class frmKinoulist : public ListFormBase, public PrintSource {
     Q_OBJECT
 public:
     explicit frmKinoulist(ListFormContext context, QWidget* parent = nullptr);
@@ -22,6 +23,10 @@ public:
     [[nodiscard]] QTabWidget& Tabs() const { return *tabs_; }
     // The tabs are set up again before the rows follow the station.
     void RefreshForStation() override;
+
+    // What File > Print prints: the selected tab's grid under the tab's caption.
+    [[nodiscard]] GridModel* PrintedGrid() override { return &Grid(); }
+    [[nodiscard]] QString PrintedGridCaption() const override;
 
 protected:
     [[nodiscard]] int ActiveGridIndex() const override;
