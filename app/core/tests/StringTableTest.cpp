@@ -81,7 +81,7 @@ TEST_F(StringTableTest, EveryShellTextIsInBothLanguages)
     }
 }
 
-// The numbers of every table file of one language.
+// The numbers of every table file of one language; a number given twice fails the test.
 QSet<int> TextNumbers(const QString& prefix)
 {
     QSet<int> numbers;
@@ -96,6 +96,7 @@ QSet<int> TextNumbers(const QString& prefix)
             bool ok = false;
             const int n = line.section(QLatin1Char('\t'), 0, 0).toInt(&ok);
             if (ok) {
+                EXPECT_FALSE(numbers.contains(n)) << "text " << n << " given again in " << name.toStdString();
                 numbers.insert(n);
             }
         }
@@ -103,7 +104,7 @@ QSet<int> TextNumbers(const QString& prefix)
     return numbers;
 }
 
-TEST_F(StringTableTest, EveryEnglishTextHasAJapaneseLine)
+TEST_F(StringTableTest, EveryEnglishTextHasAJapaneseLineAndEachNumberOneLine)
 {
     (void)LoadText(1);  // the first look-up registers the tables
     const QSet<int> english = TextNumbers(QStringLiteral("en"));
