@@ -139,7 +139,8 @@ void DocumentWindow::BuildMenus()
     connect(AddMenuItem(file, 13), &QAction::triggered, this, [this] { Save(windowTitle()); });
     connect(AddMenuItem(file, 14), &QAction::triggered, this, [this] { Save(QString()); });
     file->addSeparator();
-    AddMenuItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P))->setEnabled(false);
+    connect(AddMenuItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
+            &DocumentWindow::PrintRequested);
     file->addSeparator();
     connect(AddMenuItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this,
             &DocumentWindow::ExitRequested);
@@ -379,6 +380,27 @@ void DocumentWindow::SetPasteEnabled(bool enabled)
 {
     pasteAction_->setEnabled(enabled);
     addPasteAction_->setEnabled(enabled && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
+}
+
+bool DocumentWindow::BlockSelected() const
+{
+    return view_->selectionModel()->selectedIndexes().size() > 1;
+}
+
+GridPrintView DocumentWindow::PrintView() const
+{
+    const GridSelection s = Selection();
+    const bool rows = s.Col1 == kWholeRows;
+    const int top = std::max(view_->rowAt(0) + 1, 1);
+    const int bottom = view_->rowAt(view_->viewport()->height() - 1);
+    return {.MaxRows = model_.MaxRows(),
+            .MaxCols = model_.MaxCols(),
+            .Selection = {.Col1 = rows ? 1 : s.Col1,
+                          .Row1 = s.Row1,
+                          .Col2 = rows ? model_.MaxCols() : s.Col2,
+                          .Row2 = s.Row2},
+            .TopRow = top,
+            .VisibleRows = (bottom < 0 ? model_.MaxRows() : bottom + 1) - top + 1};
 }
 
 GridSelection DocumentWindow::Selection() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/EditCommands.h"
+#include "editor/GridPrintPlan.h"
 #include "editor/GridRows.h"
 #include "grid/GridModel.h"
 
@@ -26,6 +27,7 @@ public:
 
     [[nodiscard]] int Slot() const { return slot_; }
     [[nodiscard]] GridModel& Grid() { return model_; }
+    [[nodiscard]] const GridModel& Grid() const { return model_; }
     [[nodiscard]] GridView& View() { return *view_; }
     [[nodiscard]] const QList<QMenu*>& Menus() const { return menus_; }
     [[nodiscard]] QMenu* EditMenu() const { return menus_.at(1); }
@@ -40,6 +42,11 @@ public:
     // The close question; true when the window may close (unchanged, No, or Yes
     // and saved).
     bool QueryClose();
+
+    // More than one cell selected.
+    [[nodiscard]] bool BlockSelected() const;
+    // The grid's size, its selection and the rows in view, for a print.
+    [[nodiscard]] GridPrintView PrintView() const;
 
     void SetRecentFiles(const QStringList& files);
     void SetBarChecks(bool toolBar, bool statusBar);
@@ -70,6 +77,8 @@ signals:
     void BarToggled(int bar, bool shown);
     void HelpRequested(int context);
     void AboutRequested();
+    // File > Print: the main window prints this document through the print dialog.
+    void PrintRequested();
     void ColumnsRequested();
     void Saved(const QString& path);
     void RowCountChanged(int rows);

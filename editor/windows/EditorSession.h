@@ -1,16 +1,20 @@
 // What every window of the editor shares while it runs: the program folder, the
-// document slots, the hidden grid columns, the editor font, the block copied last
-// and how modal dialogs run (tests answer them through Modal).
+// document slots, the hidden grid columns, the editor font, the block copied last,
+// the printer and the last confirmed print settings, and how modal dialogs run
+// (tests answer them through Modal).
 #pragma once
 
 #include "editor/DocSlots.h"
 #include "editor/EditCommands.h"
 #include "editor/Preferences.h"
+#include "editor/PrintChoice.h"
+#include "editor/windows/EditorPrinter.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct EditorSession {
     QString ProgramDir;
@@ -18,5 +22,7 @@ struct EditorSession {
     ColumnFlags ColumnHidden = DefaultColumnHidden();
     EditorFont Font;
     CopyRecord Copied;
+    PrintSettings Print;
+    std::unique_ptr<EditorPrinter> Printer = std::make_unique<EditorPrinter>();
     std::function<int(QDialog&)> Modal = [](QDialog& dialog) { return dialog.exec(); };
 };

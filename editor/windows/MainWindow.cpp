@@ -8,6 +8,7 @@
 #include "editor/windows/DocumentWindow.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/MenuItems.h"
+#include "editor/windows/PrintDocument.h"
 #include "editor/windows/ToolTipWatch.h"
 #include "grid/view/GridView.h"
 #include "modelfile/CommaItems.h"
@@ -111,6 +112,11 @@ void MainWindow::BuildToolBar()
     connect(Button(1), &QToolButton::clicked, this, [this] {
         if (DocumentWindow* doc = ActiveDocument()) {
             doc->Save(doc->windowTitle());
+        }
+    });
+    connect(Button(2), &QToolButton::clicked, this, [this] {
+        if (DocumentWindow* doc = ActiveDocument()) {
+            PrintDocument(session_, *doc, true);
         }
     });
     const auto onDocument = [this](int number, void (DocumentWindow::*command)()) {
@@ -257,6 +263,7 @@ DocumentWindow* MainWindow::AddDocument(int slot, const QString& caption)
     connect(doc, &DocumentWindow::BarToggled, this, &MainWindow::SetBar);
     connect(doc, &DocumentWindow::HelpRequested, this, &MainWindow::ShowHelp);
     connect(doc, &DocumentWindow::AboutRequested, this, &MainWindow::ShowAboutBox);
+    connect(doc, &DocumentWindow::PrintRequested, this, [this, doc] { PrintDocument(session_, *doc); });
     connect(doc, &DocumentWindow::ColumnsRequested, this, &MainWindow::ShowColumnDialog);
     connect(doc, &DocumentWindow::Saved, this, [this](const QString& path) {
         AddRecentFile(path);

@@ -1,0 +1,207 @@
+// Printing a document to PDF files and reading them back: the print dialog's
+// controls, the machine-information page in a fixed-pitch font, the grid's header,
+// page numbers, page range and block, the tool-bar Print and a file that cannot be written.
+#include "WindowFixture.h"
+
+#include "editor/EditorTexts.h"
+#include "editor/windows/DocumentWindow.h"
+#include "editor/windows/PrintDialog.h"
+#include "editor/windows/PrintDocument.h"
+#include "grid/testsupport/PdfPages.h"
+#include "grid/view/GridView.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+class PrintTest : public WindowFixture {
+protected:
+    DocumentWindow& Open()
+    {
+        MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+        w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
+        w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
+        return *w.ActiveDocument();
+    }
+    // The dialog answered: `set` changes its controls, then OK.
+    void Answer(const std::function<void(PrintDialog&)>& set)
+    {
+        main->Session().Modal = [set](QDialog& dialog) {
+            auto& print = dynamic_cast<PrintDialog&>(dialog);
+            set(print);
+            print.Ok();
+            return print.result();
+        };
+    }
+};
+
+TEST_F(PrintTest, TheDialogOpensWithBothPartsAllAndItsControlsFollowTheChoice)
+{
+    DocumentWindow& doc = Open();
+    std::vector<bool> seen;
+    main->Session().Modal = [&](QDialog& dialog) {
+        auto& print = dynamic_cast<PrintDialog&>(dialog);
+        EXPECT_EQ(print.windowTitle(), doc.windowTitle());
+        EXPECT_EQ(print.PrinterName()->text(), QStringLiteral("PDF"));
+        EXPECT_TRUE(print.Part(0)->isChecked());
+        EXPECT_TRUE(print.Part(1)->isChecked());
+        EXPECT_TRUE(print.Option(0)->isChecked());
+        EXPECT_EQ(print.PageBox(0)->text(), QStringLiteral("1"));
+        EXPECT_EQ(print.PageBox(1)->text(), QStringLiteral("1"));
+        seen = {print.Option(1)->isEnabled(), print.PageBox(0)->isEnabled()};
+        print.Part(1)->click();
+        EXPECT_FALSE(print.Option(0)->isEnabled());
+        EXPECT_FALSE(print.Option(3)->isEnabled());
+        print.Part(1)->click();
+        EXPECT_TRUE(print.Option(0)->isEnabled());
+        EXPECT_FALSE(print.Option(1)->isEnabled()) << "no block selected";
+        print.Option(3)->click();
+        EXPECT_TRUE(print.PageBox(0)->isEnabled());
+        EXPECT_TRUE(print.PageBox(1)->isEnabled());
+        EXPECT_EQ(print.size(), print.minimumSize()) << "fixed size";
+        print.reject();
+        return print.result();
+    };
+    PrintDocument(main->Session(), doc);
+    EXPECT_EQ(seen, (std::vector<bool>{false, false}));
+    EXPECT_EQ(main->Session().Print, PrintSettings{}) << "a cancelled dialog changes nothing";
+    EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("out.pdf"))));
+}
+
+TEST_F(PrintTest, ToolBarPrintBeforeAnyDialogWritesNothing)
+{
+    Open();
+    main->Button(2)->click();
+    EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("out.pdf"))));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PrintTest, TheMachinePageKeepsItsIndentAndColumnsInAFixedPitchFont)
+{
+    DocumentWindow& doc = Open();
+    main->Session().Printer->Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    main->Session().Font = EditorFont{.Name = QStringLiteral("DejaVu Sans Mono"), .Size = 10};
+    doc.ApplyFont();
+    Answer([](PrintDialog& print) { print.Part(1)->setChecked(false); });
+    PrintDocument(main->Session(), doc);
+    EXPECT_EQ(main->Session().Print.Parts, (std::array<std::int16_t, 2>{1, 0}));
+    EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("out-2.pdf"))));
+    const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
+    ASSERT_EQ(pages.size(), 1U);
+    const PdfPage& page = pages[0];
+    const PdfWord* type = page.Find(QStringLiteral("Type:"));
+    ASSERT_NE(type, nullptr);
+    const double pitch = (type->Right - type->X) / 5;
+    // The words of the line that holds `label`, by their character column.
+    const auto columns = [&page, pitch](const QString& label) {
+        std::map<int, QString> at;
+        const PdfWord* first = page.Find(label);
+        for (const PdfWord& w : page.Words) {
+            if (first != nullptr && std::abs(w.Y - first->Y) < 1) {
+                at[static_cast<int>(std::lround(w.X / pitch))] = w.Text;
+            }
+        }
+        return at;
+    };
+    const MachineInfo& info = main->Session().Slots.Info(doc.Slot());
+    const QString title = doc.windowTitle();
+    EXPECT_EQ(columns(QStringLiteral("File")).at(10), QStringLiteral("File"));
+    EXPECT_EQ(columns(QStringLiteral("File")).at(30).replace(QChar(0xFB01), QStringLiteral("fi")), title);
+    EXPECT_EQ(columns(QStringLiteral("Type:")),
+              (std::map<int, QString>{{10, "Type:"}, {30, QString::fromStdString(info.Name)}}));
+    EXPECT_EQ(columns(QStringLiteral("Rated")).at(30), QStringLiteral("Rated"));
+    EXPECT_EQ(columns(QStringLiteral("VFD")).at(10), QStringLiteral("VFD"));
+    const std::map<int, QString> count = columns(QStringLiteral("Count:"));
+    EXPECT_EQ(count.at(10), QStringLiteral("Parameter"));
+    EXPECT_EQ(count.at(30), QString::number(doc.Grid().MaxRows()));
+    const std::map<int, QString> capacity = columns(QString::fromStdString(info.Capacity.at(0)));
+    EXPECT_EQ(capacity.begin()->first, 10);
+    EXPECT_EQ(std::next(capacity.begin())->first, 30);
+}
+
+TEST_F(PrintTest, BothPartsGoToTwoFilesAndTheGridHasItsHeaderAndCentredPageNumbers)
+{
+    DocumentWindow& doc = Open();
+    Answer([](PrintDialog&) {});
+    PrintDocument(main->Session(), doc);
+    ASSERT_TRUE(QFile::exists(Temp(QStringLiteral("out.pdf"))));
+    const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out-2.pdf")));
+    ASSERT_GE(pages.size(), 4U);
+    const QString label = QStringLiteral("File name:") + doc.windowTitle();
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PdfPage& page = pages[p];
+        const PdfWord* file = page.Find(QStringLiteral("File"));
+        ASSERT_NE(file, nullptr) << p;
+        EXPECT_LT(file->X, 40) << "at the left";
+        EXPECT_TRUE(page.Text().replace(QChar(0xFB01), QStringLiteral("fi")).contains(label)) << p;
+        const PdfWord* number = nullptr;
+        for (const PdfWord& w : page.Words) {
+            if (w.Y > page.Height - 60) {
+                number = &w;
+            }
+        }
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->Text, QString::number(p + 1));
+        EXPECT_NEAR((number->X + number->Right) / 2, page.Width / 2, 2);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
+{
+    DocumentWindow& doc = Open();
+    Answer([](PrintDialog& print) {
+        print.Part(0)->setChecked(false);
+        print.Option(3)->setChecked(true);
+        print.PageBox(0)->setText(QStringLiteral("2"));
+        print.PageBox(1)->setText(QStringLiteral("4"));
+    });
+    PrintDocument(main->Session(), doc);
+    EXPECT_EQ(main->Session().Print, (PrintSettings{.Parts = {0, 1}, .RangeType = 3, .PageFrom = 2, .PageTo = 4}));
+    std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
+    ASSERT_EQ(pages.size(), 3U);
+    EXPECT_NE(pages[0].Find(QStringLiteral("2")), nullptr);
+
+    doc.View().selectionModel()->select(QItemSelection(doc.Grid().index(4, 1), doc.Grid().index(6, 1)),
+                                        QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(doc.BlockSelected());
+    Answer([](PrintDialog& print) {
+        EXPECT_TRUE(print.Option(1)->isEnabled());
+        print.Part(0)->setChecked(false);
+        print.Option(1)->setChecked(true);
+    });
+    PrintDocument(main->Session(), doc);
+    pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
+    ASSERT_EQ(pages.size(), 1U);
+    const QString text = pages[0].Text();
+    for (int row = 5; row <= 7; ++row) {
+        EXPECT_TRUE(text.contains(doc.Grid().Text(2, row).split(QLatin1Char(' ')).first())) << row;
+    }
+    EXPECT_FALSE(text.contains(doc.Grid().Text(1, 5))) << "column 1 is outside the block";
+    EXPECT_EQ(pages[0].Find(QStringLiteral("8")), nullptr);
+}
+
+TEST_F(PrintTest, AnUnwritableFileShowsTheBoxAndSkipsTheGrid)
+{
+    DocumentWindow& doc = Open();
+    const QString path = Temp(QStringLiteral("missing/out.pdf"));
+    main->Session().Printer->Printer().setOutputFileName(path);
+    Answer([](PrintDialog&) {});
+    PrintDocument(main->Session(), doc);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0].Title, doc.windowTitle());
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Could not print on %1.").arg(path));
+    EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("missing/out-2.pdf"))));
+    EXPECT_EQ(main->Session().Printer->Printer().outputFileName(), path);
+}
+
+}  // namespace
