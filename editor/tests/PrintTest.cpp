@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
@@ -75,6 +76,26 @@ TEST_F(PrintTest, TheDialogOpensWithBothPartsAllAndItsControlsFollowTheChoice)
     EXPECT_EQ(seen, (std::vector<bool>{false, false}));
     EXPECT_EQ(main->Session().Print, PrintSettings{}) << "a cancelled dialog changes nothing";
     EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("out.pdf"))));
+}
+
+TEST_F(PrintTest, FilePrintShowsTheDialogForItsDocument)
+{
+    DocumentWindow& doc = Open();
+    QString shown;
+    main->Session().Modal = [&shown](QDialog& dialog) {
+        shown = dynamic_cast<PrintDialog&>(dialog).windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    QAction* print = nullptr;
+    for (QAction* action : doc.Menus().at(0)->actions()) {
+        if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_P)) {
+            print = action;
+        }
+    }
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    print->trigger();
+    EXPECT_EQ(shown, doc.windowTitle());
 }
 
 TEST_F(PrintTest, ToolBarPrintBeforeAnyDialogWritesNothing)
