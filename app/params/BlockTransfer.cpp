@@ -55,10 +55,10 @@ bool StationMissing()
     return false;
 }
 
-int RunBatch(ListWindow& window, BatchOperation op, bool writePresent = false)
+BatchAnswer RunBatch(ListWindow& window, BatchOperation op, bool writePresent = false)
 {
     ListHooks& hooks = window.Hooks();
-    return hooks.Batch ? hooks.Batch(window, op, writePresent) : 0;
+    return hooks.Batch ? hooks.Batch(window, op, writePresent) : BatchAnswer{};
 }
 
 void ShowFailures(ListWindow& window, BatchOperation op, int count)
@@ -66,6 +66,20 @@ void ShowFailures(ListWindow& window, BatchOperation op, int count)
     if (window.Hooks().ShowFailures) {
         window.Hooks().ShowFailures(op, count);
     }
+}
+
+// The outcome of a Block Write: its failures, message 102, nothing after Cancel; false
+// when nothing was sent.
+bool WriteShown(ListWindow& window, const BatchAnswer& answer)
+{
+    if (answer.Result > 0) {
+        ShowFailures(window, BatchOperation::Write, answer.Result);
+        return true;
+    }
+    if (answer.Result == 0 && !answer.Cancelled) {
+        ShowMessage(kWriteDone);
+    }
+    return answer.Result == 0 || answer.Cancelled;
 }
 
 bool ReadOrCheckKind(ListKind kind)
@@ -114,10 +128,10 @@ void BlockReadList(ListWindow& window)
     if (!ReadOrCheckKind(window.Kind()) || BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
-    const int r = RunBatch(window, BatchOperation::Read);
-    if (r != 0) {
-        ShowFailures(window, BatchOperation::Read, r);
-    } else {
+    const BatchAnswer a = RunBatch(window, BatchOperation::Read);
+    if (a.Result > 0) {
+        ShowFailures(window, BatchOperation::Read, a.Result);
+    } else if (!a.Cancelled) {
         ShowMessage(kReadDone);
     }
 }
@@ -140,20 +154,9 @@ void BlockWriteList(ListWindow& window)
     if (BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
-    const int r = RunBatch(window, BatchOperation::Write);
-    if (r > 0) {
-        ShowFailures(window, BatchOperation::Write, r);
-    } else if (r == 0) {
-        ShowMessage(kWriteDone);
-    } else if (ShowMessage(kNothingToWrite) == kAnswerYes) {
-        const int r2 = RunBatch(window, BatchOperation::Write, true);
-        if (r2 > 0) {
-            ShowFailures(window, BatchOperation::Write, r2);
-        } else if (r2 == 0) {
-            ShowMessage(kWriteDone);
-        } else {
-            ShowMessage(kStillNothingToWrite);
-        }
+    if (!WriteShown(window, RunBatch(window, BatchOperation::Write)) && ShowMessage(kNothingToWrite) == kAnswerYes &&
+        !WriteShown(window, RunBatch(window, BatchOperation::Write, true))) {
+        ShowMessage(kStillNothingToWrite);
     }
 }
 
@@ -171,10 +174,12 @@ void BlockCheckList(ListWindow& window)
     if (!ReadOrCheckKind(window.Kind()) || BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
-    const int r = RunBatch(window, BatchOperation::Check);
-    if (r > 0) {
-        ShowFailures(window, BatchOperation::Check, r);
-    } else if (r == 0) {
+    const BatchAnswer a = RunBatch(window, BatchOperation::Check);
+    if (a.Result > 0) {
+        ShowFailures(window, BatchOperation::Check, a.Result);
+    } else if (a.Cancelled) {
+        return;
+    } else if (a.Result == 0) {
         ShowMessage(kAllAgreed);
     } else {
         ShowMessage(kCheckFailed);

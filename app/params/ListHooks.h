@@ -24,6 +24,13 @@ enum class ListKind {
     Trace = 6
 };
 
+// What a batch gave: the entries of its result list (Block Write: -1 when nothing was
+// sent) and whether the user cancelled it.
+struct BatchAnswer {
+    int Result = 0;
+    bool Cancelled = false;
+};
+
 struct ListHooks {
     // File > Save for the window: 32755 when the user cancelled the file dialog, 0 otherwise.
     std::function<int(ListWindow&)> FileSave;
@@ -31,9 +38,8 @@ struct ListHooks {
     std::function<void(int)> WaitShow;
     // -1 ready, 0 busy (hourglass, the main window's commands do nothing).
     std::function<void(int)> SetUiReady;
-    // The batch window on the window's list: operation, write present values; the
-    // number of failed parameters, -1 for a write that had nothing to write.
-    std::function<int(ListWindow&, BatchOperation, bool)> Batch;
+    // The batch window on the window's list: operation, write present values.
+    std::function<BatchAnswer(ListWindow&, BatchOperation, bool)> Batch;
     // The result list of a batch with `count` failures.
     std::function<void(BatchOperation, int)> ShowFailures;
     // The single-parameter progress window reading or writing row `row`'s parameter.

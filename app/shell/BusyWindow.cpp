@@ -1,10 +1,10 @@
 #include "app/shell/BusyWindow.h"
 
 #include "app/shell/ShellState.h"
+#include "app/transfer/frmLoadmsg.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <memory>
@@ -43,7 +43,7 @@ BusyCursors& BusyWindowCursor()
 }
 
 struct BusyWindow {
-    std::unique_ptr<QWidget> Window;
+    std::unique_ptr<frmLoadmsg> Window;
     QLabel* Message = nullptr;
 };
 
@@ -81,16 +81,10 @@ void ShowBusyWindow(int show, const QString& caption, const QString& message)
     BusyWindowCursor().Set(true);
     if (!busy.Window) {
         // It tells, and takes neither the activation nor the focus from the window that loads.
-        busy.Window =
-            std::make_unique<QWidget>(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowDoesNotAcceptFocus);
+        busy.Window = std::make_unique<frmLoadmsg>();
+        busy.Window->setWindowFlags(busy.Window->windowFlags() | Qt::WindowDoesNotAcceptFocus);
         busy.Window->setAttribute(Qt::WA_ShowWithoutActivating);
-        busy.Window->setObjectName(QStringLiteral("frmLoadmsg"));
-        busy.Message = new QLabel(busy.Window.get());
-        busy.Message->setObjectName(QStringLiteral("lblMsg"));
-        busy.Message->setAlignment(Qt::AlignCenter);
-        busy.Message->setMinimumWidth(240);
-        auto* layout = new QVBoxLayout(busy.Window.get());
-        layout->addWidget(busy.Message);
+        busy.Message = &busy.Window->Message();
     }
     if (!caption.isNull()) {
         busy.Window->setWindowTitle(caption);

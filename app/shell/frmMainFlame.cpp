@@ -38,7 +38,11 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/StationSelection.h"
 #include "app/shell/UiFont.h"
+#include "app/system/SystemConfig.h"
+#include "app/transfer/BatchMembers.h"
+#include "app/transfer/SystemReadWindow.h"
 #include "app/transfer/TransferWindows.h"
+#include "app/transfer/frmRWErr.h"
 #include "app/views/frmKobetuEdit.h"
 #include "grid/GridModel.h"
 #include "platform/Units.h"
@@ -95,6 +99,7 @@ frmMainFlame::~frmMainFlame()
     host_->Detach();
     LinkSession().OnlineFlag = 0;
     InstallPolling(nullptr);
+    SystemConfig().Reader.reset();
     CommClose();
 }
 
@@ -128,6 +133,7 @@ void frmMainFlame::Load()
     auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_);
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
+    SystemConfig().Reader = std::make_unique<TransferSystemReader>();
 
     resize(Px(*this, kDesignWidth), Px(*this, kDesignHeight));
     CenterForm(*this);
@@ -437,6 +443,8 @@ void frmMainFlame::RunCommand(CommandButton button)
     if (button == kCmdChangeList) {
         if (hooks_.ChangeList) {
             hooks_.ChangeList();
+        } else {
+            ChangeList(host_->ActiveKind(), list != nullptr ? SelectedTab(*list) : 0);
         }
         FocusActiveChild();
         return;

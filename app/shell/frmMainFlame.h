@@ -26,7 +26,7 @@ class QTimer;
 
 // What the main window asks of the parts that come with later windows.
 struct MainWindowHooks {
-    // The change list of the command bar.
+    // The change list of the command bar (by default the transfer's change list).
     std::function<void()> ChangeList;
     // Copy values from a file into the active list.
     std::function<void(ListWindow&)> CopyFromFile;

@@ -41,6 +41,9 @@ int CompareDriveIdentities(DriveIdentityTable& table, QStringList& lines)
         DriveIdentityRec& drive = table[static_cast<std::size_t>(s)];
         const StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(s)];
         const QString st = QString::number(s);
+        if (drive.Result == kIdentityNotAsked) {
+            continue;
+        }
         if (drive.Result != kResultOk && drive.Result != kResultTimeout) {
             lines.append(LoadText(kNodeText) + st + LoadText(kCommErrorText) +
                          QString::number(CommErrToMsgNo(drive.Result)));
@@ -90,6 +93,9 @@ SystemHeader AdoptedStationTable(const SystemHeader& old, const DriveIdentityTab
     for (int s = 0; s < kStationCount; ++s) {
         const DriveIdentityRec& drive = table[static_cast<std::size_t>(s)];
         StationInfo& entry = adopted.Station[static_cast<std::size_t>(s)];
+        if (drive.Result == kIdentityNotAsked) {
+            continue;
+        }
         if (drive.Result != kResultOk || drive.ModelName.isEmpty() || drive.Matched != -1) {
             ClearStationInfo(entry);
             continue;

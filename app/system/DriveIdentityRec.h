@@ -10,11 +10,14 @@
 #include <array>
 #include <cstdint>
 
+// The result of a station the read did not ask (the user cancelled before it).
+inline constexpr std::uint32_t kIdentityNotAsked = 0xFFFFFFFFu;
+
 struct DriveIdentityRec {
     QString ModelName;  // empty: no drive answered or no model fits
     float Capacity = -1.0f;
     std::array<QString, 3> OptionName;
-    std::uint32_t Result = 0;  // 0 the drive answered
+    std::uint32_t Result = 0;  // 0 the drive answered; kIdentityNotAsked: not asked
     int Matched = 0;           // -1: the comparison lets this identity be adopted
 };
 

@@ -55,21 +55,22 @@ void FitDriveIdentity(const InverterIdentity& identity, DriveIdentityRec& rec)
     }
 }
 
-void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress)
+void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, const FitIdentity& fit,
+                         const IdentifyStation& identify)
 {
     ClearDriveIdentity(table);
     for (int s = 0; s < kStationCount; ++s) {
         DriveIdentityRec& rec = table[static_cast<std::size_t>(s)];
         if (progress.Cancelled()) {
-            rec.Result = kResultTimeout;
+            rec.Result = kIdentityNotAsked;
             continue;
         }
         InverterIdentity identity;
         std::int16_t ok = 0;
-        rec.Result = IdentifyInverter(s, ok, identity);
+        rec.Result = identify ? identify(s, ok, identity) : IdentifyInverter(s, ok, identity);
         progress.Update(s);
         if (rec.Result == kResultOk && ok == -1) {
-            FitDriveIdentity(identity, rec);
+            fit ? fit(identity, rec) : FitDriveIdentity(identity, rec);
         }
         progress.LetEventsThrough();
     }

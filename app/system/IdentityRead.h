@@ -8,6 +8,9 @@
 #include "app/link/InverterIdentity.h"
 #include "app/system/DriveIdentityRec.h"
 
+#include <cstdint>
+#include <functional>
+
 class ReadProgress {
 public:
     virtual ~ReadProgress() = default;
@@ -24,5 +27,12 @@ public:
 // drive's capacity. Options the model does not list are left empty.
 void FitDriveIdentity(const InverterIdentity& identity, DriveIdentityRec& rec);
 
-// Clears the table and asks every address in turn.
-void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress);
+// How a station is asked (the drive link's IdentifyInverter when empty) and how an
+// answer is fitted to the model list (FitDriveIdentity when empty).
+using IdentifyStation = std::function<std::uint32_t(int station, std::int16_t& ok, InverterIdentity& identity)>;
+using FitIdentity = std::function<void(const InverterIdentity& identity, DriveIdentityRec& rec)>;
+
+// Clears the table and asks every address in turn; stations left after Cancel are
+// marked not asked.
+void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, const FitIdentity& fit = {},
+                         const IdentifyStation& identify = {});

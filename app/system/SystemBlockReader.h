@@ -5,8 +5,8 @@
 // the window uses its own least read.
 //
 // Run's contract: the table is cleared first (ClearDriveIdentity); every address
-// gets a Result (0 answered, 0x80010101 no answer or not asked after Cancel, any
-// other code a communication error); ModelName, Capacity and OptionName are filled
+// gets a Result (0 answered, 0x80010101 no answer, kIdentityNotAsked not asked
+// after Cancel, any other code a communication error); ModelName, Capacity and OptionName are filled
 // only as the model list spells them (empty when no model fits). Returns -1 when
 // the read ran (whatever it found), any other value when it could not start.
 #pragma once

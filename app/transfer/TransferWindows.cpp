@@ -1,9 +1,10 @@
 #include "app/transfer/TransferWindows.h"
 
 #include "app/core/StringTable.h"
-#include "app/params/SingleTransfer.h"
+#include "app/transfer/DriveTransferLink.h"
 #include "app/transfer/SpecialDialogs.h"
 #include "app/transfer/frmAllrw.h"
+#include "app/transfer/frmLoadmsg.h"
 #include "app/transfer/frmParamInit.h"
 #include "app/transfer/frmRWErr.h"
 
@@ -43,36 +44,37 @@ void WaitShow(int kind)
     BusyWindow(QString(), lines)->close();
 }
 
-void ShowSingleTransfer(bool write, int paramNo, int row, ListWindow& window, GridModel& grid)
-{
-    const auto busy = BusyWindow(LoadText(write ? 76 : 75), {});
-    if (write) {
-        RunSingleWrite(paramNo, row, window, grid);
-    } else {
-        RunSingleRead(paramNo, row, window, grid);
-    }
-    busy->close();
-}
-
 ListHooks TransferHooks()
 {
-    auto failures = std::make_shared<std::vector<BatchFailure>>();
+    auto results = std::make_shared<BatchResults>();
+    auto link = std::make_shared<DriveTransferLink>();
     ListHooks hooks;
     hooks.WaitShow = WaitShow;
     hooks.LetEventsThrough = [] { QApplication::processEvents(); };
     hooks.AskInitChoice = [] { return frmParamInit::Ask(); };
     hooks.OpenDialog = OpenSpecialDialog;
-    hooks.ReadOne = [](int n, int row, ListWindow& w, GridModel& g) { ShowSingleTransfer(false, n, row, w, g); };
-    hooks.WriteOne = [](int n, int row, ListWindow& w, GridModel& g) { ShowSingleTransfer(true, n, row, w, g); };
-    hooks.Batch = [failures](ListWindow& window, BatchOperation op, bool present) {
-        frmAllrw batch(op);
-        BatchOutcome outcome = batch.Run(window, present);
-        *failures = std::move(outcome.Failures);
-        return outcome.Result;
+    hooks.ReadOne = frmLoadmsg::Reading;
+    hooks.WriteOne = frmLoadmsg::Writing;
+    hooks.Batch = [results, link](ListWindow& window, BatchOperation op, bool present) {
+        return AllrwSet(*link, *results, window, op, present);
     };
-    hooks.ShowFailures = [failures](BatchOperation op, int) {
-        frmRWErr list(op, *failures);
-        (void)list.exec();
-    };
+    hooks.ShowFailures = [results](BatchOperation op, int count) { ShowResultList(*results, op, count); };
     return hooks;
+}
+
+void ShowResultList(const BatchResults& results, BatchOperation op, int count)
+{
+    frmRWErr list;
+    switch (op) {
+    case BatchOperation::Check:
+        list.SetCheckErrors(results.CheckErrors, count);
+        break;
+    case BatchOperation::Read:
+        list.SetReadErrors(results.ReadErrors, count);
+        break;
+    case BatchOperation::Write:
+        list.SetWriteErrors(results.WriteErrors, count);
+        break;
+    }
+    (void)list.exec();
 }

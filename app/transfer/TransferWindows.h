@@ -4,10 +4,11 @@
 #pragma once
 
 #include "app/params/ListHooks.h"
+#include "app/transfer/BatchRecords.h"
 
 [[nodiscard]] ListHooks TransferHooks();
 
 // The wait window of a clear kind (0 to 2): shown, painted and taken away again.
 void WaitShow(int kind);
-// The progress window of one read or write of a list row (captions Reading, Writing).
-void ShowSingleTransfer(bool write, int paramNo, int row, ListWindow& window, GridModel& grid);
+// The result list of a batch's first `count` entries, shown modally.
+void ShowResultList(const BatchResults& results, BatchOperation op, int count);

@@ -1,50 +1,150 @@
 #include "app/transfer/frmAllrw.h"
 
+#include "app/core/ConfiguredStations.h"
+#include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/PercentBar.h"
+#include "app/transfer/BatchMembers.h"
+#include "app/transfer/BatchRuns.h"
 
 #include <QApplication>
-#include <QProgressBar>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-int CaptionOf(BatchOperation op)
+constexpr int kCancelText = 2;
+constexpr int kNoStationMessage = 17;
+
+struct OperationTexts {
+    int caption;
+    int process;
+};
+
+OperationTexts TextsOf(BatchOperation op)
 {
     switch (op) {
     case BatchOperation::Write:
-        return 1212;
+        return {1212, 1205};
     case BatchOperation::Check:
-        return 1213;
+        return {1213, 1206};
     case BatchOperation::Read:
-        return 1211;
+        return {1211, 1207};
     }
-    return 1211;
+    return {1211, 1207};
 }
 
 }  // namespace
 
-frmAllrw::frmAllrw(BatchOperation op, QWidget* parent) : QDialog(parent), op_(op), bar_(new QProgressBar(this))
+frmAllrw::frmAllrw(int captionText, int processText, int total, std::function<void(frmAllrw&)> work, QWidget* parent)
+    : QDialog(parent), bar_(new QLabel(this)), cancel_(new QPushButton(LoadText(kCancelText), this)), progress_(total),
+      work_(std::move(work))
 {
-    setWindowTitle(LoadText(CaptionOf(op)));
+    setWindowTitle(LoadText(captionText));
     setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
+    auto* process = new QLabel(LoadText(processText), this);
+    process->setAlignment(Qt::AlignRight);
+    layout->addWidget(process);
+    bar_->setFixedSize(360, 22);
     layout->addWidget(bar_);
-    auto* cancel = new QPushButton(LoadText(2), this);
-    layout->addWidget(cancel);
-    connect(cancel, &QPushButton::clicked, this, &frmAllrw::Cancel);
+    auto* ends = new QHBoxLayout;
+    ends->addWidget(new QLabel(QStringLiteral("0"), this));
+    auto* max = new QLabel(QStringLiteral("100"), this);
+    max->setAlignment(Qt::AlignRight);
+    ends->addWidget(max);
+    layout->addLayout(ends);
+    layout->addWidget(cancel_, 0, Qt::AlignHCenter);
+    connect(cancel_, &QPushButton::clicked, this, &frmAllrw::Cancel);
+    DrawPercentBar(*bar_, 0.0, true);
+    CenterForm(*this);
 }
 
-BatchOutcome frmAllrw::Run(ListWindow& window, bool writePresent)
+bool frmAllrw::Run()
 {
-    show();
+    (void)exec();
+    return !cancelled_;
+}
+
+void frmAllrw::Cancel()
+{
+    cancelled_ = true;
+    if (job_ != nullptr) {
+        job_->Cancelled = true;
+        job_->UserCancelled = true;
+    }
+}
+
+void frmAllrw::reject()
+{
+    if (!started_) {
+        QDialog::reject();
+        return;
+    }
+    Cancel();
+}
+
+void frmAllrw::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        QTimer::singleShot(0, this, &frmAllrw::Start);
+    }
+}
+
+void frmAllrw::Start()
+{
+    repaint();
+    if (work_) {
+        work_(*this);
+    }
+    job_ = nullptr;
+    done(QDialog::Accepted);
+}
+
+void frmAllrw::UpdateProgress(int done)
+{
+    if (const std::optional<ProgressDraw> draw = progress_.Step(done)) {
+        DrawPercentBar(*bar_, draw->Fraction, draw->Exact);
+    }
+}
+
+void frmAllrw::DrawFull()
+{
+    DrawPercentBar(*bar_, 1.0, true);
+}
+
+void frmAllrw::LetEventsThrough()
+{
     QApplication::processEvents();
-    const BatchOutcome outcome = RunListBatch(window, op_, writePresent, [this](int done, int total) {
-        bar_->setMaximum(total);
-        bar_->setValue(done);
-        QApplication::processEvents();
-        return cancelled_;
+}
+
+BatchAnswer AllrwSet(TransferLink& link, BatchResults& results, ListWindow& window, BatchOperation op,
+                     bool writePresent)
+{
+    const OperationTexts texts = TextsOf(op);
+    std::optional<BatchJob> job;
+    bool configured = true;
+    frmAllrw batch(texts.caption, texts.process, BatchTotal(window), [&](frmAllrw& frame) {
+        if (StationIndex() < 0) {
+            configured = false;
+            ShowMessage(kNoStationMessage);
+            return;
+        }
+        frame.Attach(&*job);
+        RunBatch(*job, op);
     });
-    close();
-    return outcome;
+    job.emplace(JobForWindow(link, results, batch, window, writePresent));
+    (void)batch.Run();
+    BatchAnswer answer{BatchEntryCount(*job, op), job->UserCancelled};
+    if (op == BatchOperation::Write && (!configured || !job->Written)) {
+        answer.Result = -1;
+    }
+    return answer;
 }

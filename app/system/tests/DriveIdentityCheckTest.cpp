@@ -103,4 +103,20 @@ TEST_F(DriveIdentityCheckTest, AdoptionTakesTheAdoptableAndClearsTheRest)
     }
 }
 
+// Stations the read did not ask (Cancel) are neither listed nor cleared on adoption.
+TEST_F(DriveIdentityCheckTest, StationsNotAskedAreLeftAsTheyAre)
+{
+    Configure(0, QStringLiteral("VQ-K340"), 0.75f);
+    Drive(0, QStringLiteral("VQ-K340"), 0.75f);
+    Configure(3, QStringLiteral("VQ-K340"), 0.75f);
+    for (std::size_t s = 1; s < table_.size(); ++s) {
+        table_[s].Result = kIdentityNotAsked;
+    }
+    EXPECT_EQ(CompareDriveIdentities(table_, lines_), -1);
+    EXPECT_TRUE(lines_.isEmpty());
+    const SystemHeader adopted = AdoptedStationTable(SystemData().StationTable, table_);
+    EXPECT_EQ(adopted.Station[3].ModelName.Trimmed(), QStringLiteral("VQ-K340"));
+    EXPECT_EQ(adopted.Station[0].ModelName.Trimmed(), QStringLiteral("VQ-K340"));
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         EnablePolling(true);
         window.hooks.Batch = [this](ListWindow&, BatchOperation op, bool present) {
             batches.push_back({op, present});
-            return results.empty() ? 0 : Next();
+            return BatchAnswer{results.empty() ? 0 : Next(), cancelled};
         };
         window.hooks.ShowFailures = [this](BatchOperation, int count) { failures.push_back(count); };
         FillList(window, true);
@@ -62,6 +62,7 @@ protected:
     BoxRecorder boxes;
     std::vector<std::pair<BatchOperation, bool>> batches;
     std::vector<int> results;
+    bool cancelled = false;
     std::vector<int> failures;
 };
 
@@ -77,6 +78,7 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         std::vector<int> messages;  // texts of the boxes shown, in order
         std::size_t batches;
         std::vector<int> failures;
+        bool cancelled = false;  // the user cancelled each batch
     };
     const std::vector<Case> cases = {
         {"read offline", BlockReadList, false, {}, {}, {1224}, 0, {}},
@@ -99,6 +101,12 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         {"write one offline", WriteSelectedParam, false, {}, {}, {1224}, 0, {}},
         {"initial offline", InitializeParams, false, {}, {}, {1224}, 0, {}},
         {"initial cancelled", InitializeParams, true, {}, {}, {}, 0, {}},
+        {"read cancelled mid-batch", BlockReadList, true, {1}, {0}, {1228}, 1, {}, true},
+        {"read cancelled with failures", BlockReadList, true, {1}, {2}, {1228}, 1, {2}, true},
+        {"write cancelled before a write", BlockWriteList, true, {1}, {-1}, {1251}, 1, {}, true},
+        {"write cancelled after writes", BlockWriteList, true, {1}, {0}, {1251}, 1, {}, true},
+        {"write cancelled with failures", BlockWriteList, true, {1}, {1}, {1251}, 1, {1}, true},
+        {"check cancelled", BlockCheckList, true, {}, {0}, {}, 1, {}, true},
     };
     for (const Case& c : cases) {
         boxes.boxes.clear();
@@ -106,6 +114,7 @@ TEST_F(ListCommandsTest, EveryPathEndsWithListBusy0AndPollingArmed)
         failures.clear();
         boxes.answers.assign(c.answers.begin(), c.answers.end());
         results = c.results;
+        cancelled = c.cancelled;
         LinkSession().OnlineFlag = -1;
         EnablePolling(c.online);
         LinkSession().OnlineFlag = c.online ? -1 : 0;

@@ -208,16 +208,17 @@ TEST_F(SystemReadDrive, RefusedOfflineAndWithOtherWindows)
     EXPECT_TRUE(shown_.empty());
 }
 
+// The stations after Cancel are not asked: neither listed nor cleared.
 TEST_F(SystemReadDrive, CancelLeavesTheRestUnasked)
 {
     SystemConfig().Reader = std::make_unique<CancellingRead>(1);
     boxes_.answers.assign({kNo});
     window_->Commands().SystemRead();
     for (int s = 2; s < kStationCount; ++s) {
-        EXPECT_EQ(SystemConfig().DriveIdentity[static_cast<std::size_t>(s)].Result, kResultTimeout) << s;
+        EXPECT_EQ(SystemConfig().DriveIdentity[static_cast<std::size_t>(s)].Result, kIdentityNotAsked) << s;
     }
     ASSERT_EQ(shown_.size(), 1u);
-    EXPECT_EQ(shown_[0], (QStringList{"Node 1 is different size.", "Node 3 VFD is not connected with the PC."}));
+    EXPECT_EQ(shown_[0], QStringList{"Node 1 is different size."});
 }
 
 }  // namespace

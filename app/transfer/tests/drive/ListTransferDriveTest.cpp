@@ -10,6 +10,7 @@
 #include "app/params/SingleTransfer.h"
 #include "app/params/SpecialTransfer.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/ParamReadable.h"
 
 #include <algorithm>
 
@@ -74,11 +75,12 @@ TEST_F(ListTransfer, Pr906IsWrittenAsAnAdjustmentValue)
     EXPECT_FLOAT_EQ(Value(906).Present, 25.0f);
 }
 
+// A time-out stops Block Read after its entry.
 TEST_F(ListTransfer, BlockReadListsTheRefusedAndTheUnansweredParameter)
 {
     Drive("set 0 7 321");
     Drive("pfault 0 2 nak 4");
-    Drive("pfault 0 3 noreply");
+    Drive("pfault 0 9 noreply");
     boxes.answers = {1};
     BlockReadList(window);
     EXPECT_EQ(Params().ListBusy, 0);
@@ -87,15 +89,18 @@ TEST_F(ListTransfer, BlockReadListsTheRefusedAndTheUnansweredParameter)
     EXPECT_EQ(shown[0].first, BatchOperation::Read);
     EXPECT_EQ(shown[0].second, 2);
     std::vector<int> failed;
-    for (const BatchFailure& f : failures) {
-        failed.push_back(f.ParamNo);
+    for (const ReadError& e : results.ReadErrors) {
+        failed.push_back(e.ParamNo);
     }
-    EXPECT_EQ(failed, (std::vector<int>{2, 3}));
+    EXPECT_EQ(failed, (std::vector<int>{2, 9}));
+    EXPECT_EQ(results.ReadErrors[0].ErrorNo, 0x80010004u);
+    EXPECT_EQ(results.ReadErrors[1].ErrorNo, kResultTimeout);
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228)}));
     EXPECT_FLOAT_EQ(Value(7).Present, 32.1f);
     EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("32.1"));
     EXPECT_EQ(window.grid.Text(5, RowOf(2)), QString());
-    EXPECT_FLOAT_EQ(Value(3).Present, -1.0f);
+    EXPECT_FLOAT_EQ(Value(9).Present, -1.0f);
+    EXPECT_EQ(window.grid.Text(5, RowOf(10)), QString());
 }
 
 TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
@@ -114,10 +119,9 @@ TEST_F(ListTransfer, BlockWriteWithNothingToWriteOffersThePresentValues)
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251), LoadText(1283)}));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, BatchOperation::Write);
-    EXPECT_EQ(static_cast<std::size_t>(shown[0].second), failures.size());
-    EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [](const BatchFailure& f) {
-        return f.ParamNo == 9 && f.Detail == QStringLiteral("80010004");
-    }));
+    EXPECT_EQ(static_cast<std::size_t>(shown[0].second), results.WriteErrors.size());
+    EXPECT_TRUE(std::any_of(results.WriteErrors.begin(), results.WriteErrors.end(),
+                            [](const WriteError& e) { return e.ParamNo == 9 && e.ErrorNo == 0x80010004u; }));
     EXPECT_EQ(Params().ListBusy, 0);
     EXPECT_TRUE(PollingTimerEnabled());
 }
@@ -142,10 +146,10 @@ TEST_F(ListTransfer, BlockWriteThenCheckAgreesAndFindsADifference)
     boxes.boxes.clear();
     BlockCheckList(window);
     EXPECT_TRUE(boxes.boxes.empty());
-    ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0].ParamNo, 7);
-    EXPECT_EQ(failures[0].Value, QStringLiteral("12.5"));
-    EXPECT_EQ(failures[0].Detail, QStringLiteral("9.9"));
+    ASSERT_EQ(results.CheckErrors.size(), 1u);
+    EXPECT_EQ(results.CheckErrors[0].ParamNo, 7);
+    EXPECT_EQ(results.CheckErrors[0].PcText, QStringLiteral("12.5"));
+    EXPECT_EQ(results.CheckErrors[0].DriveText, QStringLiteral("9.9"));
     EXPECT_EQ(Params().ListBusy, 0);
 }
 
@@ -216,7 +220,9 @@ TEST_F(ListTransfer, AWriteReadsAgainWhatTheDriveChangedWithIt)
     EXPECT_EQ(Params().ListBusy, 0);
 }
 
-TEST_F(ListTransfer, ABatchTakesAModeConditionedParameterOnlyInItsMode)
+// A parameter the read conditions exclude is read all the same; only its failure
+// is not listed.
+TEST_F(ListTransfer, ABatchListsAModeConditionedParameterOnlyInItsMode)
 {
     Drive("pfault 0 79 nak 4");
     const int d79 = FindParamDefPosition(79);
@@ -224,11 +230,13 @@ TEST_F(ListTransfer, ABatchTakesAModeConditionedParameterOnlyInItsMode)
     for (const int mode : {0, 2}) {
         InstallPolling(std::make_unique<FakePollingHost>(mode));
         Polling()->PollStationStatus(0, false);
-        EXPECT_EQ(TakenInPolledMode(d79), mode != 2) << mode;
-        const BatchOutcome outcome = RunListBatch(window, BatchOperation::Read, false);
-        const bool listed = std::any_of(outcome.Failures.begin(), outcome.Failures.end(),
-                                        [](const BatchFailure& f) { return f.ParamNo == 79; });
+        EXPECT_EQ(ParamReadable(Params().ParamDefs[static_cast<std::size_t>(d79)], CurrentReadableState()), mode != 2)
+            << mode;
+        (void)Batch(window, BatchOperation::Read, false);
+        const bool listed = std::any_of(results.ReadErrors.begin(), results.ReadErrors.end(),
+                                        [](const ReadError& e) { return e.ParamNo == 79; });
         EXPECT_EQ(listed, mode != 2) << mode;
+        EXPECT_FLOAT_EQ(Value(79).Present, -1.0f);
     }
 }
 

@@ -1,7 +1,9 @@
-// Block Read of the whole shipped model VQ-M320 (2.2 kW) through both servers from a
+// Block Read, then Block Write with an updated value on every parameter, of the all
+// list of the largest shipped model VQ-P340 (3.7 kW) through both servers from a
 // drivesim paced at 19200 baud. Beside the time, the counters give the wire time of
-// the characters exchanged both ways (12 bits a character), drivesim's asked-for
-// reply waits and the bound: 1.05 x wire time + the waits.
+// the station's characters both ways (12 bits a character), the turnaround (drivesim's
+// asked-for reply waits and 200 ms after each adjustment write) and the bound:
+// 1.05 x (wire time + turnaround).
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
@@ -10,11 +12,15 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
-#include "app/params/ListBatch.h"
+#include "app/link/ConfigurationProcedures.h"
 #include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/testsupport/FakeListWindow.h"
+#include "app/transfer/BatchMembers.h"
+#include "app/transfer/BatchRuns.h"
+#include "app/transfer/DriveTransferLink.h"
+#include "app/transfer/testsupport/RecordingLink.h"
 #include "platform/com/Activation.h"
 #include "platform/com/testsupport/TempRegistry.h"
 #include "server/bridge/testsupport/BridgeServer.h"
@@ -60,8 +66,22 @@ Traffic ParseTraffic(const std::string& answer)
     return t;
 }
 
-void BM_BlockReadWholeModel(benchmark::State& state)
+// Counts the adjustment writes, each followed by the link's 200 ms wait.
+class CountingLink final : public DriveTransferLink {
+public:
+    std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain, ParamTexts& texts) override
+    {
+        ++adjustWrites;
+        return DriveTransferLink::WriteAdjust(station, paramNo, analog, offsetGain, texts);
+    }
+    int adjustWrites = 0;
+};
+
+constexpr double kAdjustWaitMs = 200.0;
+
+void BM_BlockTransferWholeModel(benchmark::State& state)
 {
+    const BatchOperation op = state.range(0) == 0 ? BatchOperation::Read : BatchOperation::Write;
     const char* source = std::getenv("KELDARE_SOURCE_DIR");
     if (source == nullptr) {
         state.SkipWithError("set KELDARE_SOURCE_DIR to the source tree");
@@ -78,7 +98,7 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     Settings().InvFilePath = QStringLiteral("*.INE");
     std::string error;
     auto drive = drivesim::DrivesimProcess::Start({"--models", Settings().ProgramDir.toStdString() + "/files/us",
-                                                   "--station", "0:VQ-M320@2.2", "--baud", "19200"},
+                                                   "--station", "0:VQ-P340@3.7", "--baud", "19200"},
                                                   error);
     if (!drive) {
         state.SkipWithError(error.c_str());
@@ -89,10 +109,10 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     ListModelFiles();
     LoadModelTable();
     StationInfo& entry = SystemData().StationTable.Station[0];
-    entry.ModelName.Assign(QStringLiteral("VQ-M320"));
-    entry.Capacity = 2.2f;
+    entry.ModelName.Assign(QStringLiteral("VQ-P340"));
+    entry.Capacity = 3.7f;
     entry.ParamCount =
-        static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel("VQ-M320"))].Paramater);
+        static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel("VQ-P340"))].Paramater);
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;
@@ -105,27 +125,46 @@ void BM_BlockReadWholeModel(benchmark::State& state)
     FakeListWindow window;
     SetupGridColumns(window.grid);
     FillList(window, true);
+    (void)ReleaseAccessLevels(0);
     Traffic traffic;
     std::size_t failures = 0;
+    int adjustWrites = 0;
     for (auto _ : state) {
-        (void)drive->Command("traffic reset");
-        failures = RunListBatch(window, BatchOperation::Read, false).Failures.size();
         state.PauseTiming();
-        traffic = ParseTraffic(drive->Command("traffic"));
+        BatchResults results;
+        RecordingFrame frame;
+        CountingLink link;
+        if (op == BatchOperation::Write) {
+            BatchJob read = JobForWindow(link, results, frame, window, false);
+            RunBlockRead(read);
+            for (ParamValue& v : SystemData().StationParams[0].Values) {
+                v.Updated = v.Present;
+            }
+        }
+        BatchJob job = JobForWindow(link, results, frame, window, false);
+        (void)drive->Command("traffic reset");
+        state.ResumeTiming();
+        RunBatch(job, op);
+        state.PauseTiming();
+        failures = static_cast<std::size_t>(BatchEntryCount(job, op));
+        adjustWrites = link.adjustWrites;
+        traffic = ParseTraffic(drive->Command("traffic 0"));
         state.ResumeTiming();
     }
     const double wireMs = traffic.chars * kBitsPerChar / kBaud * 1000.0;
+    const double turnaroundMs = traffic.waitMs + kAdjustWaitMs * adjustWrites;
     state.counters["rows"] = window.grid.MaxRows();
     state.counters["requests"] = traffic.requests;
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["wire_ms"] = wireMs;
-    state.counters["wait_ms"] = traffic.waitMs;
-    state.counters["bound_ms"] = 1.05 * wireMs + traffic.waitMs;
+    state.counters["turnaround_ms"] = turnaroundMs;
+    state.counters["bound_ms"] = 1.05 * (wireMs + turnaroundMs);
     CommClose();
     CoFreeUnusedLibraries();
 }
 
-BENCHMARK(BM_BlockReadWholeModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+// 0 Block Read, 1 Block Write.
+BENCHMARK(BM_BlockTransferWholeModel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

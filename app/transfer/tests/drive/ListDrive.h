@@ -1,6 +1,6 @@
 // The list engine against simulated drives: the shipped model VQ-M440 at 2.2 kW at
-// station 0 on both sides of the line, its all list filled, the batch window's work
-// done by RunListBatch, and every box answered by the recorder.
+// station 0 on both sides of the line (or the model a test names), its all list filled, the batch window's work
+// done by the batch runs without a window, and every box answered by the recorder.
 #pragma once
 
 #include "app/core/ConfiguredStations.h"
@@ -14,7 +14,6 @@
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/LinkDrive.h"
-#include "app/params/ListBatch.h"
 #include "app/params/ListFill.h"
 #include "app/params/ListGridLook.h"
 #include "app/params/ListRows.h"
@@ -22,6 +21,10 @@
 #include "app/params/ParamRecord.h"
 #include "app/params/testsupport/FakeListWindow.h"
 #include "app/params/testsupport/FakePollingHost.h"
+#include "app/transfer/BatchMembers.h"
+#include "app/transfer/BatchRuns.h"
+#include "app/transfer/DriveTransferLink.h"
+#include "app/transfer/testsupport/RecordingLink.h"
 
 #include <cstdlib>
 
@@ -32,17 +35,19 @@ protected:
         const char* source = std::getenv("KELDARE_SOURCE_DIR");
         ASSERT_NE(source, nullptr);
         Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
+        Settings().PrAutoCheck = QStringLiteral("1");
         drivesimArguments_ = {"--models", Settings().ProgramDir.toStdString() + "/files/us", "--station",
-                              "0:VQ-M440@2.2"};
+                              "0:" + model_.toStdString() + "@" + QString::number(capacity_).toStdString()};
+        drivesimArguments_.insert(drivesimArguments_.end(), moreStations_.begin(), moreStations_.end());
         LinkDrive::SetUp();
         Settings().InvFilePath = QStringLiteral("*.INE");
         ListModelFiles();
         LoadModelTable();
         StationInfo& entry = SystemData().StationTable.Station[0];
-        entry.ModelName.Assign(QStringLiteral("VQ-M440"));
-        entry.Capacity = 2.2f;
+        entry.ModelName.Assign(model_);
+        entry.Capacity = capacity_;
         entry.ParamCount =
-            static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel("VQ-M440"))].Paramater);
+            static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(FindModel(model_))].Paramater);
         BuildConfiguredStationList();
         BuildStationParamData(SystemData().ConfiguredCount);
         SystemData().CurrentStation = 0;
@@ -54,9 +59,7 @@ protected:
         EnablePolling(true);
         SetupGridColumns(window.grid);
         window.hooks.Batch = [this](ListWindow& list, BatchOperation op, bool present) {
-            BatchOutcome outcome = RunListBatch(list, op, present);
-            failures = outcome.Failures;
-            return outcome.Result;
+            return Batch(list, op, present);
         };
         window.hooks.ShowFailures = [this](BatchOperation op, int count) { shown.push_back({op, count}); };
         FillList(window, true);
@@ -80,6 +83,18 @@ protected:
         }
         return texts;
     }
+    // The batch as the batch window runs it, without the window.
+    BatchAnswer Batch(ListWindow& list, BatchOperation op, bool present)
+    {
+        RecordingFrame frame;
+        BatchJob job = JobForWindow(link, results, frame, list, present);
+        RunBatch(job, op);
+        BatchAnswer answer{BatchEntryCount(job, op), job.UserCancelled};
+        if (op == BatchOperation::Write && !job.Written) {
+            answer.Result = -1;
+        }
+        return answer;
+    }
     void Drive(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
     ParamValue& Value(int paramNo)
     {
@@ -97,6 +112,11 @@ protected:
 
     FakeListWindow window;
     BoxRecorder boxes;
-    std::vector<BatchFailure> failures;
+    DriveTransferLink link;
+    BatchResults results;
+    // The station 0's model on both sides; further drivesim stations ("--station", "N:...").
+    QString model_ = QStringLiteral("VQ-M440");
+    float capacity_ = 2.2f;
+    std::vector<std::string> moreStations_;
     std::vector<std::pair<BatchOperation, int>> shown;
 };

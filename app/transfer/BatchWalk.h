@@ -1,0 +1,21 @@
+// The walk of a batch over the model's definitions in master order: one step per
+// parameter (its run of records), membership by the list, member k on grid row k,
+// a stop before each step once the job is cancelled, and a full bar when a member
+// list is used up before the last record.
+#pragma once
+
+#include "app/transfer/BatchJob.h"
+#include "app/transfer/RunStation.h"
+
+#include <functional>
+
+struct WalkRules {
+    // Pending events run after each step.
+    bool Events = true;
+    // The bar shows the index of the parameter's last record plus this.
+    int ProgressOffset = 0;
+};
+
+// `item` gets the parameter's first record, its row (0 for a non-member) and membership.
+void WalkList(BatchJob& job, RunStation& station, const WalkRules& rules,
+              const std::function<void(int first, int row, bool member)>& item);

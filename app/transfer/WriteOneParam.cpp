@@ -1,0 +1,234 @@
+#include "app/transfer/WriteOneParam.h"
+
+#include "app/link/VbNumbers.h"
+#include "app/params/ParamClasses.h"
+#include "app/params/StationParamAccess.h"
+#include "app/transfer/TransferLink.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A written parameter whose value the drive changes in another one, on some series.
+struct LinkedParam {
+    int written;
+    int linked;
+    std::array<int, 3> series;  // 0: any series
+    bool fromAdjust;            // the linked value is read with ReadAdjust, else ReadParameter
+};
+
+constexpr std::array<LinkedParam, 8> kDriveLinked = {{
+    {38, 903, {85, 170, 191}, true},
+    {39, 905, {85, 170, 191}, true},
+    {125, 903, {247, -1, -1}, true},
+    {126, 905, {247, -1, -1}, true},
+    {903, 38, {85, 170, 191}, false},
+    {905, 39, {85, 170, 191}, false},
+    {903, 125, {247, -1, -1}, false},
+    {905, 126, {247, -1, -1}, false},
+}};
+
+const LinkedParam* DriveLinkOf(int paramNo, int series)
+{
+    for (const LinkedParam& link : kDriveLinked) {
+        if (link.written == paramNo && std::find(link.series.begin(), link.series.end(), series) != link.series.end()) {
+            return &link;
+        }
+    }
+    return nullptr;
+}
+
+struct Linked {
+    int paramNo = -1;
+    QString text;
+};
+
+bool ReadsBack(int series)
+{
+    return series == 85 || series == 170;
+}
+
+void AddWriteError(BatchJob& job, const ParamDef& def, float value, std::uint32_t result)
+{
+    job.Results.WriteErrors.push_back({def.ParamNo, def.Name.trimmed(), value, result});
+}
+
+// The linked parameter's row shows the linked text, stored as its present value.
+void RefreshLinkedRow(GridModel* grid, int station, const Linked& linked)
+{
+    const int row = RowOf(grid, linked.paramNo);
+    if (row == 0) {
+        return;
+    }
+    QString shown;
+    if (!CellText(grid, 5, row, shown) || shown.trimmed() != linked.text) {
+        SetCell(grid, 5, row, linked.text);
+        (void)SetStationParam(station, linked.paramNo, static_cast<float>(LeadingNumber(linked.text)));
+    }
+}
+
+// In present mode a linked calibration value the list shows with a present value is kept.
+bool LinkedParamListed(int paramNo, int station, const GridModel* grid)
+{
+    float present = -1.0f;
+    return RowOf(grid, paramNo) != 0 && GetStationParam(station, paramNo, present) && present != -1.0f;
+}
+
+Linked ReadLinked(BatchJob& job, const RunStation& s, const LinkedParam& link)
+{
+    if (link.fromAdjust) {
+        if (!job.UseUpdated && LinkedParamListed(link.linked, s.Station, job.Grid)) {
+            return {};
+        }
+        AdjustTexts texts;
+        if (job.Link.ReadAdjust(s.Station, link.linked, texts) != 0) {
+            return {};
+        }
+        (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.offsetGain)), -1.0,
+                              LeadingNumber(texts.analog));
+        return {link.linked, texts.offsetGain.trimmed()};
+    }
+    float value = -1.0f;
+    ParamTexts texts;
+    if (job.Link.ReadParameter(s.Station, link.linked, value, texts) != 0) {
+        return {};
+    }
+    (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.value)));
+    return {link.linked, texts.value.trimmed()};
+}
+
+Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
+{
+    ParamValue& v = s.Data.Values[static_cast<std::size_t>(i)];
+    ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
+    const float value = job.UseUpdated ? v.Updated : v.Present;
+    if (value == -1.0f) {
+        return {};
+    }
+    job.Written = true;
+    ParamTexts texts;
+    const std::uint32_t r = job.Link.WriteParameter(s.Station, def.ParamNo, value, texts);
+    if (r != 0) {
+        AddWriteError(job, def, value, r);
+        return {};
+    }
+    if (ReadsBack(s.Series)) {
+        float back = 0.0f;
+        ParamTexts backTexts;
+        if (job.Link.ReadParameter(s.Station, def.ParamNo, back, backTexts) == 0) {
+            texts.value = backTexts.value;
+        }
+    }
+    SetCell(job.Grid, 5, row, texts.value);
+    v.Present = static_cast<float>(LeadingNumber(texts.value));
+    ClearUpdatedCell(job.Grid, row);
+    v.Updated = -1.0f;
+    TakeDriveUnit(job.Grid, row, def, texts.increment, texts.unit);
+    if (const LinkedParam* link = DriveLinkOf(def.ParamNo, s.Series)) {
+        return ReadLinked(job, s, *link);
+    }
+    if (def.ParamNo == 1 || def.ParamNo == 18) {
+        return {def.ParamNo == 1 ? 18 : 1, texts.value.trimmed()};
+    }
+    return {};
+}
+
+Linked WriteAdjustValue(BatchJob& job, RunStation& s, int i, int row)
+{
+    ParamValue& v = s.Data.Values[static_cast<std::size_t>(i)];
+    ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
+    float value = job.UseUpdated ? v.Updated : v.Present;
+    if (value == -1.0f) {
+        return {};
+    }
+    float further = kNoExtraValue;
+    if (IsCalibrationParam(def.ParamNo) && static_cast<std::size_t>(i) < s.Data.ExtraValues.size()) {
+        further = s.Data.ExtraValues[static_cast<std::size_t>(i)].Value[job.UseUpdated ? 1 : 0];
+    }
+    job.Written = true;
+    ParamTexts texts;
+    const std::uint32_t r = job.Link.WriteAdjust(s.Station, def.ParamNo, further, value, texts);
+    if (r != 0) {
+        AddWriteError(job, def, value, r);
+        return {};
+    }
+    AdjustTexts back;
+    if (job.Link.ReadAdjust(s.Station, def.ParamNo, back) == 0) {
+        texts.value = back.offsetGain;
+        value = static_cast<float>(LeadingNumber(back.offsetGain));
+        further = static_cast<float>(LeadingNumber(back.analog));
+    }
+    QString shown;
+    (void)CellText(job.Grid, 5, row, shown);
+    if (shown.trimmed() != texts.value.trimmed()) {
+        SetCell(job.Grid, 5, row, texts.value);
+    }
+    v.Present = value;
+    v.Updated = -1.0f;
+    (void)SetStationParam(s.Station, def.ParamNo, value, -1.0, further, kNoExtraValue);
+    TakeDriveUnit(job.Grid, row, def, texts.increment, texts.unit);
+    if (const LinkedParam* link = DriveLinkOf(def.ParamNo, s.Series)) {
+        return ReadLinked(job, s, *link);
+    }
+    return {};
+}
+
+void WriteUserGroup(BatchJob& job, RunStation& s, int i, int row)
+{
+    ParamValue& v = s.Data.Values[static_cast<std::size_t>(i)];
+    if (v.Updated == -1.0f) {
+        return;
+    }
+    job.Written = true;
+    const std::uint32_t r = job.Link.WriteClearValue(s.Station, s.Data.UserInitUpdated);
+    if (r != 0) {
+        AddWriteError(job, s.Defs[static_cast<std::size_t>(i)], -1.0f, r);
+        return;
+    }
+    s.Data.UserInitPresent = s.Data.UserInitUpdated;
+    v.Present = v.Updated;
+    v.Updated = -1.0f;
+    SetCell(job.Grid, 5, row, v.Present == -1.0f ? QString() : GeneralNumber(v.Present));
+}
+
+void WriteStep(BatchJob& job, RunStation& s, int i, int row)
+{
+    const int paramNo = s.Defs[static_cast<std::size_t>(i)].ParamNo;
+    ProgramStep& updated = s.Data.ProgramUpdated[static_cast<std::size_t>(paramNo - 201)];
+    if (updated.Frequency == -1.0f || updated.Direction == 255 || updated.TimeInt == -1 || updated.TimeDec == -1) {
+        return;
+    }
+    job.Written = true;
+    const std::uint32_t r = job.Link.WriteProgram1(s.Station, paramNo, updated);
+    if (r != 0) {
+        AddWriteError(job, s.Defs[static_cast<std::size_t>(i)], -1.0f, r);
+        return;
+    }
+    SetCell(job.Grid, 5, row, QString());
+    s.Data.ProgramPresent[static_cast<std::size_t>(paramNo - 201)] = updated;
+    updated = ProgramStep{};
+}
+
+}  // namespace
+
+void WriteOneParam(BatchJob& job, RunStation& station, int first, int row, bool member)
+{
+    const int paramNo = station.Defs[static_cast<std::size_t>(first)].ParamNo;
+    if (!member || NeverInBatch(paramNo) || (paramNo >= 173 && paramNo <= 176)) {
+        return;
+    }
+    Linked linked;
+    if (paramNo == 199) {
+        WriteUserGroup(job, station, first, row);
+    } else if (IsProgramStepParam(paramNo)) {
+        WriteStep(job, station, first, row);
+    } else if (ThroughAdjust(paramNo)) {
+        linked = WriteAdjustValue(job, station, first, row);
+    } else {
+        linked = WriteOrdinary(job, station, first, row);
+    }
+    if (linked.paramNo >= 0) {
+        RefreshLinkedRow(job.Grid, station.Station, linked);
+    }
+}

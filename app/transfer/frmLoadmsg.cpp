@@ -1,0 +1,69 @@
+#include "app/transfer/frmLoadmsg.h"
+
+#include "app/core/StringTable.h"
+#include "app/core/widgets/CenterForm.h"
+#include "app/params/SingleTransfer.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+constexpr int kReadingText = 75;
+constexpr int kWritingText = 76;
+
+}  // namespace
+
+frmLoadmsg::frmLoadmsg(QWidget* parent) : QDialog(parent), message_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmLoadmsg"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* layout = new QHBoxLayout(this);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    layout->addWidget(icon);
+    message_->setObjectName(QStringLiteral("lblMsg"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setMinimumWidth(240);
+    layout->addWidget(message_, 1);
+}
+
+void frmLoadmsg::Reading(int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    frmLoadmsg progress;
+    progress.RunStep(kReadingText, [&] { RunSingleRead(paramNo, row, window, grid); });
+}
+
+void frmLoadmsg::Writing(int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    frmLoadmsg progress;
+    progress.RunStep(kWritingText, [&] { RunSingleWrite(paramNo, row, window, grid); });
+}
+
+void frmLoadmsg::RunStep(int captionText, std::function<void()> step)
+{
+    setWindowTitle(LoadText(captionText));
+    message_->setText(LoadText(captionText));
+    step_ = std::move(step);
+    setModal(true);
+    CenterForm(*this);
+    (void)exec();
+}
+
+void frmLoadmsg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!step_) {
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        const std::function<void()> step = std::move(step_);
+        step_ = nullptr;
+        repaint();
+        step();
+        done(QDialog::Accepted);
+    });
+}

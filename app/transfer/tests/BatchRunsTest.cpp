@@ -1,0 +1,300 @@
+// The runs of Block Write, Check and Read on the list engine's test model against the
+// recording drive link: which parameters each list kind reaches and on which rows,
+// the progress, the transfer classes, Pr.21 first, Cancel and the result lists.
+#include "app/transfer/BatchRuns.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/ResultCodes.h"
+#include "app/params/ListFill.h"
+#include "app/params/testsupport/FakeListWindow.h"
+#include "app/params/testsupport/ListModel.h"
+#include "app/transfer/ChangeList.h"
+#include "app/transfer/testsupport/RecordingLink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BatchRuns : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model.Configure();
+        Settings().PrAutoCheck = QStringLiteral("1");
+        for (ParamValue& v : model.Data().Values) {
+            v.Present = -1.0f;
+            v.Updated = -1.0f;
+        }
+    }
+
+    // The window of the kind with its rows filled as the list fill makes them.
+    void Fill(ListKind kind)
+    {
+        window = std::make_unique<FakeListWindow>(kind, static_cast<int>(kind) + 1);
+        SetupGridColumns(window->grid);
+        FillList(*window, true);
+    }
+
+    BatchJob Job(ListKind kind)
+    {
+        BatchJob job{link, frame, results, kind, window ? &window->grid : nullptr};
+        for (std::int16_t n : model.Data().Kobetu1) {
+            job.Entries.push_back({n, true});
+        }
+        return job;
+    }
+
+    void SetIndividual(std::initializer_list<std::int16_t> numbers)
+    {
+        model.Data().Kobetu1.fill(-1);
+        std::copy(numbers.begin(), numbers.end(), model.Data().Kobetu1.begin());
+    }
+
+    ListModelFixture model;
+    RecordingLink link;
+    RecordingFrame frame;
+    BatchResults results;
+    std::unique_ptr<FakeListWindow> window;
+};
+
+TEST_F(BatchRuns, BlockReadReachesEachParameterOnceAtItsFirstRecord)
+{
+    Fill(ListKind::All);
+    link.values = {{1, 60}, {7, 12.5f}, {902, 30}, {906, 4}};
+    BatchJob job = Job(ListKind::All);
+    RunBlockRead(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("R 160 R 1 R 5 R 6 R 7 R 8 R 9 R 21 R 79 RC RP 201 RP 202 R 240 "
+                                                   "RA 902 RA 906"));
+    EXPECT_EQ(frame.progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 19, 20}));
+    EXPECT_EQ(frame.events, 15);
+    EXPECT_EQ(window->grid.Text(5, 1), QStringLiteral("60"));
+    EXPECT_EQ(window->grid.Text(5, 4), QStringLiteral("12.5"));
+    EXPECT_EQ(window->grid.Text(5, 14), QStringLiteral("30"));
+    EXPECT_EQ(window->grid.Text(5, 15), QStringLiteral("4"));
+    EXPECT_EQ(model.Value(906).Present, 4.0f);
+    EXPECT_TRUE(results.ReadErrors.empty());
+}
+
+// Members are the rows the list fill made: an entry the model lacks is passed over,
+// the entries after it still count, and the walk ends with a full bar after the last.
+TEST_F(BatchRuns, MemberListsSkipUnknownEntriesAndEndAfterTheLastMember)
+{
+    SetIndividual({7, 555, 21, 902});
+    Fill(ListKind::Individual1);
+    ASSERT_EQ(window->grid.DataRowCount(), 3);
+    struct Case {
+        BatchOperation op;
+        const char* calls;
+    };
+    const Case cases[] = {
+        {BatchOperation::Read, "R 160 R 7 R 21 RA 902"},
+        {BatchOperation::Check, "R 7 R 21 RA 902"},
+    };
+    for (const Case& c : cases) {
+        link.calls.clear();
+        frame = RecordingFrame{};
+        BatchJob job = Job(ListKind::Individual1);
+        c.op == BatchOperation::Read ? RunBlockRead(job) : RunBlockCheck(job);
+        EXPECT_EQ(link.calls.join(' '), QString::fromLatin1(c.calls));
+        EXPECT_EQ(frame.full, 1);
+    }
+    EXPECT_EQ(window->grid.Text(1, 3), QStringLiteral("902"));
+    EXPECT_EQ(window->grid.Text(5, 3), QStringLiteral("0"));
+
+    for (std::int16_t n : {7, 21, 902}) {
+        model.Value(n).Updated = 3;
+    }
+    link.calls.clear();
+    BatchJob job = Job(ListKind::Individual1);
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("W 21 3 W 7 3 WA 902 3 -32768 RA 902"));
+}
+
+TEST_F(BatchRuns, TraceEntriesOutsideTheModelArePassedOver)
+{
+    Fill(ListKind::All);
+    model.Value(5).Updated = 5;
+    model.Value(9).Updated = 9;
+    BatchJob job = Job(ListKind::Trace);
+    job.Entries = {{3, false}, {5, true}, {4, false}, {9, true}};
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("W 5 5 W 9 9"));
+    EXPECT_EQ(frame.events, 0);
+    EXPECT_EQ(frame.full, 1);
+}
+
+TEST_F(BatchRuns, BlockWriteSendsEachClassItsOwnWay)
+{
+    Fill(ListKind::All);
+    model.Value(1).Updated = 50;
+    model.Value(900).Updated = 1;
+    model.Value(902).Updated = 30;
+    model.Data().ExtraValues.at(static_cast<std::size_t>(FindParamDefPosition(902))).Value[1] = 70;
+    model.Value(906).Updated = 5;
+    model.Value(199).Updated = 2;
+    model.Data().UserInitUpdated.fill(-1);
+    model.Data().UserInitUpdated[0] = 7;
+    model.Data().ProgramUpdated[0] = ProgramStep{1, 30.0f, 1, 2};
+    model.Data().ProgramUpdated[1] = ProgramStep{1, 30.0f, 1, -1};
+    BatchJob job = Job(ListKind::All);
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("W 1 50 WC WP 201 WA 902 30 70 RA 902 WA 906 5 -32768 RA 906"));
+    EXPECT_TRUE(job.Written);
+    EXPECT_TRUE(results.WriteErrors.empty());
+    EXPECT_EQ(model.Value(1).Present, 50.0f);
+    EXPECT_EQ(model.Value(1).Updated, -1.0f);
+    EXPECT_EQ(model.Value(900).Updated, 1.0f);
+    EXPECT_EQ(model.Value(902).Updated, -1.0f);
+    EXPECT_EQ(model.Data().ExtraValues.at(static_cast<std::size_t>(FindParamDefPosition(902))).Value[0], 70.0f);
+    EXPECT_EQ(model.Data().UserInitPresent[0], 7);
+    EXPECT_EQ(model.Data().ProgramPresent[0].Frequency, 30.0f);
+    EXPECT_EQ(model.Data().ProgramUpdated[0].Direction, 255);
+    EXPECT_EQ(window->grid.Text(5, 1), QStringLiteral("50"));
+    EXPECT_EQ(window->grid.Text(6, 1), QString());
+
+    link.calls.clear();
+    BatchJob again = Job(ListKind::All);
+    RunBlockWrite(again);
+    EXPECT_EQ(link.calls.join(' '), QString());
+    EXPECT_FALSE(again.Written);
+}
+
+TEST_F(BatchRuns, PresentModeSendsThePresentValues)
+{
+    Fill(ListKind::All);
+    model.Value(5).Present = 5;
+    model.Value(5).Updated = 6;
+    BatchJob job = Job(ListKind::All);
+    job.UseUpdated = false;
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("W 5 5"));
+}
+
+// Pr.21 goes first; a failure there is listed only when the list does not show
+// Pr.21, otherwise only its second attempt at its place can be listed.
+TEST_F(BatchRuns, Pr21FirstIsListedOnceWhenItFails)
+{
+    struct Case {
+        std::initializer_list<std::int16_t> individual;  // empty: the all list
+        bool failOnce;
+        const char* calls;
+        std::size_t errors;
+    };
+    const Case cases[] = {
+        {{}, true, "W 21 1 W 21 1", 0},
+        {{}, false, "W 21 1 W 21 1", 1},
+        {{7}, false, "W 21 1 W 7 2", 1},
+        {{7}, true, "W 21 1 W 7 2", 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        link = RecordingLink{};
+        const bool all = c.individual.size() == 0;
+        if (!all) {
+            SetIndividual(c.individual);
+        }
+        Fill(all ? ListKind::All : ListKind::Individual1);
+        model.Value(21).Updated = 1;
+        model.Value(7).Updated = 2;
+        if (all) {
+            model.Value(7).Updated = -1;
+        }
+        link.failures[21] = 0x80010004u;
+        if (c.failOnce) {
+            link.failOnce[21] = true;
+        }
+        BatchJob job = Job(all ? ListKind::All : ListKind::Individual1);
+        RunBlockWrite(job);
+        EXPECT_EQ(link.calls.join(' '), QString::fromLatin1(c.calls));
+        ASSERT_EQ(results.WriteErrors.size(), c.errors) << c.calls;
+        if (c.errors == 1) {
+            EXPECT_EQ(results.WriteErrors[0].ParamNo, 21);
+            EXPECT_EQ(results.WriteErrors[0].Value, 1.0f);
+        }
+    }
+}
+
+TEST_F(BatchRuns, CancelStopsBeforeTheNextParameter)
+{
+    Fill(ListKind::All);
+    model.Value(7).Updated = 7;
+    BatchJob job = Job(ListKind::All);
+    frame.onEvents = [&job](int events) { job.Cancelled = events == 2; };
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QString());
+    EXPECT_FALSE(job.Written);
+    EXPECT_EQ(frame.progress, (std::vector<int>{0, 1}));
+}
+
+TEST_F(BatchRuns, BlockCheckListsMismatchesAndReadableFailures)
+{
+    Fill(ListKind::All);
+    model.Value(1).Present = 60;
+    model.Value(9).Present = 3;
+    link.values = {{1, 60}, {9, 4}, {5, 5}};
+    link.failures[7] = kResultTimeout;
+    link.group = model.Data().UserInitPresent;
+    struct Case {
+        const char* autoCheck;
+        std::vector<QString> rows;
+    };
+    const Case cases[] = {
+        {"1", {"7 Error NO.2001 Not setup", "9 4 3"}},
+        {"0",
+         {"5 5 Not setup", "6 0 Not setup", "7 Error NO.2001 Not setup", "8 0 Not setup", "9 4 3", "21 0 Not setup",
+          "79 0 Not setup", "240 0 Not setup", "902 0 Not setup", "906 0 Not setup"}},
+    };
+    for (const Case& c : cases) {
+        Settings().PrAutoCheck = QString::fromLatin1(c.autoCheck);
+        BatchJob job = Job(ListKind::All);
+        RunBlockCheck(job);
+        std::vector<QString> rows;
+        for (const CheckError& e : results.CheckErrors) {
+            rows.push_back(QStringLiteral("%1 %2 %3").arg(e.ParamNo).arg(e.DriveText, e.PcText));
+        }
+        EXPECT_EQ(rows, c.rows) << c.autoCheck;
+    }
+}
+
+TEST_F(BatchRuns, BlockReadStopsAtAReadableTimeOut)
+{
+    Fill(ListKind::All);
+    link.failures[5] = 0x80010004u;
+    link.failures[8] = kResultTimeout;
+    BatchJob job = Job(ListKind::All);
+    RunBlockRead(job);
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("R 160 R 1 R 5 R 6 R 7 R 8"));
+    ASSERT_EQ(results.ReadErrors.size(), 2u);
+    EXPECT_EQ(results.ReadErrors[1].ParamNo, 8);
+    EXPECT_EQ(results.ReadErrors[1].ErrorNo, kResultTimeout);
+    EXPECT_TRUE(job.Cancelled);
+    EXPECT_FALSE(job.UserCancelled);
+    EXPECT_EQ(model.Value(5).Present, -1.0f);
+}
+
+TEST_F(BatchRuns, TheChangeListHoldsWhatDiffersFromTheFactorySetting)
+{
+    model.Value(1).Present = 60;
+    model.Value(5).Present = 5;
+    model.Value(900).Present = 5;
+    model.Value(201).Present = 1;
+    const auto rows = [](int kind) {
+        QStringList texts;
+        for (const ChangeRow& r : BuildChangeList(kind, 0).value_or(std::vector<ChangeRow>{})) {
+            texts << QStringList{r.NoText, r.FactoryText, r.PresentText}.join(' ');
+        }
+        return texts.join('|');
+    };
+    EXPECT_EQ(rows(1), QStringLiteral("1 120 60|201 0 1|900 0 5"));
+    EXPECT_EQ(rows(2), rows(1));
+    SetIndividual({5, 1});
+    EXPECT_EQ(rows(3), QStringLiteral("1 120 60"));
+    EXPECT_EQ(rows(5), QString());
+
+    BoxRecorder boxes;
+    SystemData().CurrentStation = 7;
+    EXPECT_FALSE(BuildChangeList(1, 0).has_value());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, LoadText(1247));
+}
+
+}  // namespace
