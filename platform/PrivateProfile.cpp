@@ -4,6 +4,8 @@
 #include "platform/CodePage.h"
 #include "platform/ProfileSection.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -125,6 +127,11 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path, int codePage)
 {
+    // A file marked read-only is left as it is, also for a user who could replace it.
+    struct stat mode {};
+    if (stat(path.c_str(), &mode) == 0 && (mode.st_mode & 0222) == 0) {
+        return false;
+    }
     std::string text;
     if (auto existing = ReadAll(path)) {
         text = std::move(*existing);

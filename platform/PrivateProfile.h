@@ -21,7 +21,7 @@ namespace platform {
 // Sets `key` in `section` to `value`, creating the file, the section or the key
 // as needed. Every other line stays as it was; new lines end in CR LF. The file is
 // replaced through a temporary file, so a failed write leaves it whole.
-// Returns false when the file could not be read or written.
+// Returns false when the file could not be read or written, or is marked read-only.
 [[nodiscard]] bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                              const std::string& path, int codePage);
 

@@ -41,6 +41,11 @@ struct SystemDataState {
     QString CurrentSystemFile;
     // -1 when the PC-side data changed since the last save.
     int ListModified = 0;
+    // By station number: the parameter-list file last taken into or saved from a list
+    // of that station ("" none); list windows show it instead of the system file.
+    std::array<QString, kStationCount> ListFilePaths;
+    // The file name without folder chosen in the last Save dialog of a list window.
+    QString SavedFileTitle;
     // The capacity in kW of the model being chosen; set before FindModelFile.
     float SelectedCapacity = -1.0f;
 

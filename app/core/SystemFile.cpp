@@ -280,6 +280,7 @@ bool ReadSystemFile(const QString& path)
     SystemData().BasicEdit.assign(SystemData().StationParams.size(), BasicSetting());
     SystemData().SensorEdit.assign(SystemData().StationParams.size(), SensorSetting());
     SystemData().CurrentSystemFile = path;
+    SystemData().ListModified = 0;
     emit SystemData().Changes->StationTableChanged();
     if (!leftOut.isEmpty()) {
         ShowSystemMessage(1000, LoadText(1245) + QStringLiteral("\r\n") + LoadText(8) + QStringLiteral(" : ") +

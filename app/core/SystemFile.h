@@ -12,7 +12,8 @@
 // header announces or larger than the format allows); the system data is then
 // unchanged. Only the header and the records it announces are read.
 // Stations whose model is not installed are left out (their records skipped) and
-// named in a message. A loaded file announces the station-table change.
+// named in a message. A loaded file is the saved state (ListModified 0) and
+// announces the station-table change.
 bool ReadSystemFile(const QString& path);
 
 // Saves the system data; `oldFormat` 1 writes the old format (no further values),

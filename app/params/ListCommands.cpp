@@ -1,6 +1,7 @@
 #include "app/params/ListCommands.h"
 
 #include "app/core/MessageCatalogue.h"
+#include "app/core/SaveAnswers.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
@@ -23,7 +24,6 @@ constexpr int kAnswerOk = 1;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 constexpr int kAnswerCancel = 2;
-constexpr int kSaveCancelled = 32755;
 constexpr int kInitCancelled = 3;
 
 bool Offline()
@@ -130,12 +130,12 @@ bool ConfirmCloseModified(const QString& caption, const std::function<int()>& sa
     }
     switch (ShowMessage(kSaveQuestion, caption)) {
     case kAnswerYes:
-        // Closed only when the file was written: a cancelled dialog (32755) or a
-        // failed write (0 with the file not saved, ListModified still set) keeps it.
+        // Closed only when the file was written: a cancelled dialog, a failed write, or
+        // values still unsaved keep it.
         if (!save) {
             return true;
         }
-        return save() == kSaveCancelled || SystemData().ListModified == -1;
+        return save() != kFileSaved || SystemData().ListModified == -1;
     case kAnswerNo:
         return false;
     case kAnswerCancel:

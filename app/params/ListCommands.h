@@ -18,5 +18,5 @@ void OpenSpecialParamDialog(ListWindow& window, int paramNo);
 // True: keep the window open (the user cancelled, or the changes could not be saved).
 [[nodiscard]] bool ConfirmCloseModified(ListWindow& window);
 // The same question for a window captioned `caption` that saves through `save`
-// (32755 when its file dialog was cancelled; none: the window stays).
+// (answering kFileSaved, kFileSaveCancelled or kFileSaveFailed; none: the window stays).
 [[nodiscard]] bool ConfirmCloseModified(const QString& caption, const std::function<int()>& save);

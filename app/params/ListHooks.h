@@ -32,7 +32,7 @@ struct BatchAnswer {
 };
 
 struct ListHooks {
-    // File > Save for the window: 32755 when the user cancelled the file dialog, 0 otherwise.
+    // File > Save for the window: kFileSaved, kFileSaveCancelled or kFileSaveFailed (SaveAnswers.h).
     std::function<int(ListWindow&)> FileSave;
     // Shows the wait window of a clear kind (0 to 2) and takes it away again.
     std::function<void(int)> WaitShow;

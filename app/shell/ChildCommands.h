@@ -26,6 +26,9 @@ public:
     virtual void SetSystemReadEnabled(bool) {}
     // The current station changed while this window is active.
     virtual void FollowStation() {}
+    // System settings: File > Open read a system file; the grids, the New and Confirmed
+    // buttons and the focus follow it.
+    virtual void SystemFileLoaded() {}
 };
 
 // Makes the calls `calls` asks for, in the order the command state sets them.

@@ -9,6 +9,7 @@
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildCommands.h"
+#include "app/shell/ChildFiles.h"
 #include "app/shell/CommandState.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
@@ -54,7 +55,10 @@ struct ChildWindowHost::Child {
     QWidget* Widget = nullptr;
     ListWindow* List = nullptr;
     ChildCommands* Commands = nullptr;
+    ChildFiles* Files = nullptr;
     std::unique_ptr<ChildCommands> Adapter;
+    // A window without files of its own: asked to read or write one, it reports that it cannot.
+    std::unique_ptr<ChildFiles> FilesAdapter;
 };
 
 ChildWindowHost::ChildWindowHost(QMdiArea& area, ShellControls& controls) : area_(area), controls_(controls)
@@ -104,6 +108,13 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;
         child->Commands = placeholder;
+        child->Files = placeholder;
+    }
+    if (child->Files == nullptr) {
+        // The system file is read and written by the shell; the list files' writers
+        // are not installed yet.
+        child->FilesAdapter = std::make_unique<ChildFiles>();
+        child->Files = child->FilesAdapter.get();
     }
     return child;
 }
@@ -209,10 +220,46 @@ ChildCommands* ChildWindowHost::ActiveCommands() const
     return child ? child->Commands : nullptr;
 }
 
-QWidget* ChildWindowHost::WindowOf(int kind) const
+ChildFiles* ChildWindowHost::ActiveFiles() const
+{
+    const Child* child = Active();
+    return child ? child->Files : nullptr;
+}
+
+ChildWindowHost::Child* ChildWindowHost::FindKind(int kind) const
 {
     const auto it = std::find_if(children_.begin(), children_.end(), [kind](const auto& c) { return c->Kind == kind; });
-    return it == children_.end() ? nullptr : (*it)->Widget;
+    return it == children_.end() ? nullptr : it->get();
+}
+
+QWidget* ChildWindowHost::WindowOf(int kind) const
+{
+    const Child* child = FindKind(kind);
+    return child ? child->Widget : nullptr;
+}
+
+ChildCommands* ChildWindowHost::CommandsOf(int kind) const
+{
+    const Child* child = FindKind(kind);
+    return child ? child->Commands : nullptr;
+}
+
+ChildFiles* ChildWindowHost::FilesOf(int kind) const
+{
+    const Child* child = FindKind(kind);
+    return child ? child->Files : nullptr;
+}
+
+int ChildWindowHost::KindOf(const ListWindow& list) const
+{
+    const auto it =
+        std::find_if(children_.begin(), children_.end(), [&list](const auto& c) { return c->List == &list; });
+    return it == children_.end() ? -1 : (*it)->Kind;
+}
+
+bool ChildWindowHost::AnyListOpen() const
+{
+    return std::any_of(children_.begin(), children_.end(), [](const auto& c) { return c->List != nullptr; });
 }
 
 void ChildWindowHost::UpdateCommandState()

@@ -12,6 +12,7 @@
 
 struct BasicSettingsHooks;
 class ChildCommands;
+class ChildFiles;
 class ListWindow;
 class QMdiArea;
 class QMdiSubWindow;
@@ -31,8 +32,15 @@ public:
     [[nodiscard]] QWidget* ActiveWidget() const;
     [[nodiscard]] ListWindow* ActiveList() const;
     [[nodiscard]] ChildCommands* ActiveCommands() const;
-    // The open window of a kind, or null.
+    [[nodiscard]] ChildFiles* ActiveFiles() const;
+    // The open window of a kind, its own calls and its files, or null.
     [[nodiscard]] QWidget* WindowOf(int kind) const;
+    [[nodiscard]] ChildCommands* CommandsOf(int kind) const;
+    [[nodiscard]] ChildFiles* FilesOf(int kind) const;
+    // The kind of an open list window, -1 when it is none of the children.
+    [[nodiscard]] int KindOf(const ListWindow& list) const;
+    // True while a window that asks about its unsaved values when it closes is open.
+    [[nodiscard]] bool AnyListOpen() const;
     [[nodiscard]] int Count() const { return static_cast<int>(children_.size()); }
 
     // The shared controls set for the active child window (nothing without one).
@@ -48,6 +56,7 @@ private:
     struct Child;
 
     [[nodiscard]] Child* Find(const QMdiSubWindow* sub) const;
+    [[nodiscard]] Child* FindKind(int kind) const;
     [[nodiscard]] Child* Active() const;
     [[nodiscard]] std::unique_ptr<Child> Create(int kind);
     // What the Basic Settings 1 window asks of the main window.

@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 QMenu* AddMenu(QMenuBar& bar, int text, const char* name)
@@ -29,11 +32,10 @@ QAction* AddItem(QMenu& menu, int text, const char* name)
     return item;
 }
 
-// The two formats of a save command.
-void AddFormats(QMenu& menu, const char* newName, const char* oldName)
+// The two formats of a save command: new (Ver3) and old (Ver1,2).
+std::pair<QAction*, QAction*> AddFormats(QMenu& menu, const char* newName, const char* oldName)
 {
-    AddItem(menu, 61, newName);
-    AddItem(menu, 69, oldName);
+    return {AddItem(menu, 61, newName), AddItem(menu, 69, oldName)};
 }
 
 }  // namespace
@@ -43,12 +45,13 @@ MainMenus BuildMainMenus(QMenuBar& bar)
     MainMenus m;
     m.File = AddMenu(bar, 9, "mnuFile");
     m.Open = AddItem(*m.File, 10, "mnuFileOpen");
+    m.Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     m.Close = AddItem(*m.File, 11, "mnuFileClose");
     m.File->addSeparator();
     m.Save = AddSubMenu(*m.File, 60, "mnuFileSave");
-    AddFormats(*m.Save, "mnuFileSaveNew", "mnuFileSaveOld");
+    std::tie(m.SaveNew, m.SaveOld) = AddFormats(*m.Save, "mnuFileSaveNew", "mnuFileSaveOld");
     m.SaveAs = AddSubMenu(*m.File, 12, "mnuFileSaveAs");
-    AddFormats(*m.SaveAs, "mnuFileSaveAsNew", "mnuFileSaveAsOld");
+    std::tie(m.SaveAsNew, m.SaveAsOld) = AddFormats(*m.SaveAs, "mnuFileSaveAsNew", "mnuFileSaveAsOld");
     m.Print = AddItem(*m.File, 13, "mnuFilePrint");
     m.Print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m.Exit = AddItem(*m.File, 14, "mnuFileExit");

@@ -11,7 +11,11 @@ struct MainMenus {
     QAction* Open = nullptr;
     QAction* Close = nullptr;
     QMenu* Save = nullptr;
+    QAction* SaveNew = nullptr;
+    QAction* SaveOld = nullptr;
     QMenu* SaveAs = nullptr;
+    QAction* SaveAsNew = nullptr;
+    QAction* SaveAsOld = nullptr;
     QAction* Print = nullptr;
     QAction* Exit = nullptr;
     QMenu* Settings = nullptr;

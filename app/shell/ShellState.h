@@ -1,7 +1,7 @@
 // The main window's program state: the ready flag its commands test, whether the
 // station table holds a system, what the trace and analyzer windows hold, and the
-// files the monitor and alarm windows last used, and the texts and cancel flag of the
-// printing. One record, reached through Shell().
+// files the monitor, alarm, trace and analyzer windows last used, and the texts and
+// cancel flag of the printing. One record, reached through Shell().
 #pragma once
 
 #include <QString>
@@ -18,6 +18,10 @@ struct ShellStateRecord {
     QString CurrentMeterFile;
     QString CurrentOscilloFile;
     QString CurrentAlarmFile;
+    // Kept until the program ends: the file last opened or saved in the trace and
+    // analyzer windows.
+    QString CurrentTraceFile;
+    QString CurrentAnalyzerFile;
     // The page header's file-name line and comment (CR LF between its lines), kept
     // from one print command to the next.
     QString PrintFileName;

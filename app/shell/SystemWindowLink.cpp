@@ -32,6 +32,17 @@ void SystemWindowLink::SetSystemReadEnabled(bool enabled)
     }
 }
 
+void SystemWindowLink::SystemFileLoaded()
+{
+    if (window_ == nullptr) {
+        return;
+    }
+    window_->LoadSystemGrid();
+    window_->FocusGridFrom(SysEditButton::Confirmed);
+    window_->EnableButton(SysEditButton::New, true);
+    window_->EnableButton(SysEditButton::Confirmed, false);
+}
+
 bool SystemWindowLink::Online()
 {
     return LinkSession().OnlineFlag == -1;

@@ -23,6 +23,7 @@ public:
 
     // ChildCommands
     void SetSystemReadEnabled(bool enabled) override;
+    void SystemFileLoaded() override;
 
     // SystemWindowHost
     [[nodiscard]] bool OtherWindowsOpen() override { return otherWindows_(); }

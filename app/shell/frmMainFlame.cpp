@@ -28,16 +28,19 @@
 #include "app/params/ParamRecord.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
+#include "app/shell/ChildCommands.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/CommandState.h"
 #include "app/shell/LineRules.h"
 #include "app/shell/MainKeys.h"
+#include "app/shell/MainMenuCommands.h"
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/OnlineProgress.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/StationSelection.h"
 #include "app/shell/UiFont.h"
+#include "app/shell/frmWait.h"
 #include "app/system/SystemConfig.h"
 #include "app/transfer/BatchMembers.h"
 #include "app/transfer/SystemReadWindow.h"
@@ -150,7 +153,7 @@ void frmMainFlame::Load()
     menus_.Close->setEnabled(true);
     EnableLineMenus(false);
     ConnectControls();
-    ConnectMenus();
+    menuCommands_ = new MainMenuCommands(*this, hooks_.PrintActiveWindow, hooks_.CopyFromFile);
     LoadSystemFile();
     ApplyUiFont(*this);
     LayoutMainStrips(strips_, *central);
@@ -233,38 +236,6 @@ void frmMainFlame::ConnectControls()
     strips_.SettingPanel->installEventFilter(this);
 }
 
-void frmMainFlame::ConnectMenus()
-{
-    const std::pair<QAction*, int> windows[] = {
-        {menus_.SystemSettings, 0},    {menus_.AllList, 1},
-        {menus_.FunctionalList, 2},    {menus_.UserGroup1, 3},
-        {menus_.UserGroup2, 4},        {menus_.BasicSettings, 5},
-        {menus_.DataDisplay, 7},       {menus_.MeterDisplay, 8},
-        {menus_.Oscilloscope, 9},      {menus_.AlarmHistory, 10},
-        {menus_.VfdStatus, 11},        {menus_.DiagnosisAlarm, 12},
-        {menus_.DiagnosisNoAlarm, 13}, {menus_.TestRun, 14},
-        {menus_.AutoTuning, 15},       {menus_.Trace, 16},
-        {menus_.Analyzer, 19},
-    };
-    for (const auto& [item, kind] : windows) {
-        connect(item, &QAction::triggered, this, [this, kind = kind] {
-            if (Shell().UiReady != 0) {
-                OpenChild(kind);
-            }
-        });
-    }
-    connect(menus_.Print, &QAction::triggered, this, [this] {
-        if (QWidget* active = host_->ActiveWidget();
-            active != nullptr && Shell().UiReady != 0 && hooks_.PrintActiveWindow) {
-            hooks_.PrintActiveWindow(*active);
-        }
-    });
-    connect(menus_.Exit, &QAction::triggered, this, &QWidget::close);
-    connect(menus_.CommSettings, &QAction::triggered, this, &frmMainFlame::ShowCommSettingsDialog);
-    connect(menus_.Cascade, &QAction::triggered, mdiArea_, &QMdiArea::cascadeSubWindows);
-    connect(menus_.Tile, &QAction::triggered, mdiArea_, &QMdiArea::tileSubWindows);
-}
-
 void frmMainFlame::LoadSystemFile()
 {
     const QString path =
@@ -280,16 +251,30 @@ void frmMainFlame::LoadSystemFile()
         ClearSystemData();
         return;
     }
+    ShowLoadedSystem();
+}
+
+void frmMainFlame::ShowLoadedSystem()
+{
     BuildConfiguredStationList();
-    ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, true);
-    menus_.Parameter->menuAction()->setEnabled(true);
     const QString first = SystemData().ConfiguredStations.front();
     SelectCurrentStation(first.toInt());
     strips_.StationBox->setText(first);
     const bool several = SystemData().ConfiguredCount > 1;
     strips_.StationSpin->setEnabled(several);
     strips_.StationBox->setEnabled(several);
+    if (LinkSession().OnlineFlag == -1) {
+        EnableLineMenus(true);
+    }
+    menus_.Parameter->menuAction()->setEnabled(true);
+    ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, true);
+    if (ChildCommands* system = host_->CommandsOf(kSystemSettingsKind)) {
+        system->SystemFileLoaded();
+    }
     Shell().SystemLoaded = -1;
+    if (QWidget* system = host_->WindowOf(kSystemSettingsKind)) {
+        system->setWindowTitle(strips_.TitleBar->text() + QLatin1Char(' ') + SystemData().CurrentSystemFile);
+    }
 }
 
 void frmMainFlame::OpenChild(int kind)
@@ -702,6 +687,8 @@ ListHooks frmMainFlame::Hooks()
 {
     ListHooks hooks = TransferHooks();
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
+    hooks.FileSave = [this](ListWindow& list) { return menuCommands_->SaveList(list); };
+    hooks.WaitShow = frmWait::waitshow;
     return hooks;
 }
 
@@ -774,6 +761,11 @@ void frmMainFlame::resizeEvent(QResizeEvent* event)
 
 void frmMainFlame::closeEvent(QCloseEvent* event)
 {
+    // Unsaved system data that no list window will ask about is asked about here.
+    if (!menuCommands_->MayExit()) {
+        event->ignore();
+        return;
+    }
     // No drive started from the PC is left running: its stop goes out while the line is open.
     (void)StopDriveRuns();
     mdiArea_->closeAllSubWindows();

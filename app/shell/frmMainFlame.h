@@ -6,6 +6,7 @@
 
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/params/SettingPanel.h"
+#include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
 #include "app/shell/MainStrips.h"
 #include "app/shell/ShellControls.h"
@@ -18,6 +19,7 @@
 class ChildWindowHost;
 class LineControlSequence;
 class ListWindow;
+class MainMenuCommands;
 class MainPollingHost;
 class OnlineProgress;
 class QLabel;
@@ -36,18 +38,24 @@ struct MainWindowHooks {
     std::function<void(QWidget& window)> PrintActiveWindow;
 };
 
-class frmMainFlame : public QMainWindow, public ShortcutHost, public SettingPanel, public ShellControls {
+class frmMainFlame : public QMainWindow,
+                     public ShortcutHost,
+                     public SettingPanel,
+                     public ShellControls,
+                     public MainMenuHost {
 public:
     explicit frmMainFlame(QWidget* parent = nullptr, MainWindowHooks hooks = {});
     ~frmMainFlame() override;
 
-    [[nodiscard]] QMdiArea* MdiArea() const { return mdiArea_; }
+    [[nodiscard]] QMdiArea* MdiArea() const override { return mdiArea_; }
     [[nodiscard]] QLabel* DriveModeLabel() const { return strips_.ModeLabel; }
     [[nodiscard]] const QString& DriveModeTag() const { return modeTag_; }
     [[nodiscard]] QTimer* ErrCheckTimer() const { return tmrErrCheck_; }
     [[nodiscard]] const MainStrips& Strips() const { return strips_; }
-    [[nodiscard]] const MainMenus& Menus() const { return menus_; }
-    [[nodiscard]] ChildWindowHost& Children() const { return *host_; }
+    [[nodiscard]] const MainMenus& Menus() const override { return menus_; }
+    [[nodiscard]] ChildWindowHost& Children() const override { return *host_; }
+    [[nodiscard]] QWidget& Frame() override { return *this; }
+    [[nodiscard]] MainMenuCommands& MenuCommands() const { return *menuCommands_; }
 
     // Shows the window maximised over the screen's available area.
     void ShowMaximized();
@@ -58,7 +66,12 @@ public:
     // Sets the current station's operation mode: 0 EXT, 1 PU, 2 LNK.
     void ChangeDrvMode(int mode) override;
     // The System menu's communication settings: the dialog, with this window disabled until it closes.
-    void ShowCommSettingsDialog();
+    void ShowCommSettingsDialog() override;
+    // Shows the child window of `kind` (opening it when it is not open) and activates it.
+    void OpenChild(int kind) override;
+    // After a system file was read: the configured stations, the first one current, the
+    // station box and spin, the menus and the system settings window follow.
+    void ShowLoadedSystem() override;
     // Ctrl+Shift+F2: the debug window, modally.
     void ShowDebugWindow() override;
     // A spin arrow: up to the next configured station, down to the previous one.
@@ -104,7 +117,6 @@ private:
     void Load();
     void SetBarCaptions();
     void ConnectControls();
-    void ConnectMenus();
     void LoadSystemFile();
     void ShowLineButton(bool online);
     // The window after a switch: button, mode label and buttons, command state.
@@ -114,7 +126,6 @@ private:
     void EnableLineMenus(bool enabled);
     // Sends the stop of every drive run started from the PC; false when one failed (it was reported).
     bool StopDriveRuns();
-    void OpenChild(int kind);
     void FocusActiveChild();
     void ParamNoLeft();
     void SetValueKeyReleased(int keyCode);
@@ -123,6 +134,7 @@ private:
     QMdiArea* mdiArea_ = nullptr;
     MainStrips strips_;
     MainMenus menus_;
+    MainMenuCommands* menuCommands_ = nullptr;
     QTimer* tmrErrCheck_ = nullptr;
     MainPollingHost* pollingHost_ = nullptr;
     std::unique_ptr<ChildWindowHost> host_;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
 constexpr int kWest = platform::kCodePageWestern;
@@ -114,6 +116,17 @@ TEST(PrivateProfile, WriteIntoMissingFolderFailsAndReportsIt)
 {
     TempDir dir;
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "C", dir.File("no/such/file.ini"), kWest));
+}
+
+TEST(PrivateProfile, AFileMarkedReadOnlyIsLeftAsItIs)
+{
+    TempDir dir;
+    dir.Write("r.ini", "[A]\r\nB=old\r\n");
+    ASSERT_EQ(chmod(dir.File("r.ini").c_str(), 0444), 0);
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "new", dir.File("r.ini"), kWest));
+    EXPECT_EQ(dir.Read("r.ini"), "[A]\r\nB=old\r\n");
+    chmod(dir.File("r.ini").c_str(), 0644);
+    EXPECT_TRUE(WritePrivateProfileString("A", "B", "new", dir.File("r.ini"), kWest));
 }
 
 }  // namespace

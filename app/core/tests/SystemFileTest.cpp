@@ -281,6 +281,13 @@ TEST_F(SystemFileTest, BrokenModelFileKeepsTheStoredValues)
     EXPECT_EQ(Save(0), original);
 }
 
+TEST_F(SystemFileTest, ALoadedFileIsTheSavedState)
+{
+    SystemData().ListModified = -1;
+    ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));
+    EXPECT_EQ(SystemData().ListModified, 0);
+}
+
 TEST_F(SystemFileTest, FailedSaveIsReportedAndLeavesTheOldFile)
 {
     ASSERT_TRUE(Load(TwoStations("Ver3.0E ", true)));

@@ -7,14 +7,24 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+bool FirstStartMaximised(QSize pixels)
+{
+    return PixelsToTwips(pixels.width()) <= 9600 && PixelsToTwips(pixels.height()) <= 7200;
+}
+
+QSize FirstStartSize()
+{
+    return {TwipsToPixels(9720), TwipsToPixels(7320)};
+}
+
 void SizeFirstStartScreen(QDialog& screen)
 {
     const QScreen* s = QGuiApplication::primaryScreen();
     const QSize area = s ? s->geometry().size() : QSize(1024, 768);
-    if (PixelsToTwips(area.width()) <= 9600 && PixelsToTwips(area.height()) <= 7200) {
+    if (FirstStartMaximised(area)) {
         screen.setWindowState(Qt::WindowMaximized);
     } else {
-        screen.resize(TwipsToPixels(9720), TwipsToPixels(7320));
+        screen.resize(FirstStartSize());
     }
     CenterForm(screen);
 }

@@ -2,15 +2,48 @@
 
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
+#include "app/core/SettingsWrite.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/FirstStartScreen.h"
+#include "platform/Units.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
+
+// The heading band: the program name in white over its black shadow, 55 twips
+// further right and 40 twips lower.
+QWidget* HeadingBand(QWidget& parent)
+{
+    auto* band = new QWidget(&parent);
+    band->setObjectName(QStringLiteral("picHeading"));
+    band->setAutoFillBackground(true);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, QColor(0x30, 0x60, 0xa0));
+    band->setPalette(palette);
+    const QPoint origin(TwipsToPixels(120), TwipsToPixels(90));
+    const QPoint shadow(TwipsToPixels(55), TwipsToPixels(40));
+    const std::pair<const char*, QPoint> names[] = {{"black", origin + shadow}, {"white", origin}};
+    int index = 1;
+    for (const auto& [colour, at] : names) {
+        auto* name = new QLabel(LoadText(100), band);
+        name->setObjectName(QStringLiteral("lblInvsName%1").arg(index--));
+        QFont big = name->font();
+        big.setPointSize(big.pointSize() * 2);
+        big.setBold(true);
+        name->setFont(big);
+        name->setStyleSheet(QStringLiteral("color:%1; background:transparent;").arg(QString::fromLatin1(colour)));
+        name->adjustSize();
+        name->move(at);
+    }
+    band->setFixedHeight(origin.y() * 2 + band->findChild<QLabel*>()->height() + shadow.y());
+    return band;
+}
 
 QString TwoLines(int n)
 {
@@ -24,13 +57,7 @@ frmInshal1::frmInshal1(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmInshal1"));
     setWindowTitle(LoadText(100));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(LoadText(100), this);
-    QFont big = heading->font();
-    big.setPointSize(big.pointSize() * 2);
-    big.setBold(true);
-    heading->setFont(big);
-    heading->setStyleSheet(QStringLiteral("background:#203050; color:white; padding:8px;"));
-    layout->addWidget(heading);
+    layout->addWidget(HeadingBand(*this));
     for (int n : {101, 102, 103}) {
         layout->addWidget(new QLabel(TwoLines(n), this));
     }
@@ -52,10 +79,10 @@ frmInshal1::frmInshal1(QWidget* parent) : QDialog(parent)
 
 void frmInshal1::OkClicked()
 {
+    // A write that fails is reported; the screens then come again at the next start.
     if (sschkHihyouji_->isChecked()) {
         Settings().InitialForm = QStringLiteral("1");
-        (void)IniWrite(Settings().SettingsFile, QString::fromLatin1(kSectionUserSet), QStringLiteral("InitialForm"),
-                       Settings().InitialForm);
+        (void)WriteSetting(kSectionUserSet, "InitialForm", Settings().InitialForm);
     }
     accept();
 }

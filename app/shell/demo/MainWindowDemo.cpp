@@ -1,18 +1,29 @@
 // The main window as the program starts it, without the splash and the first-start
 // screens, for looking at it (and taking its picture):
 //   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online] [--open=KIND] [--edit]
+//                    [--show=WINDOW]
 // --online: after the start the window goes ONLINE and opens the all list.
 // --open=KIND: after the start the child window of that kind opens (2 the functional list, ...).
 // --edit: then the Edit button (the individual list editor of an individual list).
+// --show=WINDOW: over the main window, one of splash, inshal1, inshal2, kankyou,
+// version, or filemenu (the File menu opened with no child window).
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
+#include "app/core/widgets/frmInshal1.h"
+#include "app/core/widgets/frmInshal2.h"
+#include "app/core/widgets/frmStarting.h"
 #include "app/link/ProtocolSection.h"
 #include "app/link/ResultTexts.h"
 #include "app/shell/ChildWindowHost.h"
+#include "app/shell/MainMenus.h"
 #include "app/shell/frmMainFlame.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <memory>
@@ -21,7 +32,10 @@ namespace {
 
 class DemoHost : public StartupHost {
 public:
-    DemoHost(bool online, int open, bool edit) : online_(online), open_(open), edit_(edit) {}
+    DemoHost(bool online, int open, bool edit, QString show)
+        : online_(online), open_(open), edit_(edit), show_(std::move(show))
+    {
+    }
 
     [[nodiscard]] bool PrevInstance() override { return false; }
     void ShowSplash() override {}
@@ -46,12 +60,33 @@ public:
                 }
             });
         }
+        QTimer::singleShot(500, window_.get(), [this] { Show(); });
     }
 
 private:
+    void Show()
+    {
+        const MainMenus& m = window_->Menus();
+        if (show_ == QLatin1String("splash")) {
+            ::ShowSplash();
+        } else if (show_ == QLatin1String("inshal1")) {
+            (new frmInshal1(window_.get()))->show();
+        } else if (show_ == QLatin1String("inshal2")) {
+            (new frmInshal2(window_.get()))->show();
+        } else if (show_ == QLatin1String("kankyou")) {
+            m.EnvironmentSettings->trigger();
+        } else if (show_ == QLatin1String("version")) {
+            m.About->trigger();
+        } else if (show_ == QLatin1String("filemenu")) {
+            window_->MdiArea()->closeAllSubWindows();
+            window_->menuBar()->setActiveAction(m.File->menuAction());
+        }
+    }
+
     bool online_;
     int open_;
     bool edit_;
+    QString show_;
     std::unique_ptr<frmMainFlame> window_;
 };
 
@@ -68,11 +103,16 @@ int main(int argc, char* argv[])
         open = a.mid(7).toInt();
         arguments.removeAll(a);
     }
+    QString show;
+    for (const QString& a : arguments.filter(QStringLiteral("--show="))) {
+        show = a.mid(7);
+        arguments.removeAll(a);
+    }
     Settings().CommandLineArgs = arguments;
     Settings().UiFontName = QApplication::font().family();
     InstallMessageBoxes();
     InstallDriveLink();
-    DemoHost host(online, open, edit);
+    DemoHost host(online, open, edit, show);
     if (int code = Main(host); code != 0) {
         return code;
     }

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: its three ways to start, the command
 // state of its child windows, the station selection, the command bar, the setting
 // area and its own keys.
+#include "MainWindowFixture.h"
 #include "app/shell/frmMainFlame.h"
 #include "app/views/frmAutoSet1.h"
 
@@ -40,69 +41,7 @@
 
 namespace {
 
-class MainWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        model.Configure();
-        Settings().CommandLineArgs.clear();
-        Settings().DefaultSysFile.clear();
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Settings().CommandLineArgs.clear();
-        Params().ListBusy = 0;
-        ResetShell();
-        ClearOpenKinds();
-    }
-
-    // A system file with the fixture's model at each of `stations`; its path.
-    QString WriteSystem(const std::vector<int>& stations)
-    {
-        const StationInfo configured = SystemData().StationTable.Station[0];
-        SystemData().StationTable = SystemHeader();
-        for (int n : stations) {
-            SystemData().StationTable.Station[static_cast<std::size_t>(n)] = configured;
-        }
-        BuildConfiguredStationList();
-        BuildStationParamData(SystemData().ConfiguredCount);
-        const QString path = QString::fromStdString(dir.File("plant.dsf"));
-        EXPECT_TRUE(WriteSystemFile(path, 0));
-        return path;
-    }
-
-    // Starts the main window with `arguments` on its command line, shown and active.
-    std::unique_ptr<frmMainFlame> Start(const QStringList& arguments = {}, MainWindowHooks hooks = {})
-    {
-        Settings().CommandLineArgs = arguments;
-        auto window = std::make_unique<frmMainFlame>(nullptr, std::move(hooks));
-        window->resize(1000, 700);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return window;
-    }
-
-    // Opens a child window; the main window is the active one again afterwards.
-    static QMdiSubWindow* OpenChild(frmMainFlame& window, int kind)
-    {
-        QMdiSubWindow* sub = window.Children().Open(kind);
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        return sub;
-    }
-
-    static bool Focused(const QWidget* inside)
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus != nullptr && (focus == inside || inside->isAncestorOf(focus));
-    }
-
-    ListModelFixture model;
-    BoxRecorder boxes;
-    TempDir dir;
-};
+using MainWindow = MainWindowFixture;
 
 TEST_F(MainWindow, StartsWithoutAFileOfflineWithTheSystemSettingsOpen)
 {

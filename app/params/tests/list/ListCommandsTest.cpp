@@ -291,6 +291,7 @@ TEST_F(ListCommandsTest, TheCloseQuestionKeepsAWindowWhoseChangesAreNotSaved)
     const Case cases[] = {
         {"yes, saved", 6, 0, true, false},
         {"yes, write failed", 6, 0, false, true},
+        {"yes, failure answered", 6, -1, false, true},
         {"yes, dialog cancelled", 6, 32755, false, true},
         {"no", 7, 0, false, false},
         {"cancel", 2, 0, false, true},
