@@ -41,10 +41,14 @@ frmInshal2::frmInshal2(QWidget* parent) : QDialog(parent)
             auto* panel = new QLabel(LoadText(kRows[row][col]), this);
             panel->setFrameShape(QFrame::Panel);
             panel->setFrameShadow(col == 0 ? QFrame::Raised : QFrame::Sunken);
+            panel->setWordWrap(true);
             grid->addWidget(panel, row, col);
         }
     }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
+    layout->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     const int captions[4] = {1, 14, 7, 152};

@@ -79,7 +79,8 @@ void ShowSplash()
     if (splash) {
         return;
     }
-    splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    splash = new QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                      Qt::WindowDoesNotAcceptFocus);
     splash->setObjectName(QStringLiteral("frmStarting"));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->setStyleSheet(QStringLiteral("QWidget#frmStarting { background:black; }"));
@@ -99,7 +100,8 @@ void ShowSplash()
         bottom -= line->height();
         line->move(line->x(), bottom);
     }
-    splash->setEnabled(false);
+    // It takes no input; disabling it instead would grey its picture and lines.
+    splash->setAttribute(Qt::WA_TransparentForMouseEvents);
     splash->show();
     splash->raise();
     splash->repaint();

@@ -57,7 +57,8 @@ TEST_F(StartScreens, TheSplashIsItsPictureWithThreeWhiteLinesStackedAtTheBottom)
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FALSE(splash->isEnabled());
+    EXPECT_TRUE(splash->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     const auto* picture = splash->findChild<QLabel*>(QStringLiteral("imgStart"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(splash->size(), picture->pixmap().size());
