@@ -1,12 +1,13 @@
 #include "editor/GridPrintPlan.h"
 
 #include "editor/EditorTexts.h"
+#include "grid/HeaderCodes.h"
 
 #include <algorithm>
 
 QString GridPrintHeader(const QString& caption)
 {
-    return QStringLiteral("/l") + EditorText(202) + caption + QStringLiteral("/n");
+    return QStringLiteral("/l") + EditorText(202) + HeaderLiteral(caption) + QStringLiteral("/n");
 }
 
 QString GridPrintFooter()

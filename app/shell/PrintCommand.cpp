@@ -20,6 +20,7 @@
 #include "app/shell/frmPrintForm.h"
 #include "grid/GridMeasure.h"
 #include "grid/GridModel.h"
+#include "grid/HeaderCodes.h"
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
 #include "grid/print/PrintSource.h"
@@ -219,7 +220,8 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
         return grid([&](const GridModel& model) { return ListSettings(model, MakeListHeader(facts)); });
     case PrintProcedure::FunctionList:
         return grid([&](const GridModel& model) {
-            return ListSettings(model, MakeListHeader(facts) + QStringLiteral("/n /l") + CaptionOf(window));
+            return ListSettings(model,
+                                MakeListHeader(facts) + QStringLiteral("/n /l") + HeaderLiteral(CaptionOf(window)));
         });
     case PrintProcedure::AlarmHistory:
         return grid([&](const GridModel&) {
@@ -227,7 +229,7 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
         });
     case PrintProcedure::HealthCheck:
         return grid([&](const GridModel&) {
-            return ViewSettings(MakeViewHeader(facts) + QStringLiteral("/l") + CaptionOf(window), 7);
+            return ViewSettings(MakeViewHeader(facts) + QStringLiteral("/l") + HeaderLiteral(CaptionOf(window)), 7);
         });
     case PrintProcedure::SystemSettings:
         return lines([&facts](LineDocument& page) {

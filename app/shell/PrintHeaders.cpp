@@ -5,6 +5,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/shell/ShellState.h"
+#include "grid/HeaderCodes.h"
 #include "grid/LineDocument.h"
 
 #include <QDate>
@@ -58,23 +59,27 @@ QString MakeFileCommentHeader(const QString& fileName, const QString& comment)
 {
     QString header;
     if (!fileName.trimmed().isEmpty()) {
-        header = QStringLiteral("/l") + LoadText(kFileNameText) + fileName + QStringLiteral("/n");
+        header = QStringLiteral("/l") + LoadText(kFileNameText) + HeaderLiteral(fileName) + QStringLiteral("/n");
     }
-    return header + QStringLiteral("/n") + CommentLines(comment).join(QStringLiteral("/n")) + QStringLiteral("/n");
+    QStringList lines = CommentLines(comment);
+    for (QString& line : lines) {
+        line = HeaderLiteral(line);
+    }
+    return header + QStringLiteral("/n") + lines.join(QStringLiteral("/n")) + QStringLiteral("/n");
 }
 
 QString MakeListHeader(const PageHeaderFacts& facts)
 {
-    return QStringLiteral("/l") + facts.Title + QStringLiteral("/c") + LoadText(kNodeText) +
-           TwoDigitStation(facts.Station) + QStringLiteral("  ") + facts.ModelText + QStringLiteral("/r") +
-           LoadText(kDateText) + facts.Date + QStringLiteral("/n") +
+    return QStringLiteral("/l") + HeaderLiteral(facts.Title) + QStringLiteral("/c") + LoadText(kNodeText) +
+           TwoDigitStation(facts.Station) + QStringLiteral("  ") + HeaderLiteral(facts.ModelText) +
+           QStringLiteral("/r") + LoadText(kDateText) + HeaderLiteral(facts.Date) + QStringLiteral("/n") +
            MakeFileCommentHeader(facts.FileName, facts.Comment);
 }
 
 QString MakeViewHeader(const PageHeaderFacts& facts)
 {
-    return QStringLiteral("/l") + facts.Title + QStringLiteral("/r") + LoadText(kDateText) + facts.Date +
-           QStringLiteral("/n") + MakeFileCommentHeader(facts.FileName, facts.Comment);
+    return QStringLiteral("/l") + HeaderLiteral(facts.Title) + QStringLiteral("/r") + LoadText(kDateText) +
+           HeaderLiteral(facts.Date) + QStringLiteral("/n") + MakeFileCommentHeader(facts.FileName, facts.Comment);
 }
 
 void PrintViewHeader(LineDocument& page, const PageHeaderFacts& facts)

@@ -127,7 +127,7 @@ TEST(PrintChoice, RowsInViewAndBlocksStopAtTheGridsEnd)
 
 TEST(PrintChoice, HeaderAndFooterInTheGridsCodes)
 {
-    EXPECT_EQ(GridPrintHeader(QStringLiteral("/data/A.ini")), QStringLiteral("/lFile name:/data/A.ini/n"));
+    EXPECT_EQ(GridPrintHeader(QStringLiteral("/data/A.ini")), QStringLiteral("/lFile name://data//A.ini/n"));
     EXPECT_EQ(GridPrintFooter(), QStringLiteral("/c /p"));
 }
 

@@ -27,7 +27,8 @@ TEST_F(PrintHeadersTest, FileNameAndCommentLines)
         {"  lead.sys", "", "/lFile Name:  lead.sys/n/n/n"},
         {"", "one\r\ntwo", "/none/ntwo/n"},
         {"", "one\r\n", "/none/n/n"},
-        {"", "a/p", "/na/p/n"},
+        {"", "a/p", "/na//p/n"},
+        {"/nas/c.sys", "", "/lFile Name://nas//c.sys/n/n/n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeFileCommentHeader(c.fileName, c.comment), c.header) << c.fileName.toStdString();
@@ -43,8 +44,8 @@ TEST_F(PrintHeadersTest, ListAndViewHeaders)
     };
     const std::vector<Case> cases = {
         {{"All list Format", 5, "VQ-L320-0.4K", "12/14/26", "", ""},
-         "/lAll list Format/cNode:05  VQ-L320-0.4K/rDate:12/14/26/n/n/n",
-         "/lAll list Format/rDate:12/14/26/n/n/n"},
+         "/lAll list Format/cNode:05  VQ-L320-0.4K/rDate:12//14//26/n/n/n",
+         "/lAll list Format/rDate:12//14//26/n/n/n"},
         {{"List", 5, "", "1.2.2026", "f.sys", "c1\r\nc2"},
          "/lList/cNode:05  /rDate:1.2.2026/n/lFile Name:f.sys/n/nc1/nc2/n",
          "/lList/rDate:1.2.2026/n/lFile Name:f.sys/n/nc1/nc2/n"},
