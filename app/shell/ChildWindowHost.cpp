@@ -138,6 +138,7 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
         }
     };
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
+    hooks.FileSave = [this] { return controls_.SaveWindow(kBasicSettings1Kind); };
     return hooks;
 }
 
@@ -259,7 +260,8 @@ int ChildWindowHost::KindOf(const ListWindow& list) const
 
 bool ChildWindowHost::AnyListOpen() const
 {
-    return std::any_of(children_.begin(), children_.end(), [](const auto& c) { return c->List != nullptr; });
+    return std::any_of(children_.begin(), children_.end(),
+                       [](const auto& c) { return c->List != nullptr || c->Kind == kBasicSettings1Kind; });
 }
 
 void ChildWindowHost::UpdateCommandState()

@@ -161,7 +161,11 @@ void MainMenuCommands::Save(int oldFormat)
 
 int MainMenuCommands::SaveList(ListWindow& list)
 {
-    const int kind = main_.Children().KindOf(list);
+    return SaveKind(main_.Children().KindOf(list));
+}
+
+int MainMenuCommands::SaveKind(int kind)
+{
     return files_->FileSave(FormNameOfKind(kind), main_.Children().FilesOf(kind), false, 0);
 }
 

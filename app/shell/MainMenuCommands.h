@@ -31,6 +31,8 @@ public:
     void Run(MenuCommand command);
     // File > Save of a list window that asks about its unsaved values (new format, a dialog).
     [[nodiscard]] int SaveList(ListWindow& list);
+    // The same for the open child window of `kind`.
+    [[nodiscard]] int SaveKind(int kind);
     // Exit: with unsaved system data and no open list window to ask, message 28; false keeps the program open.
     [[nodiscard]] bool MayExit();
 

@@ -21,4 +21,7 @@ public:
     virtual void HideStrips(bool settingArea, bool commandBar) = 0;
     [[nodiscard]] virtual SettingPanel& Panel() = 0;
     [[nodiscard]] virtual ListHooks Hooks() = 0;
+    // File > Save of the open child window of `kind` (new format, a dialog): kFileSaved,
+    // kFileSaveCancelled or kFileSaveFailed.
+    [[nodiscard]] virtual int SaveWindow(int kind) = 0;
 };

@@ -692,6 +692,11 @@ ListHooks frmMainFlame::Hooks()
     return hooks;
 }
 
+int frmMainFlame::SaveWindow(int kind)
+{
+    return menuCommands_->SaveKind(kind);
+}
+
 void frmMainFlame::ApplyCommandState(const CommandState& state)
 {
     if (state.SettingPanel) {

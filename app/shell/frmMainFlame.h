@@ -107,6 +107,7 @@ public:
     void HideStrips(bool settingArea, bool commandBar) override;
     [[nodiscard]] SettingPanel& Panel() override { return *this; }
     [[nodiscard]] ListHooks Hooks() override;
+    [[nodiscard]] int SaveWindow(int kind) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

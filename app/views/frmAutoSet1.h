@@ -26,7 +26,8 @@ struct BasicSettingsHooks {
     std::function<void()> RecalculateSecond;
     // -1 ready, 0 busy.
     std::function<void(int)> SetUiReady;
-    // File > Save for the window: 32755 when the user cancelled the file dialog.
+    // File > Save for the window (the system file): kFileSaved, kFileSaveCancelled or
+    // kFileSaveFailed (SaveAnswers.h).
     std::function<int()> FileSave;
 };
 

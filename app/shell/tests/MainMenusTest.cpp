@@ -1,8 +1,10 @@
 // The main window's menus on the offscreen platform: the refusals while a window
 // loads, single-instance windows, the settings dialogs with the main window disabled,
 // Tile and the window list, the File menu without a child window, the print seam,
-// the about box, and File Open, Save and Exit of the system file end to end.
+// the about box, and File Open, Save and Exit of the system file end to end (also from
+// the Basic Settings 1 window and its close question).
 #include "MainWindowFixture.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/link/LinkSession.h"
 #include "app/shell/MainMenuCommands.h"
@@ -387,6 +389,86 @@ TEST_F(MainMenusTest, ExitThroughAListWhoseSaveFailsKeepsEverythingOpen)
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->Children().WindowOf(1), nullptr);
     EXPECT_EQ(SystemData().ListModified, -1);
+}
+
+TEST_F(MainMenusTest, BasicSettingsOneSavesTheSystemFileFromTheMenuAndItsCloseQuestion)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    window->Menus().BasicSettings->trigger();
+    ASSERT_EQ(window->Children().ActiveKind(), 5);
+    QMdiSubWindow* sub = window->MdiArea()->activeSubWindow();
+    const QString saved = QString::fromStdString(dir.File("basic.dsf"));
+    const QString missing = QString::fromStdString(dir.File("missing/basic.dsf"));
+    const struct {
+        const char* name;
+        int answer;  // to message 28
+        std::optional<QString> chosen;
+        int reports;  // boxes after the question
+        bool closes;
+    } rows[] = {
+        {"cancel", 2, std::nullopt, 0, false},
+        {"yes, dialog cancelled", 6, std::nullopt, 0, false},
+        {"yes, write failed", 6, missing, 1, false},
+        {"yes, written", 6, saved, 0, true},
+    };
+    for (const auto& row : rows) {
+        SystemData().ListModified = -1;
+        SystemData().StationParams[0].Basic.MaxSpeed = 1750;
+        boxes.boxes.clear();
+        boxes.answers = {row.answer};
+        log->saves.clear();
+        log->answers = {row.chosen};
+        sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(boxes.boxes.size(), 1u + static_cast<std::size_t>(row.reports)) << row.name;
+        EXPECT_EQ(boxes.boxes[0].message, LoadText(1257)) << row.name;
+        EXPECT_TRUE(boxes.boxes[0].title.startsWith(References().WindowTable[5].Title)) << row.name;
+        EXPECT_EQ(log->saves.size(), row.answer == 6 ? 1u : 0u) << row.name;
+        EXPECT_EQ(window->Children().WindowOf(5) == nullptr, row.closes) << row.name;
+        EXPECT_EQ(SystemData().ListModified, row.closes ? 0 : -1) << row.name;
+    }
+    EXPECT_EQ(SystemData().CurrentSystemFile, saved);
+    SystemData().StationParams[0].Basic.MaxSpeed = -1;
+    ASSERT_TRUE(ReadSystemFile(saved));
+    EXPECT_EQ(SystemData().StationParams[0].Basic.MaxSpeed, 1750);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(MainMenusTest, FileSaveOfBasicSettingsOneWritesTheSystemFile)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    window->Menus().BasicSettings->trigger();
+    ASSERT_EQ(window->Children().ActiveKind(), 5);
+    SystemData().ListModified = -1;
+    SystemData().StationParams[0].Basic.RatedVoltage = 400.0f;
+    const QString saved = QString::fromStdString(dir.File("menu.dsf"));
+    log->answers = {saved};
+    window->Menus().SaveNew->trigger();
+    ASSERT_EQ(log->saves.size(), 1u);
+    EXPECT_EQ(log->saves[0].DefaultExt, QStringLiteral("DSF"));
+    EXPECT_EQ(SystemData().ListModified, 0);
+    EXPECT_EQ(SystemData().CurrentSystemFile, saved);
+    EXPECT_NE(window->Children().WindowOf(5), nullptr);
+    SystemData().StationParams[0].Basic.RatedVoltage = -1.0f;
+    ASSERT_TRUE(ReadSystemFile(saved));
+    EXPECT_FLOAT_EQ(SystemData().StationParams[0].Basic.RatedVoltage, 400.0f);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainMenusTest, ExitWithBasicSettingsOneOpenAsksOnlyOnce)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    window->Menus().BasicSettings->trigger();
+    SystemData().ListModified = -1;
+    boxes.answers = {2};
+    window->Menus().Exit->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].title.startsWith(References().WindowTable[5].Title));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(window->Children().WindowOf(5), nullptr);
 }
 
 }  // namespace
