@@ -126,6 +126,13 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         drive->SetTroubleMask(static_cast<std::uint32_t>(value));
         return {false, "ok"};
     }
+    if (verb == "get") {
+        const std::optional<std::uint32_t> raw = drive->ParameterRaw(static_cast<int>(value));
+        if (!raw)
+            return Error("no parameter " + words[2]);
+        return {false, "ok raw " + std::to_string(*raw) + " decimals " +
+                           std::to_string(drive->Model().Find(static_cast<int>(value))->decimals)};
+    }
     long raw = 0;
     if (verb == "set" && words.size() > 3 && Number(words[3], raw)) {
         if (!drive->SetParameterRaw(static_cast<int>(value), static_cast<std::uint32_t>(raw))) {

@@ -33,6 +33,8 @@ public:
     void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
     void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
     [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
+    // A parameter's raw value as the drive holds it; nothing when the model lacks it.
+    [[nodiscard]] std::optional<std::uint32_t> ParameterRaw(int number) const;
     // The meter calibration value (Pr.900 or 901) from which the drive reports its
     // meter at the upper limit; 0 never.
     [[nodiscard]] bool SetMeterLimit(int number, std::uint32_t limit);

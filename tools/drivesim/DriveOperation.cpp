@@ -125,6 +125,14 @@ bool Drive::SetParameterRaw(int number, std::uint32_t raw)
     return true;
 }
 
+std::optional<std::uint32_t> Drive::ParameterRaw(int number) const
+{
+    if (model_.Find(number) == nullptr)
+        return std::nullopt;
+    const auto found = values_.find(number);
+    return found == values_.end() ? model_.Find(number)->factory : found->second;
+}
+
 std::uint16_t Drive::StatusWord() const
 {
     const Motion::Direction turning = motion_.Turning();

@@ -25,7 +25,7 @@ TEST(ControlCommands, ChangeTheSimulation)
         {"meterlimit 2 900 100", "ok"}, {"meterlimit 2 7 100", "error"}, {"meterlimit 2 901", "error"},
         {"analog 2 925 352", "ok"},     {"analog 2 5 1", "error"},       {"runfault 2 nak", "ok"},
         {"stopfault 2 none", "ok"},     {"runfault all nak", "error"},   {"stopfault 2 explode", "error"},
-        {"runfault 2 none", "ok"},
+        {"runfault 2 none", "ok"},      {"get 2 3", "ok raw 5000 "},     {"get 2 999", "error"},
     };
     for (const Case& c : cases) {
         const auto result = RunCommand(sim, c.command, now);
