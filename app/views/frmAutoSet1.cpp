@@ -1,12 +1,14 @@
 #include "app/views/frmAutoSet1.h"
 
 #include "app/core/ConfiguredStations.h"
+#include "app/core/KeyCodes.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/KeyShortcuts.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListCommands.h"
 #include "app/params/ListIdentity.h"
@@ -132,6 +134,15 @@ frmAutoSet1::frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent)
 
     connect(view_, &GridView::LeaveCell, this, &frmAutoSet1::OnLeaveCell);
     connect(view_, &GridView::KeyPress, this, &frmAutoSet1::OnKeyPress);
+    connect(view_, &GridView::KeyDown, this, [this](int qtKey, Qt::KeyboardModifiers modifiers, bool* swallow) {
+        *swallow = FormKeyDown(qtKey, modifiers);
+    });
+    connect(view_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        // A click that the row check kept from moving selects nothing.
+        if (index.row() + 1 == grid_.ActiveRow()) {
+            SelectBasicRow(index.row() + 1);
+        }
+    });
     connect(view_, &GridView::ButtonClicked, this, [this](int col, int row) {
         if (col == kButtonColumn) {
             ClickButton(row);
@@ -142,6 +153,7 @@ frmAutoSet1::frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent)
         connect(picture, &LogicalPicture::FocusTaken, view_, [this] { view_->setFocus(); });
     }
     view_->installEventFilter(this);
+    cmdKakutei_->installEventFilter(this);
     connect(SystemData().Changes.get(), &SystemDataChanges::CurrentStationChanged, this, [this] {
         if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
             sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub) {
@@ -353,7 +365,7 @@ void frmAutoSet1::OnLeaveCell(int col, int row, int newCol, int newRow, bool* ca
             return;
         }
     }
-    if (newCol > 0 && newRow > 0 && newRow != row) {
+    if (newCol > 0 && newRow > 0) {
         SelectBasicRow(newRow);
     }
 }
@@ -365,8 +377,24 @@ void frmAutoSet1::OnKeyPress(int* key)
     }
 }
 
+bool frmAutoSet1::FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    auto* host = dynamic_cast<ShortcutHost*>(window());
+    if (host == nullptr) {
+        return false;
+    }
+    const int code = ClassicKeyCode(qtKey, modifiers);
+    int key = code;
+    CommonKeyDown(key, ShiftState(modifiers), *host);
+    return key == 0 && code != 0;
+}
+
 bool frmAutoSet1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cmdKakutei_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return FormKeyDown(key->key(), key->modifiers());
+    }
     if (watched == view_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         // Keys reach the view itself only while no cell is being edited.

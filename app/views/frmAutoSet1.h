@@ -77,6 +77,8 @@ private:
     bool CheckRow(int row);
     void OnLeaveCell(int col, int row, int newCol, int newRow, bool* cancel);
     void OnKeyPress(int* key);
+    // The shortcuts every child window shares (CommonKeyDown); true when one took the key.
+    bool FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     void SetUiReady(int ready);
 
     BasicSettingsHooks hooks_;

@@ -21,6 +21,7 @@
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "grid/GridModel.h"
+#include "grid/view/GridView.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <QAction>
@@ -461,4 +462,30 @@ TEST_F(MainWindow, BasicSettingsOneOpensFromTheParameterMenuAndConfirmShowsWindo
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("There are data that is not defined."));
     EXPECT_EQ(window->Children().WindowOf(6), nullptr);
+}
+
+TEST_F(MainWindow, BasicSettingsOnePassesItsKeysToTheSharedShortcuts)
+{
+    Settings().DefaultSysFile = WriteSystem({0, 1});
+    auto window = Start();
+    window->Menus().BasicSettings->trigger();
+    auto* basic = qobject_cast<frmAutoSet1*>(window->Children().ActiveWidget());
+    ASSERT_NE(basic, nullptr);
+    basic->View().setFocus();
+    QTest::keyClick(&basic->View(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(window->Strips().StationBox->hasFocus());
+
+    // With another window active no shortcut of the main window takes the keys: Alt+O from
+    // the grid and from the Confirm button switches the line itself, whose open fails
+    // without servers and says so.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    boxes.boxes.clear();
+    QTest::keyClick(&basic->View(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(boxes.boxes.size() + boxes.standardBoxes.size(), 1u);
+    QTest::keyClick(&basic->ConfirmButton(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(boxes.boxes.size() + boxes.standardBoxes.size(), 2u);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
 }

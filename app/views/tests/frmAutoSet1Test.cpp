@@ -82,6 +82,14 @@ protected:
         window->Activate();
         return window;
     }
+    // Opened and shown on the screen.
+    std::unique_ptr<frmAutoSet1> OpenShown()
+    {
+        auto window = Open();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
 
     BasicModel model;
     BasicSettingsHooks hooks;
@@ -117,9 +125,7 @@ TEST_F(frmAutoSet1Test, ShowsTheStationsAnswersOnTheDiagram)
 TEST_F(frmAutoSet1Test, LeavingATypedRowChecksIt)
 {
     Use("VQ-L320", "00BF");
-    auto window = Open();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto window = OpenShown();
     GridModel& grid = window->SpecGrid();
     GridView& view = window->View();
     view.setCurrentIndex(grid.index(2, 1));
@@ -233,6 +239,64 @@ TEST_F(frmAutoSet1Test, VectorControlOnSeries37LeadsToTheSensorDialog)
     window->ClickButton(7);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
+}
+
+TEST_F(frmAutoSet1Test, TheSensorDialogFollowsOnlyVectorConfirmedOnSeries37)
+{
+    struct Case {
+        const char* name;
+        const char* code;
+        int option;
+        const char* button;
+        bool sensor;
+    };
+    const Case cases[] = {
+        {"VQ-P320", "0025", 1, "cmdOk", true},      {"VQ-P320", "0025", 0, "cmdOk", false},
+        {"VQ-P320", "0025", 1, "cmdCancel", false}, {"VQ-N320", "0055", 1, "cmdOk", false},
+        {"VQ-L320", "00BF", 1, "cmdOk", false},
+    };
+    for (const Case& c : cases) {
+        Use(c.name, c.code);
+        SystemData().StationParams[0].Basic.ControlMethod = 255;
+        auto window = Open();
+        bool sensorShown = false;
+        WhenModal([&c, &sensorShown](QWidget& dialog) {
+            dialog.findChild<QButtonGroup*>()->button(c.option)->click();
+            WhenModal([&sensorShown](QWidget& next) {
+                sensorShown = qobject_cast<frmSensor*>(&next) != nullptr;
+                ClickOk(next);
+            });
+            dialog.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        });
+        window->ClickButton(7);
+        QApplication::processEvents();
+        EXPECT_EQ(sensorShown, c.sensor) << c.name << " " << c.option << " " << c.button;
+    }
+}
+
+TEST_F(frmAutoSet1Test, AClickSelectsTheAnswerCellOfItsRow)
+{
+    Use("VQ-L320", "00BF");
+    auto window = OpenShown();
+    GridModel& grid = window->SpecGrid();
+    GridView& view = window->View();
+    const auto click = [&view, &grid](int col, int row) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(grid.index(row - 1, col - 1)).center());
+    };
+    // Typed rows: column 2; button rows: column 3; also within the row already active.
+    const struct {
+        int col;
+        int row;
+        int activeCol;
+    } clicks[] = {{1, 5, 2}, {1, 5, 2}, {3, 5, 2}, {1, 11, 3}, {2, 11, 3}, {1, 2, 2}};
+    for (const auto& c : clicks) {
+        click(c.col, c.row);
+        EXPECT_EQ(grid.ActiveRow(), c.row) << c.col << "," << c.row;
+        EXPECT_EQ(grid.ActiveCol(), c.activeCol) << c.col << "," << c.row;
+        EXPECT_EQ(grid.SelectionFirst(), c.row);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(frmAutoSet1Test, LockedRowsDoNotReact)
