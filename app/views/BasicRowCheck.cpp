@@ -97,6 +97,13 @@ void StoreField(BasicSetting& b, int row, float v)
     }
 }
 
+// The value of a numeric answer as the numeric test reads it (hexadecimal, octal and
+// D exponents included).
+float ValueOf(const QString& text)
+{
+    return static_cast<float>(LeadingNumber(text.trimmed()));
+}
+
 bool Within(float v, float low, float high)
 {
     return low <= v && v <= high;
@@ -189,7 +196,7 @@ ParamRangeCheck CheckParamRange(int paramNo, const QString& text)
     result.Defined = true;
     const float increment = paramNo == 7 || paramNo == 8 ? 0.01f : def.Increment[0];
     result.Formatted = FormatByIncrement(increment, text);
-    const float v = result.Formatted.toFloat();
+    const float v = ValueOf(result.Formatted);
     for (const ParamRange& r : def.Ranges) {
         const bool holds = r.Min >= r.Max ? v == r.Min : Within(v, r.Min, r.Max);
         if (holds) {
@@ -228,7 +235,7 @@ BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString&
         SetRowLabel(view, row, QString());
         return BasicRowResult::Refused;
     }
-    const float v = numeric ? text.trimmed().toFloat() : -1.0f;
+    const float v = numeric ? ValueOf(text) : -1.0f;
     const std::optional<RowDecision> decision =
         Decide(row, GetStationModelCode(SystemData().CurrentStation), edit.ApplyMotor, v, text);
     if (!decision) {
@@ -247,7 +254,7 @@ BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString&
         return BasicRowResult::OutOfRange;
     }
     grid.SetText(kAnswerColumn, row, decision->Stored);
-    StoreField(edit, row, decision->Stored.toFloat());
+    StoreField(edit, row, ValueOf(decision->Stored));
     SetRowLabel(view, row, row == 8 ? QString::number(edit.MaxSpeed) : decision->Stored);
     return BasicRowResult::Accepted;
 }

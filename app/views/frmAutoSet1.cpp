@@ -184,6 +184,8 @@ void frmAutoSet1::SetupBasicGrid()
     item.Type = CellType::Static;
     item.Wrap = true;
     grid_.SetColumnFormat(1, item);
+    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int row = 1; row <= kRows; ++row) {
         grid_.SetText(1, row, LoadText(1072 + row));
         CellFormat answer;

@@ -86,6 +86,7 @@ frmSensor::frmSensor(QWidget* parent)
     for (QWidget* hidden : {motors, static_cast<QWidget*>(fraMotor_[0]), static_cast<QWidget*>(fraMotor_[1])}) {
         hidden->hide();
     }
+    motors->setEnabled(false);
     connect(motor_, &QButtonGroup::idClicked, this, &frmSensor::SelectMotor);
     connect(ok_, &QPushButton::clicked, this, &frmSensor::Ok);
     connect(cancel_, &QPushButton::clicked, this, &frmSensor::Cancel);

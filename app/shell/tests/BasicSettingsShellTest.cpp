@@ -1,5 +1,6 @@
 // The two basic-settings windows in the main window over shipped models: answered and
-// confirmed on one station, then the current station changed to a drive of another
+// confirmed, "Pre. page" and a changed answer confirmed again, also after window 1 was
+// closed and opened again; then the current station changed to a drive of another
 // series. Window 2 computes the list of the new station (at once while it is the
 // active window, else when it is activated again), window 1 shows the new station's
 // answers, and a station of the same model, options and capacity only shows its values.
@@ -12,6 +13,8 @@
 #include "app/views/frmAutoSet2.h"
 #include "grid/GridModel.h"
 #include "platform/testsupport/TempDir.h"
+
+#include <QMdiSubWindow>
 
 #include <memory>
 
@@ -108,6 +111,42 @@ protected:
     BoxRecorder boxes;
     TempDir dir;
 };
+
+TEST_F(BasicSettingsShell, AChangedAnswerConfirmedAgainRefillsTheOpenWindowTwo)
+{
+    constexpr int kThermalParam = 9;
+    auto window = Start();
+    frmAutoSet2& second = AnswerAndConfirm(*window);
+    // The electronic thermal relay at 110 % of the rated motor current.
+    ASSERT_GT(RowOf(second, kThermalParam), 0);
+    EXPECT_EQ(second.Grid().Text(6, RowOf(second, kThermalParam)), QStringLiteral("5.50"));
+
+    second.PreviousPage().click();
+    auto* first = qobject_cast<frmAutoSet1*>(window->Children().ActiveWidget());
+    ASSERT_NE(first, nullptr);
+    first->SpecGrid().SetText(2, 5, QStringLiteral("4"));
+    ASSERT_TRUE(first->Confirm());
+    EXPECT_EQ(window->Children().WindowOf(6), &second);
+    EXPECT_EQ(window->Children().ActiveKind(), 6);
+    EXPECT_EQ(second.Grid().Text(6, RowOf(second, kThermalParam)), QStringLiteral("4.40"));
+    EXPECT_FLOAT_EQ(Value(0, kThermalParam).Updated, 4.4f);
+
+    // Window 1 closed (its question answered No) and opened again: Confirm still refills window 2.
+    boxes.answers = {7};
+    qobject_cast<QMdiSubWindow*>(first->parentWidget())->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(window->Children().WindowOf(5), nullptr);
+    window->Menus().BasicSettings->trigger();
+    first = qobject_cast<frmAutoSet1*>(window->Children().ActiveWidget());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->SpecGrid().Text(2, 5), QStringLiteral("4.00"));
+    first->SpecGrid().SetText(2, 5, QStringLiteral("3"));
+    boxes.answers = {1};
+    ASSERT_TRUE(first->Confirm());
+    EXPECT_EQ(window->Children().WindowOf(6), &second);
+    EXPECT_EQ(second.Grid().Text(6, RowOf(second, kThermalParam)), QStringLiteral("3.30"));
+    EXPECT_FLOAT_EQ(Value(0, kThermalParam).Updated, 3.3f);
+}
 
 TEST_F(BasicSettingsShell, WindowTwoActiveComputesTheListOfAStationOfAnotherSeries)
 {

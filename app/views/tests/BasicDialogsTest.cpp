@@ -215,6 +215,9 @@ TEST_F(BasicDialogsTest, SensorPulseBoxKeepsTheFocusOutsideItsRange)
     EXPECT_EQ(dialog.Controls().checkedId(), 0);
     EXPECT_TRUE(dialog.MotorGroupEnabled(0));
     EXPECT_FALSE(dialog.MotorGroupEnabled(1));
+    EXPECT_EQ(dialog.Motors().checkedId(), 0);
+    EXPECT_FALSE(dialog.Motors().button(0)->isEnabled());
+    EXPECT_FALSE(dialog.Motors().button(0)->isVisible());
     EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     dialog.show();
     dialog.activateWindow();

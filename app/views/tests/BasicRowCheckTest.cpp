@@ -81,6 +81,37 @@ TEST_F(BasicRowCheckTest, RowsByModelCodeAtTheirBounds)
     }
 }
 
+// A pasted text in a number form the numeric test reads is stored with that value.
+TEST_F(BasicRowCheckTest, HexadecimalAndExponentFormsCountByTheirValue)
+{
+    struct Case {
+        Model model;
+        int row;
+        const char* text;
+        BasicRowResult result;
+        float stored;
+    };
+    const Case cases[] = {
+        {k14, 2, "&H10", A, 16.0f},   {k191, 8, "&H10", A, 16.0f}, {k191, 6, "1d2", A, 100.0f},
+        {k191, 3, "&H4", A, 4.0f},    {k191, 3, "&H5", O, -1.0f},  {k191, 5, "&H10", A, 16.0f},
+        {k191, 4, "&O100", A, 64.0f}, {k191, 4, "1d3", O, -1.0f},
+    };
+    for (const Case& c : cases) {
+        Use(c.model);
+        EXPECT_EQ(ValidateBasicRow(view, c.row, QString::fromLatin1(c.text)), c.result) << c.row << " " << c.text;
+        const BasicSetting& b = Edit();
+        const float stored = c.row == 2   ? b.MotorCapacity
+                             : c.row == 3 ? (b.MotorPoles == 255 ? -1.0f : static_cast<float>(b.MotorPoles))
+                             : c.row == 4 ? b.RatedFrequency
+                             : c.row == 5 ? b.RatedCurrent
+                             : c.row == 6 ? b.RatedVoltage
+                                          : static_cast<float>(b.MaxSpeed);
+        EXPECT_FLOAT_EQ(stored, c.stored) << c.row << " " << c.text;
+        boxes.boxes.clear();
+    }
+    EXPECT_EQ(view.labels[BasicLabel::Speed], QStringLiteral("16"));
+}
+
 TEST_F(BasicRowCheckTest, SpeedUpTo7200WithTheHighSpeedIpmMotor)
 {
     Use(k37);

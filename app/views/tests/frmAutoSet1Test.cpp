@@ -119,6 +119,9 @@ TEST_F(frmAutoSet1Test, ShowsTheStationsAnswersOnTheDiagram)
     EXPECT_EQ(window->Graph().Label(BasicLabel::AccelTime), QStringLiteral("5.00"));
     EXPECT_FALSE(window->Diagram().grab().isNull());
     EXPECT_FALSE(window->Graph().grab().isNull());
+    // Only a vertical scroll bar, and only when the rows do not fit.
+    EXPECT_EQ(window->View().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(window->View().verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
