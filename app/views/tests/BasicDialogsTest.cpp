@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class BasicDialogsTest : public ::testing::Test {
@@ -133,6 +135,57 @@ TEST_F(BasicDialogsTest, OkCancelAndTheCloseBox)
         }
         EXPECT_EQ(view.grid.Text(2, 13), QString::fromLatin1(c.cellAfter)) << c.cell;
         EXPECT_EQ(Edit().WiringLength, c.codeAfter) << c.cell;
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(BasicDialogsTest, EachDialogOpensWithTheOptionOfEveryCaption)
+{
+    enum class Dialog { Unit, Cable, Control };
+    struct Case {
+        const char* name;
+        const char* code;
+        Dialog dialog;
+        const char* cell;
+        int checked;
+    };
+    const Case cases[] = {
+        {"VQ-L320", "00BF", Dialog::Unit, "", 0},
+        {"VQ-L320", "00BF", Dialog::Unit, "No", 0},
+        {"VQ-L320", "00BF", Dialog::Unit, "High duty Br resistor", 1},
+        {"VQ-L320", "00BF", Dialog::Unit, "Brake unit", 2},
+        {"VQ-L320", "00BF", Dialog::Unit, "Regain converter (RC)", 3},
+        {"VQ-L320", "00BF", Dialog::Unit, "brake unit", -1},
+        {"VQ-L320", "00BF", Dialog::Cable, "Below 5m", 0},
+        {"VQ-L320", "00BF", Dialog::Cable, "5m to 30m", 1},
+        {"VQ-L320", "00BF", Dialog::Cable, "Above 30m", 2},
+        {"VQ-L320", "00BF", Dialog::Cable, "30m", -1},
+        {"VQ-L320", "00BF", Dialog::Control, "", 0},
+        {"VQ-L320", "00BF", Dialog::Control, "V/F", 0},
+        {"VQ-L320", "00BF", Dialog::Control, "Magnetic flux vector control", 1},
+        {"VQ-L320", "00BF", Dialog::Control, "Vector", 0},
+        {"VQ-P320", "0025", Dialog::Control, "Vector", 1},
+        {"VQ-P320", "0025", Dialog::Control, "Magnetic flux vector control", 0},
+        {"VQ-N320", "0055", Dialog::Control, "Automatic torque boost selection", 1},
+        {"VQ-N320", "0055", Dialog::Control, "V/F", 0},
+    };
+    for (const Case& c : cases) {
+        Use(c.name, c.code);
+        const int row = c.dialog == Dialog::Unit ? 11 : c.dialog == Dialog::Cable ? 13 : 7;
+        view.grid.SetText(2, row, QString::fromLatin1(c.cell));
+        std::unique_ptr<frmBasicChoice> dialog;
+        switch (c.dialog) {
+        case Dialog::Unit:
+            dialog = std::make_unique<frmUnit>(view);
+            break;
+        case Dialog::Cable:
+            dialog = std::make_unique<frmHaisenlen>(view);
+            break;
+        case Dialog::Control:
+            dialog = std::make_unique<frmInvUnten>(view);
+            break;
+        }
+        EXPECT_EQ(dialog->Options().checkedId(), c.checked) << c.name << " " << c.cell;
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }
