@@ -53,8 +53,12 @@ ListHooks TransferHooks()
     hooks.LetEventsThrough = [] { QApplication::processEvents(); };
     hooks.AskInitChoice = [] { return frmParamInit::Ask(); };
     hooks.OpenDialog = OpenSpecialDialog;
-    hooks.ReadOne = frmLoadmsg::Reading;
-    hooks.WriteOne = frmLoadmsg::Writing;
+    hooks.ReadOne = [link](int paramNo, int row, ListWindow& window, GridModel& grid) {
+        frmLoadmsg::Reading(*link, paramNo, row, window, grid);
+    };
+    hooks.WriteOne = [link](int paramNo, int row, ListWindow& window, GridModel& grid) {
+        frmLoadmsg::Writing(*link, paramNo, row, window, grid);
+    };
     hooks.Batch = [results, link](ListWindow& window, BatchOperation op, bool present) {
         return AllrwSet(*link, *results, window, op, present);
     };

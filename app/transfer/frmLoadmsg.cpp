@@ -2,7 +2,7 @@
 
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
-#include "app/params/SingleTransfer.h"
+#include "app/transfer/SingleTransfer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -31,16 +31,16 @@ frmLoadmsg::frmLoadmsg(QWidget* parent) : QDialog(parent), message_(new QLabel(t
     layout->addWidget(message_, 1);
 }
 
-void frmLoadmsg::Reading(int paramNo, int row, ListWindow& window, GridModel& grid)
+void frmLoadmsg::Reading(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
 {
     frmLoadmsg progress;
-    progress.RunStep(kReadingText, [&] { RunSingleRead(paramNo, row, window, grid); });
+    progress.RunStep(kReadingText, [&] { RunSingleRead(link, paramNo, row, window, grid); });
 }
 
-void frmLoadmsg::Writing(int paramNo, int row, ListWindow& window, GridModel& grid)
+void frmLoadmsg::Writing(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
 {
     frmLoadmsg progress;
-    progress.RunStep(kWritingText, [&] { RunSingleWrite(paramNo, row, window, grid); });
+    progress.RunStep(kWritingText, [&] { RunSingleWrite(link, paramNo, row, window, grid); });
 }
 
 void frmLoadmsg::RunStep(int captionText, std::function<void()> step)

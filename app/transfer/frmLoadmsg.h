@@ -10,6 +10,7 @@
 class QLabel;
 class GridModel;
 class ListWindow;
+class TransferLink;
 
 class frmLoadmsg : public QDialog {
     Q_OBJECT
@@ -19,8 +20,8 @@ public:
     [[nodiscard]] QLabel& Message() const { return *message_; }
 
     // Reads or writes the row's parameter with the window up.
-    static void Reading(int paramNo, int row, ListWindow& window, GridModel& grid);
-    static void Writing(int paramNo, int row, ListWindow& window, GridModel& grid);
+    static void Reading(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
+    static void Writing(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
 
 protected:
     void showEvent(QShowEvent* event) override;

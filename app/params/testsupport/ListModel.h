@@ -56,11 +56,13 @@ inline const std::vector<std::string> kGroupedRecords = {
 
 class ListModelFixture {
 public:
-    void Configure(const std::vector<std::string>& records = kListRecords)
+    // The records as a model of the name (its series follows from the name).
+    void Configure(const std::vector<std::string>& records = kListRecords, const std::string& model = "VQ-M320")
     {
         Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
-        station.Configure("VQM320.INE", ModelText("VQ-M320", "00F5", "3.7", "16", records), "VQ-M320", 3.7f);
+        station.Configure("VQM320.INE", ModelText(model, "00F5", "3.7", "16", records), QString::fromStdString(model),
+                          3.7f);
         LoadModelDefinitions(1);
         Params().Pr21Value = 0;
     }

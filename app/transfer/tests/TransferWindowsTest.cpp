@@ -225,8 +225,24 @@ TEST(TransferWindows, TheBarShowsTheShareDone)
 TEST(TransferWindows, TheSingleTransferWindowRunsItsStepOnce)
 {
     ListUnderTest list;
-    frmLoadmsg::Reading(900, 13, list.window, list.window.grid);
+    RecordingLink link;
+    frmLoadmsg::Reading(link, 900, 13, list.window, list.window.grid);
     EXPECT_TRUE(list.boxes.boxes.empty());
+    EXPECT_TRUE(link.calls.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    // The window is up, captioned by its step, while the drive is asked.
+    QStringList captions;
+    link.onCall = [&](const QString&) {
+        const QWidget* shown = QApplication::activeModalWidget();
+        captions << (shown != nullptr ? shown->windowTitle() : QString());
+    };
+    list.boxes.answers = {1, 1};
+    frmLoadmsg::Reading(link, 1, 1, list.window, list.window.grid);
+    list.window.grid.SetText(6, 1, QStringLiteral("50"));
+    frmLoadmsg::Writing(link, 1, 1, list.window, list.window.grid);
+    EXPECT_EQ(link.calls, (QStringList{QStringLiteral("R 1"), QStringLiteral("W 1 50")}));
+    EXPECT_EQ(captions, (QStringList{LoadText(75), LoadText(76)}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     frmLoadmsg busy;

@@ -7,10 +7,10 @@
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListCommands.h"
 #include "app/params/ParamRecord.h"
-#include "app/params/SingleTransfer.h"
-#include "app/params/SpecialTransfer.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/ParamReadable.h"
+#include "app/transfer/SingleTransfer.h"
+#include "app/transfer/SpecialTransfer.h"
 
 #include <algorithm>
 
@@ -23,8 +23,8 @@ TEST_F(ListTransfer, ReadsTheUserInitialValueList)
     const std::array<std::int16_t, 4> list = {1, 3, 900, -1};
     ASSERT_EQ(WriteClearValue(0, list), 0u);
     SystemData().StationParams[0].UserInitUpdated.fill(7);
-    TransferTexts texts;
-    EXPECT_EQ(ReadSpecialParam(199, texts), 0);
+    ParamTexts texts;
+    EXPECT_EQ(ReadSpecialParam(link, 199, texts), 0);
     EXPECT_EQ(texts.value, QStringLiteral("3"));
     EXPECT_FLOAT_EQ(Value(199).Present, 3.0f);
     for (const auto& stored :
@@ -39,11 +39,11 @@ TEST_F(ListTransfer, ReadsTheUserInitialValueList)
 TEST_F(ListTransfer, NothingPendingSendsNothing)
 {
     Drive("fault 0 noreply");
-    TransferTexts texts;
-    EXPECT_EQ(WriteSpecialParam(205, 0, texts), kNothingTransferred);
-    EXPECT_EQ(WriteSpecialParam(199, -1, texts), kNothingTransferred);
-    EXPECT_EQ(WriteSpecialParam(902, -1, texts), kNothingTransferred);
-    EXPECT_EQ(ReadSpecialParam(900, texts), kNothingTransferred);
+    ParamTexts texts;
+    EXPECT_EQ(WriteSpecialParam(link, 205, 0, texts), kNothingTransferred);
+    EXPECT_EQ(WriteSpecialParam(link, 199, -1, texts), kNothingTransferred);
+    EXPECT_EQ(WriteSpecialParam(link, 902, -1, texts), kNothingTransferred);
+    EXPECT_EQ(ReadSpecialParam(link, 900, texts), kNothingTransferred);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -51,8 +51,8 @@ TEST_F(ListTransfer, AFailedCalibrationReadLeavesNoValue)
 {
     Value(902).Present = 12;
     Drive("fault 0 noreply");
-    TransferTexts texts;
-    EXPECT_EQ(ReadSpecialParam(902, texts), static_cast<std::int64_t>(kResultTimeout));
+    ParamTexts texts;
+    EXPECT_EQ(ReadSpecialParam(link, 902, texts), static_cast<std::int64_t>(kResultTimeout));
     float present = 0;
     float updated = 0;
     ASSERT_TRUE(GetStationParam(0, 902, present, &updated));
@@ -66,12 +66,12 @@ TEST_F(ListTransfer, Pr906IsWrittenAsAnAdjustmentValue)
     const int d = FindParamDefPosition(906);
     SystemData().StationParams[0].ExtraValues.at(static_cast<std::size_t>(d)).Value[1] = -32768.0f;
     Value(906).Updated = 25;
-    TransferTexts texts;
-    ASSERT_EQ(WriteSpecialParam(906, 25, texts), 0);
+    ParamTexts texts;
+    ASSERT_EQ(WriteSpecialParam(link, 906, 25, texts), 0);
     EXPECT_FLOAT_EQ(Value(906).Present, 25.0f);
     EXPECT_FLOAT_EQ(Value(906).Updated, -1.0f);
     Value(906).Present = 0;
-    EXPECT_EQ(ReadSpecialParam(906, texts), 0);
+    EXPECT_EQ(ReadSpecialParam(link, 906, texts), 0);
     EXPECT_FLOAT_EQ(Value(906).Present, 25.0f);
 }
 
@@ -170,8 +170,8 @@ TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
 
 TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
 {
-    window.hooks.ReadOne = RunSingleRead;
-    window.hooks.WriteOne = RunSingleWrite;
+    window.hooks.ReadOne = [this](int n, int r, ListWindow& w, GridModel& g) { RunSingleRead(link, n, r, w, g); };
+    window.hooks.WriteOne = [this](int n, int r, ListWindow& w, GridModel& g) { RunSingleWrite(link, n, r, w, g); };
     const int row = RowOf(1);
     SelectUpdatedCell(window.grid, row);
     Drive("set 0 1 5000");
@@ -179,44 +179,56 @@ TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
     ReadSelectedParam(window);
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1261)}));
     EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("50.00"));
+    EXPECT_FLOAT_EQ(Value(1).Present, 50.0f);
 
+    // The value already shown: "Finished reading." all the same.
+    boxes.boxes.clear();
+    ReadSelectedParam(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1261)}));
+
+    // Pr.1 written: its row and the Pr.18 row show what the drive took.
+    Drive("set 0 18 15000");
     window.grid.SetText(6, row, QStringLiteral("55.5"));
     boxes.boxes.clear();
     WriteSelectedParam(window);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1263)}));
     EXPECT_FLOAT_EQ(Value(1).Present, 55.5f);
+    EXPECT_FLOAT_EQ(Value(1).Updated, -1.0f);
     EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("55.50"));
     EXPECT_EQ(window.grid.Text(6, row), QString());
+    EXPECT_EQ(window.grid.Text(5, RowOf(18)), QStringLiteral("55.50"));
+    EXPECT_FLOAT_EQ(Value(18).Present, 55.5f);
 
+    // A refusal by the drive is the communication-error box; nothing changes.
     Drive("pfault 0 1 nak 4");
     window.grid.SetText(6, row, QStringLiteral("56"));
+    boxes.boxes.clear();
     WriteSelectedParam(window);
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, LoadText(1201));
     EXPECT_FLOAT_EQ(Value(1).Present, 55.5f);
+    EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("55.50"));
+    EXPECT_EQ(window.grid.Text(6, row), QStringLiteral("56"));
     EXPECT_EQ(Params().ListBusy, 0);
 }
 
-TEST_F(ListTransfer, AWriteReadsAgainWhatTheDriveChangedWithIt)
+// Pr.21 sets the time increments: after its write the list asks whether to read the
+// drive's values again (No here), under the list window's caption.
+TEST_F(ListTransfer, WritingPr21OffersABlockRead)
 {
-    window.hooks.WriteOne = RunSingleWrite;
-    Drive("set 0 18 15000");
-    Value(18).Present = 120;
-    const int row = RowOf(1);
+    window.hooks.WriteOne = [this](int n, int r, ListWindow& w, GridModel& g) { RunSingleWrite(link, n, r, w, g); };
+    const int row = RowOf(21);
+    ASSERT_GT(row, 0);
     SelectUpdatedCell(window.grid, row);
-    window.grid.SetText(6, row, QStringLiteral("60"));
+    window.grid.SetText(6, row, QStringLiteral("1"));
+    boxes.answers = {7};
     WriteSelectedParam(window);
-    EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_FLOAT_EQ(Value(1).Present, 60.0f);
-    EXPECT_FLOAT_EQ(Value(18).Present, 150.0f);
-    EXPECT_EQ(window.grid.Text(5, RowOf(18)), QStringLiteral("150.00"));
-
-    Drive("pfault 0 18 nak 4");
-    window.grid.SetText(6, row, QStringLiteral("50"));
-    WriteSelectedParam(window);
-    EXPECT_FLOAT_EQ(Value(1).Present, 50.0f);
-    EXPECT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_FLOAT_EQ(Value(18).Present, -1.0f);
-    EXPECT_EQ(window.grid.Text(5, RowOf(18)), QString());
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1281).section(QStringLiteral("\r\n"), 0, 0)}));
+    EXPECT_EQ(boxes.boxes[0].title, window.Caption());
+    EXPECT_FLOAT_EQ(Value(21).Present, 1.0f);
+    EXPECT_EQ(Params().Pr21Value, 1);
+    EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("1"));
+    EXPECT_TRUE(shown.empty());
     EXPECT_EQ(Params().ListBusy, 0);
 }
 

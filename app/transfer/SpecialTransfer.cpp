@@ -1,14 +1,13 @@
-#include "app/params/SpecialTransfer.h"
+#include "app/transfer/SpecialTransfer.h"
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/CalibrationProcedures.h"
-#include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/RunStation.h"
 
 #include <algorithm>
 
@@ -16,11 +15,6 @@ namespace {
 
 constexpr int kNoStationMessage = 17;
 constexpr int kNotFoundMessage = 27;
-
-bool NotTransferred(int paramNo)
-{
-    return paramNo == 900 || paramNo == 901 || paramNo == 925;
-}
 
 std::int64_t Stored(bool stored, std::uint32_t result)
 {
@@ -31,10 +25,10 @@ std::int64_t Stored(bool stored, std::uint32_t result)
     return result;
 }
 
-std::int64_t ReadUserInitList(int station, StationData& data, TransferTexts& texts)
+std::int64_t ReadUserInitList(TransferLink& link, int station, StationData& data, ParamTexts& texts)
 {
-    std::array<std::int16_t, 16> list{};
-    const std::uint32_t r = ReadClearTargets(station, list);
+    GroupList list{};
+    const std::uint32_t r = link.ReadClearTargets(station, list);
     int count = -1;
     if (r == kResultOk) {
         count = static_cast<int>(std::count_if(list.begin(), list.end(), [](std::int16_t e) { return e != -1; }));
@@ -57,7 +51,7 @@ float ExtraUpdated(const StationData& data, int paramNo)
 
 }  // namespace
 
-std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
+std::int64_t ReadSpecialParam(TransferLink& link, int paramNo, ParamTexts& texts)
 {
     const int s = SystemData().CurrentStation;
     const int p = StationIndex();
@@ -67,14 +61,14 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
     }
     StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
     if (paramNo == 199) {
-        return ReadUserInitList(s, data, texts);
+        return ReadUserInitList(link, s, data, texts);
     }
-    if (NotTransferred(paramNo)) {
+    if (NeverInBatch(paramNo)) {
         return kNothingTransferred;
     }
     if (IsProgramStepParam(paramNo)) {
         ProgramStep step;
-        const std::uint32_t r = ReadProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
+        const std::uint32_t r = link.ReadProgram1(s, paramNo, step);
         if (r == kResultOk) {
             data.ProgramPresent[static_cast<std::size_t>(paramNo - 201)] = step;
         }
@@ -82,7 +76,7 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
     }
     if (IsAdjustmentParam(paramNo)) {
         AdjustTexts adjust;
-        const std::uint32_t r = ReadAdjust(s, paramNo, adjust);
+        const std::uint32_t r = link.ReadAdjust(s, paramNo, adjust);
         float present = kNoValue;
         float second = kNoExtraValue;
         if (r == kResultOk) {
@@ -96,14 +90,14 @@ std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts)
         return Stored(SetStationParam(s, paramNo, present, std::nullopt, second), r);
     }
     float value = kNoValue;
-    const std::uint32_t r = ReadParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
+    const std::uint32_t r = link.ReadParameter(s, paramNo, value, texts);
     if (r != kResultOk) {
         value = kNoValue;
     }
     return Stored(SetStationParam(s, paramNo, value), r);
 }
 
-std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
+std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, ParamTexts& texts)
 {
     const int s = SystemData().CurrentStation;
     texts.value = GeneralNumber(value);
@@ -117,7 +111,7 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         if (value == kNoValue) {
             return kNothingTransferred;
         }
-        const std::uint32_t r = WriteClearValue(s, data.UserInitUpdated);
+        const std::uint32_t r = link.WriteClearValue(s, data.UserInitUpdated);
         if (r != kResultOk) {
             return r;
         }
@@ -125,7 +119,7 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         (void)SetStationParam(s, 199, value, kNoValue);
         return 0;
     }
-    if (NotTransferred(paramNo)) {
+    if (NeverInBatch(paramNo)) {
         return kNothingTransferred;
     }
     if (IsProgramStepParam(paramNo)) {
@@ -134,7 +128,7 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
         if (step.Direction == 255) {
             return kNothingTransferred;
         }
-        const std::uint32_t r = WriteProgram1(s, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
+        const std::uint32_t r = link.WriteProgram1(s, paramNo, step);
         if (r != kResultOk) {
             return r;
         }
@@ -147,16 +141,14 @@ std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts)
             return kNothingTransferred;
         }
         const float second = ExtraUpdated(data, paramNo);
-        AdjustWritten written;
-        const std::uint32_t r = WriteAdjust(s, paramNo, second, value, 0, &written);
+        const std::uint32_t r = link.WriteAdjust(s, paramNo, second, value, texts);
         if (r != kResultOk) {
             return r;
         }
-        texts = {written.offsetGain, written.offsetGainIncrement, written.offsetGainUnit};
         (void)SetStationParam(s, paramNo, value, kNoValue, second, kNoExtraValue);
         return 0;
     }
-    const std::uint32_t r = WriteParameter(s, paramNo, value, &texts.value, &texts.increment, &texts.unit);
+    const std::uint32_t r = link.WriteParameter(s, paramNo, value, texts);
     if (r != kResultOk) {
         return r;
     }

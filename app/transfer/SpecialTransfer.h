@@ -3,24 +3,18 @@
 // programmed-operation steps, the calibration values and the ordinary parameters.
 #pragma once
 
-#include <QString>
+#include "app/transfer/TransferLink.h"
 
 #include <cstdint>
-
-struct TransferTexts {
-    QString value;
-    QString increment;
-    QString unit;
-};
 
 // The result for nothing read or written (or nothing stored).
 inline constexpr std::int64_t kNothingTransferred = -1;
 
 // Reads the parameter into the PC copy (a failed read leaves it without a present
 // value). 0 on success, the drive's result code, or -1.
-[[nodiscard]] std::int64_t ReadSpecialParam(int paramNo, TransferTexts& texts);
+[[nodiscard]] std::int64_t ReadSpecialParam(TransferLink& link, int paramNo, ParamTexts& texts);
 
 // Writes `value` (or, for Pr.199 and the steps, the pending list or step); on success
 // the written values become the present ones and nothing is pending. 0, the drive's
 // result code, or -1 when there was nothing to write.
-[[nodiscard]] std::int64_t WriteSpecialParam(int paramNo, float value, TransferTexts& texts);
+[[nodiscard]] std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, ParamTexts& texts);

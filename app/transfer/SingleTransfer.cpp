@@ -1,0 +1,160 @@
+#include "app/transfer/SingleTransfer.h"
+
+#include "app/core/MessageCatalogue.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/VbNumbers.h"
+#include "app/params/AccDecIncrement.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListRows.h"
+#include "app/params/ListWindow.h"
+#include "app/params/ParamClasses.h"
+#include "app/params/StationParamAccess.h"
+#include "app/transfer/RunStation.h"
+#include "app/transfer/SingleWriteFollowUp.h"
+#include "app/transfer/SpecialTransfer.h"
+#include "grid/GridModel.h"
+
+namespace {
+
+constexpr int kReadDone = 101;
+constexpr int kIncrementQuestion = 105;
+constexpr int kAnswerYes = 6;
+constexpr int kIncrementParam = 21;
+
+int Station()
+{
+    return SystemData().CurrentStation;
+}
+
+int Series()
+{
+    const std::optional<RunStation> s = CurrentRunStation();
+    return s ? s->Series : 0;
+}
+
+bool ReadsBack(int series)
+{
+    return series == 85 || series == 170;
+}
+
+// The written value of these comes from the PC copy, not from the row's cell.
+bool WritesPcValue(int paramNo)
+{
+    return paramNo == 199 || IsProgramStepParam(paramNo) || (paramNo >= 900 && paramNo <= 909) ||
+           (paramNo >= 917 && paramNo <= 920) || paramNo == 922 || paramNo == 923 || (paramNo >= 925 && paramNo <= 929);
+}
+
+// Calibration values the drive reports again after they were written.
+bool AdjustReadBack(int paramNo)
+{
+    return (paramNo >= 902 && paramNo <= 909) || (paramNo >= 917 && paramNo <= 920) || paramNo == 922 ||
+           paramNo == 923 || (paramNo >= 926 && paramNo <= 929);
+}
+
+QString Trimmed(const GridModel& grid, int col, int row)
+{
+    QString text;
+    (void)CellText(&grid, col, row, text);
+    return text.trimmed();
+}
+
+// The value to write; false when the row has nothing to send.
+bool ValueToWrite(int paramNo, int row, GridModel& grid, float& value)
+{
+    if (WritesPcValue(paramNo)) {
+        float present = kNoValue;
+        (void)GetStationParam(Station(), paramNo, present, &value);
+        return true;
+    }
+    QString text;
+    if (!CellText(&grid, 6, row, text) || text.trimmed().isEmpty() || !ValidateUpdatedValue(grid, paramNo, text)) {
+        return false;
+    }
+    value = static_cast<float>(LeadingNumber(text));
+    return true;
+}
+
+// The calibration value as the drive holds it after the write: the text shown, and
+// the PC copy (no value when the read failed).
+void ReadAdjustBack(TransferLink& link, int paramNo, QString& text)
+{
+    AdjustTexts back;
+    if (link.ReadAdjust(Station(), paramNo, back) == 0) {
+        text = back.offsetGain;
+        (void)SetStationParam(Station(), paramNo, static_cast<float>(LeadingNumber(back.offsetGain)), kNoValue,
+                              LeadingNumber(back.analog), kNoExtraValue);
+    } else {
+        (void)SetStationParam(Station(), paramNo, kNoValue, kNoValue, kNoExtraValue, kNoExtraValue);
+    }
+}
+
+}  // namespace
+
+void RunSingleRead(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    ParamTexts texts;
+    const std::int64_t status = ReadSpecialParam(link, paramNo, texts);
+    if (status == kNothingTransferred) {
+        return;
+    }
+    if (status != 0) {
+        SetCell(&grid, 5, row, QString());
+        ShowCommError(Station(), static_cast<std::uint32_t>(status));
+        return;
+    }
+    const QString unit = (texts.increment + texts.unit).trimmed();
+    if (unit != Trimmed(grid, 3, row)) {
+        SetCell(&grid, 3, row, unit);
+    }
+    if (texts.value == Trimmed(grid, 5, row)) {
+        ShowMessage(kReadDone);
+        return;
+    }
+    SetCell(&grid, 5, row, texts.value);
+    if (paramNo == kIncrementParam && !ReadsBack(Series())) {
+        (void)CheckAccDecIncrement(window);
+        if (ShowMessage(kIncrementQuestion, window.Caption()) == kAnswerYes) {
+            BlockReadList(window);
+        }
+        return;
+    }
+    ShowMessage(kReadDone);
+}
+
+void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
+{
+    float value = kNoValue;
+    if (!ValueToWrite(paramNo, row, grid, value)) {
+        return;
+    }
+    ParamTexts texts;
+    const std::int64_t status = WriteSpecialParam(link, paramNo, value, texts);
+    if (status == kNothingTransferred) {
+        return;
+    }
+    if (status != 0) {
+        ShowCommError(Station(), static_cast<std::uint32_t>(status));
+        return;
+    }
+    const QString unit = (texts.increment + texts.unit).trimmed();
+    const QString shownUnit = Trimmed(grid, 3, row);
+    if (!shownUnit.isEmpty() && shownUnit != unit) {
+        SetCell(&grid, 3, row, unit);
+    }
+    SingleWrite write{link, window, grid, paramNo, row, Series(), texts.value, value};
+    if (ReadsBack(write.Series)) {
+        ParamTexts back;
+        if (ReadSpecialParam(link, paramNo, back) == 0) {
+            write.Text = back.value;
+        }
+    }
+    if (AdjustReadBack(paramNo)) {
+        ReadAdjustBack(link, paramNo, write.Text);
+    }
+    QString shown;
+    if (!CellText(&grid, 5, row, shown) || shown.isEmpty() || shown.trimmed() != write.Text) {
+        SetCell(&grid, 5, row, write.Text);
+    }
+    ClearUpdatedCell(&grid, row);
+    FinishSingleWrite(write);
+}
