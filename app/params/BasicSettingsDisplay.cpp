@@ -79,23 +79,6 @@ QString MotorText(int series, int motor)
     return CodeText(motor, 1095, 4);
 }
 
-QString ControlText(int series, const BasicSetting& b)
-{
-    if (series == 37 && (b.ApplyMotor == 5 || b.ApplyMotor == 6)) {
-        return QStringLiteral("IPM");
-    }
-    if (b.ControlMethod == 0) {
-        return LoadText(1100);
-    }
-    if (b.ControlMethod != 1) {
-        return {};
-    }
-    if (series == 37) {
-        return LoadText(1103);
-    }
-    return LoadText(series == 85 || series == 170 ? 1102 : 1101);
-}
-
 QString ApplicationText(const BasicSetting& b)
 {
     if (b.Rotation > 2 || b.Application > 3) {
@@ -120,6 +103,23 @@ void Lock(GridModel& grid, int row, bool locked)
 }
 
 }  // namespace
+
+QString ControlText(int series, const BasicSetting& b)
+{
+    if (series == 37 && (b.ApplyMotor == 5 || b.ApplyMotor == 6)) {
+        return QStringLiteral("IPM");
+    }
+    if (b.ControlMethod == 0) {
+        return LoadText(1100);
+    }
+    if (b.ControlMethod != 1) {
+        return {};
+    }
+    if (series == 37) {
+        return LoadText(1103);
+    }
+    return LoadText(series == 85 || series == 170 ? 1102 : 1101);
+}
 
 void ShowBasicSettings(BasicSettingsView& view, int keepLabel, StationData& record)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class GridModel;
+struct BasicSetting;
 struct StationData;
 
 // The labels of the Basic Settings 1 diagram.
@@ -28,6 +29,10 @@ public:
 // Writes the record's answers (forced per series into record.Basic) and makes them the
 // current station's edit copy; keepLabel 0 writes the model label.
 void ShowBasicSettings(BasicSettingsView& view, int keepLabel, StationData& record);
+
+// The text of the running-system row by the drive series: "IPM" for an IPM motor on
+// series 37, else by the control method ("" when unset).
+[[nodiscard]] QString ControlText(int series, const BasicSetting& b);
 
 // Columns 5 and 6 of the Basic Settings 2 rows, in the order of the computed parameters.
 void ShowAutoCalcValues(GridModel& grid);

@@ -155,24 +155,6 @@ void StoreChoice(BasicChoice choice, BasicSettingsView& view, int code, const QS
     }
 }
 
-QString ControlRowText(int modelCode, const BasicSetting& b)
-{
-    if (modelCode == 37 && (b.ApplyMotor == 5 || b.ApplyMotor == 6)) {
-        return QStringLiteral("IPM");
-    }
-    if (b.ControlMethod == 0) {
-        return LoadText(1100);
-    }
-    if (b.ControlMethod != 1) {
-        return {};
-    }
-    if (modelCode == 37) {
-        return LoadText(1103);
-    }
-    const bool flux = modelCode == 165 || modelCode == 191 || modelCode == 247;
-    return LoadText(flux ? 1101 : 1102);
-}
-
 ApplicationAnswer SplitApplicationText(const QString& text)
 {
     const qsizetype comma = text.indexOf(QLatin1Char(','));

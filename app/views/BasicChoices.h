@@ -50,10 +50,6 @@ struct ChoiceSpec {
 // selected leaves cell, diagram and field. Message 17 when the station is not configured.
 void StoreChoice(BasicChoice choice, BasicSettingsView& view, int code, const QString& caption);
 
-// The text of the running-system row after the motor changed: "IPM" for an IPM
-// motor of model 37, else by the control method and the model code.
-[[nodiscard]] QString ControlRowText(int modelCode, const BasicSetting& b);
-
 // The application dialog: the cell's text split at its first comma.
 struct ApplicationAnswer {
     QString Application;

@@ -345,9 +345,11 @@ void frmAutoSet1::ClickButton(int row)
         grid_.SetActiveCell(kAnswerColumn, kControlRow);
         const int position = StationIndex();
         if (position >= 0) {
-            grid_.SetText(kAnswerColumn, kControlRow,
-                          ControlRowText(GetStationModelCode(SystemData().CurrentStation),
-                                         SystemData().BasicEdit[static_cast<std::size_t>(position)]));
+            // Captioned by the series, as the display and the running system dialog do, so
+            // that the dialog finds its option again on models whose code is not the series.
+            grid_.SetText(
+                kAnswerColumn, kControlRow,
+                ControlText(CurrentStationSeries(), SystemData().BasicEdit[static_cast<std::size_t>(position)]));
         }
     } else if (row == kControlRow && answer == QDialog::Accepted && SensorDialogFollows()) {
         frmSensor sensor(this);

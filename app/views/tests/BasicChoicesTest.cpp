@@ -130,31 +130,6 @@ TEST_F(BasicChoicesTest, OkStoresTheSelectionAndNothingWithoutOne)
     EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("The content of the system data is wrong."));
 }
 
-TEST_F(BasicChoicesTest, ControlRowAfterTheMotorChanged)
-{
-    struct Case {
-        int model;
-        std::uint8_t motor;
-        std::uint8_t control;
-        const char* text;
-    };
-    const Case cases[] = {{37, 5, 1, "IPM"},
-                          {37, 6, 255, "IPM"},
-                          {37, 4, 1, "Vector"},
-                          {165, 5, 1, "Magnetic flux vector control"},
-                          {191, 0, 1, "Magnetic flux vector control"},
-                          {247, 0, 1, "Magnetic flux vector control"},
-                          {85, 0, 1, "Automatic torque boost selection"},
-                          {85, 0, 0, "V/F"},
-                          {85, 0, 255, ""}};
-    for (const Case& c : cases) {
-        BasicSetting b;
-        b.ApplyMotor = c.motor;
-        b.ControlMethod = c.control;
-        EXPECT_EQ(ControlRowText(c.model, b), QString::fromLatin1(c.text)) << c.model;
-    }
-}
-
 TEST_F(BasicChoicesTest, ApplicationTextAndItsOk)
 {
     EXPECT_EQ(SplitApplicationText(QStringLiteral("Lift,REV")).Rotation, QStringLiteral("REV"));

@@ -211,6 +211,27 @@ TEST_F(frmAutoSet1Test, ButtonRowsOpenTheirDialogs)
     EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
 }
 
+// A model whose code is not its series (a K3 model with code 14): the running system
+// keeps its vector control through the motor dialog and the running system dialog.
+TEST_F(frmAutoSet1Test, TheMotorDialogKeepsTheRunningSystemOfAModelCodedOtherThanItsSeries)
+{
+    Use("VQ-K340", "000E");
+    auto window = Open();
+    EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
+    WhenModal([](QWidget& dialog) { ClickOk(dialog); });
+    window->ClickButton(1);
+    EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
+    int checked = -2;
+    WhenModal([&checked](QWidget& dialog) {
+        checked = dialog.findChild<QButtonGroup*>()->checkedId();
+        ClickOk(dialog);
+    });
+    window->ClickButton(7);
+    EXPECT_EQ(checked, 1);
+    EXPECT_EQ(SystemData().BasicEdit[0].ControlMethod, 1);
+    EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
+}
+
 TEST_F(frmAutoSet1Test, VectorControlOnSeries37LeadsToTheSensorDialog)
 {
     Use("VQ-P320", "0025");

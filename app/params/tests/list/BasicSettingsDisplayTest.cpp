@@ -117,6 +117,34 @@ TEST_F(BasicSettingsDisplayTest, AnswersAndLabels)
     SystemData().CurrentStation = 0;
 }
 
+TEST(BasicSettingsDisplay, RunningSystemTextBySeries)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    struct Case {
+        int series;
+        std::uint8_t motor;
+        std::uint8_t control;
+        const char* text;
+    };
+    const Case cases[] = {{37, 5, 1, "IPM"},
+                          {37, 6, 255, "IPM"},
+                          {37, 4, 1, "Vector"},
+                          {165, 5, 1, "Magnetic flux vector control"},
+                          {191, 0, 1, "Magnetic flux vector control"},
+                          {247, 0, 1, "Magnetic flux vector control"},
+                          {0, 0, 1, "Magnetic flux vector control"},
+                          {85, 0, 1, "Automatic torque boost selection"},
+                          {170, 0, 1, "Automatic torque boost selection"},
+                          {85, 0, 0, "V/F"},
+                          {85, 0, 255, ""}};
+    for (const Case& c : cases) {
+        BasicSetting b;
+        b.ApplyMotor = c.motor;
+        b.ControlMethod = c.control;
+        EXPECT_EQ(ControlText(c.series, b), QString::fromLatin1(c.text)) << c.series;
+    }
+}
+
 TEST(AutoCalcValues, PresentCutAndUpdatedByIncrement)
 {
     ListModelFixture model;
