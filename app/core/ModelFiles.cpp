@@ -198,20 +198,7 @@ void LoadModelTable()
 
 int GetSeriesCode(const QString& modelName)
 {
-    static const std::pair<const char*, int> kSeries[] = {
-        {"VQ-L3", kSeriesL3}, {"VQ-M3", kSeriesM3}, {"VQ-M4", kSeriesM4}, {"VQ-N3", kSeriesN3},
-        {"VQ-R3", kSeriesR3}, {"VQ-P3", kSeriesP3}, {"VQ-K3", kSeriesK3},
-    };
-    const QString head = modelName.left(5);
-    for (const auto& [prefix, code] : kSeries) {
-        if (head == QLatin1String(prefix)) {
-            if (code == kSeriesM3 && modelName.mid(7, 1) == QLatin1String("J")) {
-                return kSeriesM3J;
-            }
-            return code;
-        }
-    }
-    return 0;
+    return SeriesOfModelName(modelName.toStdString());
 }
 
 int GetModelVariant(const QString& modelName)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "modelfile/MachineInfo.h"
+#include "modelfile/SeriesCodes.h"
 
 #include <QHash>
 #include <QString>
@@ -44,16 +45,6 @@ struct ModelTableRecord {
 
 // No files, no models, nothing cached.
 void ResetModelTable();
-
-// Series codes.
-inline constexpr int kSeriesL3 = 191;
-inline constexpr int kSeriesM3 = 245;
-inline constexpr int kSeriesM3J = 170;
-inline constexpr int kSeriesM4 = 247;
-inline constexpr int kSeriesN3 = 85;
-inline constexpr int kSeriesR3 = 69;
-inline constexpr int kSeriesP3 = 37;
-inline constexpr int kSeriesK3 = 165;
 
 // Fills ModelFiles from the files of the language folder matching InvFilePath
 // (the pattern's case ignored).

@@ -1,14 +1,13 @@
-// The factory settings that depend on a drive's series, capacity, rated current,
-// voltage class and regional type rather than on its model definition file: Pr.0,
-// 7, 8, 9, 12, 44 and 56 for every series, Pr.80 and 453 for one series and Pr.557
-// and 893 for another, each as a display text ("" when the series has none).
+// The capacity-dependent factory settings of the program's stations: the texts the
+// capacity table gives for a drive's series, capacity, rated current, voltage class
+// and regional type, as the parameter definitions show them.
 #pragma once
+
+#include "modelfile/CapacityFactory.h"
 
 #include <QString>
 
 #include <array>
-
-enum class CapacityField { Pr0, Pr7, Pr8, Pr9, Pr12, Pr44, Pr56, Pr80, Pr453, Pr557, Pr893, Count };
 
 struct CapacityDefaults {
     std::array<QString, static_cast<int>(CapacityField::Count)> Text;
@@ -17,21 +16,8 @@ struct CapacityDefaults {
     [[nodiscard]] QString& operator[](CapacityField f) { return Text[static_cast<int>(f)]; }
 };
 
-// What the factory settings of one drive depend on.
-struct CapacityFacts {
-    int Series = 0;             // series code of the model name
-    float Capacity = -1.0f;     // kW
-    float RatedCurrent = 0.0f;  // A, of that capacity; 0 when the capacity is not listed
-    QString TypeCode;           // regional type of the model
-    int VoltageClass = 0;       // the model's VCapacity x 100 (400 for the 400 V class)
-    QString ModelName;          // trimmed
-};
-
 // The capacity-dependent factory settings of a drive with these facts.
 [[nodiscard]] CapacityDefaults ComputeCapacityDefaults(const CapacityFacts& facts);
-
-// The parameter number of each field, in field order.
-[[nodiscard]] int CapacityFieldParam(CapacityField field);
 
 // The capacity-dependent factory settings of a station of the station table; its
 // model name is trimmed in the table as a side effect.

@@ -45,23 +45,13 @@ int DecimalsOf(std::string_view increment)
     return point == std::string_view::npos ? 0 : std::min(3, static_cast<int>(text.size() - point - 1));
 }
 
-std::uint32_t Raw(double value, int decimals)
-{
-    if (value == 9999.0)
-        return kRaw9999;
-    if (value == 8888.0)
-        return kRaw8888;
-    const double scaled = std::round(value * std::pow(10.0, decimals));
-    return scaled < 0 ? 0 : static_cast<std::uint32_t>(scaled);
-}
-
 ParamSpec SpecOf(const ParamRecord& record)
 {
     ParamSpec spec;
     spec.number = record.ParamNo;
     spec.decimals = DecimalsOf(record.Min[0]);
     spec.unit = UnitCode(record.Unit);
-    spec.factory = Raw(WholeNumber(record.Factory).value_or(0.0), spec.decimals);
+    spec.factory = RawValue(WholeNumber(record.Factory).value_or(0.0), spec.decimals);
     spec.min = 0xFFFFFFFFu;
     for (const SettingRange& range : record.Ranges) {
         const double low = range.Min;
@@ -73,9 +63,9 @@ ParamSpec SpecOf(const ParamRecord& record)
                 spec.allow8888 = true;
         }
         if (low != 9999.0 && low != 8888.0)
-            spec.min = std::min(spec.min, Raw(low, spec.decimals));
+            spec.min = std::min(spec.min, RawValue(low, spec.decimals));
         if (high != 9999.0 && high != 8888.0)
-            spec.max = std::max(spec.max, Raw(high, spec.decimals));
+            spec.max = std::max(spec.max, RawValue(high, spec.decimals));
     }
     if (spec.min > spec.max)
         spec.min = spec.max = spec.factory;
@@ -132,6 +122,7 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
         model.name = Trimmed(info.Name);
         model.modelCode = info.ModelCode.value_or(0);
         model.voltageClass = info.VoltageClass.value_or(0);
+        model.typeCode = Trimmed(info.TypeCode);
         for (std::size_t i = 0; i < info.CapacityKw.size(); ++i) {
             StationModel::Rating rating;
             rating.capacityCode = static_cast<int>(Hundredths(info.CapacityKw[i]));
@@ -145,6 +136,7 @@ std::vector<StationModel> LoadModelFolder(const std::string& folder, std::string
         }
         for (const ParamRecord& record : contents.Records)
             model.params.push_back(SpecOf(record));
+        ApplyCapacityFactory(model);
         models.push_back(std::move(model));
     }
     if (files.empty())

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace drivesim {
 
@@ -128,21 +129,14 @@ const std::vector<StationModel>& BuiltinModels()
     return models;
 }
 
-bool SelectCapacity(StationModel& model, double kw)
+std::uint32_t RawValue(double value, int decimals)
 {
-    const int code = static_cast<int>(kw * 100.0 + 0.5);
-    for (const StationModel::Rating& rating : model.ratings) {
-        if (rating.capacityCode != code)
-            continue;
-        model.capacityCode = rating.capacityCode;
-        model.ratedCurrent = rating.ratedCurrent;
-        for (ParamSpec& spec : model.params) {
-            if (spec.number == 9)
-                spec.factory = rating.ratedCurrent;
-        }
-        return true;
-    }
-    return false;
+    if (value == 9999.0)
+        return kRaw9999;
+    if (value == 8888.0)
+        return kRaw8888;
+    const double scaled = std::round(value * std::pow(10.0, decimals));
+    return scaled < 0 ? 0 : static_cast<std::uint32_t>(scaled);
 }
 
 const StationModel* FindModel(const std::vector<StationModel>& models, const std::string& name)

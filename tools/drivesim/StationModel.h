@@ -36,6 +36,7 @@ struct StationModel {
     std::string version = "0120";
     char subNumber = 'A';
     char region = '2';
+    std::string typeCode;            // the regional type of the model file
     std::uint32_t ratedCurrent = 0;  // A x 100
     std::vector<ParamSpec> params;
 
@@ -54,7 +55,8 @@ struct StationModel {
 // The model of that name (case-insensitive), else null.
 [[nodiscard]] const StationModel* FindModel(const std::vector<StationModel>& models, const std::string& name);
 
-// The model in the capacity of `kw` (one of its ratings); false when it has none such.
-[[nodiscard]] bool SelectCapacity(StationModel& model, double kw);
+// A value as the raw number the drive sends with that many decimals (9999 and 8888
+// as their special codes; below 0 as 0).
+[[nodiscard]] std::uint32_t RawValue(double value, int decimals);
 
 }  // namespace drivesim

@@ -23,7 +23,7 @@ TEST_P(CapacityBandTest, FirstMatchingRowGivesTheFiveSettings)
     const BandCase& c = GetParam();
     CapacityFacts facts;
     facts.Series = c.series;
-    facts.ModelName = QString::fromLatin1(c.name);
+    facts.ModelName = c.name;
     facts.VoltageClass = c.voltageClass;
     facts.Capacity = c.capacity;
     facts.RatedCurrent = 10.0f;
@@ -118,8 +118,7 @@ class RatedCurrentTest : public ::testing::TestWithParam<CurrentCase> {};
 TEST_P(RatedCurrentTest, Pr9AndPr56FollowTheRatedCurrent)
 {
     const CurrentCase& c = GetParam();
-    CapacityFacts facts{
-        c.series, c.capacity, c.current, QString::fromLatin1(c.typeCode), 400, QString::fromLatin1(c.name)};
+    CapacityFacts facts{c.series, c.capacity, c.current, c.typeCode, 400, c.name};
     const CapacityDefaults d = ComputeCapacityDefaults(facts);
     EXPECT_EQ(d[CapacityField::Pr9], QLatin1String(c.pr9)) << c.name << " " << c.capacity;
     EXPECT_EQ(d[CapacityField::Pr56], QLatin1String(c.pr56)) << c.name << " " << c.capacity;
@@ -142,14 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CapacityDefaults, SeriesSpecificFields)
 {
-    CapacityFacts p3{37, 7.5f, 17.0f, QStringLiteral("NA"), 400, QStringLiteral("VQ-P340")};
+    CapacityFacts p3{37, 7.5f, 17.0f, "NA", 400, "VQ-P340"};
     CapacityDefaults d = ComputeCapacityDefaults(p3);
     EXPECT_EQ(d[CapacityField::Pr80], QLatin1String("7.5"));
     EXPECT_EQ(d[CapacityField::Pr453], QLatin1String("7.5"));
     EXPECT_TRUE(d[CapacityField::Pr557].isEmpty());
     EXPECT_TRUE(d[CapacityField::Pr893].isEmpty());
 
-    CapacityFacts m4{247, 22.0f, 43.5f, QString(), 400, QStringLiteral("VQ-M440")};
+    CapacityFacts m4{247, 22.0f, 43.5f, "", 400, "VQ-M440"};
     d = ComputeCapacityDefaults(m4);
     EXPECT_EQ(d[CapacityField::Pr557], QLatin1String("43.5"));
     EXPECT_EQ(d[CapacityField::Pr893], QLatin1String("22"));

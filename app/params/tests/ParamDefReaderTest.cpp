@@ -18,7 +18,7 @@ StationAdjustments Station(int series, std::array<const char*, 3> options = {"xx
     for (std::size_t i = 0; i < 3; ++i) {
         s.OptionNames[i] = QString::fromLatin1(options[i]).leftJustified(16, QLatin1Char(' '));
     }
-    CapacityFacts facts{series, 7.5f, 17.55f, QStringLiteral("NA"), 400, QStringLiteral("VQ-P340")};
+    CapacityFacts facts{series, 7.5f, 17.55f, "NA", 400, "VQ-P340"};
     s.Defaults = ComputeCapacityDefaults(facts);
     return s;
 }

@@ -70,9 +70,9 @@ CapacityDefaults Expected(const ModelInfo& model, std::size_t k)
     facts.Series = GetSeriesCode(model.Name);
     facts.Capacity = model.Capacity[k];
     facts.RatedCurrent = k < model.ICapacity.size() ? model.ICapacity[k] : 0.0f;
-    facts.TypeCode = model.TypeCode;
+    facts.TypeCode = model.TypeCode.toStdString();
     facts.VoltageClass = model.VCapacity * 100;
-    facts.ModelName = model.Name;
+    facts.ModelName = model.Name.toStdString();
     return ComputeCapacityDefaults(facts);
 }
 

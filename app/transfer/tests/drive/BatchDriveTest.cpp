@@ -104,6 +104,25 @@ TEST_F(BatchDrive, BlockWriteListsEveryFailureAndSendsOnlyThoseAgain)
     }
 }
 
+// Every value a drive holds at its start goes back to it: the capacity-dependent ones
+// (Pr.893 the motor capacity, Pr.80, Pr.453) are within their ranges.
+TEST_F(BatchDrive, PresentValuesReadGoBackWithoutAFailure)
+{
+    boxes.answers = {1};
+    BlockReadList(window);
+    ASSERT_EQ(Messages(), (std::vector<QString>{LoadText(1228), LoadText(1260)}));
+    EXPECT_FLOAT_EQ(Value(893).Present, 3.7f);
+    for (ParamValue& v : SystemData().StationParams[0].Values) {
+        v.Updated = -1;
+    }
+    boxes.boxes.clear();
+    boxes.answers = {1, 6};
+    BlockWriteList(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251), LoadText(1283), LoadText(1262)}));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(results.WriteErrors.empty());
+}
+
 TEST_F(BatchDrive, BlockCheckListsEveryReadableFailureAndTheDifference)
 {
     boxes.answers = {1};
