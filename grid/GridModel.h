@@ -16,6 +16,9 @@
 struct GridLook {
     QColor HeaderBack = QColor(Qt::lightGray);
     QColor HeaderFore = QColor(Qt::black);
+    // Set: the header cells are drawn flat in HeaderBack with this colour as their
+    // dark edge (right and bottom); unset: the style's own header look.
+    QColor HeaderShadow;
     bool HorizontalLines = true;
     bool VerticalLines = true;
     bool RowHeaders = true;

@@ -26,6 +26,7 @@ namespace {
 constexpr int kErrorNoText = 1159;
 constexpr int kNoChangeMessage = 29;
 constexpr std::uint32_t kHeaderBack = 0xFF0000;
+constexpr std::uint32_t kHeaderShadow = 0x400000;
 constexpr std::array<double, 4> kWidths = {500, 4100, 1500, 1500};
 constexpr double kReadNameWidth = 5600;
 
@@ -88,6 +89,7 @@ void frmRWErr::Prepare(Mode mode, int caption, int message, const QStringList& t
     look.WholeRowSelection = true;
     look.HeaderBack = GridColor(kHeaderBack);
     look.HeaderFore = QColor(Qt::white);
+    look.HeaderShadow = GridColor(kHeaderShadow);
     list_->SetLook(look);
     for (int c = 1; c <= 4; ++c) {
         CellFormat format;

@@ -59,6 +59,29 @@ TEST_F(GridViewTest, FollowsTheModelsGeometryCursorAndLook)
     EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
 }
 
+// A header with a shadow is drawn flat in its colour with the shadow as its dark
+// edge; without one the style draws it.
+TEST_F(GridViewTest, AHeaderShadowDrawsTheHeaderInItsOwnColours)
+{
+    model.SetColumnWidth(1, 1500);
+    GridLook look;
+    look.HeaderBack = QColor(0, 0, 255);
+    look.HeaderFore = QColor(Qt::white);
+    look.HeaderShadow = QColor(0, 0, 64);
+    model.SetLook(look);
+    QHeaderView* header = view->horizontalHeader();
+    const QImage picture = header->grab().toImage();
+    const int right = header->sectionViewportPosition(0) + header->sectionSize(0) - 1;
+    const int bottom = picture.height() - 1;
+    EXPECT_EQ(QColor(picture.pixel(3, 3)), look.HeaderBack);
+    EXPECT_EQ(QColor(picture.pixel(right, bottom / 2)), look.HeaderShadow);
+    EXPECT_EQ(QColor(picture.pixel(right / 2, bottom)), look.HeaderShadow);
+
+    look.HeaderShadow = QColor();
+    model.SetLook(look);
+    EXPECT_TRUE(header->styleSheet().isEmpty());
+}
+
 TEST_F(GridViewTest, RedrawOnShowsEverythingGatheredMeanwhile)
 {
     model.SetRedraw(false);

@@ -11,6 +11,21 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+namespace {
+
+// The header cells drawn flat with a dark edge, when the look gives a shadow.
+QString HeaderSheet(const GridLook& look)
+{
+    if (!look.HeaderShadow.isValid()) {
+        return {};
+    }
+    return QStringLiteral("QHeaderView::section { background-color: %1; color: %2; border: none; "
+                          "border-right: 1px solid %3; border-bottom: 1px solid %3; padding: 0px 2px; }")
+        .arg(look.HeaderBack.name(), look.HeaderFore.name(), look.HeaderShadow.name());
+}
+
+}  // namespace
+
 GridView::GridView(GridModel& model, QWidget* parent)
     : QTableView(parent), model_(model), delegate_(new GridDelegate(this)), frozen_(nullptr)
 {
@@ -102,6 +117,9 @@ void GridView::ApplyLook()
     horizontalHeader()->setSectionResizeMode(look.UserResizesColumns ? QHeaderView::Interactive : QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(look.UserResizesRows ? QHeaderView::Interactive : QHeaderView::Fixed);
     setSelectionBehavior(look.WholeRowSelection ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    const QString headerSheet = HeaderSheet(look);
+    horizontalHeader()->setStyleSheet(headerSheet);
+    frozen_->Overlay()->horizontalHeader()->setStyleSheet(headerSheet);
     viewport()->update();
 }
 

@@ -56,6 +56,9 @@ TEST(TransferWindows, TheResultListsShowTheirEntriesAndKeepTheCheckBox)
     EXPECT_EQ(check.List().Clip({1, 0, 4, 2}),
               QStringLiteral("NO.\tName\tInside PC\tVFD Side\r\n7\tAcceleration time\t12.5\t9.9\r\n"
                              "8\tDeceleration time\tNot setup\tError NO.2001"));
+    EXPECT_EQ(check.List().Look().HeaderBack, QColor(0, 0, 255));
+    EXPECT_EQ(check.List().Look().HeaderShadow, QColor(0, 0, 0x40));
+    EXPECT_EQ(check.List().Look().HeaderFore, QColor(Qt::white));
     EXPECT_FALSE(check.AutoCheck().isHidden());
     EXPECT_TRUE(check.AutoCheck().isChecked());
     check.AutoCheck().setChecked(false);
