@@ -103,7 +103,7 @@ int BatchRowCount(ListWindow& window)
     case ListKind::BasicSettings2:
         return static_cast<int>(Params().AutoCalcParams.size()) - 1;
     case ListKind::AutoTune:
-        return window.Grid().MaxRows() - 1;
+        return window.Grid().MaxRows();
     case ListKind::Trace:
         return window.Grid().DataRowCount();
     }

@@ -246,6 +246,7 @@ TEST_F(ListCommandsTest, TheListKindDecidesWhatEachBlockCommandWorksOn)
         {"individual 2 without entries", ListKind::Individual2, 2, 0, 0, 0},
         {"basic settings 2", ListKind::BasicSettings2, 3, 1, 1, 1},
         {"auto-tuning", ListKind::AutoTune, 3, 0, 1, 0},
+        {"auto-tuning of one row", ListKind::AutoTune, 1, 0, 1, 0},
         {"trace settings", ListKind::Trace, 3, 0, 1, 0},
     };
     model.Data().Kobetu1.fill(-1);
