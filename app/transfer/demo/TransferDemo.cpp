@@ -1,7 +1,8 @@
 // Shows one window of the list commands with sample entries, for a look at it
 // without a drive:
-//   transfer_demo DATA_DIR [ja|en] progress|check|read|write|change
-// progress: the Block Read window held at 57 %; the others: the result lists of
+//   transfer_demo DATA_DIR [ja|en] progress|reading|writing|check|read|write|change
+// progress: the Block Read window held at 57 %; reading and writing: the window of
+// a single read or write as its step shows it; the others: the result lists of
 // Block Check, Block Read and Block Write and the parameter change list.
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
@@ -16,9 +17,11 @@
 #include "app/params/ParamRecord.h"
 #include "app/transfer/ChangeList.h"
 #include "app/transfer/frmAllrw.h"
+#include "app/transfer/frmLoadmsg.h"
 #include "app/transfer/frmRWErr.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QThread>
 
 #include <cstdio>
@@ -66,7 +69,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: transfer_demo DATA_DIR [ja|en] progress|check|read|write|change\n");
+        std::fprintf(stderr,
+                     "usage: transfer_demo DATA_DIR [ja|en] progress|reading|writing|check|read|write|change\n");
         return 2;
     }
     Settings().ProgramDir = QString::fromUtf8(argv[1]);
@@ -76,6 +80,14 @@ int main(int argc, char** argv)
     if (which == QStringLiteral("progress")) {
         frmAllrw window(1211, 1207, 100, Hold);
         return window.Run() ? 0 : 1;
+    }
+    if (which == QStringLiteral("reading") || which == QStringLiteral("writing")) {
+        frmLoadmsg step;
+        const QString text = LoadText(which == QStringLiteral("reading") ? 75 : 76);
+        step.setWindowTitle(text);
+        step.Message().setText(text);
+        step.show();
+        return QApplication::exec();
     }
     frmRWErr list;
     if (which == QStringLiteral("check")) {
