@@ -49,6 +49,25 @@ bool IsCalibrationParam(int paramNo)
     return InSpans(paramNo, {{902, 905}, {917, 920}, {922, 923}, {926, 929}});
 }
 
+TransferClass TransferClassOf(int paramNo)
+{
+    if (paramNo == 199) {
+        return TransferClass::UserGroup;
+    }
+    if (IsProgramStepParam(paramNo)) {
+        return TransferClass::ProgramStep;
+    }
+    if (InSpans(paramNo, {{900, 901}, {925, 925}})) {
+        return TransferClass::NotTransferred;
+    }
+    return InSpans(paramNo, {{902, 939}}) ? TransferClass::Adjustment : TransferClass::Ordinary;
+}
+
+bool NeverBlockWritten(int paramNo)
+{
+    return TransferClassOf(paramNo) == TransferClass::NotTransferred || InSpans(paramNo, {{173, 176}});
+}
+
 bool IsAccDecTimeParam(int paramNo)
 {
     return InSpans(paramNo, {{7, 8}, {16, 16}, {44, 45}, {110, 111}, {264, 265}});

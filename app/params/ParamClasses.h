@@ -24,12 +24,20 @@
 // 917 to 920, 922, 923, 926 to 929.
 [[nodiscard]] bool IsCalibrationParam(int paramNo);
 
-// Values travel through the drive's adjustment operations: 902 to 939 (the
-// calibration parameters with their analog value, the others alone).
-[[nodiscard]] inline bool IsAdjustmentParam(int paramNo)
-{
-    return paramNo >= 902 && paramNo <= 939;
-}
+// How a parameter travels between the drive and the PC copy: the one rule of every
+// batch walk and of the single read and write.
+enum class TransferClass {
+    UserGroup,       // 199: the user initial-value list
+    ProgramStep,     // 201 to 230
+    NotTransferred,  // 900, 901, 925: only their dialogs reach the drive
+    Adjustment,      // 902 to 939 but 925: the adjustment operations (the calibration
+                     // parameters with their analog value, the others alone)
+    Ordinary,        // the parameter operations
+};
+[[nodiscard]] TransferClass TransferClassOf(int paramNo);
+
+// Block Write sends nothing for these: the parameters not transferred and Pr.173 to 176.
+[[nodiscard]] bool NeverBlockWritten(int paramNo);
 
 // 7, 8, 16, 44, 45, 110, 111, 264, 265.
 [[nodiscard]] bool IsAccDecTimeParam(int paramNo);

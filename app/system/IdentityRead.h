@@ -14,7 +14,8 @@
 class ReadProgress {
 public:
     virtual ~ReadProgress() = default;
-    // True once the user cancelled; the stations not asked yet get the time-out code.
+    // True once the user cancelled; the stations not asked yet are marked as not asked
+    // (kIdentityNotAsked).
     [[nodiscard]] virtual bool Cancelled() = 0;
     // Station `station` was asked (answered or failed).
     virtual void Update(int station) = 0;

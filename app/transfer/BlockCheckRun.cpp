@@ -51,17 +51,18 @@ struct Checker {
     {
         const ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
         const int n = def.ParamNo;
-        if (!member || NeverInBatch(n)) {
+        const TransferClass kind = TransferClassOf(n);
+        if (!member || kind == TransferClass::NotTransferred) {
             return;
         }
         const bool readable = ParamReadable(def, state);
-        if (n == 199) {
+        if (kind == TransferClass::UserGroup) {
             GroupList list{};
             const std::uint32_t r = job.Link.ReadClearTargets(s.Station, list);
             if (r == 0 ? list != s.Data.UserInitPresent : readable) {
                 Add(n, r == 0 ? QString() : ErrorText(r), QString());
             }
-        } else if (IsProgramStepParam(n)) {
+        } else if (kind == TransferClass::ProgramStep) {
             ProgramStep step;
             const std::uint32_t r = job.Link.ReadProgram1(s.Station, n, step);
             const ProgramStep& pc = s.Data.ProgramPresent[static_cast<std::size_t>(n - 201)];
@@ -70,7 +71,7 @@ struct Checker {
             if (r == 0 ? differs : readable) {
                 Add(n, r == 0 ? QString() : ErrorText(r), QString());
             }
-        } else if (ThroughAdjust(n)) {
+        } else if (kind == TransferClass::Adjustment) {
             AdjustTexts texts;
             const std::uint32_t r = job.Link.ReadAdjust(s.Station, n, texts);
             CheckValue(n, r, static_cast<float>(LeadingNumber(texts.offsetGain)),

@@ -95,15 +95,16 @@ struct Reader {
     void Item(int i, int row, bool member)
     {
         const ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
-        if (!member || NeverInBatch(def.ParamNo)) {
+        const TransferClass kind = TransferClassOf(def.ParamNo);
+        if (!member || kind == TransferClass::NotTransferred) {
             return;
         }
         const bool readable = ParamReadable(def, state);
-        if (def.ParamNo == 199) {
+        if (kind == TransferClass::UserGroup) {
             ReadUserGroup(i, row, readable);
-        } else if (IsProgramStepParam(def.ParamNo)) {
+        } else if (kind == TransferClass::ProgramStep) {
             ReadStep(i, readable);
-        } else if (ThroughAdjust(def.ParamNo)) {
+        } else if (kind == TransferClass::Adjustment) {
             ReadAdjustValue(i, row, readable);
         } else {
             ReadOrdinary(i, row, readable);

@@ -27,16 +27,6 @@ std::optional<RunStation> CurrentRunStation()
     return RunStation{station, series, data, std::span<ParamDef>(defs.data(), count)};
 }
 
-bool NeverInBatch(int paramNo)
-{
-    return paramNo == 900 || paramNo == 901 || paramNo == 925;
-}
-
-bool ThroughAdjust(int paramNo)
-{
-    return paramNo >= 902 && paramNo <= 939 && paramNo != 925;
-}
-
 void SetCell(GridModel* grid, int col, int row, const QString& text)
 {
     if (grid != nullptr && row >= 1 && row <= grid->MaxRows()) {

@@ -23,11 +23,6 @@ struct RunStation {
 // The current station's copy; none when the station is not configured.
 [[nodiscard]] std::optional<RunStation> CurrentRunStation();
 
-// Never transferred in a batch: 900, 901, 925.
-[[nodiscard]] bool NeverInBatch(int paramNo);
-// Read and written through the adjustment operations: 902 to 939 except 925.
-[[nodiscard]] bool ThroughAdjust(int paramNo);
-
 // A data cell of the grid (rows from 1); nothing without a grid or outside its rows.
 void SetCell(GridModel* grid, int col, int row, const QString& text);
 // The cell's text; false when there is no such cell.

@@ -37,20 +37,6 @@ bool ReadsBack(int series)
     return series == 85 || series == 170;
 }
 
-// The written value of these comes from the PC copy, not from the row's cell.
-bool WritesPcValue(int paramNo)
-{
-    return paramNo == 199 || IsProgramStepParam(paramNo) || (paramNo >= 900 && paramNo <= 909) ||
-           (paramNo >= 917 && paramNo <= 920) || paramNo == 922 || paramNo == 923 || (paramNo >= 925 && paramNo <= 929);
-}
-
-// Calibration values the drive reports again after they were written.
-bool AdjustReadBack(int paramNo)
-{
-    return (paramNo >= 902 && paramNo <= 909) || (paramNo >= 917 && paramNo <= 920) || paramNo == 922 ||
-           paramNo == 923 || (paramNo >= 926 && paramNo <= 929);
-}
-
 QString Trimmed(const GridModel& grid, int col, int row)
 {
     QString text;
@@ -58,10 +44,11 @@ QString Trimmed(const GridModel& grid, int col, int row)
     return text.trimmed();
 }
 
-// The value to write; false when the row has nothing to send.
+// The value to write: a button cell's parameter has it in the PC copy, an edit cell
+// holds it; false when the cell is empty.
 bool ValueToWrite(int paramNo, int row, GridModel& grid, float& value)
 {
-    if (WritesPcValue(paramNo)) {
+    if (IsSpecialParam(paramNo)) {
         float present = kNoValue;
         (void)GetStationParam(Station(), paramNo, present, &value);
         return true;
@@ -148,7 +135,7 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
             write.Text = back.value;
         }
     }
-    if (AdjustReadBack(paramNo)) {
+    if (TransferClassOf(paramNo) == TransferClass::Adjustment) {
         ReadAdjustBack(link, paramNo, write.Text);
     }
     QString shown;

@@ -7,7 +7,6 @@
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/StationParamAccess.h"
-#include "app/transfer/RunStation.h"
 
 #include <algorithm>
 
@@ -60,13 +59,14 @@ std::int64_t ReadSpecialParam(TransferLink& link, int paramNo, ParamTexts& texts
         return kNothingTransferred;
     }
     StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
-    if (paramNo == 199) {
+    const TransferClass kind = TransferClassOf(paramNo);
+    if (kind == TransferClass::UserGroup) {
         return ReadUserInitList(link, s, data, texts);
     }
-    if (NeverInBatch(paramNo)) {
+    if (kind == TransferClass::NotTransferred) {
         return kNothingTransferred;
     }
-    if (IsProgramStepParam(paramNo)) {
+    if (kind == TransferClass::ProgramStep) {
         ProgramStep step;
         const std::uint32_t r = link.ReadProgram1(s, paramNo, step);
         if (r == kResultOk) {
@@ -74,7 +74,7 @@ std::int64_t ReadSpecialParam(TransferLink& link, int paramNo, ParamTexts& texts
         }
         return r;
     }
-    if (IsAdjustmentParam(paramNo)) {
+    if (kind == TransferClass::Adjustment) {
         AdjustTexts adjust;
         const std::uint32_t r = link.ReadAdjust(s, paramNo, adjust);
         float present = kNoValue;
@@ -107,7 +107,8 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
         return kNothingTransferred;
     }
     StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
-    if (paramNo == 199) {
+    const TransferClass kind = TransferClassOf(paramNo);
+    if (kind == TransferClass::UserGroup) {
         if (value == kNoValue) {
             return kNothingTransferred;
         }
@@ -119,10 +120,10 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
         (void)SetStationParam(s, 199, value, kNoValue);
         return 0;
     }
-    if (NeverInBatch(paramNo)) {
+    if (kind == TransferClass::NotTransferred) {
         return kNothingTransferred;
     }
-    if (IsProgramStepParam(paramNo)) {
+    if (kind == TransferClass::ProgramStep) {
         const auto k = static_cast<std::size_t>(paramNo - 201);
         const ProgramStep step = data.ProgramUpdated[k];
         if (step.Direction == 255) {
@@ -136,7 +137,7 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
         data.ProgramUpdated[k] = ProgramStep{};
         return 0;
     }
-    if (IsAdjustmentParam(paramNo)) {
+    if (kind == TransferClass::Adjustment) {
         if (value == kNoValue) {
             return kNothingTransferred;
         }

@@ -215,15 +215,16 @@ void WriteStep(BatchJob& job, RunStation& s, int i, int row)
 void WriteOneParam(BatchJob& job, RunStation& station, int first, int row, bool member)
 {
     const int paramNo = station.Defs[static_cast<std::size_t>(first)].ParamNo;
-    if (!member || NeverInBatch(paramNo) || (paramNo >= 173 && paramNo <= 176)) {
+    if (!member || NeverBlockWritten(paramNo)) {
         return;
     }
+    const TransferClass kind = TransferClassOf(paramNo);
     Linked linked;
-    if (paramNo == 199) {
+    if (kind == TransferClass::UserGroup) {
         WriteUserGroup(job, station, first, row);
-    } else if (IsProgramStepParam(paramNo)) {
+    } else if (kind == TransferClass::ProgramStep) {
         WriteStep(job, station, first, row);
-    } else if (ThroughAdjust(paramNo)) {
+    } else if (kind == TransferClass::Adjustment) {
         linked = WriteAdjustValue(job, station, first, row);
     } else {
         linked = WriteOrdinary(job, station, first, row);

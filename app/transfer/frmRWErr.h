@@ -53,6 +53,7 @@ private:
     QString shownAutoCheck_;
 };
 
-// The change list of the window kind: message 29 when it has no rows (also after
-// message 17), else the list shown modally. ListBusy is held meanwhile.
+// The change list of the window kind: message 29 when it has no rows, nothing more
+// after message 17 (no configured station), else the list shown modally. ListBusy
+// is held meanwhile.
 void ChangeList(int windowKind, int tab);

@@ -49,4 +49,29 @@ TEST(ParamRuns, FirstRecordOfEachParameter)
     }
 }
 
+// Every walk and the single transfer take the drive operation from one rule.
+TEST(ParamClasses, TheTransferClassOfEachNumber)
+{
+    const struct {
+        int paramNo;
+        TransferClass kind;
+        bool blockWritten;
+    } cases[] = {
+        {0, TransferClass::Ordinary, true},          {172, TransferClass::Ordinary, true},
+        {173, TransferClass::Ordinary, false},       {176, TransferClass::Ordinary, false},
+        {177, TransferClass::Ordinary, true},        {199, TransferClass::UserGroup, true},
+        {200, TransferClass::Ordinary, true},        {201, TransferClass::ProgramStep, true},
+        {230, TransferClass::ProgramStep, true},     {231, TransferClass::Ordinary, true},
+        {900, TransferClass::NotTransferred, false}, {901, TransferClass::NotTransferred, false},
+        {902, TransferClass::Adjustment, true},      {909, TransferClass::Adjustment, true},
+        {916, TransferClass::Adjustment, true},      {924, TransferClass::Adjustment, true},
+        {925, TransferClass::NotTransferred, false}, {926, TransferClass::Adjustment, true},
+        {939, TransferClass::Adjustment, true},      {940, TransferClass::Ordinary, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TransferClassOf(c.paramNo), c.kind) << c.paramNo;
+        EXPECT_EQ(NeverBlockWritten(c.paramNo), !c.blockWritten) << c.paramNo;
+    }
+}
+
 }  // namespace

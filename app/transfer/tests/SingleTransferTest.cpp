@@ -35,6 +35,7 @@ const std::vector<std::string> kSingleRecords = {
     "0,902,1902,Frequency setting voltage bias,%,0.1,-1,-1,0,1,0,1,0,300",
     "0,903,1903,Frequency setting voltage gain,Hz,0.01,-1,-1,60,1,0,1,0,400",
     "0,903,1903,Frequency setting voltage gain,%,0.1,-1,-1,100,1,0,1,0,300",
+    "0,910,1910,Adjustment 910,,1,-1,-1,0,1,0,1,0,100",
 };
 
 constexpr std::uint32_t kNak = 0x80010004;
@@ -170,6 +171,15 @@ const Case kCases[] = {
      "WA 902 30 -32768 RA 902",
      {1263},
      "29.5"},
+    {"adjustment value typed",
+     "VQ-M320",
+     Step::Write,
+     910,
+     "5",
+     {.readAs = {910, 6}},
+     "WA 910 5 -32768 RA 910",
+     {1263},
+     "6"},
     {"Pr.173 read back", "VQ-M320", Step::Write, 173, "5", {}, "W 173 5 R 173", {1263}, "5"},
     {"Pr.173 read back refused", "VQ-M320", Step::Write, 173, "5", {.refusedReads = 173}, "W 173 5 R 173", {1263}, "5"},
     {"programmed step", "VQ-M320", Step::Write, 201, "", {.shown = "x", .stepPending = true}, "WP 201", {}, ""},
