@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <ios>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -98,11 +99,15 @@ std::optional<std::string> ReadAll(const std::string& path)
     if (!in) {
         return std::nullopt;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
+    try {
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            return std::nullopt;
+        }
+        return text;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;  // opened but not readable, such as a folder of that name
     }
-    return text;
 }
 
 }  // namespace

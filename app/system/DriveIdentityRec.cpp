@@ -1,5 +1,7 @@
 #include "app/system/DriveIdentityRec.h"
 
+#include <algorithm>
+
 void ClearDriveIdentity(DriveIdentityTable& table)
 {
     for (DriveIdentityRec& rec : table) {
@@ -7,4 +9,10 @@ void ClearDriveIdentity(DriveIdentityTable& table)
         rec = DriveIdentityRec();
         rec.Result = result;
     }
+}
+
+bool SomeStationNotAsked(const DriveIdentityTable& table)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [](const DriveIdentityRec& rec) { return rec.Result == kIdentityNotAsked; });
 }

@@ -25,3 +25,7 @@ using DriveIdentityTable = std::array<DriveIdentityRec, kStationCount>;
 
 // Every record empty before a read (the result stays as it was).
 void ClearDriveIdentity(DriveIdentityTable& table);
+
+// True when the read stopped before some address (Cancel): what it found says nothing
+// about the addresses it left.
+[[nodiscard]] bool SomeStationNotAsked(const DriveIdentityTable& table);

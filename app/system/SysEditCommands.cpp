@@ -7,6 +7,7 @@
 #include "app/link/PollingService.h"
 #include "app/system/ChosenModel.h"
 #include "app/system/DriveIdentityCheck.h"
+#include "app/system/DriveIdentityRec.h"
 #include "app/system/SysEditBuffer.h"
 #include "app/system/SysEditSurface.h"
 #include "app/system/SystemConfig.h"
@@ -220,6 +221,10 @@ void SysEditCommands::SystemRead()
         return;
     }
     const int d = CompareDriveIdentities(SystemConfig().DriveIdentity, checkLines_);
+    if (d <= 0 && SomeStationNotAsked(SystemConfig().DriveIdentity)) {
+        // A read the user stopped proves neither "same" nor "not connected".
+        return;
+    }
     if (d < 0) {
         ShowMessage(kSame);
         ResetPollingTables();

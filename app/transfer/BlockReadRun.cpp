@@ -25,6 +25,14 @@ struct Reader {
         }
     }
 
+    // A time-out of a readable parameter that stops the read: the drive no longer answers.
+    void StopAtTimeOut(std::uint32_t r, bool stops)
+    {
+        if (stops && r == kResultTimeout) {
+            job.Cancelled = true;
+        }
+    }
+
     void ReadUserGroup(int i, int row, bool readable)
     {
         ParamValue& v = s.Data.Values[static_cast<std::size_t>(i)];
@@ -69,6 +77,8 @@ struct Reader {
         SetCell(job.Grid, 5, row, QString());
         (void)SetStationParam(s.Station, def.ParamNo, -1.0f, std::nullopt, kNoExtraValue);
         Failed(def, r, readable);
+        // 906 to 916 and 930 to 939 stop at a time-out as ordinary parameters do.
+        StopAtTimeOut(r, readable && !IsCalibrationParam(def.ParamNo));
     }
 
     void ReadOrdinary(int i, int row, bool readable)
@@ -87,9 +97,7 @@ struct Reader {
         SetCell(job.Grid, 5, row, QString());
         v.Present = -1.0f;
         Failed(def, r, readable);
-        if (readable && r == kResultTimeout) {
-            job.Cancelled = true;
-        }
+        StopAtTimeOut(r, readable);
     }
 
     void Item(int i, int row, bool member)
@@ -118,7 +126,7 @@ void RunBlockRead(BatchJob& job)
 {
     job.Results.ReadErrors.clear();
     std::optional<RunStation> station = CurrentRunStation();
-    if (!station || job.Kind == ListKind::AutoTune || job.Kind == ListKind::Trace) {
+    if (!station || job.Cancelled || job.Kind == ListKind::AutoTune || job.Kind == ListKind::Trace) {
         return;
     }
     float pr160 = 0.0f;

@@ -114,7 +114,7 @@ void RunBlockWrite(BatchJob& job)
 {
     job.Results.WriteErrors.clear();
     std::optional<RunStation> station = CurrentRunStation();
-    if (!station) {
+    if (!station || job.Cancelled) {
         return;
     }
     RunStation& s = *station;

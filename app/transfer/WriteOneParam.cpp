@@ -44,6 +44,13 @@ struct Linked {
     QString text;
 };
 
+// The adjustment values written with their analog value: the calibration parameters
+// and 906 to 909; the others go with their offset/gain value alone.
+bool SendsAnalogValue(int paramNo)
+{
+    return IsCalibrationParam(paramNo) || (paramNo >= 906 && paramNo <= 909);
+}
+
 bool ReadsBack(int series)
 {
     return series == 85 || series == 170;
@@ -85,7 +92,8 @@ Linked ReadLinked(BatchJob& job, const RunStation& s, const LinkedParam& link)
         if (job.Link.ReadAdjust(s.Station, link.linked, texts) != 0) {
             return {};
         }
-        (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.offsetGain)), -1.0,
+        // The linked parameter's own pending edit stays to be sent.
+        (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.offsetGain)), std::nullopt,
                               LeadingNumber(texts.analog));
         return {link.linked, texts.offsetGain.trimmed()};
     }
@@ -143,7 +151,7 @@ Linked WriteAdjustValue(BatchJob& job, RunStation& s, int i, int row)
         return {};
     }
     float further = kNoExtraValue;
-    if (IsCalibrationParam(def.ParamNo) && static_cast<std::size_t>(i) < s.Data.ExtraValues.size()) {
+    if (SendsAnalogValue(def.ParamNo) && static_cast<std::size_t>(i) < s.Data.ExtraValues.size()) {
         further = s.Data.ExtraValues[static_cast<std::size_t>(i)].Value[job.UseUpdated ? 1 : 0];
     }
     job.Written = true;

@@ -80,12 +80,17 @@ void frmAllrw::Cancel()
     }
 }
 
+void frmAllrw::Attach(BatchJob* job)
+{
+    job_ = job;
+    if (cancelled_) {
+        Cancel();
+    }
+}
+
+// Esc presses Cancel, also before the run starts; the window closes when its run ends.
 void frmAllrw::reject()
 {
-    if (!started_) {
-        QDialog::reject();
-        return;
-    }
     Cancel();
 }
 
@@ -145,6 +150,9 @@ BatchAnswer AllrwSet(TransferLink& link, BatchResults& results, ListWindow& wind
     BatchAnswer answer{BatchEntryCount(*job, op), job->UserCancelled};
     if (op == BatchOperation::Write && (!configured || !job->Written)) {
         answer.Result = -1;
+    } else if (!configured) {
+        // Nothing ran: the result list still holds the previous batch's entries.
+        answer.Result = 0;
     }
     return answer;
 }

@@ -26,8 +26,8 @@ public:
     // The Cancel button: the batch stops before its next parameter.
     void Cancel();
     [[nodiscard]] bool Cancelled() const { return cancelled_; }
-    // Tells the job it runs for, so that Cancel reaches it.
-    void Attach(BatchJob* job) { job_ = job; }
+    // Tells the job it runs for, so that Cancel reaches it (also a press before the run).
+    void Attach(BatchJob* job);
 
     void UpdateProgress(int done) override;
     void DrawFull() override;

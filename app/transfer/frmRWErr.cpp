@@ -4,6 +4,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
+#include "app/core/SettingsWrite.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
@@ -193,8 +194,7 @@ void frmRWErr::accept()
     const bool shownTicked = shownAutoCheck_ != QStringLiteral("0");
     if (!autoCheck_->isHidden() && autoCheck_->isChecked() != shownTicked) {
         Settings().PrAutoCheck = autoCheck_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-        (void)IniWrite(Settings().SettingsFile, QString::fromLatin1(kSectionUserSet), QStringLiteral("PrAutoCheck"),
-                       Settings().PrAutoCheck);
+        (void)WriteSetting(kSectionUserSet, "PrAutoCheck", Settings().PrAutoCheck);
     }
     QDialog::accept();
 }

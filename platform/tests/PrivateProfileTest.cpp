@@ -118,6 +118,13 @@ TEST(PrivateProfile, WriteIntoMissingFolderFailsAndReportsIt)
     EXPECT_FALSE(WritePrivateProfileString("A", "B", "C", dir.File("no/such/file.ini"), kWest));
 }
 
+TEST(PrivateProfile, AFolderInPlaceOfTheFileGivesTheDefaultAndTakesNoWrite)
+{
+    TempDir dir;
+    EXPECT_EQ(GetPrivateProfileString("A", "B", "DEF", 128, dir.Path().string(), kWest), "DEF");
+    EXPECT_FALSE(WritePrivateProfileString("A", "B", "C", dir.Path().string(), kWest));
+}
+
 TEST(PrivateProfile, AFileMarkedReadOnlyIsLeftAsItIs)
 {
     TempDir dir;

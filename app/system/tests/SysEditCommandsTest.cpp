@@ -288,10 +288,23 @@ TEST_F(SystemReadTest, VerdictsWithoutLines)
         }
         return -1;
     };
+    // Cancel after station `asked`: the later addresses are not asked.
+    const auto cut = [same](int asked) {
+        return [same, asked](DriveIdentityTable& t) {
+            (void)same(t);
+            for (std::size_t s = static_cast<std::size_t>(asked) + 1; s < t.size(); ++s) {
+                t[s] = DriveIdentityRec();
+                t[s].Result = kIdentityNotAsked;
+            }
+            return -1;
+        };
+    };
     const Case cases[] = {
         {"offline", false, false, same, 1},
         {"other window", true, true, same, 300},
         {"same", true, false, same, 311},
+        {"cancelled after a matching station", true, false, cut(0), 0},
+        {"cancelled before any answer", true, false, cut(-1), 0},
     };
     for (const Case& c : cases) {
         boxes_.boxes.clear();
@@ -299,7 +312,7 @@ TEST_F(SystemReadTest, VerdictsWithoutLines)
         surface_.otherWindows = c.others;
         surface_.read = c.read;
         commands_.SystemRead();
-        EXPECT_EQ(Codes(), std::vector<int>{c.code}) << c.how;
+        EXPECT_EQ(Codes(), c.code == 0 ? std::vector<int>{} : std::vector<int>{c.code}) << c.how;
     }
     EXPECT_EQ(Marks(), (std::vector<int>{0, 1, 3}));
     // No system and no drive.

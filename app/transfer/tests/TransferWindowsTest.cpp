@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,25 @@ TEST(TransferWindows, AnOddPrAutoCheckShowsTickedAndStaysAsItWas)
     EXPECT_TRUE(read.AutoCheck().isChecked());
     read.accept();
     EXPECT_EQ(Settings().PrAutoCheck, QStringLiteral("2"));
+}
+
+// A settings file that cannot be written is reported; the choice still acts.
+TEST(TransferWindows, AFailedPrAutoCheckWriteIsReported)
+{
+    ListModelFixture model;
+    model.Configure();
+    BoxRecorder boxes;
+    TempDir dir;
+    Settings().SettingsFile = QString::fromStdString(dir.Path().string());
+    Settings().PrAutoCheck = QStringLiteral("1");
+    frmRWErr read;
+    read.SetReadErrors({{7, "Acceleration time", 0x80010101u}}, 1);
+    read.AutoCheck().setChecked(false);
+    read.accept();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(Settings().SettingsFile)) << boxes.boxes[0].message.toStdString();
+    EXPECT_EQ(Settings().PrAutoCheck, QStringLiteral("0"));
+    Settings().SettingsFile.clear();
 }
 
 TEST(TransferWindows, ARowErrorOpensTheCommunicationErrorBox)
@@ -197,6 +217,50 @@ TEST(TransferWindows, ABatchRunsOnceAndAWriteWithNothingSentAnswersMinusOne)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, LoadText(1247));
     EXPECT_TRUE(link.calls.isEmpty());
+}
+
+// A batch that does not run (Esc pressed as the window shows, or the station not
+// configured) sends nothing and answers with nothing of the previous batch's list;
+// after Esc it says that the user cancelled.
+TEST(TransferWindows, ABatchThatDoesNotRunAnswersWithNothingGathered)
+{
+    struct Case {
+        const char* how;
+        BatchOperation op;
+        bool escape;
+        int result;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"Esc, write", BatchOperation::Write, true, -1, 0},
+        {"Esc, check", BatchOperation::Check, true, 0, 0},
+        {"Esc, read", BatchOperation::Read, true, 0, 0},
+        {"no station, check", BatchOperation::Check, false, 0, 1},
+        {"no station, read", BatchOperation::Read, false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        ListUnderTest list;
+        for (ParamValue& v : list.model.Data().Values) {
+            v.Updated = 1.0f;
+        }
+        RecordingLink link;
+        BatchResults results{{{7, "1", "2"}}, {{7, "Acceleration time", 1}}, {{7, "Acceleration time", 1.0f, 1}}};
+        if (c.escape) {
+            QTimer::singleShot(0, [] {
+                QWidget* batch = QApplication::activeModalWidget();
+                ASSERT_NE(batch, nullptr);
+                QTest::keyClick(batch, Qt::Key_Escape);
+            });
+        } else {
+            SystemData().CurrentStation = 7;
+        }
+        const BatchAnswer answer = AllrwSet(link, results, list.window, c.op, false);
+        EXPECT_EQ(answer.Result, c.result) << c.how;
+        EXPECT_EQ(answer.Cancelled, c.escape) << c.how;
+        EXPECT_EQ(link.calls.join(' '), QString()) << c.how;
+        EXPECT_EQ(list.boxes.boxes.size(), c.boxes) << c.how;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.how;
+    }
 }
 
 TEST(TransferWindows, TheBarShowsTheShareDone)
