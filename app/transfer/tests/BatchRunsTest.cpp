@@ -5,12 +5,15 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/ListFill.h"
+#include "app/params/ParamClasses.h"
 #include "app/params/testsupport/FakeListWindow.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/transfer/ChangeList.h"
 #include "app/transfer/testsupport/RecordingLink.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -269,6 +272,185 @@ TEST_F(BatchRuns, BlockReadStopsAtAReadableTimeOut)
     EXPECT_TRUE(job.Cancelled);
     EXPECT_FALSE(job.UserCancelled);
     EXPECT_EQ(model.Value(5).Present, -1.0f);
+}
+
+// Members, rows, progress and event points per list kind and operation: a functional
+// tab's members by their function bit, the basic-settings list's by its entries (its
+// Block Write and Check let no events through, its Block Read does), an individual
+// list's; member k is grid row k and the walk ends with a full bar after the last
+// member of a member list.
+TEST_F(BatchRuns, EachListKindReachesItsMembersOnTheirRows)
+{
+    for (int n : {5, 9, 201, 902, 906}) {
+        for (ParamDef& def : Params().ParamDefs) {
+            def.FunctionMask |= def.ParamNo == n ? 2 : 0;
+        }
+    }
+    struct Case {
+        const char* how;
+        ListKind kind;
+        std::vector<int> members;  // the grid's rows, the entries of a member list
+        BatchOperation op;
+        const char* calls;
+        int events;
+        int full;
+    };
+    const Case cases[] = {
+        {"tab 1 read",
+         ListKind::Functional,
+         {5, 9, 201, 902, 906},
+         BatchOperation::Read,
+         "R 160 R 5 R 9 RP 201 RA 902 RA 906",
+         15,
+         0},
+        {"tab 1 check",
+         ListKind::Functional,
+         {5, 9, 201, 902, 906},
+         BatchOperation::Check,
+         "R 5 R 9 RP 201 RA 902 RA 906",
+         15,
+         0},
+        {"tab 1 write",
+         ListKind::Functional,
+         {5, 9, 201, 902, 906},
+         BatchOperation::Write,
+         "W 21 1 W 5 5 W 9 9 WA 902 30 -32768 RA 902",
+         15,
+         0},
+        {"basic settings read",
+         ListKind::BasicSettings2,
+         {9, 21, 902},
+         BatchOperation::Read,
+         "R 160 R 9 R 21 RA 902",
+         14,
+         1},
+        {"basic settings check",
+         ListKind::BasicSettings2,
+         {9, 21, 902},
+         BatchOperation::Check,
+         "R 9 R 21 RA 902",
+         0,
+         1},
+        {"basic settings write",
+         ListKind::BasicSettings2,
+         {9, 21, 902},
+         BatchOperation::Write,
+         "W 9 9 W 21 1 WA 902 30 -32768 RA 902",
+         0,
+         1},
+        {"individual read", ListKind::Individual1, {5, 21}, BatchOperation::Read, "R 160 R 5 R 21", 7, 1},
+        {"individual check", ListKind::Individual1, {5, 21}, BatchOperation::Check, "R 5 R 21", 7, 1},
+        {"individual write", ListKind::Individual1, {5, 21}, BatchOperation::Write, "W 21 1 W 5 5", 7, 1},
+    };
+    for (const Case& c : cases) {
+        GridModel grid;
+        SetupGridColumns(grid);
+        grid.SetMaxRows(static_cast<int>(c.members.size()));
+        for (std::size_t k = 0; k < c.members.size(); ++k) {
+            grid.SetText(1, static_cast<int>(k) + 1, QString::number(c.members[k]));
+        }
+        for (const auto& [n, value] : {std::pair{5, 5.0f}, {9, 9.0f}, {21, 1.0f}, {902, 30.0f}}) {
+            model.Value(n).Updated = value;
+        }
+        link = RecordingLink{};
+        link.values = {{5, 50}, {9, 90}, {21, 1}, {902, 92}, {906, 96}};
+        frame = RecordingFrame{};
+        BatchJob job{link, frame, results, c.kind, &grid};
+        job.Tab = 1;
+        for (int n : c.members) {
+            job.Entries.push_back({n, true});
+        }
+        RunBatch(job, c.op);
+        EXPECT_EQ(link.calls.join(' ').toStdString(), c.calls) << c.how;
+        EXPECT_EQ(frame.events, c.events) << c.how;
+        EXPECT_EQ(frame.full, c.full) << c.how;
+        if (c.op == BatchOperation::Read) {
+            for (std::size_t k = 0; k < c.members.size(); ++k) {
+                const int n = c.members[k];
+                const QString expected = IsProgramStepParam(n) ? QString() : GeneralNumber(link.Value(n));
+                EXPECT_EQ(grid.Text(5, static_cast<int>(k) + 1), expected) << c.how << " row " << k + 1;
+            }
+        }
+    }
+}
+
+// A programmed-operation step or user-group list that differs from the PC's is listed
+// with both texts empty; a failed read of one with "Error NO." and the message number
+// and no PC text.
+TEST_F(BatchRuns, BlockCheckListsStepsAndTheUserGroupByNumberAlone)
+{
+    Fill(ListKind::All);
+    model.Data().ProgramPresent[0] = ProgramStep{1, 30.0f, 1, 2};
+    model.Data().UserInitPresent.fill(-1);
+    model.Data().UserInitPresent[0] = 7;
+    struct Case {
+        const char* how;
+        std::function<void()> drive;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"agree", [] {}, {}},
+        {"differ",
+         [this] {
+             link.steps[201].TimeDec = 3;
+             link.group[1] = 8;
+         },
+         {"199||", "201||"}},
+        {"fail",
+         [this] {
+             link.failures[199] = kResultTimeout;
+             link.failures[202] = kResultTimeout;
+         },
+         {"199|Error NO.2001|", "202|Error NO.2001|"}},
+    };
+    for (const Case& c : cases) {
+        link = RecordingLink{};
+        link.steps[201] = model.Data().ProgramPresent[0];
+        link.steps[202] = model.Data().ProgramPresent[1];
+        link.group = model.Data().UserInitPresent;
+        c.drive();
+        BatchJob job = Job(ListKind::All);
+        RunBlockCheck(job);
+        std::vector<std::string> rows;
+        for (const CheckError& e : results.CheckErrors) {
+            rows.push_back(QStringLiteral("%1|%2|%3").arg(e.ParamNo).arg(e.DriveText, e.PcText).toStdString());
+        }
+        EXPECT_EQ(rows, c.rows) << c.how;
+    }
+}
+
+// The auto-tuning list: each grid row's parameter written alone, the bar by rows, the
+// name of a failure from column 2, columns 5 and 6 after a write.
+TEST_F(BatchRuns, TheAutoTuningListWritesItsRows)
+{
+    GridModel grid;
+    SetupGridColumns(grid);
+    grid.SetMaxRows(4);
+    const std::pair<int, const char*> rows[] = {
+        {7, "Tuning acceleration"}, {8, "Tuning deceleration"}, {555, "Not in the model"}, {9, "Tuning limit"}};
+    for (int r = 1; r <= 4; ++r) {
+        grid.SetText(1, r, QString::number(rows[r - 1].first));
+        grid.SetText(2, r, QString::fromLatin1(rows[r - 1].second));
+        grid.SetText(6, r, QStringLiteral("x"));
+    }
+    model.Value(7).Updated = 2;
+    model.Value(8).Updated = 3;
+    link.failures[8] = 0x80010004u;
+    BatchJob job{link, frame, results, ListKind::AutoTune, &grid};
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' ').toStdString(), "W 7 2 W 8 3");
+    EXPECT_EQ(frame.progress, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(frame.events, 4);
+    ASSERT_EQ(results.WriteErrors.size(), 1u);
+    EXPECT_EQ(results.WriteErrors[0].ParamNo, 8);
+    EXPECT_EQ(results.WriteErrors[0].Name, QStringLiteral("Tuning deceleration"));
+    EXPECT_EQ(results.WriteErrors[0].Value, 3.0f);
+    EXPECT_EQ(grid.Text(5, 1), QStringLiteral("2"));
+    EXPECT_EQ(grid.Text(6, 1), QString());
+    EXPECT_EQ(grid.Text(6, 2), QStringLiteral("x"));
+    EXPECT_EQ(model.Value(7).Present, 2.0f);
+    EXPECT_EQ(model.Value(7).Updated, -1.0f);
+    EXPECT_EQ(model.Value(8).Updated, 3.0f);
 }
 
 TEST_F(BatchRuns, TheChangeListHoldsWhatDiffersFromTheFactorySetting)

@@ -58,6 +58,37 @@ TEST_F(SystemBlockReadTest, TheRegionPicksAmongModelsOfOneCode)
     }
 }
 
+// Model code 85 at voltage class 2 picks the variant its name carries (eighth
+// character "S" 1, "E" 2, else 0); model code 14 reporting "CH" takes every entry
+// for variant 0, only names with "S" as tenth character for 1, and none otherwise.
+TEST_F(SystemBlockReadTest, VariantsPickAmongModelsOfOneCode)
+{
+    ModelTable().Models = {
+        Model("VQ-N320", "", 85, 2, {}),  Model("VQ-N320S", "", 85, 2, {}),     Model("VQ-N320E", "", 85, 2, {}),
+        Model("VQ-N340S", "", 85, 4, {}), Model("VQ-R340-CH", "CH", 14, 4, {}), Model("VQ-R3400-S-CH", "CH", 14, 4, {}),
+    };
+    struct Case {
+        std::int16_t code;
+        std::int16_t voltage;
+        const char* region;
+        std::int16_t variant;  // VariantCode for code 85, Flag50Hz for code 14
+        const char* model;
+    };
+    const Case cases[] = {
+        {85, 2, "", 0, "VQ-N320"},  {85, 2, "", 1, "VQ-N320S"},     {85, 2, "", 2, "VQ-N320E"},
+        {85, 4, "", 2, "VQ-N340S"}, {14, 4, "CH", 0, "VQ-R340-CH"}, {14, 4, "CH", 1, "VQ-R3400-S-CH"},
+        {14, 4, "CH", 2, ""},       {14, 4, "", 2, "VQ-R340-CH"},
+    };
+    for (const Case& c : cases) {
+        InverterIdentity id;
+        id.ModelCode = c.code;
+        id.Voltage = c.voltage;
+        id.RegionSuffix = QString::fromLatin1(c.region);
+        (c.code == 85 ? id.VariantCode : id.Flag50Hz) = c.variant;
+        EXPECT_EQ(BuildModelName(id).toStdString(), c.model) << c.code << " " << c.region << " " << c.variant;
+    }
+}
+
 TEST_F(SystemBlockReadTest, CapacitiesFitByTheModelsRules)
 {
     struct Case {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <sstream>
@@ -251,6 +252,22 @@ TEST_F(BatchDrive, CancelEndsTheBatchWithoutACompletionMessage)
     EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251)}));
     EXPECT_EQ(pressing.sent, std::vector<int>{9});
     EXPECT_FLOAT_EQ(Value(9).Updated, -1.0f);
+    EXPECT_FLOAT_EQ(Value(10).Updated, 4.0f);
+
+    // Esc as the window shows, before anything is sent: no offer to write present values.
+    boxes.boxes.clear();
+    pressing.sent.clear();
+    const long before = Requests();
+    QTimer::singleShot(0, [] {
+        QWidget* batch = QApplication::activeModalWidget();
+        ASSERT_NE(batch, nullptr);
+        QTest::keyClick(batch, Qt::Key_Escape);
+    });
+    boxes.answers = {1};
+    BlockWriteList(window);
+    EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1251)}));
+    EXPECT_TRUE(pressing.sent.empty());
+    EXPECT_EQ(Requests(), before);
     EXPECT_FLOAT_EQ(Value(10).Updated, 4.0f);
 }
 
