@@ -3,7 +3,9 @@
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/VbNumbers.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/StationParamAccess.h"
 #include "grid/GridModel.h"
 
 #include <QGuiApplication>
@@ -73,4 +75,46 @@ void TakeDriveUnit(GridModel* grid, int row, ParamDef& def, const QString& incre
         grid->SetText(3, row, drive);
         def.Unit = unit;
     }
+}
+
+void RefreshLinkedRow(GridModel* grid, int station, int linked, const QString& text)
+{
+    const int row = RowOf(grid, linked);
+    if (row == 0) {
+        return;
+    }
+    QString shown;
+    if (!CellText(grid, 5, row, shown) || shown.trimmed() != text) {
+        SetCell(grid, 5, row, text);
+        (void)SetStationParam(station, linked, static_cast<float>(LeadingNumber(text)));
+    }
+}
+
+namespace {
+
+constexpr std::array<DriveLink, 8> kDriveLinks = {{
+    {38, 903, {85, 170, 191}, true},
+    {39, 905, {85, 170, 191}, true},
+    {125, 903, {247, -1, -1}, true},
+    {126, 905, {247, -1, -1}, true},
+    {903, 38, {85, 170, 191}, false},
+    {905, 39, {85, 170, 191}, false},
+    {903, 125, {247, -1, -1}, false},
+    {905, 126, {247, -1, -1}, false},
+}};
+
+}  // namespace
+
+const DriveLink* DriveLinkOf(int paramNo, int series)
+{
+    const auto found = std::find_if(kDriveLinks.begin(), kDriveLinks.end(), [&](const DriveLink& link) {
+        return link.Written == paramNo &&
+               std::find(link.Series.begin(), link.Series.end(), series) != link.Series.end();
+    });
+    return found != kDriveLinks.end() ? &*found : nullptr;
+}
+
+bool ReadsBackAfterWrite(int series)
+{
+    return series == 85 || series == 170;
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -31,6 +32,22 @@ void SetCell(GridModel* grid, int col, int row, const QString& text);
 [[nodiscard]] int RowOf(const GridModel* grid, int paramNo);
 // Column 6 emptied and drawn in the button-text colour again.
 void ClearUpdatedCell(GridModel* grid, int row);
+// The linked parameter's row, when the list shows it, takes the text unless it shows it
+// already (trimmed); the text is then stored as that parameter's present value.
+void RefreshLinkedRow(GridModel* grid, int station, int linked, const QString& text);
+
+// A written parameter whose value the drive changes in another one, on some series.
+struct DriveLink {
+    int Written;
+    int Linked;
+    std::array<int, 3> Series;
+    bool FromAdjust;  // the linked value is read with ReadAdjust, else ReadParameter
+};
+// The link the drive of that series makes from the written parameter; none when it makes none.
+[[nodiscard]] const DriveLink* DriveLinkOf(int paramNo, int series);
+// Whether the drive of that series is asked again for every ordinary value just written.
+[[nodiscard]] bool ReadsBackAfterWrite(int series);
+
 // Column 3 takes the drive's increment and unit when they differ from it (trimmed),
 // and the definition keeps the drive's unit.
 void TakeDriveUnit(GridModel* grid, int row, ParamDef& def, const QString& increment, const QString& unit);

@@ -32,11 +32,6 @@ int Series()
     return s ? s->Series : 0;
 }
 
-bool ReadsBack(int series)
-{
-    return series == 85 || series == 170;
-}
-
 QString Trimmed(const GridModel& grid, int col, int row)
 {
     QString text;
@@ -98,7 +93,7 @@ void RunSingleRead(TransferLink& link, int paramNo, int row, ListWindow& window,
         return;
     }
     SetCell(&grid, 5, row, texts.value);
-    if (paramNo == kIncrementParam && !ReadsBack(Series())) {
+    if (paramNo == kIncrementParam && !ReadsBackAfterWrite(Series())) {
         (void)CheckAccDecIncrement(window);
         if (ShowMessage(kIncrementQuestion, window.Caption()) == kAnswerYes) {
             BlockReadList(window);
@@ -129,7 +124,7 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
         SetCell(&grid, 3, row, unit);
     }
     SingleWrite write{link, window, grid, paramNo, row, Series(), texts.value, value};
-    if (ReadsBack(write.Series)) {
+    if (ReadsBackAfterWrite(write.Series)) {
         ParamTexts back;
         if (ReadSpecialParam(link, paramNo, back) == 0) {
             write.Text = back.value;

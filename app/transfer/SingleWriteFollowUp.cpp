@@ -40,23 +40,14 @@ struct FollowRule {
 
 constexpr std::array<int, 3> kAny = {0, 0, 0};
 constexpr std::array<int, 3> kReadBackSeries = {85, 170, 170};
-constexpr std::array<int, 3> kGainSeries = {85, 170, 191};
-constexpr std::array<int, 3> kSeries247 = {247, 247, 247};
 
-// The first rule of the written parameter and the series applies.
-constexpr std::array<FollowRule, 18> kRules = {{
+// The first rule of the written parameter and the series applies; the drive's own
+// links (DriveLinkOf) come before these.
+constexpr std::array<FollowRule, 10> kRules = {{
     {1, 1, kAny, Follow::LinkWritten, 18},
     {18, 18, kAny, Follow::LinkWritten, 1},
     {21, 21, kReadBackSeries, Follow::Nothing, 0},
     {21, 21, kAny, Follow::IncrementAsked, 0},
-    {38, 38, kGainSeries, Follow::LinkAdjust, 903},
-    {39, 39, kGainSeries, Follow::LinkAdjust, 905},
-    {125, 125, kSeries247, Follow::LinkAdjust, 903},
-    {126, 126, kSeries247, Follow::LinkAdjust, 905},
-    {903, 903, kGainSeries, Follow::LinkParameter, 38},
-    {905, 905, kGainSeries, Follow::LinkParameter, 39},
-    {903, 903, kSeries247, Follow::LinkParameter, 125},
-    {905, 905, kSeries247, Follow::LinkParameter, 126},
     {38, 39, kAny, Follow::Nothing, 0},
     {125, 126, kAny, Follow::Nothing, 0},
     {903, 903, kAny, Follow::Nothing, 0},
@@ -73,32 +64,19 @@ bool Applies(const FollowRule& rule, int paramNo, int series)
     return rule.series == kAny || std::find(rule.series.begin(), rule.series.end(), series) != rule.series.end();
 }
 
-const FollowRule& RuleOf(int paramNo, int series)
+FollowRule RuleOf(int paramNo, int series)
 {
-    static constexpr FollowRule kStore = {0, 0, kAny, Follow::Store, 0};
+    if (const DriveLink* link = DriveLinkOf(paramNo, series)) {
+        return {paramNo, paramNo, kAny, link->FromAdjust ? Follow::LinkAdjust : Follow::LinkParameter, link->Linked};
+    }
     const auto found =
         std::find_if(kRules.begin(), kRules.end(), [&](const FollowRule& r) { return Applies(r, paramNo, series); });
-    return found != kRules.end() ? *found : kStore;
+    return found != kRules.end() ? *found : FollowRule{0, 0, kAny, Follow::Store, 0};
 }
 
 int Station()
 {
     return SystemData().CurrentStation;
-}
-
-// The linked parameter's row, when the list shows it, takes the linked text, stored
-// as that parameter's present value.
-void RefreshLinkedRow(GridModel& grid, int linked, const QString& text)
-{
-    const int row = RowOf(&grid, linked);
-    if (row == 0) {
-        return;
-    }
-    QString shown;
-    if (!CellText(&grid, 5, row, shown) || shown.isEmpty() || shown.trimmed() != text) {
-        SetCell(&grid, 5, row, text);
-        (void)SetStationParam(Station(), linked, static_cast<float>(LeadingNumber(text)));
-    }
 }
 
 // The linked calibration value from the drive; false when the read failed.
@@ -144,7 +122,7 @@ void ReadBack(SingleWrite& w)
 
 void FinishSingleWrite(SingleWrite& w)
 {
-    const FollowRule& rule = RuleOf(w.ParamNo, w.Series);
+    const FollowRule rule = RuleOf(w.ParamNo, w.Series);
     switch (rule.follow) {
     case Follow::Store:
         (void)SetStationParam(Station(), w.ParamNo, static_cast<float>(LeadingNumber(w.Text)), kNoValue);
@@ -152,7 +130,7 @@ void FinishSingleWrite(SingleWrite& w)
     case Follow::Nothing:
         break;
     case Follow::LinkWritten:
-        RefreshLinkedRow(w.Grid, rule.linked, w.Text);
+        RefreshLinkedRow(&w.Grid, Station(), rule.linked, w.Text);
         break;
     case Follow::LinkAdjust:
     case Follow::LinkParameter: {
@@ -161,7 +139,7 @@ void FinishSingleWrite(SingleWrite& w)
         if (!read) {
             return;
         }
-        RefreshLinkedRow(w.Grid, rule.linked, w.Text);
+        RefreshLinkedRow(&w.Grid, Station(), rule.linked, w.Text);
         break;
     }
     case Follow::ReadBack:

@@ -5,39 +5,7 @@
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/TransferLink.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
-
-// A written parameter whose value the drive changes in another one, on some series.
-struct LinkedParam {
-    int written;
-    int linked;
-    std::array<int, 3> series;  // 0: any series
-    bool fromAdjust;            // the linked value is read with ReadAdjust, else ReadParameter
-};
-
-constexpr std::array<LinkedParam, 8> kDriveLinked = {{
-    {38, 903, {85, 170, 191}, true},
-    {39, 905, {85, 170, 191}, true},
-    {125, 903, {247, -1, -1}, true},
-    {126, 905, {247, -1, -1}, true},
-    {903, 38, {85, 170, 191}, false},
-    {905, 39, {85, 170, 191}, false},
-    {903, 125, {247, -1, -1}, false},
-    {905, 126, {247, -1, -1}, false},
-}};
-
-const LinkedParam* DriveLinkOf(int paramNo, int series)
-{
-    for (const LinkedParam& link : kDriveLinked) {
-        if (link.written == paramNo && std::find(link.series.begin(), link.series.end(), series) != link.series.end()) {
-            return &link;
-        }
-    }
-    return nullptr;
-}
 
 struct Linked {
     int paramNo = -1;
@@ -51,28 +19,9 @@ bool SendsAnalogValue(int paramNo)
     return IsCalibrationParam(paramNo) || (paramNo >= 906 && paramNo <= 909);
 }
 
-bool ReadsBack(int series)
-{
-    return series == 85 || series == 170;
-}
-
 void AddWriteError(BatchJob& job, const ParamDef& def, float value, std::uint32_t result)
 {
     job.Results.WriteErrors.push_back({def.ParamNo, def.Name.trimmed(), value, result});
-}
-
-// The linked parameter's row shows the linked text, stored as its present value.
-void RefreshLinkedRow(GridModel* grid, int station, const Linked& linked)
-{
-    const int row = RowOf(grid, linked.paramNo);
-    if (row == 0) {
-        return;
-    }
-    QString shown;
-    if (!CellText(grid, 5, row, shown) || shown.trimmed() != linked.text) {
-        SetCell(grid, 5, row, linked.text);
-        (void)SetStationParam(station, linked.paramNo, static_cast<float>(LeadingNumber(linked.text)));
-    }
 }
 
 // In present mode a linked calibration value the list shows with a present value is kept.
@@ -82,28 +31,28 @@ bool LinkedParamListed(int paramNo, int station, const GridModel* grid)
     return RowOf(grid, paramNo) != 0 && GetStationParam(station, paramNo, present) && present != -1.0f;
 }
 
-Linked ReadLinked(BatchJob& job, const RunStation& s, const LinkedParam& link)
+Linked ReadLinked(BatchJob& job, const RunStation& s, const DriveLink& link)
 {
-    if (link.fromAdjust) {
-        if (!job.UseUpdated && LinkedParamListed(link.linked, s.Station, job.Grid)) {
+    if (link.FromAdjust) {
+        if (!job.UseUpdated && LinkedParamListed(link.Linked, s.Station, job.Grid)) {
             return {};
         }
         AdjustTexts texts;
-        if (job.Link.ReadAdjust(s.Station, link.linked, texts) != 0) {
+        if (job.Link.ReadAdjust(s.Station, link.Linked, texts) != 0) {
             return {};
         }
         // The linked parameter's own pending edit stays to be sent.
-        (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.offsetGain)), std::nullopt,
+        (void)SetStationParam(s.Station, link.Linked, static_cast<float>(LeadingNumber(texts.offsetGain)), std::nullopt,
                               LeadingNumber(texts.analog));
-        return {link.linked, texts.offsetGain.trimmed()};
+        return {link.Linked, texts.offsetGain.trimmed()};
     }
     float value = -1.0f;
     ParamTexts texts;
-    if (job.Link.ReadParameter(s.Station, link.linked, value, texts) != 0) {
+    if (job.Link.ReadParameter(s.Station, link.Linked, value, texts) != 0) {
         return {};
     }
-    (void)SetStationParam(s.Station, link.linked, static_cast<float>(LeadingNumber(texts.value)));
-    return {link.linked, texts.value.trimmed()};
+    (void)SetStationParam(s.Station, link.Linked, static_cast<float>(LeadingNumber(texts.value)));
+    return {link.Linked, texts.value.trimmed()};
 }
 
 Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
@@ -121,7 +70,7 @@ Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
         AddWriteError(job, def, value, r);
         return {};
     }
-    if (ReadsBack(s.Series)) {
+    if (ReadsBackAfterWrite(s.Series)) {
         float back = 0.0f;
         ParamTexts backTexts;
         if (job.Link.ReadParameter(s.Station, def.ParamNo, back, backTexts) == 0) {
@@ -133,7 +82,7 @@ Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
     ClearUpdatedCell(job.Grid, row);
     v.Updated = -1.0f;
     TakeDriveUnit(job.Grid, row, def, texts.increment, texts.unit);
-    if (const LinkedParam* link = DriveLinkOf(def.ParamNo, s.Series)) {
+    if (const DriveLink* link = DriveLinkOf(def.ParamNo, s.Series)) {
         return ReadLinked(job, s, *link);
     }
     if (def.ParamNo == 1 || def.ParamNo == 18) {
@@ -176,7 +125,7 @@ Linked WriteAdjustValue(BatchJob& job, RunStation& s, int i, int row)
     v.Updated = -1.0f;
     (void)SetStationParam(s.Station, def.ParamNo, value, -1.0, further, kNoExtraValue);
     TakeDriveUnit(job.Grid, row, def, texts.increment, texts.unit);
-    if (const LinkedParam* link = DriveLinkOf(def.ParamNo, s.Series)) {
+    if (const DriveLink* link = DriveLinkOf(def.ParamNo, s.Series)) {
         return ReadLinked(job, s, *link);
     }
     return {};
@@ -238,6 +187,6 @@ void WriteOneParam(BatchJob& job, RunStation& station, int first, int row, bool 
         linked = WriteOrdinary(job, station, first, row);
     }
     if (linked.paramNo >= 0) {
-        RefreshLinkedRow(job.Grid, station.Station, linked);
+        RefreshLinkedRow(job.Grid, station.Station, linked.paramNo, linked.text);
     }
 }

@@ -45,13 +45,13 @@ enum class Step { Read, Write };
 
 // What the drive and the PC copy hold before the step.
 struct Before {
-    std::vector<std::pair<int, float>> drive;  // values the drive holds
-    const char* shown = nullptr;               // the row's Present Setting
-    int refused = 0;                           // every request on this parameter is refused
-    int refusedReads = 0;                      // its write goes through, its reads are refused
-    std::pair<int, float> readAs{0, 0.0f};     // the drive reports this value when read
-    std::pair<int, float> pending{0, 0.0f};    // the PC copy's updated value
-    bool stepPending = false;                  // Pr.201 has an updated step
+    std::vector<std::pair<int, float>> drive{};  // values the drive holds
+    const char* shown = nullptr;                 // the row's Present Setting
+    int refused = 0;                             // every request on this parameter is refused
+    int refusedReads = 0;                        // its write goes through, its reads are refused
+    std::pair<int, float> readAs{0, 0.0f};       // the drive reports this value when read
+    std::pair<int, float> pending{0, 0.0f};      // the PC copy's updated value
+    bool stepPending = false;                    // Pr.201 has an updated step
 };
 
 struct Case {
