@@ -15,6 +15,17 @@ namespace {
 constexpr int kNoStationMessage = 17;
 constexpr int kNotFoundMessage = 27;
 
+// The current station's PC copy; message 17 and none when the station is not configured.
+StationData* ConfiguredStationData()
+{
+    const int p = StationIndex();
+    if (p < 0) {
+        ShowMessage(kNoStationMessage);
+        return nullptr;
+    }
+    return &SystemData().StationParams[static_cast<std::size_t>(p)];
+}
+
 std::int64_t Stored(bool stored, std::uint32_t result)
 {
     if (!stored) {
@@ -53,12 +64,11 @@ float ExtraUpdated(const StationData& data, int paramNo)
 std::int64_t ReadSpecialParam(TransferLink& link, int paramNo, ParamTexts& texts)
 {
     const int s = SystemData().CurrentStation;
-    const int p = StationIndex();
-    if (p < 0) {
-        ShowMessage(kNoStationMessage);
+    StationData* station = ConfiguredStationData();
+    if (station == nullptr) {
         return kNothingTransferred;
     }
-    StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
+    StationData& data = *station;
     const TransferClass kind = TransferClassOf(paramNo);
     if (kind == TransferClass::UserGroup) {
         return ReadUserInitList(link, s, data, texts);
@@ -101,12 +111,11 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
 {
     const int s = SystemData().CurrentStation;
     texts.value = GeneralNumber(value);
-    const int p = StationIndex();
-    if (p < 0) {
-        ShowMessage(kNoStationMessage);
+    StationData* station = ConfiguredStationData();
+    if (station == nullptr) {
         return kNothingTransferred;
     }
-    StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
+    StationData& data = *station;
     const TransferClass kind = TransferClassOf(paramNo);
     if (kind == TransferClass::UserGroup) {
         if (value == kNoValue) {
