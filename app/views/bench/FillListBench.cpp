@@ -5,6 +5,7 @@
 #include "app/params/SettingPanel.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/views/frmAlllist.h"
+#include "grid/GridModel.h"
 
 #include <QApplication>
 
