@@ -4,7 +4,7 @@
 #include "editor/CommandLine.h"
 #include "editor/EditorLanguage.h"
 #include "editor/EditorTexts.h"
-#include "editor/windows/MainWindow.h"
+#include "editor/windows/MDIfrmVellum.h"
 #include "platform/Country.h"
 #include "platform/ProgramDir.h"
 
@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString programDir = QString::fromStdString(platform::ExecutableDir());
     SetEditorLanguageBase(ChooseLanguage(programDir, platform::CountryCode()));
-    MainWindow window(programDir);
+    MDIfrmVellum window(programDir);
     window.Start(CommandLinePath(QApplication::arguments().mid(1)));
     return QApplication::exec();
 }

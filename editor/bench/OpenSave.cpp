@@ -1,9 +1,9 @@
 // A generated 1,000-record model file opened into a shown document window, and
 // saved from its grid.
 #include "editor/EditorTexts.h"
-#include "editor/windows/DocumentWindow.h"
 #include "editor/windows/EditorMessage.h"
-#include "editor/windows/MainWindow.h"
+#include "editor/windows/MDIfrmVellum.h"
+#include "editor/windows/frmPrFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +51,7 @@ public:
 
     QTemporaryDir dir;
     QString path;
-    MainWindow main{QDir::currentPath()};
+    MDIfrmVellum main{QDir::currentPath()};
 };
 
 void BM_OpenIntoAShownWindow(benchmark::State& state)
@@ -75,7 +75,7 @@ void BM_SaveFromTheGrid(benchmark::State& state)
 {
     Editor editor;
     editor.main.OpenParamFile(editor.path);
-    DocumentWindow* doc = editor.main.ActiveDocument();
+    frmPrFile* doc = editor.main.ActiveDocument();
     const QString out = editor.dir.filePath("OUT.INE");
     for (auto _ : state) {
         if (!doc->Save(out)) {

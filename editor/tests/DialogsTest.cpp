@@ -2,12 +2,13 @@
 #include "WindowFixture.h"
 
 #include "editor/EditorTexts.h"
-#include "editor/windows/AboutBox.h"
-#include "editor/windows/ColumnDialog.h"
-#include "editor/windows/CondDialog.h"
-#include "editor/windows/DocumentWindow.h"
-#include "editor/windows/FuncCodeDialog.h"
-#include "editor/windows/MachineInfoDialog.h"
+#include "editor/windows/frmCap.h"
+#include "editor/windows/frmFunc.h"
+#include "editor/windows/frmKisyuEdit.h"
+#include "editor/windows/frmPrCond.h"
+#include "editor/windows/frmPrFile.h"
+#include "editor/windows/frmVersion.h"
+#include "editor/windows/frmVisualInf.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -23,8 +24,8 @@ using DialogsTest = WindowFixture;
 
 TEST_F(DialogsTest, TheColumnChoiceReachesEveryWindowAndTheNextRun)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    ColumnDialog first(w.ActiveDocument()->Grid());
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmVisualInf first(w.ActiveDocument()->Grid());
     EXPECT_EQ(first.Hidden(), DefaultColumnHidden());
     EXPECT_EQ(first.Ticks().Format(1, 2).ButtonText, QStringLiteral("Name"));
     EXPECT_EQ(first.Ticks().Text(1, 0), QStringLiteral("Display row:"));
@@ -32,7 +33,7 @@ TEST_F(DialogsTest, TheColumnChoiceReachesEveryWindowAndTheNextRun)
     GridModel& ticks = first.Ticks();
     ticks.setData(ticks.index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
     w.Session().ColumnHidden = first.Hidden();
-    for (DocumentWindow* doc : w.Documents()) {
+    for (frmPrFile* doc : w.Documents()) {
         doc->ApplyColumnHidden();
         EXPECT_TRUE(doc->Grid().ColumnHidden(2));
     }
@@ -40,18 +41,18 @@ TEST_F(DialogsTest, TheColumnChoiceReachesEveryWindowAndTheNextRun)
     EXPECT_TRUE(w.ActiveDocument()->Grid().ColumnHidden(2));
     ASSERT_TRUE(CloseMain());
 
-    MainWindow& again = Start();
+    MDIfrmVellum& again = Start();
     EXPECT_TRUE(again.ActiveDocument()->Grid().ColumnHidden(2));
     EXPECT_FALSE(again.ActiveDocument()->Grid().ColumnHidden(1));
-    ColumnDialog second(again.ActiveDocument()->Grid());
+    frmVisualInf second(again.ActiveDocument()->Grid());
     EXPECT_EQ(second.Ticks().Text(1, 2), QStringLiteral("0"));
 }
 
 TEST_F(DialogsTest, JapaneseColumnLabels)
 {
     SetEditorLanguageBase(kEditorJapanese);
-    MainWindow& w = Start();
-    ColumnDialog dialog(w.ActiveDocument()->Grid());
+    MDIfrmVellum& w = Start();
+    frmVisualInf dialog(w.ActiveDocument()->Grid());
     EXPECT_EQ(dialog.Ticks().Format(1, 2).ButtonText, QStringLiteral("名称"));
     EXPECT_EQ(w.ActiveDocument()->windowTitle(), QStringLiteral("無題"));
 }
@@ -66,11 +67,11 @@ TEST_F(DialogsTest, TheAboutBoxReadsTheUserFromTheSettingsFileOfItsLanguage)
         ASSERT_TRUE(us.open(QIODevice::WriteOnly));
         us.write("[UserInfomation]\r\nUserName=  Ada Lovelace  \r\nUserCorp=\r\n");
     }
-    AboutBox english(program.path());
+    frmVersion english(program.path());
     EXPECT_EQ(english.UserName(), QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(english.Company(), QStringLiteral(" "));
     SetEditorLanguageBase(kEditorJapanese);
-    AboutBox japanese(program.path());
+    frmVersion japanese(program.path());
     EXPECT_EQ(japanese.UserName(), QStringLiteral(" "));
     SetEditorLanguageBase(kEditorEnglish);
     EXPECT_TRUE(english.Memory().endsWith(QStringLiteral("KB")));
@@ -83,7 +84,7 @@ TEST_F(DialogsTest, TheAboutBoxReadsTheUserFromTheSettingsFileOfItsLanguage)
 
 TEST_F(DialogsTest, TheFunctionCodeDialogTicksTheCodesBoxesAndShowsTheCodeAsTicked)
 {
-    FuncCodeDialog basic(QStringLiteral("5"), 0x0005, QStringLiteral("/data/VXH200.INE"));
+    frmFunc basic(QStringLiteral("5"), 0x0005, QStringLiteral("/data/VXH200.INE"));
     EXPECT_EQ(basic.windowTitle(), QStringLiteral("Functional List Code"));
     EXPECT_TRUE(basic.Box(0).isChecked());
     EXPECT_TRUE(basic.Box(2).isChecked());
@@ -94,7 +95,7 @@ TEST_F(DialogsTest, TheFunctionCodeDialogTicksTheCodesBoxesAndShowsTheCodeAsTick
     EXPECT_EQ(basic.CodeShown(), QStringLiteral("0007"));
     EXPECT_EQ(basic.Code(), 0x0007);
 
-    FuncCodeDialog extended(QString(), 0x0100, QStringLiteral("/data/vqp3abc.ine"));
+    frmFunc extended(QString(), 0x0100, QStringLiteral("/data/vqp3abc.ine"));
     EXPECT_FALSE(extended.Box(8).isEnabled());
     EXPECT_TRUE(extended.Box(8).text().isEmpty());
     EXPECT_FALSE(extended.Box(14).isHidden());
@@ -104,14 +105,14 @@ TEST_F(DialogsTest, TheFunctionCodeDialogTicksTheCodesBoxesAndShowsTheCodeAsTick
 
 TEST_F(DialogsTest, AConfirmedNewFunctionCodeIsWrittenAsFourDigitsAndMarksTheDocument)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     grid.SetText(kColFuncCode, 2, QStringLiteral("00A1"));
     grid.SetActiveCell(3, 2);
     std::vector<std::uint16_t> shown;
     w.Session().Modal = [&](QDialog& dialog) {
-        auto& func = dynamic_cast<FuncCodeDialog&>(dialog);
+        auto& func = dynamic_cast<frmFunc&>(dialog);
         shown.push_back(func.Code());
         return static_cast<int>(QDialog::Rejected);
     };
@@ -119,7 +120,7 @@ TEST_F(DialogsTest, AConfirmedNewFunctionCodeIsWrittenAsFourDigitsAndMarksTheDoc
     EXPECT_EQ(grid.Text(kColFuncCode, 2), QStringLiteral("00A1"));
     EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
     w.Session().Modal = [&](QDialog& dialog) {
-        auto& func = dynamic_cast<FuncCodeDialog&>(dialog);
+        auto& func = dynamic_cast<frmFunc&>(dialog);
         for (int i = 0; i < kFuncBoxes; ++i) {
             func.Box(i).setChecked(i == 12 || i == 0);
         }
@@ -133,7 +134,7 @@ TEST_F(DialogsTest, AConfirmedNewFunctionCodeIsWrittenAsFourDigitsAndMarksTheDoc
 
 TEST_F(DialogsTest, TheReadConditionDialogShowsTheGridsAndComposesOnOk)
 {
-    CondDialog dialog(QStringLiteral("80"), QStringLiteral("MODE=1,80=3-9,OP/X1,1000=2"));
+    frmPrCond dialog(QStringLiteral("80"), QStringLiteral("MODE=1,80=3-9,OP/X1,1000=2"));
     EXPECT_EQ(dialog.Grid(1).Text(2, 1), QStringLiteral("PU"));
     EXPECT_EQ(dialog.Grid(0).Text(4, 1), QStringLiteral("9"));
     EXPECT_EQ(dialog.Grid(2).Text(1, 1), QStringLiteral("<>"));
@@ -154,7 +155,7 @@ TEST_F(DialogsTest, TheReadConditionDialogShowsTheGridsAndComposesOnOk)
     }
     EXPECT_EQ(CondTextMake(dialog.Form()), (ComposedConds{1, QStringLiteral("1000=2")}));
 
-    CondDialog empty{QString(), QString()};
+    frmPrCond empty{QString(), QString()};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(empty.Grid(i).MaxRows(), 0);
         EXPECT_FALSE(empty.DelButton(i).isEnabled());
@@ -163,8 +164,8 @@ TEST_F(DialogsTest, TheReadConditionDialogShowsTheGridsAndComposesOnOk)
 
 TEST_F(DialogsTest, AReadConditionOkWithoutChangeLeavesTheRowAndAChangeWritesIt)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     grid.SetText(kColCondCount, 2, QString());
     grid.SetText(kColConds, 2, QStringLiteral("OP=OPT-RS,MODE=2"));
@@ -177,7 +178,7 @@ TEST_F(DialogsTest, AReadConditionOkWithoutChangeLeavesTheRowAndAChangeWritesIt)
     doc->EditReadCond();
     EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
     w.Session().Modal = [](QDialog& dialog) {
-        dynamic_cast<CondDialog&>(dialog).Add(1);
+        dynamic_cast<frmPrCond&>(dialog).Add(1);
         return static_cast<int>(QDialog::Rejected);
     };
     doc->EditReadCond();
@@ -186,14 +187,14 @@ TEST_F(DialogsTest, AReadConditionOkWithoutChangeLeavesTheRowAndAChangeWritesIt)
 
 TEST_F(DialogsTest, TheMachineInformationDialogStoresOnlyWhatPassesItsChecks)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     const MachineInfo before = w.Session().Slots.Info(doc->Slot());
     std::vector<MachineField> refusals;
     w.Session().Modal = [&](QDialog& dialog) {
-        auto* machine = dynamic_cast<MachineInfoDialog*>(&dialog);
+        auto* machine = dynamic_cast<frmKisyuEdit*>(&dialog);
         if (machine == nullptr) {
-            auto& ask = dynamic_cast<CapacityDialog&>(dialog);
+            auto& ask = dynamic_cast<frmCap&>(dialog);
             ask.Box(0).setText(QStringLiteral("7.5"));
             ask.Box(1).setText(QStringLiteral("x"));
             ask.Confirm();
@@ -204,18 +205,18 @@ TEST_F(DialogsTest, TheMachineInformationDialogStoresOnlyWhatPassesItsChecks)
         }
         EXPECT_EQ(machine->NameBox().text(), QString::fromStdString(before.Name));
         machine->VoltageBox().setText(QStringLiteral("9e99"));
-        refusals.push_back(machine->Confirm());
+        refusals.push_back(machine->KisyuDataGet());
         machine->VoltageBox().setText(QString::fromStdString(before.VCapacity));
         machine->CodeBox().setText(QStringLiteral("12345"));
-        refusals.push_back(machine->Confirm());
+        refusals.push_back(machine->KisyuDataGet());
         machine->CodeBox().setText(QStringLiteral("1F"));
         machine->OptionBox().setPlainText(QStringLiteral("A\nB"));
-        refusals.push_back(machine->Confirm());
+        refusals.push_back(machine->KisyuDataGet());
         machine->OptionBox().setPlainText(QStringLiteral(",,,"));
         const int rows = machine->Capacities().MaxRows();
         machine->AddCapacity();
         EXPECT_EQ(machine->Capacities().MaxRows(), rows + 1);
-        refusals.push_back(machine->Confirm());
+        refusals.push_back(machine->KisyuDataGet());
         return machine->result();
     };
     doc->EditMachineInfo();
@@ -232,19 +233,19 @@ TEST_F(DialogsTest, TheMachineInformationDialogStoresOnlyWhatPassesItsChecks)
 
 TEST_F(DialogsTest, MachineInformationCancelledOrUneditedLeavesTheDocumentUnmarked)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     const std::string code = w.Session().Slots.Info(doc->Slot()).Code;
     w.Session().Modal = [](QDialog& dialog) {
-        auto& machine = dynamic_cast<MachineInfoDialog&>(dialog);
+        auto& machine = dynamic_cast<frmKisyuEdit&>(dialog);
         machine.CodeBox().setText(QStringLiteral("ABC"));
         return static_cast<int>(QDialog::Rejected);
     };
     doc->EditMachineInfo();
     EXPECT_EQ(w.Session().Slots.Info(doc->Slot()).Code, code);
     w.Session().Modal = [](QDialog& dialog) {
-        auto& machine = dynamic_cast<MachineInfoDialog&>(dialog);
-        EXPECT_EQ(machine.Confirm(), MachineField::None);
+        auto& machine = dynamic_cast<frmKisyuEdit&>(dialog);
+        EXPECT_EQ(machine.KisyuDataGet(), MachineField::None);
         return machine.result();
     };
     doc->EditMachineInfo();

@@ -2,7 +2,7 @@
 // refusals, the grid's keys and the save outcomes.
 #include "WindowFixture.h"
 
-#include "editor/windows/DocumentWindow.h"
+#include "editor/windows/frmPrFile.h"
 #include "grid/view/GridView.h"
 
 #include <QApplication>
@@ -29,14 +29,14 @@ QByteArray Bytes(const QString& path)
 
 using DocumentWindowTest = WindowFixture;
 
-void ExpectShippedFilesThroughTheGrid(WindowFixture& test, MainWindow& w)
+void ExpectShippedFilesThroughTheGrid(WindowFixture& test, MDIfrmVellum& w)
 {
     int files = 0;
     for (const char* folder : {"files/jp", "files/us"}) {
         const QDir dir(test.Shipped(folder));
         for (const QString& name : dir.entryList({"*.INV", "*.INE"}, QDir::Files)) {
             ASSERT_TRUE(w.OpenParamFile(dir.filePath(name))) << name.toStdString();
-            DocumentWindow* doc = w.ActiveDocument();
+            frmPrFile* doc = w.ActiveDocument();
             EXPECT_FALSE(w.Session().Slots.State(doc->Slot()).Modified);
             ASSERT_TRUE(doc->Save(test.Temp(name)));
             EXPECT_EQ(Bytes(test.Temp(name)), Bytes(dir.filePath(name))) << name.toStdString();
@@ -69,7 +69,7 @@ TEST_F(DocumentWindowTest, AlsoUnderADecimalCommaLocale)
 
 TEST_F(DocumentWindowTest, TheGridShowsTheFirstRunColumnsAndFreezesPr)
 {
-    MainWindow& w = Start(Shipped("files/jp/VQP340.INV"));
+    MDIfrmVellum& w = Start(Shipped("files/jp/VQP340.INV"));
     GridModel& grid = w.ActiveDocument()->Grid();
     for (int c = 1; c <= 13; ++c) {
         EXPECT_EQ(grid.ColumnHidden(c), c == 7 || c == 8 || c == 11 || c == 13) << c;
@@ -90,8 +90,8 @@ TEST_F(DocumentWindowTest, TheGridShowsTheFirstRunColumnsAndFreezesPr)
 
 TEST_F(DocumentWindowTest, AUserChangeMarksTheCellAndTheDocument)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     EXPECT_TRUE(grid.setData(grid.index(1, 1), QStringLiteral("Renamed")));
     EXPECT_TRUE(w.Session().Slots.State(doc->Slot()).Modified);
@@ -102,7 +102,7 @@ TEST_F(DocumentWindowTest, AUserChangeMarksTheCellAndTheDocument)
 
 TEST_F(DocumentWindowTest, CommasAndLineBreaksAreRefusedWhereTheFileCannotCarryThem)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     GridModel& grid = w.ActiveDocument()->Grid();
     EXPECT_FALSE(grid.setData(grid.index(0, 1), QStringLiteral("a,b")));
     EXPECT_FALSE(grid.setData(grid.index(0, 7), QStringLiteral("a\nb")));
@@ -115,8 +115,8 @@ TEST_F(DocumentWindowTest, CommasAndLineBreaksAreRefusedWhereTheFileCannotCarryT
 
 TEST_F(DocumentWindowTest, CtrlXCutsInTheGridAndCtrlAAddsARow)
 {
-    MainWindow& w = Start();
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start();
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     grid.SetText(2, 1, QStringLiteral("Name"));
     grid.SetActiveCell(2, 1);
@@ -136,8 +136,8 @@ TEST_F(DocumentWindowTest, ARefusedSaveKeepsTheBytesAndTheModifiedFlag)
 {
     const QString path = Temp("VXH200.INE");
     QFile::copy(Shipped("files/us/VXH200.INE"), path);
-    MainWindow& w = Start(path);
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(path);
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     ASSERT_TRUE(grid.setData(grid.index(0, 1), QStringLiteral("日本語")));
     EXPECT_FALSE(doc->Save(doc->windowTitle()));
@@ -150,7 +150,7 @@ TEST_F(DocumentWindowTest, ARefusedSaveKeepsTheBytesAndTheModifiedFlag)
 
 TEST_F(DocumentWindowTest, TheUntitledDocumentSavedAndReopenedShowsItsRow)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     GridModel& grid = w.ActiveDocument()->Grid();
     grid.setData(grid.index(0, 0), QStringLiteral("7"));
     grid.setData(grid.index(0, 2), QStringLiteral("0-3600"));
@@ -170,8 +170,8 @@ TEST_F(DocumentWindowTest, RowsCopiedAddPasteAndForeignTextGoesIntoTheActiveCell
 {
     const QString path = Temp("VXH200.INE");
     QFile::copy(Shipped("files/us/VXH200.INE"), path);
-    MainWindow& w = Start(path);
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(path);
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     const int rows = grid.MaxRows();
     ASSERT_GT(rows, 5);
@@ -203,8 +203,8 @@ TEST_F(DocumentWindowTest, RowsCopiedAddPasteAndForeignTextGoesIntoTheActiveCell
 
 TEST_F(DocumentWindowTest, ABlockPastedOverAnotherExtentIsRefusedWithTheWarning)
 {
-    MainWindow& w = Start();
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start();
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     grid.SetMaxRows(4);
     grid.SetText(2, 1, QStringLiteral("a"));
@@ -222,8 +222,8 @@ TEST_F(DocumentWindowTest, ABlockPastedOverAnotherExtentIsRefusedWithTheWarning)
 
 TEST_F(DocumentWindowTest, EscEmptiesTheClipboardSoCopiedRowsNoLongerPaste)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     const int rows = grid.MaxRows();
     EXPECT_FALSE(w.Button(13)->isEnabled());

@@ -3,8 +3,8 @@
 #include "WindowFixture.h"
 
 #include "editor/EditorTexts.h"
-#include "editor/windows/DocumentWindow.h"
 #include "editor/windows/ToolTipWatch.h"
+#include "editor/windows/frmPrFile.h"
 #include "grid/view/GridView.h"
 
 #include <QLabel>
@@ -31,9 +31,9 @@ using MainWindowTest = WindowFixture;
 
 TEST_F(MainWindowTest, StartsWithOneUntitledDocumentMaximised)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     ASSERT_EQ(w.Documents().size(), 1);
-    DocumentWindow* doc = w.Documents().front();
+    frmPrFile* doc = w.Documents().front();
     EXPECT_EQ(doc->Slot(), 1);
     EXPECT_EQ(doc->windowTitle(), QStringLiteral("No Name"));
     EXPECT_EQ(doc->Grid().MaxRows(), 1);
@@ -50,7 +50,7 @@ TEST_F(MainWindowTest, StartsWithOneUntitledDocumentMaximised)
 TEST_F(MainWindowTest, ACommandLineFileOpensAsTheActiveSecondDocument)
 {
     const QString path = Shipped("files/us/VQP340.INE");
-    MainWindow& w = Start(path);
+    MDIfrmVellum& w = Start(path);
     ASSERT_EQ(w.Documents().size(), 2);
     ASSERT_NE(w.ActiveDocument(), nullptr);
     EXPECT_EQ(w.ActiveDocument()->windowTitle(), path);
@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, ACommandLineFileOpensAsTheActiveSecondDocument)
 
 TEST_F(MainWindowTest, AFailedOpenSaysWhyAndLeavesNoWindow)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     AddRecentFile(Temp("GONE.INE"));
     EXPECT_FALSE(w.OpenParamFile(Temp("GONE.INE")));
     ASSERT_EQ(boxes.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(MainWindowTest, AFailedOpenSaysWhyAndLeavesNoWindow)
 
 TEST_F(MainWindowTest, TheShortMenuBarWhileNoDocumentAndDocumentButtonsOff)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     EXPECT_EQ(MenuTitles(w).size(), 5);
     w.Area().closeAllSubWindows();
     QApplication::processEvents();
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, TheShortMenuBarWhileNoDocumentAndDocumentButtonsOff)
 
 TEST_F(MainWindowTest, TheJumpBoxMakesTheLastMatchingRowTheTopRow)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     GridModel& grid = w.ActiveDocument()->Grid();
     grid.SetMaxRows(50);
     grid.SetText(1, 3, "12");
@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, TheJumpBoxMakesTheLastMatchingRowTheTopRow)
 
 TEST_F(MainWindowTest, TheTipFollowsTheButtonUnderThePointer)
 {
-    MainWindow& w = Start();
+    MDIfrmVellum& w = Start();
     QWidget* under = nullptr;
     w.Tips().SetWidgetAt([&under](const QPoint&) { return under; });
     QEvent enter(QEvent::Enter);
@@ -137,8 +137,8 @@ TEST_F(MainWindowTest, TheTipFollowsTheButtonUnderThePointer)
 
 TEST_F(MainWindowTest, CancelInTheCloseQuestionKeepsEverythingRunning)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
-    for (DocumentWindow* doc : w.Documents()) {
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    for (frmPrFile* doc : w.Documents()) {
         doc->Grid().setData(doc->Grid().index(0, 1), QStringLiteral("Changed"));
     }
     answers = {BoxAnswer::No, BoxAnswer::Cancel};
@@ -152,8 +152,8 @@ TEST_F(MainWindowTest, CancelInTheCloseQuestionKeepsEverythingRunning)
 
 TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
 {
-    MainWindow& w = Start();
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start();
+    frmPrFile* doc = w.ActiveDocument();
     doc->Grid().setData(doc->Grid().index(0, 0), QStringLiteral("5"));
     ASSERT_TRUE(w.Session().Slots.State(1).Modified);
 
@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
 
 TEST_F(MainWindowTest, TheWindowMenuListsTheDocumentsWithTheActiveOneChecked)
 {
-    MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
     QMenu* menu = w.ActiveDocument()->Menus().at(3);
     QMetaObject::invokeMethod(menu, "aboutToShow");
     QStringList items;

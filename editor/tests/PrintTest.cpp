@@ -4,9 +4,9 @@
 #include "WindowFixture.h"
 
 #include "editor/EditorTexts.h"
-#include "editor/windows/DocumentWindow.h"
-#include "editor/windows/PrintDialog.h"
 #include "editor/windows/PrintDocument.h"
+#include "editor/windows/frmPrFile.h"
+#include "editor/windows/frmPrint.h"
 #include "grid/testsupport/PdfPages.h"
 #include "grid/view/GridView.h"
 
@@ -26,18 +26,18 @@ namespace {
 
 class PrintTest : public WindowFixture {
 protected:
-    DocumentWindow& Open()
+    frmPrFile& Open()
     {
-        MainWindow& w = Start(Shipped("files/us/VXH200.INE"));
+        MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
         w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
         w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
         return *w.ActiveDocument();
     }
     // The dialog answered: `set` changes its controls, then OK.
-    void Answer(const std::function<void(PrintDialog&)>& set)
+    void Answer(const std::function<void(frmPrint&)>& set)
     {
         main->Session().Modal = [set](QDialog& dialog) {
-            auto& print = dynamic_cast<PrintDialog&>(dialog);
+            auto& print = dynamic_cast<frmPrint&>(dialog);
             set(print);
             print.Ok();
             return print.result();
@@ -47,10 +47,10 @@ protected:
 
 TEST_F(PrintTest, TheDialogOpensWithBothPartsAllAndItsControlsFollowTheChoice)
 {
-    DocumentWindow& doc = Open();
+    frmPrFile& doc = Open();
     std::vector<bool> seen;
     main->Session().Modal = [&](QDialog& dialog) {
-        auto& print = dynamic_cast<PrintDialog&>(dialog);
+        auto& print = dynamic_cast<frmPrint&>(dialog);
         EXPECT_EQ(print.windowTitle(), doc.windowTitle());
         EXPECT_EQ(print.PrinterName()->text(), QStringLiteral("PDF"));
         EXPECT_TRUE(print.Part(0)->isChecked());
@@ -80,10 +80,10 @@ TEST_F(PrintTest, TheDialogOpensWithBothPartsAllAndItsControlsFollowTheChoice)
 
 TEST_F(PrintTest, FilePrintShowsTheDialogForItsDocument)
 {
-    DocumentWindow& doc = Open();
+    frmPrFile& doc = Open();
     QString shown;
     main->Session().Modal = [&shown](QDialog& dialog) {
-        shown = dynamic_cast<PrintDialog&>(dialog).windowTitle();
+        shown = dynamic_cast<frmPrint&>(dialog).windowTitle();
         return static_cast<int>(QDialog::Rejected);
     };
     QAction* print = nullptr;
@@ -108,11 +108,11 @@ TEST_F(PrintTest, ToolBarPrintBeforeAnyDialogWritesNothing)
 
 TEST_F(PrintTest, TheMachinePageKeepsItsIndentAndColumnsInAFixedPitchFont)
 {
-    DocumentWindow& doc = Open();
+    frmPrFile& doc = Open();
     main->Session().Printer->Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
     main->Session().Font = EditorFont{.Name = QStringLiteral("DejaVu Sans Mono"), .Size = 10};
     doc.ApplyFont();
-    Answer([](PrintDialog& print) { print.Part(1)->setChecked(false); });
+    Answer([](frmPrint& print) { print.Part(1)->setChecked(false); });
     PrintDocument(main->Session(), doc);
     EXPECT_EQ(main->Session().Print.Parts, (std::array<std::int16_t, 2>{1, 0}));
     EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("out-2.pdf"))));
@@ -151,8 +151,8 @@ TEST_F(PrintTest, TheMachinePageKeepsItsIndentAndColumnsInAFixedPitchFont)
 
 TEST_F(PrintTest, BothPartsGoToTwoFilesAndTheGridHasItsHeaderAndCentredPageNumbers)
 {
-    DocumentWindow& doc = Open();
-    Answer([](PrintDialog&) {});
+    frmPrFile& doc = Open();
+    Answer([](frmPrint&) {});
     PrintDocument(main->Session(), doc);
     ASSERT_TRUE(QFile::exists(Temp(QStringLiteral("out.pdf"))));
     const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out-2.pdf")));
@@ -179,8 +179,8 @@ TEST_F(PrintTest, BothPartsGoToTwoFilesAndTheGridHasItsHeaderAndCentredPageNumbe
 
 TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
 {
-    DocumentWindow& doc = Open();
-    Answer([](PrintDialog& print) {
+    frmPrFile& doc = Open();
+    Answer([](frmPrint& print) {
         print.Part(0)->setChecked(false);
         print.Option(3)->setChecked(true);
         print.PageBox(0)->setText(QStringLiteral("2"));
@@ -195,7 +195,7 @@ TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
     doc.View().selectionModel()->select(QItemSelection(doc.Grid().index(4, 1), doc.Grid().index(6, 1)),
                                         QItemSelectionModel::ClearAndSelect);
     ASSERT_TRUE(doc.BlockSelected());
-    Answer([](PrintDialog& print) {
+    Answer([](frmPrint& print) {
         EXPECT_TRUE(print.Option(1)->isEnabled());
         print.Part(0)->setChecked(false);
         print.Option(1)->setChecked(true);
@@ -213,10 +213,10 @@ TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
 
 TEST_F(PrintTest, AnUnwritableFileShowsTheBoxAndSkipsTheGrid)
 {
-    DocumentWindow& doc = Open();
+    frmPrFile& doc = Open();
     const QString path = Temp(QStringLiteral("missing/out.pdf"));
     main->Session().Printer->Printer().setOutputFileName(path);
-    Answer([](PrintDialog&) {});
+    Answer([](frmPrint&) {});
     PrintDocument(main->Session(), doc);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].Title, doc.windowTitle());

@@ -39,9 +39,9 @@ void WindowFixture::TearDown()
     SetFileDialogHook(nullptr);
 }
 
-MainWindow& WindowFixture::Start(const QString& commandLine)
+MDIfrmVellum& WindowFixture::Start(const QString& commandLine)
 {
-    main = std::make_unique<MainWindow>(ProgramDir());
+    main = std::make_unique<MDIfrmVellum>(ProgramDir());
     main->Start(commandLine);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     return *main;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/windows/EditorMessage.h"
-#include "editor/windows/MainWindow.h"
+#include "editor/windows/MDIfrmVellum.h"
 
 #include <QTemporaryDir>
 
@@ -19,7 +19,7 @@ public:
     void TearDown() override;
 
     // A main window started with `commandLine`.
-    MainWindow& Start(const QString& commandLine = {});
+    MDIfrmVellum& Start(const QString& commandLine = {});
     // Closes the main window as its close box does; true when it closed.
     bool CloseMain();
     [[nodiscard]] static QString ProgramDir();
@@ -28,7 +28,7 @@ public:
 
     QTemporaryDir settings;
     QTemporaryDir temp;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<MDIfrmVellum> main;
     std::vector<BoxRequest> boxes;
     std::deque<BoxAnswer> answers;
     std::deque<QString> savePaths;

@@ -3,10 +3,10 @@
 #include "editor/EditorTexts.h"
 #include "editor/GridPrintPlan.h"
 #include "editor/MachinePage.h"
-#include "editor/windows/DocumentWindow.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
-#include "editor/windows/PrintDialog.h"
+#include "editor/windows/frmPrFile.h"
+#include "editor/windows/frmPrint.h"
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCouldNotPrint = 211;
 
-PrintOutcome PrintMachineInfo(QPrinter& printer, const DocumentWindow& document, const MachineInfo& info)
+PrintOutcome PrintMachineInfo(QPrinter& printer, const frmPrFile& document, const MachineInfo& info)
 {
     const QFont& font = document.Grid().Font();
     LineDocument page = NewLineDocument(printer, font);
@@ -26,7 +26,7 @@ PrintOutcome PrintMachineInfo(QPrinter& printer, const DocumentWindow& document,
     return PrintLineDocument(printer, font, page);
 }
 
-PrintOutcome PrintParamGrid(QPrinter& printer, const DocumentWindow& document, const PrintSettings& print)
+PrintOutcome PrintParamGrid(QPrinter& printer, const frmPrFile& document, const PrintSettings& print)
 {
     const GridPrintSpan span = GridPrintSpanOf(print, document.PrintView());
     GridPrintSettings settings;
@@ -48,7 +48,7 @@ PrintOutcome PrintParamGrid(QPrinter& printer, const DocumentWindow& document, c
 
 }  // namespace
 
-void PrintDocument(EditorSession& session, DocumentWindow& document, bool noDialog)
+void PrintDocument(EditorSession& session, frmPrFile& document, bool noDialog)
 {
     if (!noDialog && !PrintShow(session, &document, document.windowTitle(), document.BlockSelected())) {
         return;

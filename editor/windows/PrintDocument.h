@@ -4,7 +4,7 @@
 // reported in a box titled with the document's caption, and no later part prints.
 #pragma once
 
-class DocumentWindow;
+class frmPrFile;
 struct EditorSession;
 
-void PrintDocument(EditorSession& session, DocumentWindow& document, bool noDialog = false);
+void PrintDocument(EditorSession& session, frmPrFile& document, bool noDialog = false);

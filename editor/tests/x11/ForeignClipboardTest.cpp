@@ -2,7 +2,7 @@
 // display the foreign text reaches only the active cell, and Add Paste stays off.
 #include "../WindowFixture.h"
 
-#include "editor/windows/DocumentWindow.h"
+#include "editor/windows/frmPrFile.h"
 #include "grid/view/GridView.h"
 
 #include <QApplication>
@@ -31,8 +31,8 @@ TEST_F(ForeignClipboardTest, AnotherProgramsTextAfterARowCopyLandsInTheActiveCel
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     const QString path = Temp("VXH200.INE");
     ASSERT_TRUE(QFile::copy(Shipped("files/us/VXH200.INE"), path));
-    MainWindow& w = Start(path);
-    DocumentWindow* doc = w.ActiveDocument();
+    MDIfrmVellum& w = Start(path);
+    frmPrFile* doc = w.ActiveDocument();
     GridModel& grid = doc->Grid();
     const int rows = grid.MaxRows();
     doc->View().selectRow(1);

@@ -14,11 +14,11 @@ class QLineEdit;
 class QRadioButton;
 struct EditorSession;
 
-class PrintDialog : public QDialog {
+class frmPrint : public QDialog {
     Q_OBJECT
 public:
     // `caption` is the active document's; option 1 only with a selected block.
-    PrintDialog(EditorSession& session, const QString& caption, bool blockSelected, QWidget* parent = nullptr);
+    frmPrint(EditorSession& session, const QString& caption, bool blockSelected, QWidget* parent = nullptr);
 
     [[nodiscard]] PrintDialogState State() const;
     [[nodiscard]] QCheckBox* Part(int part) const { return parts_.at(static_cast<std::size_t>(part)); }

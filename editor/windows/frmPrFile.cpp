@@ -1,14 +1,14 @@
-#include "editor/windows/DocumentWindow.h"
+#include "editor/windows/frmPrFile.h"
 
 #include "editor/DocumentFile.h"
 #include "editor/EditorTexts.h"
 #include "editor/Preferences.h"
-#include "editor/windows/CondDialog.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
-#include "editor/windows/FuncCodeDialog.h"
-#include "editor/windows/MachineInfoDialog.h"
 #include "editor/windows/MenuItems.h"
+#include "editor/windows/frmFunc.h"
+#include "editor/windows/frmKisyuEdit.h"
+#include "editor/windows/frmPrCond.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -97,7 +97,7 @@ CellFormat FormatOf(int col)
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(EditorSession& session, int slot, QWidget* parent)
+frmPrFile::frmPrFile(EditorSession& session, int slot, QWidget* parent)
     : QWidget(parent), session_(session), slot_(slot), view_(new GridView(model_, this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -108,7 +108,7 @@ DocumentWindow::DocumentWindow(EditorSession& session, int slot, QWidget* parent
     ApplyFont();
     view_->installEventFilter(this);
     qApp->installEventFilter(this);
-    connect(&model_, &GridModel::Changed, this, &DocumentWindow::MarkChanged);
+    connect(&model_, &GridModel::Changed, this, &frmPrFile::MarkChanged);
     connect(&model_, &GridModel::ActiveCellChanged, this, [this](int, int row) {
         if (row > 0) {
             emit ActiveRowChanged(model_.Text(kColPr, row));
@@ -123,12 +123,12 @@ DocumentWindow::DocumentWindow(EditorSession& session, int slot, QWidget* parent
             [this](const QPoint& at) { EditMenu()->popup(view_->viewport()->mapToGlobal(at)); });
 }
 
-DocumentWindow::~DocumentWindow()
+frmPrFile::~frmPrFile()
 {
     qDeleteAll(menus_);
 }
 
-void DocumentWindow::BuildMenus()
+void frmPrFile::BuildMenus()
 {
     QMenu* file = new QMenu(EditorText(10));
     connect(AddMenuItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
@@ -140,10 +140,10 @@ void DocumentWindow::BuildMenus()
     connect(AddMenuItem(file, 14), &QAction::triggered, this, [this] { Save(QString()); });
     file->addSeparator();
     connect(AddMenuItem(file, 15, QKeySequence(Qt::CTRL | Qt::Key_P)), &QAction::triggered, this,
-            &DocumentWindow::PrintRequested);
+            &frmPrFile::PrintRequested);
     file->addSeparator();
     connect(AddMenuItem(file, 16, QKeySequence(Qt::CTRL | Qt::Key_X)), &QAction::triggered, this,
-            &DocumentWindow::ExitRequested);
+            &frmPrFile::ExitRequested);
     recentSeparator_ = file->addSeparator();
     recentSeparator_->setVisible(false);
     for (int k = 0; k < kRecentFiles; ++k) {
@@ -155,31 +155,31 @@ void DocumentWindow::BuildMenus()
 
     QMenu* edit = new QMenu(EditorText(20));
     connect(AddMenuItem(edit, 21, QKeySequence(Qt::SHIFT | Qt::Key_Insert)), &QAction::triggered, this,
-            &DocumentWindow::Cut);
+            &frmPrFile::Cut);
     connect(AddMenuItem(edit, 22, QKeySequence(Qt::CTRL | Qt::Key_Insert)), &QAction::triggered, this,
-            &DocumentWindow::Copy);
+            &frmPrFile::Copy);
     pasteAction_ = AddMenuItem(edit, 23);
-    connect(pasteAction_, &QAction::triggered, this, &DocumentWindow::Paste);
+    connect(pasteAction_, &QAction::triggered, this, &frmPrFile::Paste);
     addPasteAction_ = AddMenuItem(edit, 24);
     addPasteAction_->setEnabled(false);
-    connect(addPasteAction_, &QAction::triggered, this, &DocumentWindow::AddPaste);
+    connect(addPasteAction_, &QAction::triggered, this, &frmPrFile::AddPaste);
     edit->addSeparator();
     connect(AddMenuItem(edit, 25, QKeySequence(Qt::CTRL | Qt::Key_A)), &QAction::triggered, this,
-            &DocumentWindow::AddRows);
+            &frmPrFile::AddRows);
     connect(AddMenuItem(edit, 26, QKeySequence(Qt::CTRL | Qt::Key_D)), &QAction::triggered, this,
-            &DocumentWindow::DeleteRows);
+            &frmPrFile::DeleteRows);
     edit->addSeparator();
     connect(AddMenuItem(edit, 28, QKeySequence(Qt::CTRL | Qt::Key_F)), &QAction::triggered, this,
-            &DocumentWindow::EditFuncCode);
+            &frmPrFile::EditFuncCode);
     connect(AddMenuItem(edit, 29, QKeySequence(Qt::CTRL | Qt::Key_R)), &QAction::triggered, this,
-            &DocumentWindow::EditReadCond);
+            &frmPrFile::EditReadCond);
     edit->addSeparator();
     connect(AddMenuItem(edit, 27, QKeySequence(Qt::CTRL | Qt::Key_M)), &QAction::triggered, this,
-            &DocumentWindow::EditMachineInfo);
+            &frmPrFile::EditMachineInfo);
 
     QMenu* visible = new QMenu(EditorText(30));
     connect(AddMenuItem(visible, 34, QKeySequence(Qt::CTRL | Qt::Key_I)), &QAction::triggered, this,
-            &DocumentWindow::ColumnsRequested);
+            &frmPrFile::ColumnsRequested);
     visible->addSeparator();
     toolBarAction_ = AddMenuItem(visible, 31);
     statusBarAction_ = AddMenuItem(visible, 32);
@@ -189,7 +189,7 @@ void DocumentWindow::BuildMenus()
         connect(action, &QAction::triggered, this, [this, bar](bool shown) { emit BarToggled(bar, shown); });
     }
     visible->addSeparator();
-    connect(AddMenuItem(visible, 33), &QAction::triggered, this, &DocumentWindow::ChooseFont);
+    connect(AddMenuItem(visible, 33), &QAction::triggered, this, &frmPrFile::ChooseFont);
 
     QMenu* window = new QMenu(EditorText(40));
     connect(window, &QMenu::aboutToShow, this, [this, window] { emit WindowMenuShowing(window); });
@@ -197,7 +197,7 @@ void DocumentWindow::BuildMenus()
     QMenu* help = new QMenu(EditorText(45));
     connect(AddMenuItem(help, 46), &QAction::triggered, this, [this] { emit HelpRequested(1); });
     help->addSeparator();
-    connect(AddMenuItem(help, 47), &QAction::triggered, this, &DocumentWindow::AboutRequested);
+    connect(AddMenuItem(help, 47), &QAction::triggered, this, &frmPrFile::AboutRequested);
 
     menus_ = {file, edit, visible, window, help};
     for (QMenu* menu : menus_) {
@@ -205,7 +205,7 @@ void DocumentWindow::BuildMenus()
     }
 }
 
-void DocumentWindow::InitGrid()
+void frmPrFile::InitGrid()
 {
     model_.SetMaxCols(kGridColumns);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -218,7 +218,7 @@ void DocumentWindow::InitGrid()
     ApplyColumnHidden();
 }
 
-void DocumentWindow::ApplyFont()
+void frmPrFile::ApplyFont()
 {
     const EditorFont& f = session_.Font;
     QFont font(f.Name, 10);
@@ -235,14 +235,14 @@ void DocumentWindow::ApplyFont()
     }
 }
 
-void DocumentWindow::ApplyColumnHidden()
+void frmPrFile::ApplyColumnHidden()
 {
     for (int c = 1; c <= kGridColumns; ++c) {
         model_.SetColumnHidden(c, session_.ColumnHidden[static_cast<std::size_t>(c - 1)]);
     }
 }
 
-bool DocumentWindow::EntryAllowed(int col, const QString& text)
+bool frmPrFile::EntryAllowed(int col, const QString& text)
 {
     if (!SeparatorFree(col, text)) {
         ShowBox(this, {EditorText(kNoSeparators), EditorText(kProgramTitle), BoxButtons::Ok});
@@ -251,7 +251,7 @@ bool DocumentWindow::EntryAllowed(int col, const QString& text)
     return true;
 }
 
-void DocumentWindow::Fill(const std::vector<EditorRecord>& records)
+void frmPrFile::Fill(const std::vector<EditorRecord>& records)
 {
     model_.SetRedraw(false);
     model_.SetMaxRows(static_cast<int>(records.size()));
@@ -265,7 +265,7 @@ void DocumentWindow::Fill(const std::vector<EditorRecord>& records)
     emit RowCountChanged(model_.MaxRows());
 }
 
-std::vector<RowCells> DocumentWindow::Rows() const
+std::vector<RowCells> frmPrFile::Rows() const
 {
     std::vector<RowCells> rows(static_cast<std::size_t>(model_.MaxRows()));
     for (int r = 1; r <= model_.MaxRows(); ++r) {
@@ -276,7 +276,7 @@ std::vector<RowCells> DocumentWindow::Rows() const
     return rows;
 }
 
-bool DocumentWindow::Save(const QString& name)
+bool frmPrFile::Save(const QString& name)
 {
     const QString path = name.isEmpty() || name == EditorText(kUntitled) ? AskSavePath(this) : name;
     if (path.isEmpty()) {
@@ -298,7 +298,7 @@ bool DocumentWindow::Save(const QString& name)
     return true;
 }
 
-bool DocumentWindow::QueryClose()
+bool frmPrFile::QueryClose()
 {
     if (answered_ || !session_.Slots.State(slot_).Modified) {
         return true;
@@ -317,7 +317,7 @@ bool DocumentWindow::QueryClose()
     }
 }
 
-void DocumentWindow::closeEvent(QCloseEvent* event)
+void frmPrFile::closeEvent(QCloseEvent* event)
 {
     if (!QueryClose()) {
         event->ignore();
@@ -328,7 +328,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event)
     emit Closed();
 }
 
-bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
+bool frmPrFile::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride &&
         (watched == view_ || (watched->isWidgetType() && view_->isAncestorOf(static_cast<QWidget*>(watched))))) {
@@ -358,7 +358,7 @@ bool DocumentWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DocumentWindow::SetRecentFiles(const QStringList& files)
+void frmPrFile::SetRecentFiles(const QStringList& files)
 {
     if (files.isEmpty()) {
         return;
@@ -370,24 +370,24 @@ void DocumentWindow::SetRecentFiles(const QStringList& files)
     }
 }
 
-void DocumentWindow::SetBarChecks(bool toolBar, bool statusBar)
+void frmPrFile::SetBarChecks(bool toolBar, bool statusBar)
 {
     toolBarAction_->setChecked(toolBar);
     statusBarAction_->setChecked(statusBar);
 }
 
-void DocumentWindow::SetPasteEnabled(bool enabled)
+void frmPrFile::SetPasteEnabled(bool enabled)
 {
     pasteAction_->setEnabled(enabled);
     addPasteAction_->setEnabled(enabled && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
 }
 
-bool DocumentWindow::BlockSelected() const
+bool frmPrFile::BlockSelected() const
 {
     return view_->selectionModel()->selectedIndexes().size() > 1;
 }
 
-GridPrintView DocumentWindow::PrintView() const
+GridPrintView frmPrFile::PrintView() const
 {
     const GridSelection s = Selection();
     const bool rows = s.Col1 == kWholeRows;
@@ -403,7 +403,7 @@ GridPrintView DocumentWindow::PrintView() const
             .VisibleRows = (bottom < 0 ? model_.MaxRows() : bottom + 1) - top + 1};
 }
 
-GridSelection DocumentWindow::Selection() const
+GridSelection frmPrFile::Selection() const
 {
     const QModelIndexList selected = view_->selectionModel()->selectedIndexes();
     if (selected.isEmpty()) {
@@ -427,7 +427,7 @@ GridSelection DocumentWindow::Selection() const
     return s;
 }
 
-PasteCheck DocumentWindow::Checked()
+PasteCheck frmPrFile::Checked()
 {
     return [this, told = false](int col, const QString& text) mutable {
         if (SeparatorFree(col, text)) {
@@ -441,7 +441,7 @@ PasteCheck DocumentWindow::Checked()
     };
 }
 
-void DocumentWindow::Copy()
+void frmPrFile::Copy()
 {
     const std::optional<QString> text = EditCopy(model_, Selection(), session_.Copied);
     if (!text) {
@@ -452,7 +452,7 @@ void DocumentWindow::Copy()
     emit Copied(session_.Copied.Kind == CopyKind::Rows);
 }
 
-void DocumentWindow::Cut()
+void frmPrFile::Cut()
 {
     const GridSelection selection = Selection();
     const std::optional<QString> text = EditCut(model_, selection, session_.Copied);
@@ -465,7 +465,7 @@ void DocumentWindow::Cut()
     MarkBlock(selection);
 }
 
-void DocumentWindow::MarkBlock(const GridSelection& selection)
+void frmPrFile::MarkBlock(const GridSelection& selection)
 {
     const bool rows = selection.Col1 == kWholeRows;
     for (int r = selection.Row1; r <= selection.Row2; ++r) {
@@ -475,7 +475,7 @@ void DocumentWindow::MarkBlock(const GridSelection& selection)
     }
 }
 
-void DocumentWindow::Paste()
+void frmPrFile::Paste()
 {
     const PasteResult result =
         EditPaste(model_, Selection(), session_.Copied, QApplication::clipboard()->text(), Checked());
@@ -486,7 +486,7 @@ void DocumentWindow::Paste()
     }
 }
 
-void DocumentWindow::AddPaste()
+void frmPrFile::AddPaste()
 {
     const PasteResult result = EditAddPaste(model_, session_.Copied, QApplication::clipboard()->text(), Checked());
     if (result == PasteResult::Pasted) {
@@ -494,28 +494,28 @@ void DocumentWindow::AddPaste()
     }
 }
 
-void DocumentWindow::AddRows()
+void frmPrFile::AddRows()
 {
     EditAddRows(model_);
     RowsChanged();
 }
 
-void DocumentWindow::DeleteRows()
+void frmPrFile::DeleteRows()
 {
     if (EditDeleteRows(model_, Selection())) {
         RowsChanged();
     }
 }
 
-void DocumentWindow::EditFuncCode()
+void frmPrFile::EditFuncCode()
 {
     const int row = model_.ActiveRow();
     if (row < 1) {
         return;
     }
     const std::uint16_t code = FuncCodeOfCell(model_.Text(kColFuncCode, row));
-    FuncCodeDialog dialog(model_.Text(kColPr, row), code, windowTitle(), this);
-    connect(&dialog, &FuncCodeDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    frmFunc dialog(model_.Text(kColPr, row), code, windowTitle(), this);
+    connect(&dialog, &frmFunc::HelpRequested, this, &frmPrFile::HelpRequested);
     if (session_.Modal(dialog) != QDialog::Accepted || dialog.Code() == code) {
         return;
     }
@@ -523,7 +523,7 @@ void DocumentWindow::EditFuncCode()
     MarkChanged(kColFuncCode, row);
 }
 
-void DocumentWindow::EditReadCond()
+void frmPrFile::EditReadCond()
 {
     const int row = model_.ActiveRow();
     if (row < 1) {
@@ -536,8 +536,8 @@ void DocumentWindow::EditReadCond()
     }
     const int count = countText.left(digits).toInt();
     const QString text = model_.Text(kColConds, row).trimmed().isEmpty() ? QString() : model_.Text(kColConds, row);
-    CondDialog dialog(model_.Text(kColPr, row), text, this);
-    connect(&dialog, &CondDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    frmPrCond dialog(model_.Text(kColPr, row), text, this);
+    connect(&dialog, &frmPrCond::HelpRequested, this, &frmPrFile::HelpRequested);
     if (session_.Modal(dialog) != QDialog::Accepted) {
         return;
     }
@@ -551,10 +551,10 @@ void DocumentWindow::EditReadCond()
     MarkChanged(kColConds, row);
 }
 
-void DocumentWindow::EditMachineInfo()
+void frmPrFile::EditMachineInfo()
 {
-    MachineInfoDialog dialog(session_.Slots.Info(slot_), session_.Modal, this);
-    connect(&dialog, &MachineInfoDialog::HelpRequested, this, &DocumentWindow::HelpRequested);
+    frmKisyuEdit dialog(session_.Slots.Info(slot_), session_.Modal, this);
+    connect(&dialog, &frmKisyuEdit::HelpRequested, this, &frmPrFile::HelpRequested);
     if (session_.Modal(dialog) != QDialog::Accepted) {
         return;
     }
@@ -564,20 +564,20 @@ void DocumentWindow::EditMachineInfo()
     }
 }
 
-void DocumentWindow::RowsChanged()
+void frmPrFile::RowsChanged()
 {
     session_.Slots.State(slot_).Modified = true;
     session_.Slots.Info(slot_).Paramater = static_cast<std::int16_t>(std::min(model_.MaxRows(), 32767));
     emit RowCountChanged(model_.MaxRows());
 }
 
-void DocumentWindow::MarkChanged(int col, int row)
+void frmPrFile::MarkChanged(int col, int row)
 {
     session_.Slots.State(slot_).Modified = true;
     model_.SetForeColor(col, row, kChangedText);
 }
 
-void DocumentWindow::ChooseFont()
+void frmPrFile::ChooseFont()
 {
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, model_.Font(), this);

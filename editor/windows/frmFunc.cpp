@@ -1,4 +1,4 @@
-#include "editor/windows/FuncCodeDialog.h"
+#include "editor/windows/frmFunc.h"
 
 #include "editor/EditorTexts.h"
 #include "editor/windows/CenterForm.h"
@@ -23,7 +23,7 @@ constexpr int kBoxesPerColumn = 5;
 
 }  // namespace
 
-FuncCodeDialog::FuncCodeDialog(const QString& pr, std::uint16_t code, const QString& caption, QWidget* parent)
+frmFunc::frmFunc(const QString& pr, std::uint16_t code, const QString& caption, QWidget* parent)
     : QDialog(parent), layout_(FuncLayoutFor(caption)), code_(new QLabel(this))
 {
     setWindowTitle(ExpandMessage(kCaption));
@@ -63,7 +63,7 @@ FuncCodeDialog::FuncCodeDialog(const QString& pr, std::uint16_t code, const QStr
     CenterForm(*this);
 }
 
-std::uint16_t FuncCodeDialog::Code() const
+std::uint16_t frmFunc::Code() const
 {
     FuncChecks checks{};
     for (int i = 0; i < kFuncBoxes; ++i) {
@@ -72,7 +72,7 @@ std::uint16_t FuncCodeDialog::Code() const
     return FuncCodeGet(layout_, checks);
 }
 
-QString FuncCodeDialog::CodeShown() const
+QString frmFunc::CodeShown() const
 {
     return code_->text();
 }

@@ -1,15 +1,15 @@
-#include "editor/windows/MainWindow.h"
+#include "editor/windows/MDIfrmVellum.h"
 
 #include "editor/DocumentFile.h"
 #include "editor/EditorLanguage.h"
 #include "editor/EditorTexts.h"
-#include "editor/windows/AboutBox.h"
-#include "editor/windows/ColumnDialog.h"
-#include "editor/windows/DocumentWindow.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/MenuItems.h"
 #include "editor/windows/PrintDocument.h"
 #include "editor/windows/ToolTipWatch.h"
+#include "editor/windows/frmPrFile.h"
+#include "editor/windows/frmVersion.h"
+#include "editor/windows/frmVisualInf.h"
 #include "grid/view/GridView.h"
 #include "modelfile/CommaItems.h"
 
@@ -68,7 +68,7 @@ int IndexOf(int number)
 
 }  // namespace
 
-MainWindow::MainWindow(const QString& programDir, QWidget* parent)
+MDIfrmVellum::MDIfrmVellum(const QString& programDir, QWidget* parent)
     : QMainWindow(parent), area_(new QMdiArea(this)), toolBar_(new QWidget(this)), tipPanel_(new QLabel(this)),
       count_(new QLabel(this)), jump_(new QLineEdit(this)), tips_(new ToolTipWatch(*tipPanel_, this))
 {
@@ -79,20 +79,20 @@ MainWindow::MainWindow(const QString& programDir, QWidget* parent)
     BuildMenus();
     statusBar()->addWidget(tipPanel_, 1);
     statusBar()->setSizeGripEnabled(true);
-    connect(area_, &QMdiArea::subWindowActivated, this, &MainWindow::Activated);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MDIfrmVellum::Activated);
 }
 
-MainWindow::~MainWindow()
+MDIfrmVellum::~MDIfrmVellum()
 {
     disconnect(area_, nullptr, this, nullptr);
-    for (DocumentWindow* doc : Documents()) {
+    for (frmPrFile* doc : Documents()) {
         disconnect(doc, nullptr, this, nullptr);
     }
     menuBar()->clear();
     qDeleteAll(ownMenus_);
 }
 
-void MainWindow::BuildToolBar()
+void MDIfrmVellum::BuildToolBar()
 {
     auto* layout = new QHBoxLayout(toolBar_);
     layout->setContentsMargins(6, 2, 3, 2);
@@ -110,30 +110,30 @@ void MainWindow::BuildToolBar()
     }
     connect(Button(0), &QToolButton::clicked, this, [this] { OpenParamFile(QString()); });
     connect(Button(1), &QToolButton::clicked, this, [this] {
-        if (DocumentWindow* doc = ActiveDocument()) {
+        if (frmPrFile* doc = ActiveDocument()) {
             doc->Save(doc->windowTitle());
         }
     });
     connect(Button(2), &QToolButton::clicked, this, [this] {
-        if (DocumentWindow* doc = ActiveDocument()) {
+        if (frmPrFile* doc = ActiveDocument()) {
             PrintDocument(session_, *doc, true);
         }
     });
-    const auto onDocument = [this](int number, void (DocumentWindow::*command)()) {
+    const auto onDocument = [this](int number, void (frmPrFile::*command)()) {
         connect(Button(number), &QToolButton::clicked, this, [this, command] {
-            if (DocumentWindow* doc = ActiveDocument()) {
+            if (frmPrFile* doc = ActiveDocument()) {
                 (doc->*command)();
             }
         });
     };
-    onDocument(10, &DocumentWindow::Cut);
-    onDocument(11, &DocumentWindow::Copy);
-    onDocument(12, &DocumentWindow::Paste);
-    onDocument(13, &DocumentWindow::AddPaste);
-    onDocument(14, &DocumentWindow::AddRows);
-    onDocument(15, &DocumentWindow::DeleteRows);
-    onDocument(16, &DocumentWindow::EditFuncCode);
-    onDocument(17, &DocumentWindow::EditMachineInfo);
+    onDocument(10, &frmPrFile::Cut);
+    onDocument(11, &frmPrFile::Copy);
+    onDocument(12, &frmPrFile::Paste);
+    onDocument(13, &frmPrFile::AddPaste);
+    onDocument(14, &frmPrFile::AddRows);
+    onDocument(15, &frmPrFile::DeleteRows);
+    onDocument(16, &frmPrFile::EditFuncCode);
+    onDocument(17, &frmPrFile::EditMachineInfo);
     layout->addStretch(1);
     layout->addWidget(new QLabel(EditorText(71), toolBar_));
     count_->setParent(toolBar_);
@@ -146,7 +146,7 @@ void MainWindow::BuildToolBar()
     jump_->setFixedWidth(50);
     jump_->installEventFilter(this);
     layout->addWidget(jump_);
-    connect(jump_, &QLineEdit::returnPressed, this, &MainWindow::JumpToParameter);
+    connect(jump_, &QLineEdit::returnPressed, this, &MDIfrmVellum::JumpToParameter);
     auto* holder = new QWidget(this);
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -156,14 +156,14 @@ void MainWindow::BuildToolBar()
     setCentralWidget(holder);
 }
 
-QToolButton* MainWindow::Button(int number) const
+QToolButton* MDIfrmVellum::Button(int number) const
 {
     const int index = IndexOf(number);
     return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)]
                                                                    : nullptr;
 }
 
-void MainWindow::BuildMenus()
+void MDIfrmVellum::BuildMenus()
 {
     QMenu* file = new QMenu(EditorText(10));
     connect(AddMenuItem(file, 11, QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
@@ -195,7 +195,7 @@ void MainWindow::BuildMenus()
     QMenu* help = new QMenu(EditorText(45));
     connect(AddMenuItem(help, 46), &QAction::triggered, this, [this] { ShowHelp(1); });
     help->addSeparator();
-    connect(AddMenuItem(help, 47), &QAction::triggered, this, &MainWindow::ShowAboutBox);
+    connect(AddMenuItem(help, 47), &QAction::triggered, this, &MDIfrmVellum::ShowAboutBox);
 
     ownMenus_ = {file, visible, window, help};
     for (QMenu* menu : ownMenus_) {
@@ -204,7 +204,7 @@ void MainWindow::BuildMenus()
     }
 }
 
-void MainWindow::FillWindowMenu(QMenu* menu)
+void MDIfrmVellum::FillWindowMenu(QMenu* menu)
 {
     menu->clear();
     connect(AddMenuItem(menu, 41), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
@@ -221,7 +221,7 @@ void MainWindow::FillWindowMenu(QMenu* menu)
     }
 }
 
-void MainWindow::Start(const QString& commandLine)
+void MDIfrmVellum::Start(const QString& commandLine)
 {
     ColumnFlags hidden{};
     (void)LoadWindowSetting(hidden);
@@ -239,7 +239,7 @@ void MainWindow::Start(const QString& commandLine)
     showMaximized();
 }
 
-void MainWindow::NewDocument()
+void MDIfrmVellum::NewDocument()
 {
     const int slot = session_.Slots.Alloc();
     MachineInfo& info = session_.Slots.Info(slot);
@@ -247,45 +247,45 @@ void MainWindow::NewDocument()
     info.ICapacity = info.Capacity;
     info.Option = info.Capacity;
     info.Paramater = 1;
-    DocumentWindow* doc = AddDocument(slot, EditorText(kUntitled));
+    frmPrFile* doc = AddDocument(slot, EditorText(kUntitled));
     doc->Grid().SetMaxRows(1);
     count_->setText(QStringLiteral("1"));
 }
 
-DocumentWindow* MainWindow::AddDocument(int slot, const QString& caption)
+frmPrFile* MDIfrmVellum::AddDocument(int slot, const QString& caption)
 {
-    auto* doc = new DocumentWindow(session_, slot);
+    auto* doc = new frmPrFile(session_, slot);
     doc->setWindowTitle(caption);
     doc->SetRecentFiles(RecentFiles());
-    connect(doc, &DocumentWindow::OpenRequested, this, [this](const QString& path) { OpenParamFile(path); });
-    connect(doc, &DocumentWindow::ExitRequested, this, &QWidget::close, Qt::QueuedConnection);
-    connect(doc, &DocumentWindow::WindowMenuShowing, this, &MainWindow::FillWindowMenu);
-    connect(doc, &DocumentWindow::BarToggled, this, &MainWindow::SetBar);
-    connect(doc, &DocumentWindow::HelpRequested, this, &MainWindow::ShowHelp);
-    connect(doc, &DocumentWindow::AboutRequested, this, &MainWindow::ShowAboutBox);
-    connect(doc, &DocumentWindow::PrintRequested, this, [this, doc] { PrintDocument(session_, *doc); });
-    connect(doc, &DocumentWindow::ColumnsRequested, this, &MainWindow::ShowColumnDialog);
-    connect(doc, &DocumentWindow::Saved, this, [this](const QString& path) {
+    connect(doc, &frmPrFile::OpenRequested, this, [this](const QString& path) { OpenParamFile(path); });
+    connect(doc, &frmPrFile::ExitRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(doc, &frmPrFile::WindowMenuShowing, this, &MDIfrmVellum::FillWindowMenu);
+    connect(doc, &frmPrFile::BarToggled, this, &MDIfrmVellum::SetBar);
+    connect(doc, &frmPrFile::HelpRequested, this, &MDIfrmVellum::ShowHelp);
+    connect(doc, &frmPrFile::AboutRequested, this, &MDIfrmVellum::ShowAboutBox);
+    connect(doc, &frmPrFile::PrintRequested, this, [this, doc] { PrintDocument(session_, *doc); });
+    connect(doc, &frmPrFile::ColumnsRequested, this, &MDIfrmVellum::ShowColumnDialog);
+    connect(doc, &frmPrFile::Saved, this, [this](const QString& path) {
         AddRecentFile(path);
         RefreshRecentMenu();
     });
-    connect(doc, &DocumentWindow::RowCountChanged, this, [this, doc](int rows) {
+    connect(doc, &frmPrFile::RowCountChanged, this, [this, doc](int rows) {
         if (doc == ActiveDocument()) {
             count_->setText(QString::number(rows));
         }
     });
-    connect(doc, &DocumentWindow::ActiveRowChanged, jump_, &QLineEdit::setText);
-    connect(doc, &DocumentWindow::ClipboardCleared, this, [this] {
+    connect(doc, &frmPrFile::ActiveRowChanged, jump_, &QLineEdit::setText);
+    connect(doc, &frmPrFile::ClipboardCleared, this, [this] {
         Button(12)->setEnabled(false);
         Button(13)->setEnabled(false);
     });
-    connect(doc, &DocumentWindow::Copied, this, [this](bool rows) {
+    connect(doc, &frmPrFile::Copied, this, [this](bool rows) {
         Button(12)->setEnabled(true);
         if (rows) {
             Button(13)->setEnabled(true);
         }
     });
-    connect(doc, &DocumentWindow::Closed, this, [this] {
+    connect(doc, &frmPrFile::Closed, this, [this] {
         if (!session_.Slots.AnyOpen()) {
             SetDocumentButtons(false);
         }
@@ -296,7 +296,7 @@ DocumentWindow* MainWindow::AddDocument(int slot, const QString& caption)
     return doc;
 }
 
-bool MainWindow::OpenParamFile(const QString& given)
+bool MDIfrmVellum::OpenParamFile(const QString& given)
 {
     const QString path = given.isEmpty() ? AskOpenPath(this, EditorText(kOpenFilter)) : given;
     if (path.isEmpty()) {
@@ -314,7 +314,7 @@ bool MainWindow::OpenParamFile(const QString& given)
         return false;
     }
     session_.Slots.Info(slot) = std::move(opened.Info);
-    DocumentWindow* doc = AddDocument(slot, path);
+    frmPrFile* doc = AddDocument(slot, path);
     doc->Fill(opened.Records);
     count_->setText(QString::number(doc->Grid().MaxRows()));
     SetDocumentButtons(true);
@@ -323,26 +323,26 @@ bool MainWindow::OpenParamFile(const QString& given)
     return true;
 }
 
-DocumentWindow* MainWindow::ActiveDocument() const
+frmPrFile* MDIfrmVellum::ActiveDocument() const
 {
     QMdiSubWindow* sub = area_->activeSubWindow();
-    return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
+    return sub ? qobject_cast<frmPrFile*>(sub->widget()) : nullptr;
 }
 
-QList<DocumentWindow*> MainWindow::Documents() const
+QList<frmPrFile*> MDIfrmVellum::Documents() const
 {
-    QList<DocumentWindow*> docs;
+    QList<frmPrFile*> docs;
     for (QMdiSubWindow* sub : area_->subWindowList()) {
-        if (auto* doc = qobject_cast<DocumentWindow*>(sub->widget())) {
+        if (auto* doc = qobject_cast<frmPrFile*>(sub->widget())) {
             docs.push_back(doc);
         }
     }
     return docs;
 }
 
-void MainWindow::Activated(QMdiSubWindow* window)
+void MDIfrmVellum::Activated(QMdiSubWindow* window)
 {
-    auto* doc = window ? qobject_cast<DocumentWindow*>(window->widget()) : nullptr;
+    auto* doc = window ? qobject_cast<frmPrFile*>(window->widget()) : nullptr;
     menuBar()->clear();
     for (QMenu* menu : doc ? doc->Menus() : ownMenus_) {
         menuBar()->addMenu(menu);
@@ -359,7 +359,7 @@ void MainWindow::Activated(QMdiSubWindow* window)
     doc->SetBarChecks(barActions_[0]->isChecked(), barActions_[1]->isChecked());
 }
 
-void MainWindow::SetDocumentButtons(bool enabled)
+void MDIfrmVellum::SetDocumentButtons(bool enabled)
 {
     for (QToolButton* button : buttons_) {
         if (button != Button(0)) {
@@ -369,16 +369,16 @@ void MainWindow::SetDocumentButtons(bool enabled)
     Button(13)->setEnabled(enabled && AddPasteAvailable(session_.Copied, QApplication::clipboard()->text()));
 }
 
-void MainWindow::SetBar(int bar, bool shown)
+void MDIfrmVellum::SetBar(int bar, bool shown)
 {
     barActions_[static_cast<std::size_t>(bar)]->setChecked(shown);
     (bar == 0 ? static_cast<QWidget*>(toolBar_) : static_cast<QWidget*>(statusBar()))->setVisible(shown);
-    if (DocumentWindow* doc = ActiveDocument()) {
+    if (frmPrFile* doc = ActiveDocument()) {
         doc->SetBarChecks(barActions_[0]->isChecked(), barActions_[1]->isChecked());
     }
 }
 
-void MainWindow::RefreshRecentMenu()
+void MDIfrmVellum::RefreshRecentMenu()
 {
     const QStringList files = RecentFiles();
     if (files.isEmpty()) {
@@ -389,14 +389,14 @@ void MainWindow::RefreshRecentMenu()
         recent_[k]->setText(files[k]);
         recent_[k]->setVisible(true);
     }
-    for (DocumentWindow* doc : Documents()) {
+    for (frmPrFile* doc : Documents()) {
         doc->SetRecentFiles(files);
     }
 }
 
-void MainWindow::JumpToParameter()
+void MDIfrmVellum::JumpToParameter()
 {
-    DocumentWindow* doc = ActiveDocument();
+    frmPrFile* doc = ActiveDocument();
     if (doc == nullptr) {
         return;
     }
@@ -417,30 +417,30 @@ void MainWindow::JumpToParameter()
     doc->View().setFocus();
 }
 
-void MainWindow::ShowColumnDialog()
+void MDIfrmVellum::ShowColumnDialog()
 {
-    DocumentWindow* doc = ActiveDocument();
+    frmPrFile* doc = ActiveDocument();
     if (doc == nullptr) {
         return;
     }
-    ColumnDialog dialog(doc->Grid(), this);
+    frmVisualInf dialog(doc->Grid(), this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
     const ColumnFlags hidden = dialog.Hidden();
     session_.ColumnHidden = hidden;
-    for (DocumentWindow* each : Documents()) {
+    for (frmPrFile* each : Documents()) {
         each->ApplyColumnHidden();
     }
 }
 
-void MainWindow::ShowAboutBox()
+void MDIfrmVellum::ShowAboutBox()
 {
-    AboutBox box(session_.ProgramDir, this);
+    frmVersion box(session_.ProgramDir, this);
     box.exec();
 }
 
-void MainWindow::ShowHelp(int context)
+void MDIfrmVellum::ShowHelp(int context)
 {
     const QString page =
         JoinPath(HelpFolder(session_.ProgramDir, EditorLanguageBase()), QString::number(context) + ".html");
@@ -451,7 +451,7 @@ void MainWindow::ShowHelp(int context)
     QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+bool MDIfrmVellum::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == jump_ && event->type() == QEvent::FocusIn) {
         QTimer::singleShot(0, jump_, &QLineEdit::selectAll);
@@ -459,10 +459,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event)
+void MDIfrmVellum::closeEvent(QCloseEvent* event)
 {
-    const QList<DocumentWindow*> docs = Documents();
-    for (DocumentWindow* doc : docs) {
+    const QList<frmPrFile*> docs = Documents();
+    for (frmPrFile* doc : docs) {
         if (!doc->QueryClose()) {
             event->ignore();
             return;

@@ -9,11 +9,11 @@
 
 class GridView;
 
-class ColumnDialog : public QDialog {
+class frmVisualInf : public QDialog {
     Q_OBJECT
 public:
     // Starts from `document`'s columns as they are.
-    explicit ColumnDialog(const GridModel& document, QWidget* parent = nullptr);
+    explicit frmVisualInf(const GridModel& document, QWidget* parent = nullptr);
 
     // The hidden flags of the ticks (entry i for column i + 1).
     [[nodiscard]] ColumnFlags Hidden() const;

@@ -1,8 +1,10 @@
-#include "editor/windows/MachineInfoDialog.h"
+#include "editor/windows/frmKisyuEdit.h"
 
 #include "editor/EditorTexts.h"
 #include "editor/RowTexts.h"
 #include "editor/windows/CenterForm.h"
+#include "editor/windows/DialogButtons.h"
+#include "editor/windows/frmCap.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -31,9 +33,6 @@ constexpr int kCapacityHeader = 128;
 constexpr int kCurrentHeader = 129;
 constexpr int kHelpText = 45;
 constexpr int kHelpContext = 100;
-constexpr int kCapCaption = 180;
-constexpr int kCapLabel = 181;
-constexpr int kCurrentLabel = 182;
 constexpr int kShortBox = 4;
 
 QGroupBox* Framed(QWidget* parent, int caption, QWidget* inside)
@@ -44,54 +43,9 @@ QGroupBox* Framed(QWidget* parent, int caption, QWidget* inside)
     return frame;
 }
 
-QDialogButtonBox* OkCancel(QDialog* dialog)
-{
-    auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(ExpandMessage(1), QDialogButtonBox::AcceptRole);
-    buttons->addButton(ExpandMessage(2), QDialogButtonBox::RejectRole);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    return buttons;
-}
-
 }  // namespace
 
-CapacityDialog::CapacityDialog(QWidget* parent) : QDialog(parent)
-{
-    setWindowTitle(ExpandMessage(kCapCaption));
-    auto* grid = new QGridLayout(this);
-    for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(ExpandMessage(i == 0 ? kCapLabel : kCurrentLabel), this);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        boxes_[static_cast<std::size_t>(i)] = new QLineEdit(this);
-        label->setBuddy(boxes_[static_cast<std::size_t>(i)]);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(boxes_[static_cast<std::size_t>(i)], i, 1);
-        grid->addWidget(new QLabel(i == 0 ? QStringLiteral("K") : QStringLiteral("A"), this), i, 2);
-    }
-    QDialogButtonBox* buttons = OkCancel(this);
-    for (QAbstractButton* button : buttons->buttons()) {
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
-            qobject_cast<QPushButton*>(button)->setDefault(true);
-        }
-    }
-    connect(buttons, &QDialogButtonBox::accepted, this, &CapacityDialog::Confirm);
-    grid->addWidget(buttons, 2, 0, 1, 3);
-    setModal(true);
-    CenterForm(*this);
-}
-
-void CapacityDialog::Confirm()
-{
-    const int refused = RefusedCapacityBox(Box(0).text(), Box(1).text());
-    if (refused >= 0) {
-        Box(refused).setFocus();
-        Box(refused).selectAll();
-        return;
-    }
-    accept();
-}
-
-MachineInfoDialog::MachineInfoDialog(const MachineInfo& info, std::function<int(QDialog&)> runModal, QWidget* parent)
+frmKisyuEdit::frmKisyuEdit(const MachineInfo& info, std::function<int(QDialog&)> runModal, QWidget* parent)
     : QDialog(parent), info_(info), runModal_(std::move(runModal)), name_(new QLineEdit(this)),
       kigo_(new QLineEdit(this)), voltage_(new QLineEdit(this)), code_(new QLineEdit(this)),
       options_(new QPlainTextEdit(this))
@@ -139,17 +93,17 @@ MachineInfoDialog::MachineInfoDialog(const MachineInfo& info, std::function<int(
     options_->setFixedHeight(60);
     column->addWidget(Framed(this, kOptionFrame, options_));
 
-    QDialogButtonBox* buttons = OkCancel(this);
+    QDialogButtonBox* buttons = OkCancelButtons(*this);
     QPushButton* help = buttons->addButton(ExpandMessage(kHelpText), QDialogButtonBox::HelpRole);
     for (QAbstractButton* b : buttons->buttons()) {
         if (auto* push = qobject_cast<QPushButton*>(b)) {
             push->setAutoDefault(false);
         }
     }
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { Confirm(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { KisyuDataGet(); });
     connect(help, &QPushButton::clicked, this, [this] { emit HelpRequested(kHelpContext); });
-    connect(add, &QPushButton::clicked, this, &MachineInfoDialog::AddCapacity);
-    connect(del, &QPushButton::clicked, this, &MachineInfoDialog::DeleteCapacity);
+    connect(add, &QPushButton::clicked, this, &frmKisyuEdit::AddCapacity);
+    connect(del, &QPushButton::clicked, this, &frmKisyuEdit::DeleteCapacity);
     column->addWidget(buttons);
 
     const MachineForm form = MachineFormOf(info_);
@@ -171,7 +125,7 @@ MachineInfoDialog::MachineInfoDialog(const MachineInfo& info, std::function<int(
     CenterForm(*this);
 }
 
-void MachineInfoDialog::ShowRows(std::vector<CapacityRow> rows)
+void frmKisyuEdit::ShowRows(std::vector<CapacityRow> rows)
 {
     SortCapacities(rows);
     grid_.SetMaxRows(static_cast<int>(rows.size()));
@@ -181,7 +135,7 @@ void MachineInfoDialog::ShowRows(std::vector<CapacityRow> rows)
     }
 }
 
-MachineForm MachineInfoDialog::Form() const
+MachineForm frmKisyuEdit::Form() const
 {
     MachineForm form{name_->text(), kigo_->text(), voltage_->text(), code_->text(), {}, options_->toPlainText()};
     for (int r = 1; r <= grid_.MaxRows(); ++r) {
@@ -190,7 +144,7 @@ MachineForm MachineInfoDialog::Form() const
     return form;
 }
 
-MachineField MachineInfoDialog::Confirm()
+MachineField frmKisyuEdit::KisyuDataGet()
 {
     const MachineField refused = StoreMachineForm(Form(), info_);
     QWidget* focus = nullptr;
@@ -219,9 +173,9 @@ MachineField MachineInfoDialog::Confirm()
     return refused;
 }
 
-void MachineInfoDialog::AddCapacity()
+void frmKisyuEdit::AddCapacity()
 {
-    CapacityDialog ask(this);
+    frmCap ask(this);
     if (runModal_(ask) != QDialog::Accepted) {
         return;
     }
@@ -231,7 +185,7 @@ void MachineInfoDialog::AddCapacity()
     edited_ = true;
 }
 
-void MachineInfoDialog::DeleteCapacity()
+void frmKisyuEdit::DeleteCapacity()
 {
     if (grid_.MaxRows() < 2) {
         return;

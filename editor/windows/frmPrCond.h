@@ -12,11 +12,11 @@
 
 class QPushButton;
 
-class CondDialog : public QDialog {
+class frmPrCond : public QDialog {
     Q_OBJECT
 public:
     // `pr` the parameter number, `text` the row's condition text.
-    CondDialog(const QString& pr, const QString& text, QWidget* parent = nullptr);
+    frmPrCond(const QString& pr, const QString& text, QWidget* parent = nullptr);
 
     // Grid 0 parameter, 1 mode, 2 option conditions.
     [[nodiscard]] GridModel& Grid(int i) { return grids_[static_cast<std::size_t>(i)]; }

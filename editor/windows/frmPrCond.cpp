@@ -1,4 +1,4 @@
-#include "editor/windows/CondDialog.h"
+#include "editor/windows/frmPrCond.h"
 
 #include "editor/EditorTexts.h"
 #include "editor/windows/CenterForm.h"
@@ -64,7 +64,7 @@ QString Operator(bool notEqual)
 
 }  // namespace
 
-CondDialog::CondDialog(const QString& pr, const QString& text, QWidget* parent) : QDialog(parent)
+frmPrCond::frmPrCond(const QString& pr, const QString& text, QWidget* parent) : QDialog(parent)
 {
     const CondForm form = CondGridSet(text);
     setWindowTitle(ExpandMessage(kCaption));
@@ -98,7 +98,7 @@ CondDialog::CondDialog(const QString& pr, const QString& text, QWidget* parent) 
         frames->addWidget(frame);
     }
     column->addLayout(frames);
-    connect(&Grid(kParams), &GridModel::Changed, this, &CondDialog::SortParams);
+    connect(&Grid(kParams), &GridModel::Changed, this, &frmPrCond::SortParams);
     Fill(form);
 
     auto* buttons = new QDialogButtonBox(this);
@@ -113,7 +113,7 @@ CondDialog::CondDialog(const QString& pr, const QString& text, QWidget* parent) 
     CenterForm(*this);
 }
 
-void CondDialog::InitGrids()
+void frmPrCond::InitGrids()
 {
     const QFontMetricsF metrics(font());
     for (int i = 0; i < 3; ++i) {
@@ -136,7 +136,7 @@ void CondDialog::InitGrids()
     }
 }
 
-void CondDialog::Fill(const CondForm& form)
+void frmPrCond::Fill(const CondForm& form)
 {
     kept_ = form.Kept;
     Grid(kParams).SetMaxRows(static_cast<int>(form.Params.size()));
@@ -161,7 +161,7 @@ void CondDialog::Fill(const CondForm& form)
     }
 }
 
-CondForm CondDialog::Form() const
+CondForm frmPrCond::Form() const
 {
     CondForm form;
     form.Kept = kept_;
@@ -183,7 +183,7 @@ CondForm CondDialog::Form() const
     return form;
 }
 
-void CondDialog::Add(int grid)
+void frmPrCond::Add(int grid)
 {
     GridModel& g = Grid(grid);
     g.SetMaxRows(g.MaxRows() + 1);
@@ -194,7 +194,7 @@ void CondDialog::Add(int grid)
     dels_[static_cast<std::size_t>(grid)]->setEnabled(true);
 }
 
-void CondDialog::Delete(int grid)
+void frmPrCond::Delete(int grid)
 {
     GridModel& g = Grid(grid);
     if (g.MaxRows() < 1) {
@@ -210,14 +210,14 @@ void CondDialog::Delete(int grid)
     dels_[static_cast<std::size_t>(grid)]->setEnabled(g.MaxRows() > 0);
 }
 
-void CondDialog::SortParams()
+void frmPrCond::SortParams()
 {
     CondForm form = Form();
     PrCondSort(form.Params);
     WriteParams(form.Params);
 }
 
-void CondDialog::WriteParams(const std::vector<PrCondRow>& rows)
+void frmPrCond::WriteParams(const std::vector<PrCondRow>& rows)
 {
     GridModel& params = Grid(kParams);
     for (int r = 1; r <= params.MaxRows() && r <= static_cast<int>(rows.size()); ++r) {

@@ -10,7 +10,7 @@
 
 #include <array>
 
-class DocumentWindow;
+class frmPrFile;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
@@ -19,12 +19,12 @@ class QMenu;
 class QToolButton;
 class ToolTipWatch;
 
-class MainWindow : public QMainWindow {
+class MDIfrmVellum : public QMainWindow {
     Q_OBJECT
 public:
     // `programDir` holds files/jp, files/us and the help folders.
-    explicit MainWindow(const QString& programDir, QWidget* parent = nullptr);
-    ~MainWindow() override;
+    explicit MDIfrmVellum(const QString& programDir, QWidget* parent = nullptr);
+    ~MDIfrmVellum() override;
 
     // Preferences, the untitled document, the file named by `commandLine` (when not
     // empty), the recent-file menus; then the window is shown maximised.
@@ -38,8 +38,8 @@ public:
     void JumpToParameter();
 
     [[nodiscard]] EditorSession& Session() { return session_; }
-    [[nodiscard]] DocumentWindow* ActiveDocument() const;
-    [[nodiscard]] QList<DocumentWindow*> Documents() const;
+    [[nodiscard]] frmPrFile* ActiveDocument() const;
+    [[nodiscard]] QList<frmPrFile*> Documents() const;
     [[nodiscard]] QMdiArea& Area() const { return *area_; }
     [[nodiscard]] ToolTipWatch& Tips() const { return *tips_; }
     [[nodiscard]] QLabel& TipPanel() const { return *tipPanel_; }
@@ -63,7 +63,7 @@ private:
     void BuildToolBar();
     void BuildMenus();
     void NewDocument();
-    DocumentWindow* AddDocument(int slot, const QString& caption);
+    frmPrFile* AddDocument(int slot, const QString& caption);
     void Activated(QMdiSubWindow* window);
     void SetDocumentButtons(bool enabled);
     void RefreshRecentMenu();

@@ -12,11 +12,11 @@
 class QCheckBox;
 class QLabel;
 
-class FuncCodeDialog : public QDialog {
+class frmFunc : public QDialog {
     Q_OBJECT
 public:
     // `pr` the parameter number, `caption` the document window's caption.
-    FuncCodeDialog(const QString& pr, std::uint16_t code, const QString& caption, QWidget* parent = nullptr);
+    frmFunc(const QString& pr, std::uint16_t code, const QString& caption, QWidget* parent = nullptr);
 
     // The code of the ticked boxes.
     [[nodiscard]] std::uint16_t Code() const;

@@ -1,4 +1,4 @@
-#include "editor/windows/ColumnDialog.h"
+#include "editor/windows/frmVisualInf.h"
 
 #include "editor/EditorTexts.h"
 #include "editor/windows/CenterForm.h"
@@ -20,7 +20,7 @@ constexpr double kColumnChars = 20;
 
 }  // namespace
 
-ColumnDialog::ColumnDialog(const GridModel& document, QWidget* parent)
+frmVisualInf::frmVisualInf(const GridModel& document, QWidget* parent)
     : QDialog(parent), view_(new GridView(ticks_, this))
 {
     setWindowTitle(EditorText(kCaption));
@@ -53,7 +53,7 @@ ColumnDialog::ColumnDialog(const GridModel& document, QWidget* parent)
     CenterForm(*this);
 }
 
-ColumnFlags ColumnDialog::Hidden() const
+ColumnFlags frmVisualInf::Hidden() const
 {
     ColumnFlags hidden{};
     for (int i = 1; i <= ticks_.MaxRows() && i <= kDataColumns; ++i) {

@@ -19,11 +19,11 @@ class QAction;
 class QMenu;
 struct EditorSession;
 
-class DocumentWindow : public QWidget {
+class frmPrFile : public QWidget {
     Q_OBJECT
 public:
-    DocumentWindow(EditorSession& session, int slot, QWidget* parent = nullptr);
-    ~DocumentWindow() override;
+    frmPrFile(EditorSession& session, int slot, QWidget* parent = nullptr);
+    ~frmPrFile() override;
 
     [[nodiscard]] int Slot() const { return slot_; }
     [[nodiscard]] GridModel& Grid() { return model_; }

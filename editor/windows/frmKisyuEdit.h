@@ -1,7 +1,6 @@
 // The machine information dialog: the model name, special, voltage and machine
 // codes, the capacities with their rated currents in a grid, and the plug-in options
-// of a document; OK stores them when every check passes. The add-capacity dialog
-// asks for one new row.
+// of a document; OK stores them when every check passes.
 #pragma once
 
 #include "editor/MachineInfoForm.h"
@@ -15,23 +14,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class CapacityDialog : public QDialog {
-    Q_OBJECT
-public:
-    explicit CapacityDialog(QWidget* parent = nullptr);
-    [[nodiscard]] QLineEdit& Box(int i) const { return *boxes_[static_cast<std::size_t>(i)]; }
-    // OK: both texts numbers, else the focus to the first that is not.
-    void Confirm();
-
-private:
-    std::array<QLineEdit*, 2> boxes_{};
-};
-
-class MachineInfoDialog : public QDialog {
+class frmKisyuEdit : public QDialog {
     Q_OBJECT
 public:
     // `runModal` shows the add-capacity dialog.
-    MachineInfoDialog(const MachineInfo& info, std::function<int(QDialog&)> runModal, QWidget* parent = nullptr);
+    frmKisyuEdit(const MachineInfo& info, std::function<int(QDialog&)> runModal, QWidget* parent = nullptr);
 
     // The record as OK stored it.
     [[nodiscard]] const MachineInfo& Info() const { return info_; }
@@ -43,7 +30,7 @@ public:
     [[nodiscard]] QLineEdit& VoltageBox() const { return *voltage_; }
     [[nodiscard]] QPlainTextEdit& OptionBox() const { return *options_; }
     // The buttons' work: the refused field, None when stored and accepted.
-    MachineField Confirm();
+    MachineField KisyuDataGet();
     void AddCapacity();
     void DeleteCapacity();
 

@@ -1,4 +1,4 @@
-#include "editor/windows/PrintDialog.h"
+#include "editor/windows/frmPrint.h"
 
 #include "editor/EditorTexts.h"
 #include "editor/windows/CenterForm.h"
@@ -26,7 +26,7 @@ constexpr int kOptionTexts[] = {194, 195, 196, 197};
 
 }  // namespace
 
-PrintDialog::PrintDialog(EditorSession& session, const QString& caption, bool blockSelected, QWidget* parent)
+frmPrint::frmPrint(EditorSession& session, const QString& caption, bool blockSelected, QWidget* parent)
     : QDialog(parent), session_(session), block_(blockSelected), printer_(new QLabel(this))
 {
     setWindowTitle(caption);
@@ -44,14 +44,14 @@ PrintDialog::PrintDialog(EditorSession& session, const QString& caption, bool bl
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         parts_[i] = new QCheckBox(EditorText(kPartTexts[i]), this);
         parts_[i]->setChecked(true);
-        connect(parts_[i], &QCheckBox::clicked, this, &PrintDialog::Enable);
+        connect(parts_[i], &QCheckBox::clicked, this, &frmPrint::Enable);
         left->addWidget(parts_[i]);
     }
     auto* frame = new QGroupBox(EditorText(193), this);
     auto* range = new QGridLayout(frame);
     for (std::size_t i = 0; i < options_.size(); ++i) {
         options_[i] = new QRadioButton(EditorText(kOptionTexts[i]), frame);
-        connect(options_[i], &QRadioButton::clicked, this, &PrintDialog::Enable);
+        connect(options_[i], &QRadioButton::clicked, this, &frmPrint::Enable);
         range->addWidget(options_[i], static_cast<int>(i), 0, 1, 4);
     }
     options_[0]->setChecked(true);
@@ -72,8 +72,8 @@ PrintDialog::PrintDialog(EditorSession& session, const QString& caption, bool bl
     right->addWidget(ok);
     right->addWidget(cancel);
     right->addStretch();
-    connect(setup, &QPushButton::clicked, this, &PrintDialog::PrinterSetup);
-    connect(ok, &QPushButton::clicked, this, &PrintDialog::Ok);
+    connect(setup, &QPushButton::clicked, this, &frmPrint::PrinterSetup);
+    connect(ok, &QPushButton::clicked, this, &frmPrint::Ok);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QHBoxLayout(this);
@@ -97,7 +97,7 @@ PrintDialog::PrintDialog(EditorSession& session, const QString& caption, bool bl
     CenterForm(*this);
 }
 
-PrintDialogState PrintDialog::State() const
+PrintDialogState frmPrint::State() const
 {
     PrintDialogState state;
     state.MachineInfo = parts_[0]->isChecked();
@@ -114,7 +114,7 @@ PrintDialogState PrintDialog::State() const
     return state;
 }
 
-void PrintDialog::Enable()
+void frmPrint::Enable()
 {
     const PrintDialogEnables enables = PrintDialogEnablesOf(State());
     for (std::size_t i = 0; i < options_.size(); ++i) {
@@ -125,18 +125,18 @@ void PrintDialog::Enable()
     }
 }
 
-void PrintDialog::Ok()
+void frmPrint::Ok()
 {
     done(ConfirmPrintDialog(State(), session_.Print) ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void PrintDialog::PrinterSetup()
+void frmPrint::PrinterSetup()
 {
     session_.Printer->Setup(this);
     printer_->setText(session_.Printer->DeviceName());
 }
 
-void PrintDialog::keyPressEvent(QKeyEvent* event)
+void frmPrint::keyPressEvent(QKeyEvent* event)
 {
     // Esc is not Cancel here.
     if (event->key() == Qt::Key_Escape) {
@@ -148,6 +148,6 @@ void PrintDialog::keyPressEvent(QKeyEvent* event)
 
 bool PrintShow(EditorSession& session, QWidget* parent, const QString& caption, bool blockSelected)
 {
-    PrintDialog dialog(session, caption, blockSelected, parent);
+    frmPrint dialog(session, caption, blockSelected, parent);
     return session.Modal(dialog) == QDialog::Accepted;
 }

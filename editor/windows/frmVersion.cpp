@@ -1,4 +1,4 @@
-#include "editor/windows/AboutBox.h"
+#include "editor/windows/frmVersion.h"
 
 #include "editor/EditorLanguage.h"
 #include "editor/EditorTexts.h"
@@ -44,7 +44,7 @@ QString MemoryText(std::uint64_t bytes)
     return QString::number(bytes / 1024) + QStringLiteral("KB");
 }
 
-AboutBox::AboutBox(const QString& programDir, QWidget* parent) : QDialog(parent), memory_(new QLabel(this))
+frmVersion::frmVersion(const QString& programDir, QWidget* parent) : QDialog(parent), memory_(new QLabel(this))
 {
     const int language = EditorLanguageBase();
     const QString settings = MainSettingsFile(programDir, language);
@@ -88,7 +88,7 @@ AboutBox::AboutBox(const QString& programDir, QWidget* parent) : QDialog(parent)
     CenterForm(*this);
 }
 
-QString AboutBox::Memory() const
+QString frmVersion::Memory() const
 {
     return memory_->text();
 }

@@ -14,10 +14,10 @@ class QLabel;
 // "<kilobytes>KB" of a byte count.
 [[nodiscard]] QString MemoryText(std::uint64_t bytes);
 
-class AboutBox : public QDialog {
+class frmVersion : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(const QString& programDir, QWidget* parent = nullptr);
+    explicit frmVersion(const QString& programDir, QWidget* parent = nullptr);
 
     [[nodiscard]] QString UserName() const { return userName_; }
     [[nodiscard]] QString Company() const { return company_; }

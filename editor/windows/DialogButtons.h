@@ -1,0 +1,7 @@
+// The OK and CANCEL buttons of the editor's small dialogs; CANCEL rejects.
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+
+QDialogButtonBox* OkCancelButtons(QDialog& dialog);
