@@ -65,34 +65,88 @@ ALARMS = [
     (0, 3000, "---", "No alarm", "No alarm is stored.", "異常なし", "異常履歴はありません。"),
 ]
 
-# item, English name, Japanese name, unit, use mask, display mode, type, monitor code, series
+# Usage bits of a monitor item: 8 data display, 4 meters, 2 oscilloscope, 1 health
+# check, 32 trace. Display modes: 1 value, 2 input terminals, 4 output terminals,
+# 6 range lamps, 7 software version, 8 value and unit as one text, 255 no display.
+DISPLAY, METER, SCOPE, HEALTH, TRACE = 8, 4, 2, 1, 32
+LIVE = DISPLAY | METER | SCOPE
+VALUE, INPUTS, OUTPUTS, RANGE, VERSION, TEXT, NONE = 1, 2, 4, 6, 7, 8, 255
+VECTOR, FAN = 37, 247
+
+# The item number is the drive's monitor number; the code handed to the monitor read
+# is 1536 + that number. Rows of one item stand together, the common row (series 0)
+# and the rows of a series that differ. Order decides the item lists: each series'
+# meter list (bit 4) runs position by position with the meters' full-scale defaults.
+# item, English name, Japanese name, unit, use mask, display mode, series
 MONITOR_ITEMS = [
-    (1, "Output frequency", "出力周波数", "Hz", 255, 255, 0, 0, 0),
-    (2, "Output current", "出力電流", "A", 255, 0, 0, 1, 0),
-    (3, "Output voltage", "出力電圧", "V", 255, 0, 0, 2, 0),
-    (4, "Frequency setting", "周波数設定値", "Hz", 7, 0, 0, 5, 0),
-    (5, "Running speed", "運転速度", "r/min", 7, 0, 0, 6, 0),
-    (5, "Motor speed", "モータ回転数", "r/min", 7, 0, 0, 6, 37),
-    (6, "Motor torque", "モータトルク", "%", 7, 0, 0, 7, 0),
-    (7, "Converter output voltage", "コンバータ出力電圧", "V", 7, 0, 0, 8, 0),
-    (8, "Regenerative brake duty", "回生ブレーキ使用率", "%", 3, 0, 0, 9, 0),
-    (9, "Electronic thermal relay load factor", "電子サーマル負荷率", "%", 7, 0, 0, 10, 0),
-    (10, "Output current peak value", "出力電流ピーク値", "A", 3, 0, 0, 11, 0),
-    (11, "Converter output voltage peak value", "コンバータ出力電圧ピーク値", "V", 3, 0, 0, 12, 0),
-    (12, "Input power", "入力電力", "kW", 3, 0, 0, 13, 0),
-    (13, "Output power", "出力電力", "kW", 3, 0, 0, 14, 0),
-    (14, "Input terminal status", "入力端子状態", "", 1, 1, 1, 15, 0),
-    (15, "Output terminal status", "出力端子状態", "", 1, 1, 1, 16, 0),
-    (16, "Load meter", "負荷メータ", "%", 7, 0, 0, 17, 0),
-    (17, "Motor excitation current", "モータ励磁電流", "A", 7, 0, 0, 18, 0),
-    (17, "Motor excitation current", "モータ励磁電流", "A", 0, 0, 0, 18, 165),
-    (18, "Position pulse", "位置パルス", "", 1, 0, 0, 19, 37),
-    (19, "Cumulative energization time", "累積通電時間", "hr", 1, 0, 0, 20, 0),
-    (22, "Orientation status", "オリエント状態", "", 1, 0, 0, 23, 37),
-    (23, "Actual operation time", "実稼働時間", "hr", 1, 0, 0, 24, 0),
-    (24, "Motor load factor", "モータ負荷率", "%", 7, 0, 0, 25, 0),
-    (38, "Trace status", "トレース状態", "", 1, 2, 1, 38, 37),
+    (0, "None", "なし", "", DISPLAY | METER | SCOPE | TRACE, NONE, 0),
+    (1, "Output frequency", "出力周波数", "Hz", LIVE, VALUE, 0),
+    (1, "Motor speed", "モータ回転数", "r/min", LIVE | TRACE, VALUE, VECTOR),
+    (2, "Output current", "出力電流", "A", LIVE | HEALTH, VALUE, 0),
+    (2, "Motor current", "モータ電流", "A", LIVE | TRACE, VALUE, VECTOR),
+    (3, "Output voltage", "出力電圧", "V", LIVE | HEALTH, VALUE, 0),
+    (3, "Output voltage", "出力電圧", "V", LIVE | TRACE, VALUE, VECTOR),
+    (4, "Run signal", "運転信号", "", TRACE, VALUE, VECTOR),
+    (5, "Frequency setting", "周波数設定値", "Hz", LIVE, VALUE, 0),
+    (5, "Speed setting", "速度設定値", "r/min", LIVE | TRACE, VALUE, VECTOR),
+    (6, "Running speed", "運転速度", "r/min", LIVE, VALUE, 0),
+    (6, "Output frequency", "出力周波数", "Hz", LIVE | TRACE, VALUE, VECTOR),
+    (7, "Motor torque", "モータトルク", "%", LIVE, VALUE, 0),
+    (7, "Motor torque", "モータトルク", "%", LIVE | TRACE, VALUE, VECTOR),
+    (8, "Converter output voltage", "コンバータ出力電圧", "V", LIVE | HEALTH, VALUE, 0),
+    (8, "Converter output voltage", "コンバータ出力電圧", "V", LIVE | TRACE, VALUE, VECTOR),
+    (9, "Regenerative brake duty", "回生ブレーキ使用率", "%", LIVE, VALUE, 0),
+    (9, "Regenerative brake duty", "回生ブレーキ使用率", "%", LIVE | TRACE, VALUE, VECTOR),
+    (10, "Electronic thermal relay load factor", "電子サーマル負荷率", "%", LIVE | HEALTH, VALUE, 0),
+    (10, "Electronic thermal relay load factor", "電子サーマル負荷率", "%", LIVE | TRACE, VALUE, VECTOR),
+    (11, "Output current peak value", "出力電流ピーク値", "A", DISPLAY | SCOPE | HEALTH, VALUE, 0),
+    (11, "Output current peak value", "出力電流ピーク値", "A", DISPLAY | SCOPE | TRACE, VALUE, VECTOR),
+    (12, "Converter output voltage peak value", "コンバータ出力電圧ピーク値", "V", DISPLAY | SCOPE | HEALTH, VALUE, 0),
+    (12, "Converter output voltage peak value", "コンバータ出力電圧ピーク値", "V", DISPLAY | SCOPE | TRACE, VALUE,
+     VECTOR),
+    (13, "Input power", "入力電力", "kW", LIVE, VALUE, 0),
+    (13, "Input power", "入力電力", "kW", DISPLAY | SCOPE, VALUE, VECTOR),
+    (14, "Output power", "出力電力", "kW", LIVE, VALUE, 0),
+    (14, "Output power", "出力電力", "kW", DISPLAY | SCOPE, VALUE, VECTOR),
+    (15, "Input terminal status", "入力端子状態", "", DISPLAY, INPUTS, 0),
+    (15, "Input terminal status", "入力端子状態", "", DISPLAY | TRACE, INPUTS, VECTOR),
+    (16, "Output terminal status", "出力端子状態", "", DISPLAY, OUTPUTS, 0),
+    (16, "Output terminal status", "出力端子状態", "", DISPLAY | TRACE, OUTPUTS, VECTOR),
+    (17, "Load meter", "負荷メータ", "%", LIVE | HEALTH, VALUE, 0),
+    (17, "Load meter", "負荷メータ", "%", LIVE | TRACE, VALUE, VECTOR),
+    (18, "Motor excitation current", "モータ励磁電流", "A", LIVE, VALUE, 0),
+    (18, "Motor excitation current", "モータ励磁電流", "A", 0, VALUE, 165),
+    (18, "Motor excitation current", "モータ励磁電流", "A", LIVE | TRACE, VALUE, VECTOR),
+    (19, "Position pulse", "位置パルス", "", DISPLAY | TRACE, VALUE, VECTOR),
+    (20, "Cumulative energization time", "累積通電時間", "hr", DISPLAY | HEALTH, TEXT, 0),
+    (20, "Cumulative energization time", "累積通電時間", "hr", DISPLAY | TRACE, TEXT, VECTOR),
+    (21, "Analog input", "アナログ入力", "%", DISPLAY | SCOPE | TRACE, VALUE, VECTOR),
+    (22, "Orientation status", "オリエント状態", "", DISPLAY | TRACE, RANGE, VECTOR),
+    (23, "Actual operation time", "実稼働時間", "hr", DISPLAY | HEALTH, TEXT, 0),
+    (23, "Actual operation time", "実稼働時間", "hr", DISPLAY | TRACE, TEXT, VECTOR),
+    (24, "Motor load factor", "モータ負荷率", "%", DISPLAY | SCOPE, VALUE, 0),
+    (24, "Motor load factor", "モータ負荷率", "%", LIVE, VALUE, FAN),
+    (24, "Motor load factor", "モータ負荷率", "%", LIVE | TRACE, VALUE, VECTOR),
+    (32, "Torque command", "トルク指令", "%", LIVE | TRACE, VALUE, VECTOR),
+    (33, "Torque current command", "トルク電流指令", "%", LIVE | TRACE, VALUE, VECTOR),
+    (34, "Motor output", "モータ出力", "kW", LIVE | TRACE, VALUE, VECTOR),
+    (35, "Feedback pulse", "フィードバックパルス", "", DISPLAY | TRACE, VALUE, VECTOR),
+    (36, "Torque bias", "トルクバイアス", "%", DISPLAY | SCOPE | TRACE, VALUE, VECTOR),
+    (38, "Trace status", "トレース状態", "", DISPLAY, VALUE, VECTOR),
+    (50, "Energy saving effect", "省エネ効果", "kW", LIVE, VALUE, FAN),
+    (50, "Torque current", "トルク電流", "A", SCOPE | TRACE, VALUE, VECTOR),
+    (51, "Excitation current", "励磁電流", "A", SCOPE | TRACE, VALUE, VECTOR),
+    (52, "PID set point", "PID目標値", "%", LIVE, VALUE, FAN),
+    (52, "U-phase current", "U相電流", "A", SCOPE | TRACE, VALUE, VECTOR),
+    (53, "PID measured value", "PID測定値", "%", LIVE, VALUE, FAN),
+    (53, "W-phase current", "W相電流", "A", SCOPE | TRACE, VALUE, VECTOR),
+    (54, "Torque voltage command", "トルク電圧指令", "V", SCOPE | TRACE, VALUE, VECTOR),
+    (55, "Excitation voltage command", "励磁電圧指令", "V", SCOPE | TRACE, VALUE, VECTOR),
+    (56, "Output voltage command", "出力電圧指令", "V", SCOPE | TRACE, VALUE, VECTOR),
+    (57, "Speed command", "速度指令", "r/min", SCOPE | TRACE, VALUE, VECTOR),
+    (90, "Software version", "ソフトウェアバージョン", "", DISPLAY, VERSION, 0),
 ]
+MONITOR_BASE = 1536
 
 # message number, help id, English name and text, Japanese name and text
 NAK_ERRORS = [
@@ -235,7 +289,7 @@ def main():
         write(os.path.join(out, "ALARM%s.TBL" % letter),
               [(c, h, s, q(jn if ja else en), q(jx if ja else ex)) for c, h, s, en, ex, jn, jx in ALARMS], enc)
         write(os.path.join(out, "MONIDAT%s.TBL" % letter),
-              [(i, q(jn if ja else en), u, m, d, t, c, s) for i, en, jn, u, m, d, t, c, s in MONITOR_ITEMS], enc)
+              [(i, q(jn if ja else en), u, m, d, 0, MONITOR_BASE + i, s) for i, en, jn, u, m, d, s in MONITOR_ITEMS], enc)
         write(os.path.join(out, "NAKERR%s.TBL" % letter),
               [(c, h, q(jn if ja else en), q(jt if ja else et)) for c, h, en, et, jn, jt in NAK_ERRORS], enc)
         header = ("マスク", "説明") if ja else ("Mask", "Explanation")

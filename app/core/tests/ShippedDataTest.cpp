@@ -12,25 +12,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The shipped data laid out under a temporary program folder as an installation has it.
 class ShippedDataTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("KELDARE_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        const fs::path data = fs::path(source) / "data";
-        fs::copy(data / "files", folder.dir.Path() / "files",
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        fs::copy(data / "program", folder.dir.Path(),
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_TRUE(folder.CopyShippedData());
         Settings().LanguageBase = GetParam();
         ReadSettings();
     }

@@ -10,6 +10,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "platform/testsupport/TempDir.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,6 +50,21 @@ public:
     void Write(const std::string& relative, const std::string& bytes) const { dir.Write(relative, bytes); }
     [[nodiscard]] std::string Read(const std::string& relative) const { return dir.Read(relative); }
     [[nodiscard]] QString Path(const std::string& relative) const { return QString::fromStdString(dir.File(relative)); }
+
+    // Lays the shipped data of the source tree out here as an installation has it;
+    // false when the source folder is not known.
+    [[nodiscard]] bool CopyShippedData() const
+    {
+        const char* source = std::getenv("KELDARE_SOURCE_DIR");
+        if (source == nullptr) {
+            return false;
+        }
+        const std::filesystem::path data = std::filesystem::path(source) / "data";
+        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy(data / "files", dir.Path() / "files", options);
+        std::filesystem::copy(data / "program", dir.Path(), options);
+        return true;
+    }
 
     // Lists and loads the model files written so far.
     static void LoadModels()
