@@ -1,5 +1,7 @@
 #include "tools/drivesim/ControlCommands.h"
 
+#include "tools/drivesim/StationCommands.h"
+
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -93,6 +95,8 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     }
     if (all)
         return Error("'all' only for fault");
+    if (auto answer = RunStationCommand(*drive, words, now))
+        return *answer;
     long value = 0;
     if (!Number(words[2], value))
         return Error("bad number " + words[2]);

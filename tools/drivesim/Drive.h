@@ -32,6 +32,17 @@ public:
     void AddHistory(int alarmCode, Clock::time_point now);
     void SetInputBits(std::uint16_t bits) { inputBits_ = bits; }
     void SetTroubleMask(std::uint32_t mask) { troubleA1_ = mask; }
+    // The trouble diagnosis A2 word and the frequency (0.01 Hz) reported with it;
+    // until it is set the word is 0 and the frequency the set frequency.
+    void SetTroubleA2(std::uint16_t word, std::uint32_t frequency)
+    {
+        troubleA2_ = word;
+        troubleA2Frequency_ = frequency;
+    }
+    // An E2ROM word, whatever the access levels.
+    void SetE2RomWord(std::uint16_t address, std::uint16_t word) { e2rom_[address] = word; }
+    // Ends a running offline auto-tuning with this status; false when none runs.
+    [[nodiscard]] bool EndTuning(int status, Clock::time_point now);
     [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
     // A parameter's raw value as the drive holds it; nothing when the model lacks it.
     [[nodiscard]] std::optional<std::uint32_t> ParameterRaw(int number) const;
@@ -115,6 +126,8 @@ private:
     std::vector<HistoryEntry> history_;
     std::uint16_t inputBits_ = 0;
     std::uint32_t troubleA1_ = 0;
+    std::uint16_t troubleA2_ = 0;
+    std::optional<std::uint32_t> troubleA2Frequency_;
     bool level2_ = false;
     bool level3_ = false;
     int puCode_ = 0;

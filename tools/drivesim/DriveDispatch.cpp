@@ -106,8 +106,8 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now)
          [](Drive& d, int, const std::string&, Clock::time_point) { return Reply::WithData(Hex(d.troubleA1_, 8)); }},
         {0x0641, 0x0641,
          [](Drive& d, int, const std::string&, Clock::time_point) {
-             return Reply::WithData(Hex(static_cast<std::uint32_t>(d.alarm_), 4) +
-                                    Hex(d.history_.empty() ? 0 : d.history_.front().frequency, 6) +
+             return Reply::WithData(Hex(d.troubleA2_, 4) +
+                                    Hex(d.troubleA2Frequency_.value_or(d.motion_.SetFrequency()), 6) +
                                     Hex((2 << 5) | 1, 2));
          }},
         {0x0623, 0x0623,

@@ -79,6 +79,16 @@ int Drive::AutoTuneStatus(Clock::time_point now)
     return base + 3;
 }
 
+bool Drive::EndTuning(int status, Clock::time_point now)
+{
+    Advance(now);
+    if (!tuning_)
+        return false;
+    tuning_ = false;
+    values_[96] = static_cast<std::uint32_t>(status);
+    return true;
+}
+
 void Drive::Reset()
 {
     motion_.CoastToStop();

@@ -63,7 +63,12 @@ TEST_F(LiveOperationTest, AlarmHistoryTroubleAndReset)
     EXPECT_EQ(session_->GetTroubleA1(&value, &ret_), kS_OK);
     EXPECT_EQ(value, static_cast<std::int32_t>(0x80000001u));
     EXPECT_EQ(session_->GetTroubleA2(&code, &value, &decimals, &unit, &ret_), kS_OK);
+    EXPECT_EQ(code, 0);  // no trouble set: the alarm is no trouble word
+    ASSERT_EQ(sim_->Command("trouble2 0 0x20 3050"), "ok");
+    EXPECT_EQ(session_->GetTroubleA2(&code, &value, &decimals, &unit, &ret_), kS_OK);
     EXPECT_EQ(code, 0x20);
+    EXPECT_EQ(value, 3050);
+    EXPECT_EQ(decimals, 2);
     EXPECT_EQ(session_->GetTroubleA3(0, &value, &decimals, &unit, &ret_), kS_OK);
     EXPECT_EQ(value, 50);  // Pr.7, 5.0 s
     EXPECT_EQ(decimals, 1);

@@ -1,0 +1,22 @@
+// The control commands that set one station's diagnosis, tuning, trace and
+// analyzer behaviour; every argument is checked before anything changes.
+//
+//   trouble2 STATION WORD FREQUENCY  trouble diagnosis A2 word and its frequency (0.01 Hz)
+//   e2rom STATION ADDRESS WORD        an E2ROM word, without access levels
+//   tuneend STATION STATUS            end a running auto-tuning with 8, 9, 91, 92 or 93
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/drivesim/ControlCommands.h"
+
+namespace drivesim {
+
+// The answer to `words` (verb, station, arguments) when the verb is one of the
+// commands above; nothing for any other verb.
+[[nodiscard]] std::optional<CommandResult> RunStationCommand(Drive& drive, const std::vector<std::string>& words,
+                                                             Clock::time_point now);
+
+}  // namespace drivesim
