@@ -18,14 +18,10 @@
 
 #include <string>
 
+#include "tools/drivesim/CommandResult.h"
 #include "tools/drivesim/Simulator.h"
 
 namespace drivesim {
-
-struct CommandResult {
-    bool quit = false;
-    std::string answer;
-};
 
 [[nodiscard]] CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now);
 

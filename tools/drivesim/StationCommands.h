@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/drivesim/ControlCommands.h"
+#include "tools/drivesim/CommandResult.h"
+#include "tools/drivesim/Drive.h"
 
 namespace drivesim {
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/drivesim/ControlCommands.h"
+
 namespace drivesim {
 namespace {
 
