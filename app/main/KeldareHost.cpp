@@ -5,6 +5,7 @@
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
 #include "app/link/ProtocolSection.h"
+#include "app/main/ListCopyHooks.h"
 #include "app/shell/PrintCommand.h"
 #include "app/shell/ProgramPrinter.h"
 #include "app/shell/frmMainFlame.h"
@@ -56,6 +57,7 @@ void KeldareHost::ShowMainWindow()
     print_ = std::make_unique<PrintCommand>(*printer_);
     MainWindowHooks hooks;
     hooks.PrintActiveWindow = [this](QWidget& window) { print_->PrintActiveWindow(window); };
+    InstallListCopy(hooks, [this] { return mainWindow_.get(); });
     mainWindow_ = std::make_unique<frmMainFlame>(nullptr, std::move(hooks));
     mainWindow_->ShowMaximized();
 }

@@ -244,6 +244,20 @@ bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text)
     return true;
 }
 
+bool MarkCopiedValue(GridModel& grid, int row, int def, float value)
+{
+    const std::span<const ParamDef> defs = LoadedParamDefs();
+    const bool valid = value == kNoValue || def < 0 || def >= static_cast<int>(defs.size()) ||
+                       InRanges(defs[static_cast<std::size_t>(def)], value);
+    if (def >= 0 && def < static_cast<int>(Params().ParamValid.size())) {
+        Params().ParamValid[static_cast<std::size_t>(def)] = valid;
+    }
+    if (row > 0 && row <= grid.MaxRows()) {
+        grid.SetForeColor(kUpdatedColumn, row, ValueColour(valid));
+    }
+    return valid;
+}
+
 bool TakePanelEntry(ListWindow& window)
 {
     const SettingPanel& panel = window.Panel();

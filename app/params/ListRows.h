@@ -23,6 +23,12 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
 // changed, for an empty grid, an undefined parameter or an unconfigured station.
 bool ValidateUpdatedValue(GridModel& grid, int paramNo, const QString& text);
 
+// A value copied in as the updated value of the parameter whose first definition record
+// is `def`: checked against the ranges a typed value is checked against, remembered in
+// ParamValid and shown in row `row`'s updated cell in red when no range takes it (black
+// otherwise). No value (-1) is always taken. True when the value is taken.
+bool MarkCopiedValue(GridModel& grid, int row, int def, float value);
+
 // The setting panel's set-value box changed: its text is taken as the updated value
 // of the parameter whose number the panel shows, in the row whose column 1 holds it.
 // False when the panel shows no number (or ValidateUpdatedValue stored nothing).

@@ -5,6 +5,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
+#include "app/paramfiles/ListFileWriter.h"
 #include "app/params/ListIdentity.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
@@ -46,6 +47,26 @@ int CurrentSeries()
     }
     return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
+
+// A list window's files: its rows saved as a parameter or comma-separated file.
+class ListChildFiles : public ChildFiles {
+public:
+    explicit ListChildFiles(ListWindow& list) : list_(list) {}
+    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override
+    {
+        switch (kind) {
+        case FileKind::ListPrm:
+            return SaveListFile(list_, path, oldFormat);
+        case FileKind::ListCsv:
+            return SaveListCsv(list_, path, oldFormat);
+        default:
+            return ChildFiles::SaveFile(kind, path, oldFormat);
+        }
+    }
+
+private:
+    ListWindow& list_;
+};
 
 }  // namespace
 
@@ -111,9 +132,9 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Files = placeholder;
     }
     if (child->Files == nullptr) {
-        // The system file is read and written by the shell; the list files' writers
-        // are not installed yet.
-        child->FilesAdapter = std::make_unique<ChildFiles>();
+        // The system file is read and written by the shell, a list's own files by the list files' writers.
+        child->FilesAdapter =
+            child->List ? std::make_unique<ListChildFiles>(*child->List) : std::make_unique<ChildFiles>();
         child->Files = child->FilesAdapter.get();
     }
     return child;

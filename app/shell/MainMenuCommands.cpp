@@ -24,6 +24,7 @@
 namespace {
 
 constexpr long kContentsContext = 1;
+constexpr int kBasicSettings1Kind = 5;
 
 }  // namespace
 
@@ -277,6 +278,9 @@ void MainMenuCommands::CopyFromFile()
 {
     if (ListWindow* list = main_.Children().ActiveList(); list != nullptr && copy_) {
         copy_(*list);
+    } else if (QWidget* active = main_.Children().ActiveWidget();
+               list == nullptr && active != nullptr && main_.Children().ActiveKind() == kBasicSettings1Kind && basicCopy_) {
+        basicCopy_(*active);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     ~MainMenuCommands() override;
 
     [[nodiscard]] FileCommands& Files() { return *files_; }
+    // File > Open of the Basic Settings 1 window: its copy command.
+    void SetBasicSettingsCopy(std::function<void(QWidget&)> copy) { basicCopy_ = std::move(copy); }
     // The dialogs File Open and Save ask with (tests answer them).
     void SetFileDialogs(std::unique_ptr<FileDialogs> dialogs);
     [[nodiscard]] FileDialogs& Dialogs() { return *dialogs_; }
@@ -58,6 +60,7 @@ private:
 
     MainMenuHost& main_;
     std::function<void(QWidget&)> print_;
+    std::function<void(QWidget&)> basicCopy_;
     std::function<void(ListWindow&)> copy_;
     std::unique_ptr<FileDialogs> dialogs_;
     CoreSystemFiles system_;

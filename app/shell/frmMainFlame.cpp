@@ -154,6 +154,7 @@ void frmMainFlame::Load()
     EnableLineMenus(false);
     ConnectControls();
     menuCommands_ = new MainMenuCommands(*this, hooks_.PrintActiveWindow, hooks_.CopyFromFile);
+    menuCommands_->SetBasicSettingsCopy(hooks_.CopyIntoBasicSettings);
     LoadSystemFile();
     ApplyUiFont(*this);
     LayoutMainStrips(strips_, *central);

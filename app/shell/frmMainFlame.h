@@ -32,6 +32,8 @@ struct MainWindowHooks {
     std::function<void()> ChangeList;
     // Copy values from a file into the active list.
     std::function<void(ListWindow&)> CopyFromFile;
+    // The same into the Basic Settings 1 window (File > Open there).
+    std::function<void(QWidget& window)> CopyIntoBasicSettings;
     // The individual-list editor for list 1 or 2, shown modally.
     std::function<void(int list)> EditIndividualList;
     // File > Print and Ctrl+P: prints the active child window.

@@ -1,0 +1,51 @@
+// Reading a parameter list file into the file buffer of the Copy command: the header
+// and model check of a parameter file, the layout by the column-header row, one data
+// row per line with its number and value fields. A file that cannot be read, is cut
+// short or is no list file is reported and changes nothing.
+#pragma once
+
+#include "app/core/StationRecords.h"
+#include "app/paramfiles/ListFileFormat.h"
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+// What a list file holds: its rows in Values and ExtraValues (same index), which
+// sides hold data (bit 1 present, bit 2 updated), the layout, and how many fields
+// or rows were left out because they held no number.
+struct ListFileContents {
+    StationData Record;
+    int FoundColumns = 0;
+    bool OldLayout = false;
+    int BadValues = 0;
+};
+
+// Why a file was refused.
+enum class ListFileError {
+    None,
+    Truncated,   // the header lines or the column-header row are missing
+    ModelDiffers,  // a parameter file of another model
+};
+
+// Parses the decoded text of a parameter file (`withHeader`, its model compared with
+// `model` after trimming) or of a comma-separated file.
+[[nodiscard]] ListFileError ParseListText(const QString& text, bool withHeader, const QString& model,
+                                          ListFileContents& contents);
+
+// Stores one data row given as its twenty fields (blank ones empty) into the contents.
+void StoreListRow(const QStringList& fields, ListFileContents& contents);
+
+struct ListFileRead {
+    bool Read = false;
+    int FoundColumns = 0;
+    int OldLayout = 0;
+    int BadValues = 0;
+};
+
+// Reads `path` of `kind` into FileParams element 0 (re-created with that one element).
+// Refused: message 19 for a parameter file of another model than the current
+// station's, message 500 with the reason for a file that cannot be read or is no list
+// file of the kind; FileParams is then unchanged.
+[[nodiscard]] ListFileRead ReadListFile(const QString& path, ListFileKind kind);

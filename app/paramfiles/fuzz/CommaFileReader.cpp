@@ -1,0 +1,7 @@
+#include "FuzzListText.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzListText(data, size, false);
+    return 0;
+}
