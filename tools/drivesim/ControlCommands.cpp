@@ -56,6 +56,10 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     if (words.size() > 1 && !all && !Number(words[1], station))
         return Error("bad station " + words[1]);
     Drive* drive = simulator.Station(static_cast<int>(station));
+    if (drive != nullptr && !all) {
+        if (auto answer = RunStationCommand(*drive, words, now))
+            return *answer;
+    }
 
     if (verb == "status") {
         std::string text;
@@ -95,8 +99,6 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     }
     if (all)
         return Error("'all' only for fault");
-    if (auto answer = RunStationCommand(*drive, words, now))
-        return *answer;
     long value = 0;
     if (!Number(words[2], value))
         return Error("bad number " + words[2]);
@@ -139,7 +141,7 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     }
     long raw = 0;
     if (verb == "set" && words.size() > 3 && Number(words[3], raw)) {
-        if (!drive->SetParameterRaw(static_cast<int>(value), static_cast<std::uint32_t>(raw))) {
+        if (!drive->SetParameterRaw(static_cast<int>(value), static_cast<std::uint32_t>(raw), now)) {
             return Error("no parameter " + words[2]);
         }
         return {false, "ok"};

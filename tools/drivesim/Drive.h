@@ -43,7 +43,8 @@ public:
     void SetE2RomWord(std::uint16_t address, std::uint16_t word) { e2rom_[address] = word; }
     // Ends a running offline auto-tuning with this status; false when none runs.
     [[nodiscard]] bool EndTuning(int status, Clock::time_point now);
-    [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw);
+    // A parameter's raw value (Pr.538 starts or stops the trace as a write does).
+    [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw, Clock::time_point now);
     // A parameter's raw value as the drive holds it; nothing when the model lacks it.
     [[nodiscard]] std::optional<std::uint32_t> ParameterRaw(int number) const;
     // The meter calibration value (Pr.900 or 901) from which the drive reports its
@@ -52,6 +53,13 @@ public:
     // The input now present at a calibration parameter's terminal (902 to 939), in
     // tenths of a percent.
     [[nodiscard]] bool SetAnalogInput(int number, std::uint32_t tenths);
+    // The ring flags and pointers of the trace memory; the recording is kept.
+    void SetTraceRing(const TraceMemory::Ring& ring);
+    // The recorded sample words in time order, as the flags and pointers place them.
+    [[nodiscard]] std::vector<std::uint16_t> TraceWords();
+    // How the running analyzer measurement, else the next one, ends.
+    void EndAnalyzerWith(Analyzer::Ending ending, int errorCode, Clock::time_point now);
+    [[nodiscard]] const Analyzer& MachineAnalyzer() const { return analyzer_; }
     [[nodiscard]] const StationModel& Model() const { return model_; }
     [[nodiscard]] std::string Describe(Clock::time_point now);
 
@@ -77,7 +85,7 @@ private:
     // Instruction families (DriveParameters.cpp).
     [[nodiscard]] Reply ReadParameter(int number, const std::string& data);
     [[nodiscard]] Reply ReadInitValue(int number) const;
-    [[nodiscard]] Reply WriteParameter(int number, const std::string& data);
+    [[nodiscard]] Reply WriteParameter(int number, const std::string& data, Clock::time_point now);
     [[nodiscard]] Reply ClearList(const std::string& data);
     [[nodiscard]] Reply ReadClearList(const std::string& data) const;
     [[nodiscard]] Reply ParameterClear(int code, const std::string& data);
@@ -104,6 +112,13 @@ private:
     [[nodiscard]] std::uint32_t AnalogInput(int number) const;
     void Advance(Clock::time_point now);
     void Reset();
+    // The trace (DriveTrace.cpp): Pr.538 = 1 starts a recording, 0 stops it.
+    enum TraceState { kTraceStopped = 0, kTraceWaiting = 1, kTraceTracing = 2, kTraceCompleted = 3 };
+    void TraceCommand(std::uint32_t value, Clock::time_point now);
+    [[nodiscard]] int TraceStatus(Clock::time_point now);
+    // The trace memory, recorded afresh from the settings until a recording is kept.
+    [[nodiscard]] TraceMemory& Trace();
+    void KeepRecording();
     void RecordTrace();
 
     StationModel model_;
@@ -120,6 +135,9 @@ private:
     Analyzer analyzer_;
     TraceMemory trace_;
     bool traceDirty_ = true;
+    bool traceKept_ = false;
+    int traceState_ = kTraceStopped;
+    Clock::time_point traceStart_{};
     int mode_ = 0;
     int alarm_ = 0;
     int statusSuffix_ = 0;

@@ -32,11 +32,11 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now)
          }},
         {0x4000, 0x4000 + kParamCount - 1,
          [](Drive& d, int c, const std::string&, Clock::time_point) { return d.ReadInitValue(c - 0x4000); }},
-        {0x8000, 0x8000 + kParamCount - 1, [](Drive& d, int c, const std::string& data, Clock::time_point) {
-             return d.WriteParameter(c - 0x8000, data);
+        {0x8000, 0x8000 + kParamCount - 1, [](Drive& d, int c, const std::string& data, Clock::time_point now) {
+             return d.WriteParameter(c - 0x8000, data, now);
          }},
-        {0xA000, 0xA000 + kParamCount - 1, [](Drive& d, int c, const std::string& data, Clock::time_point) {
-             return d.WriteParameter(c - 0xA000, data);
+        {0xA000, 0xA000 + kParamCount - 1, [](Drive& d, int c, const std::string& data, Clock::time_point now) {
+             return d.WriteParameter(c - 0xA000, data, now);
          }},
         {0x8510, 0x8511, [](Drive& d, int c, const std::string&, Clock::time_point) { return d.SetMode(c - 0x8510); }},
         {0x8513, 0x8514, [](Drive& d, int c, const std::string&, Clock::time_point) { return d.SetMode(c - 0x8510); }},
@@ -96,9 +96,7 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now)
              const std::optional<std::uint32_t> address = word(data);
              if (!address)
                  return Reply::Refused(kNakFormat);
-             if (d.traceDirty_)
-                 d.RecordTrace();
-             return Reply::WithData(Hex(d.trace_.Word(static_cast<std::uint16_t>(*address)), 4));
+             return Reply::WithData(Hex(d.Trace().Word(static_cast<std::uint16_t>(*address)), 4));
          }},
         {0x0FE0, 0x0FE0, [](Drive& d, int, const std::string& data, Clock::time_point) { return d.Memory(1, data); }},
         {0x0FF0, 0x0FF0, [](Drive& d, int, const std::string& data, Clock::time_point) { return d.Memory(2, data); }},
@@ -144,13 +142,13 @@ Reply Drive::Dispatch(int code, const std::string& data, Clock::time_point now)
         {0x8F5A, 0x8F5A, [](Drive& d, int, const std::string& data, Clock::time_point) { return d.Release(2, data); }},
         {0x8FA5, 0x8FA5, [](Drive& d, int, const std::string& data, Clock::time_point) { return d.Release(3, data); }},
         {0x0700, 0x0700,
-         [](Drive& d, int, const std::string&, Clock::time_point now) {
-             return Reply::WithData(Hex(static_cast<std::uint32_t>(d.analyzer_.Status(now)), 2) +
+         [](Drive& d, int, const std::string&, Clock::time_point) {
+             return Reply::WithData(Hex(static_cast<std::uint32_t>(d.analyzer_.Status()), 2) +
                                     Hex(static_cast<std::uint32_t>(d.analyzer_.Error()), 2));
          }},
         {0x0706, 0x0706,
          [](Drive& d, int, const std::string&, Clock::time_point) {
-             return Reply::WithData(Hex(d.analyzer_.RatingTorque(d.model_.capacityCode), 8));
+             return Reply::WithData(Hex(Analyzer::RatingTorque(d.model_.capacityCode), 8));
          }},
         {0x0707, 0x0707,
          [](Drive& d, int, const std::string& data, Clock::time_point) {

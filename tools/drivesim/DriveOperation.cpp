@@ -11,6 +11,8 @@ namespace {
 constexpr char kLevel2Code[] = "6815";
 constexpr char kLevel3Code[] = "6816";
 constexpr auto kTuneStage = std::chrono::milliseconds(700);
+constexpr int kTraceStart = 538;
+constexpr int kTraceStatusItem = 38;
 // Maximum frequency, acceleration time, its reference frequency, tuning setting,
 // stall prevention and the trace settings other than the channel sources.
 constexpr std::pair<int, std::uint32_t> kBehaviourDefaults[] = {
@@ -61,6 +63,8 @@ Drive::Drive(StationModel model, Clock::time_point now)
 void Drive::Advance(Clock::time_point now)
 {
     motion_.Advance(now, values_[7], values_[20]);
+    static_cast<void>(TraceStatus(now));
+    analyzer_.Advance(now);
     if (tuning_)
         values_[96] = static_cast<std::uint32_t>(AutoTuneStatus(now));
 }
@@ -87,6 +91,12 @@ bool Drive::EndTuning(int status, Clock::time_point now)
     tuning_ = false;
     values_[96] = static_cast<std::uint32_t>(status);
     return true;
+}
+
+void Drive::EndAnalyzerWith(Analyzer::Ending ending, int errorCode, Clock::time_point now)
+{
+    Advance(now);
+    analyzer_.EndWith(ending, errorCode);
 }
 
 void Drive::Reset()
@@ -125,13 +135,15 @@ void Drive::Trip(int alarmCode, Clock::time_point now)
     tuning_ = false;
 }
 
-bool Drive::SetParameterRaw(int number, std::uint32_t raw)
+bool Drive::SetParameterRaw(int number, std::uint32_t raw, Clock::time_point now)
 {
     if (model_.Find(number) == nullptr)
         return false;
     values_[number] = raw;
     if (number >= 520 && number <= 536)
         traceDirty_ = true;
+    if (number == kTraceStart)
+        TraceCommand(raw, now);
     return true;
 }
 
@@ -207,7 +219,9 @@ Reply Drive::Control(int bits, Clock::time_point now)
 
 Reply Drive::Monitor(int item, Clock::time_point now)
 {
-    const MonitorValue v = motion_.Monitor(item, now);
+    MonitorValue v = motion_.Monitor(item, now);
+    if (item == kTraceStatusItem)
+        v.raw = static_cast<std::uint32_t>(TraceStatus(now));
     return Reply::WithData(Hex(v.raw, 6) + Hex(static_cast<std::uint32_t>((v.decimals << 5) | v.unit), 2));
 }
 
@@ -246,7 +260,8 @@ Reply Drive::AnalyzerCommand(int code, const std::string& data, Clock::time_poin
         if (value == 0) {
             analyzer_.Stop();
         } else if (value >= 0x100 && value <= 0x102) {
-            analyzer_.Start(static_cast<int>(value - 0x100), now);
+            analyzer_.Start(static_cast<int>(value - 0x100), Analyzer::RatingTorque(model_.capacityCode) / 10000.0,
+                            now);
         } else {
             return Reply::Refused(kNakRange);
         }
@@ -281,29 +296,13 @@ Reply Drive::Memory(int words, const std::string& data)
     std::uint32_t address = 0;
     if (data.size() != 4 || !ParseHex(data, address))
         return Reply::Refused(kNakFormat);
-    if (traceDirty_)
-        RecordTrace();
     std::string text;
     for (int w = 0; w < words; ++w) {
         const auto at = static_cast<std::uint16_t>(address + 2 * w);
         const auto e2 = e2rom_.find(at);
-        text += Hex(at >= 0x6000 ? trace_.Word(at) : e2 == e2rom_.end() ? 0 : e2->second, 4);
+        text += Hex(at >= 0x6000 ? Trace().Word(at) : e2 == e2rom_.end() ? 0 : e2->second, 4);
     }
     return Reply::WithData(text);
-}
-
-void Drive::RecordTrace()
-{
-    std::array<std::uint16_t, 17> settings{};
-    for (int k = 0; k < 17; ++k)
-        settings[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(values_[520 + k]);
-    trace_.Record(settings,
-                  {static_cast<std::uint16_t>(model_.modelCode), static_cast<std::uint16_t>(model_.capacityCode),
-                   static_cast<std::uint16_t>(model_.ratedCurrent),
-                   static_cast<std::uint16_t>(model_.voltageClass == 4   ? 400
-                                              : model_.voltageClass == 1 ? 100
-                                                                         : 200)});
-    traceDirty_ = false;
 }
 
 Reply Drive::Handle(const Request& request, Clock::time_point now)
@@ -368,13 +367,14 @@ std::string Drive::Describe(Clock::time_point now)
     std::ostringstream text;
     text << model_.name << " mode " << mode_ << " alarm " << alarm_ << " set " << motion_.SetFrequency() / 100.0
          << " Hz output " << motion_.OutputFrequency() / 100.0 << " Hz status " << Hex(StatusWord(), 4) << " command "
-         << CommandName(motion_.Command());
+         << CommandName(motion_.Command()) << " tuning " << AutoTuneStatus(now) << " trace " << traceState_;
     for (std::size_t i = 0; i < fmAm_.size(); ++i)
         text << (i == 0 ? " fm " : " am ") << fmAm_[i] << " kind " << fmAmKind_[i];
     for (const auto& [number, tenths] : analogInput_)
         text << " input " << number << " " << tenths;
     for (const auto& [number, a] : adjust_)
         text << " adjust " << number << " " << a.analog << " " << a.offsetGain;
+    text << " " << analyzer_.Describe();
     return text.str();
 }
 

@@ -136,7 +136,7 @@ Reply Drive::ReadInitValue(int number) const
     return Reply::WithData("00" + Hex(spec->factory, 6) + Hex(static_cast<std::uint32_t>(spec->Attribute()), 2) + "00");
 }
 
-Reply Drive::WriteParameter(int number, const std::string& data)
+Reply Drive::WriteParameter(int number, const std::string& data, Clock::time_point now)
 {
     std::uint32_t value = 0;
     if (IsStep(number) || number == kTimerStep) {
@@ -196,9 +196,8 @@ Reply Drive::WriteParameter(int number, const std::string& data)
     }
     if (!spec->Accepts(value))
         return Reply::Refused(kNakRange);
-    values_[number] = value;
-    if (number >= 520 && number <= 536)
-        traceDirty_ = true;
+    if (!SetParameterRaw(number, value, now))
+        return Reply::Refused(kNakInstruction);
     if (number == 96)
         tuning_ = false;
     return Reply::Accepted();

@@ -72,6 +72,7 @@ std::vector<ParamSpec> CommonParams(std::uint32_t ratedCurrent)
     params.push_back(Spec(534, 1000, 600, 1400, 0, kNone));
     params.push_back(Spec(535, 0, 0, 1, 0, kNone));
     params.push_back(Spec(536, 80, 0, 100, 0, kPercent));
+    params.push_back(Spec(538, 0, 0, 1, 0, kNone));
     return params;
 }
 
