@@ -16,6 +16,19 @@ double SevenDigits(float value)
     return QString::number(static_cast<double>(value), 'g', 7).toDouble();
 }
 
+// The product of a value as it prints and its scale, rounded down to a whole
+// number. That value has at most seven significant digits, so a product within a
+// millionth of that precision of a whole number is that number (9.9 x 100 is 990,
+// not 989.99999999999994); anything further off is cut towards minus infinity.
+double CutToIncrement(double product)
+{
+    const double nearest = std::nearbyint(product);
+    if (std::fabs(product - nearest) <= std::fabs(product) * 1e-12) {
+        return nearest;
+    }
+    return std::floor(product);
+}
+
 int ScaleOf(int decimals)
 {
     switch (decimals) {
@@ -83,8 +96,7 @@ std::optional<std::int32_t> ValueToRaw(float value, int decimals, QString* text,
         return kRaw8888;
     }
     const int scale = ScaleOf(decimals);
-    const float product = static_cast<float>(scale) * value;
-    const double rounded = std::floor(SevenDigits(product));
+    const double rounded = CutToIncrement(SevenDigits(value) * scale);
     if (!std::isfinite(rounded) || rounded > std::numeric_limits<std::int32_t>::max() ||
         rounded < std::numeric_limits<std::int32_t>::min()) {
         LinkSession().LastResult = kResultNotConvertible;

@@ -34,8 +34,10 @@ inline constexpr Specials kOnly9999{true, false};
 [[nodiscard]] float RawToValue(std::int32_t raw, int decimals, QString* text = nullptr,
                                Specials specials = kNoSpecials);
 
-// The raw integer of a value: scaled by 10, 100 or 1000 for 1, 2 or 3 decimals and
-// rounded down; `text` is the value as it will reach the drive. nullopt and
+// The raw integer of a value: the value as it prints (seven significant digits)
+// scaled by 10, 100 or 1000 for 1, 2 or 3 decimals and rounded down, so a value
+// shown as 9.90 goes as 990 and 12.345 as 1234; `text` is the value as it will
+// reach the drive. nullopt and
 // LastResult 0x8001000C when the scaled value leaves the 32-bit range.
 [[nodiscard]] std::optional<std::int32_t> ValueToRaw(float value, int decimals, QString* text = nullptr,
                                                      Specials specials = kNoSpecials);

@@ -56,8 +56,11 @@ Drive::Drive(StationModel model, Clock::time_point now)
         values_.try_emplace(number, value);
     for (int channel = 520; channel <= 529; ++channel)
         values_.try_emplace(channel, kRaw9999);
-    e2rom_[994] = 5;
-    e2rom_[856] = 0;
+    // The E2ROM words that tell a drive's variant: the eighth letter of the model
+    // name, "E" (994 at 10 or more), "S" (994 below 10, 856 zero) or none of them.
+    const char variant = model_.name.size() > 7 ? model_.name[7] : '\0';
+    e2rom_[994] = variant == 'E' ? 10 : 5;
+    e2rom_[856] = variant == 'S' ? 0 : 1;
 }
 
 void Drive::Advance(Clock::time_point now)

@@ -68,6 +68,29 @@ TEST(ScalingTest, ValueToRaw)
     }
 }
 
+// Values whose single-precision form lies just below the decimal go as they print,
+// at each increment; a value finer than the increment is still cut down to it.
+TEST(ScalingTest, ValueGoesAsItPrints)
+{
+    const std::vector<ToRawCase> cases = {
+        {9.9f, 2, kNoSpecials, 990, "9.90"},      {0.29f, 2, kNoSpecials, 29, "0.29"},
+        {1.15f, 2, kNoSpecials, 115, "1.15"},     {655.35f, 2, kNoSpecials, 65535, "655.35"},
+        {4.35f, 2, kNoSpecials, 435, "4.35"},     {9.9f, 1, kNoSpecials, 99, "9.9"},
+        {0.29f, 1, kNoSpecials, 2, "0.2"},        {4.35f, 1, kNoSpecials, 43, "4.3"},
+        {655.35f, 1, kNoSpecials, 6553, "655.3"}, {1.15f, 1, kNoSpecials, 11, "1.1"},
+        {9.9f, 0, kNoSpecials, 9, "9"},           {655.35f, 0, kNoSpecials, 655, "655"},
+        {-9.9f, 2, kNoSpecials, -990, "-9.90"},   {-4.35f, 1, kNoSpecials, -44, "-4.4"},
+        {0.001f, 3, kNoSpecials, 1, "0.001"},     {8.7f, 1, kNoSpecials, 87, "8.7"},
+    };
+    for (const ToRawCase& c : cases) {
+        QString text;
+        const auto raw = ValueToRaw(c.value, c.decimals, &text, c.specials);
+        ASSERT_TRUE(raw.has_value()) << c.value;
+        EXPECT_EQ(*raw, c.raw) << c.value << " " << c.decimals;
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.value << " " << c.decimals;
+    }
+}
+
 TEST(ScalingTest, ValueBeyondTheLongRangeCannotBeSent)
 {
     LinkSession().LastResult = 0;

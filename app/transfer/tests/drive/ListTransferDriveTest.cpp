@@ -13,6 +13,8 @@
 #include "app/transfer/SpecialTransfer.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 namespace {
 
@@ -210,6 +212,63 @@ TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
     EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("55.50"));
     EXPECT_EQ(window.grid.Text(6, row), QStringLiteral("56"));
     EXPECT_EQ(Params().ListBusy, 0);
+}
+
+// A value reaches the drive as the list shows it, at increments 0.01, 0.1 and 1,
+// for values whose single-precision form lies just below the decimal; a typed value
+// finer than the increment is cut to it.
+struct SentValue {
+    int paramNo;
+    const char* typed;
+    std::uint32_t raw;
+    const char* shown;
+};
+constexpr std::array<SentValue, 10> kSentValues = {{{9, "9.9", 990, "9.90"},
+                                                    {9, "0.29", 29, "0.29"},
+                                                    {9, "1.15", 115, "1.15"},
+                                                    {9, "4.35", 435, "4.35"},
+                                                    {7, "9.9", 99, "9.9"},
+                                                    {7, "655.35", 6553, "655.3"},
+                                                    {7, "4.35", 43, "4.3"},
+                                                    {37, "655.35", 655, "655"},
+                                                    {37, "9.9", 9, "9"},
+                                                    {37, "4", 4, "4"}}};
+
+TEST_F(ListTransfer, AValueIsWrittenAsShown)
+{
+    window.hooks.WriteOne = [this](int n, int r, ListWindow& w, GridModel& g) { RunSingleWrite(link, n, r, w, g); };
+    for (const SentValue& c : kSentValues) {
+        const int row = RowOf(c.paramNo);
+        ASSERT_GT(row, 0) << c.paramNo;
+        Drive("set 0 " + std::to_string(c.paramNo) + " 1");
+        SelectUpdatedCell(window.grid, row);
+        window.grid.SetText(6, row, QString::fromLatin1(c.typed));
+        boxes.boxes.clear();
+        WriteSelectedParam(window);
+        EXPECT_EQ(drive_->Command("get 0 " + std::to_string(c.paramNo)).rfind("ok raw " + std::to_string(c.raw) + " ", 0),
+                  0u)
+            << c.paramNo << " " << c.typed;
+        EXPECT_EQ(window.grid.Text(5, row), QString::fromLatin1(c.shown)) << c.paramNo << " " << c.typed;
+    }
+}
+
+TEST_F(ListTransfer, ABlockWriteSendsTheValuesAsShown)
+{
+    for (const SentValue& c : kSentValues) {
+        Drive("set 0 " + std::to_string(c.paramNo) + " 1");
+        ASSERT_TRUE(ValidateUpdatedValue(window.grid, c.paramNo, QString::fromLatin1(c.typed))) << c.typed;
+        boxes.answers = {1};
+        BlockWriteList(window);
+        EXPECT_EQ(drive_->Command("get 0 " + std::to_string(c.paramNo)).rfind("ok raw " + std::to_string(c.raw) + " ", 0),
+                  0u)
+            << c.paramNo << " " << c.typed;
+        EXPECT_EQ(window.grid.Text(5, RowOf(c.paramNo)), QString::fromLatin1(c.shown)) << c.paramNo << " " << c.typed;
+    }
+    // A value set by a calculation (Basic Settings) rather than typed.
+    Value(9).Updated = 9.9f;
+    boxes.answers = {1};
+    BlockWriteList(window);
+    EXPECT_EQ(drive_->Command("get 0 9").rfind("ok raw 990 ", 0), 0u);
 }
 
 // Pr.21 sets the time increments: after its write the list asks whether to read the

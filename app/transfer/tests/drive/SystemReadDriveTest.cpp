@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <array>
+#include <string>
+
 namespace {
 
 class SystemRead : public ListDrive {
@@ -56,6 +59,50 @@ TEST_F(SystemRead, CancelLeavesTheRestNotAsked)
     EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
     for (std::size_t s = 1; s < table.size(); ++s) {
         EXPECT_EQ(table[s].Result, kIdentityNotAsked) << s;
+    }
+}
+
+// One station of every shipped model, each named with its capacity: a drive of the
+// plain VQ-N320 (neither the E nor the S variant) among them.
+struct ShippedStation {
+    const char* model;
+    float capacity;
+};
+constexpr std::array<ShippedStation, 11> kShippedStations = {{{"VQ-K340", 3.7f},
+                                                               {"VQ-L320", 0.75f},
+                                                               {"VQ-M320", 2.2f},
+                                                               {"VQ-M320J", 3.7f},
+                                                               {"VQ-M440", 2.2f},
+                                                               {"VQ-M440-CH", 30.0f},
+                                                               {"VQ-M440-EC", 3.7f},
+                                                               {"VQ-N320", 3.7f},
+                                                               {"VQ-P340", 3.7f},
+                                                               {"VQ-R320", 3.7f},
+                                                               {"VX-H200", 0.75f}}};
+
+class SystemReadEveryModel : public ListDrive {
+protected:
+    SystemReadEveryModel()
+    {
+        model_ = QString::fromLatin1(kShippedStations[0].model);
+        capacity_ = kShippedStations[0].capacity;
+        for (std::size_t s = 1; s < kShippedStations.size(); ++s) {
+            moreStations_.push_back("--station");
+            moreStations_.push_back(std::to_string(s) + ":" + kShippedStations[s].model + "@" +
+                                    QString::number(kShippedStations[s].capacity).toStdString());
+        }
+    }
+};
+
+TEST_F(SystemReadEveryModel, EveryAnsweringDriveIsNamed)
+{
+    DriveIdentityTable table;
+    TransferSystemReader reader;
+    EXPECT_EQ(reader.Run(table), -1);
+    for (std::size_t s = 0; s < kShippedStations.size(); ++s) {
+        EXPECT_EQ(table[s].Result, kResultOk) << s;
+        EXPECT_EQ(table[s].ModelName, QString::fromLatin1(kShippedStations[s].model)) << s;
+        EXPECT_FLOAT_EQ(table[s].Capacity, kShippedStations[s].capacity) << s;
     }
 }
 
