@@ -46,7 +46,7 @@ if [ -z "${KELDARE_PORT1:-}" ] && [ -x "$bin/drivesim" ]; then
   echo "Simulated drives on $link; control commands go to $control, for example:"
   echo "  echo \"fault 2 noreply\" > $control"
   "$bin/drivesim" --link "$link" --control "$control" --models "$bin/files/us" \
-    --station "0:${demo_models[0]}" --station "1:${demo_models[1]}" --station "2:${demo_models[2]}" </dev/null &
+    --station "0:${demo_models[0]}@2.2" --station "1:${demo_models[1]}@0.75" --station "2:${demo_models[2]}@3.7" </dev/null &
   sim_pid=$!
   for _ in $(seq 50); do [ -e "$link" ] && break; sleep 0.1; done
   export KELDARE_PORT1="$link"
