@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kReadDone = 101;
 constexpr int kIncrementQuestion = 105;
+constexpr int kNoWriteData = 108;
 constexpr int kAnswerYes = 6;
 constexpr int kIncrementParam = 21;
 
@@ -40,7 +41,8 @@ QString Trimmed(const GridModel& grid, int col, int row)
 }
 
 // The value to write: a button cell's parameter has it in the PC copy, an edit cell
-// holds it; false when the cell is empty.
+// holds it; false when the cell is empty ("There was no write data") or its value
+// is not taken.
 bool ValueToWrite(int paramNo, int row, GridModel& grid, float& value)
 {
     if (IsSpecialParam(paramNo)) {
@@ -49,7 +51,11 @@ bool ValueToWrite(int paramNo, int row, GridModel& grid, float& value)
         return true;
     }
     QString text;
-    if (!CellText(&grid, 6, row, text) || text.trimmed().isEmpty() || !ValidateUpdatedValue(grid, paramNo, text)) {
+    if (!CellText(&grid, 6, row, text) || text.trimmed().isEmpty()) {
+        ShowMessage(kNoWriteData);
+        return false;
+    }
+    if (!ValidateUpdatedValue(grid, paramNo, text)) {
         return false;
     }
     value = static_cast<float>(LeadingNumber(text));
@@ -111,6 +117,10 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
     }
     ParamTexts texts;
     const std::int64_t status = WriteSpecialParam(link, paramNo, value, texts);
+    if (status == kNothingPending) {
+        ShowMessage(kNoWriteData);
+        return;
+    }
     if (status == kNothingTransferred) {
         return;
     }

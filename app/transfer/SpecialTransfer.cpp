@@ -119,7 +119,7 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
     const TransferClass kind = TransferClassOf(paramNo);
     if (kind == TransferClass::UserGroup) {
         if (value == kNoValue) {
-            return kNothingTransferred;
+            return kNothingPending;
         }
         const std::uint32_t r = link.WriteClearValue(s, data.UserInitUpdated);
         if (r != kResultOk) {
@@ -130,13 +130,13 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
         return 0;
     }
     if (kind == TransferClass::NotTransferred) {
-        return kNothingTransferred;
+        return kNothingPending;
     }
     if (kind == TransferClass::ProgramStep) {
         const auto k = static_cast<std::size_t>(paramNo - 201);
         const ProgramStep step = data.ProgramUpdated[k];
         if (step.Direction == 255) {
-            return kNothingTransferred;
+            return kNothingPending;
         }
         const std::uint32_t r = link.WriteProgram1(s, paramNo, step);
         if (r != kResultOk) {
@@ -148,7 +148,7 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
     }
     if (kind == TransferClass::Adjustment) {
         if (value == kNoValue) {
-            return kNothingTransferred;
+            return kNothingPending;
         }
         const float second = ExtraUpdated(data, paramNo);
         const std::uint32_t r = link.WriteAdjust(s, paramNo, second, value, texts);

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 
-// The result for nothing read or written (or nothing stored).
+// The result for nothing read or written (or nothing stored), a message shown.
 inline constexpr std::int64_t kNothingTransferred = -1;
+// The result of a write with no value pending: nothing sent and nothing shown.
+inline constexpr std::int64_t kNothingPending = -2;
 
 // Reads the parameter into the PC copy (a failed read leaves it without a present
 // value). 0 on success, the drive's result code, or -1.
@@ -16,5 +18,6 @@ inline constexpr std::int64_t kNothingTransferred = -1;
 
 // Writes `value` (or, for Pr.199 and the steps, the pending list or step); on success
 // the written values become the present ones and nothing is pending. 0, the drive's
-// result code, or -1 when there was nothing to write.
+// result code, -2 when no value was pending (or the parameter is never written), or
+// -1 when nothing was written or stored for another reason.
 [[nodiscard]] std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, ParamTexts& texts);

@@ -16,6 +16,7 @@
 #include "platform/Units.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -230,7 +231,7 @@ void ListFormBase::OnChange(GridModel& grid, int col, int row)
 
 void ListFormBase::OnLeaveCell(GridModel& grid, int newCol, int newRow, bool* cancel)
 {
-    if (hold_.RefuseMove()) {
+    if (hold_.RefuseMove(QGuiApplication::mouseButtons() != Qt::NoButton)) {
         *cancel = true;
         return;
     }

@@ -25,11 +25,11 @@ bool FollowCursorMove(const ListGridTraits& traits, int newCol, int newRow)
     return !traits.FollowRowsFromOne || newRow >= 1;
 }
 
-bool EntryHold::RefuseMove()
+bool EntryHold::RefuseMove(bool click)
 {
     if (lastEntryValid_ == -1) {
         return false;
     }
     lastEntryValid_ = -1;
-    return true;
+    return !click;
 }

@@ -31,14 +31,16 @@ inline constexpr int kKeyDown = 40;
 [[nodiscard]] bool FollowCursorMove(const ListGridTraits& traits, int newCol, int newRow);
 
 // The result of the last validation of an Updated value (LastEntryValid): while it is
-// not -1 the next move out of a cell is refused once. It starts at 0, so the first move
-// after the window opened is held back as after an entry that was not stored.
+// not -1 the next move out of a cell by the keyboard is refused once. It starts at 0,
+// so the first such move after the window opened is held back as after an entry that
+// was not stored. A click is never held back: the row clicked is the current row.
 class EntryHold {
 public:
     // After a Change: stored or not.
     void Validated(bool stored) { lastEntryValid_ = stored ? -1 : 0; }
-    // A move out of a cell: true when it is refused; the hold then ends.
-    [[nodiscard]] bool RefuseMove();
+    // A move out of a cell (by a mouse click or not): true when it is refused; the
+    // hold ends with either.
+    [[nodiscard]] bool RefuseMove(bool click = false);
     [[nodiscard]] int LastEntryValid() const { return lastEntryValid_; }
 
 private:

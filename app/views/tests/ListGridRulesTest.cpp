@@ -86,4 +86,15 @@ TEST(ListGridRules, AnEntryNotStoredHoldsTheCursorOnce)
     EXPECT_FALSE(hold.RefuseMove());
 }
 
+TEST(ListGridRules, AClickIsNeverHeldBackAndEndsTheHold)
+{
+    EntryHold hold;
+    EXPECT_FALSE(hold.RefuseMove(true));  // the first move after opening, by a click
+    EXPECT_FALSE(hold.RefuseMove());
+    hold.Validated(false);
+    EXPECT_FALSE(hold.RefuseMove(true));
+    EXPECT_EQ(hold.LastEntryValid(), -1);
+    EXPECT_FALSE(hold.RefuseMove());
+}
+
 }  // namespace

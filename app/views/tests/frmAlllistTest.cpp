@@ -206,4 +206,33 @@ TEST_F(frmAlllistTest, InAnMdiAreaTheActiveSubwindowIsTheActiveList)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// Pr.8 reached by the jump box and given a value in the set-value box, Enter moving
+// on to Pr.9: a click on any cell of Pr.8's row makes it the current row, in the
+// jump box and the range too, although the grid's cursor has not moved since opening.
+TEST_F(frmAlllistTest, AClickMakesItsRowTheCurrentRow)
+{
+    for (const int col : {0, 1, 3, 5}) {
+        frmAlllist list({panel, {}});
+        list.resize(800, 400);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        GridView& view = list.View(0);
+        panel.paramNo = QStringLiteral("8");
+        JumpToParam(13, list);
+        panel.value = QStringLiteral("20");
+        ASSERT_TRUE(TakePanelEntry(list));
+        NextRowOnEnter(13, list);
+        ASSERT_EQ(panel.paramNo, QStringLiteral("9"));
+        const int row8 = list.Grid().ActiveRow() - 1;
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view.visualRect(view.model()->index(row8 - 1, col)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(list.Grid().ActiveRow(), row8) << col;
+        EXPECT_EQ(list.Grid().SelectionFirst(), row8) << col;
+        EXPECT_EQ(panel.paramNo, QStringLiteral("8")) << col;
+        EXPECT_EQ(panel.range, QStringLiteral("0 to 3600")) << col;
+        EXPECT_EQ(panel.value, QStringLiteral("20")) << col;
+    }
+}
+
 }  // namespace

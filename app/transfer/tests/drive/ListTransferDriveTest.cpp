@@ -42,9 +42,9 @@ TEST_F(ListTransfer, NothingPendingSendsNothing)
 {
     Drive("fault 0 noreply");
     ParamTexts texts;
-    EXPECT_EQ(WriteSpecialParam(link, 205, 0, texts), kNothingTransferred);
-    EXPECT_EQ(WriteSpecialParam(link, 199, -1, texts), kNothingTransferred);
-    EXPECT_EQ(WriteSpecialParam(link, 902, -1, texts), kNothingTransferred);
+    EXPECT_EQ(WriteSpecialParam(link, 205, 0, texts), kNothingPending);
+    EXPECT_EQ(WriteSpecialParam(link, 199, -1, texts), kNothingPending);
+    EXPECT_EQ(WriteSpecialParam(link, 902, -1, texts), kNothingPending);
     EXPECT_EQ(ReadSpecialParam(link, 900, texts), kNothingTransferred);
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -269,6 +269,24 @@ TEST_F(ListTransfer, ABlockWriteSendsTheValuesAsShown)
     boxes.answers = {1};
     BlockWriteList(window);
     EXPECT_EQ(drive_->Command("get 0 9").rfind("ok raw 990 ", 0), 0u);
+}
+
+// Write on a row with no value to send (an ordinary parameter with an empty Updated
+// Val cell, the user list and a program step with nothing pending) says so and
+// sends nothing.
+TEST_F(ListTransfer, AWriteWithNothingToSendSaysSo)
+{
+    window.hooks.WriteOne = [this](int n, int r, ListWindow& w, GridModel& g) { RunSingleWrite(link, n, r, w, g); };
+    for (const int paramNo : {8, 199, 201}) {
+        const int row = RowOf(paramNo);
+        ASSERT_GT(row, 0) << paramNo;
+        SelectUpdatedCell(window.grid, row);
+        Drive("traffic reset");
+        boxes.boxes.clear();
+        WriteSelectedParam(window);
+        EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1283)})) << paramNo;
+        EXPECT_EQ(drive_->Command("traffic 0").rfind("ok in 0 ", 0), 0u) << paramNo;
+    }
 }
 
 // Pr.21 sets the time increments: after its write the list asks whether to read the
