@@ -86,7 +86,7 @@ const Case kCases[] = {
     {"user group read", "VQ-M320", Step::Read, 199, "", {}, "RC", {1261}, "16"},
 
     {"write", "VQ-M320", Step::Write, 7, "5", {}, "W 7 5", {1263}, "5"},
-    {"empty cell", "VQ-M320", Step::Write, 7, "", {}, "", {}, ""},
+    {"empty cell", "VQ-M320", Step::Write, 7, "", {}, "", {1283}, ""},
     {"refused write", "VQ-M320", Step::Write, 7, "5", {.refused = 7}, "W 7 5", {kCommError}, ""},
     {"out of range, sent all the same", "VQ-M320", Step::Write, 7, "4000", {}, "W 7 4000", {1263}, "4000"},
     {"read back on series 85", "VQ-N320", Step::Write, 7, "5", {.readAs = {7, 4.5f}}, "W 7 5 R 7", {1263}, "4.5"},
@@ -183,8 +183,8 @@ const Case kCases[] = {
     {"Pr.173 read back", "VQ-M320", Step::Write, 173, "5", {}, "W 173 5 R 173", {1263}, "5"},
     {"Pr.173 read back refused", "VQ-M320", Step::Write, 173, "5", {.refusedReads = 173}, "W 173 5 R 173", {1263}, "5"},
     {"programmed step", "VQ-M320", Step::Write, 201, "", {.shown = "x", .stepPending = true}, "WP 201", {}, ""},
-    {"no step pending", "VQ-M320", Step::Write, 201, "", {}, "", {}, ""},
-    {"Pr.900 write", "VQ-M320", Step::Write, 900, "", {}, "", {}, ""},
+    {"no step pending", "VQ-M320", Step::Write, 201, "", {}, "", {1283}, ""},
+    {"Pr.900 write", "VQ-M320", Step::Write, 900, "", {}, "", {1283}, ""},
 };
 
 const Case& Named(const char* name)
@@ -199,7 +199,7 @@ std::vector<int> Shown(const BoxRecorder& boxes)
     std::vector<int> numbers;
     for (const MessageBoxRequest& b : boxes.boxes) {
         int n = 0;
-        for (int text : {1261, 1263, 1280, 1281}) {
+        for (int text : {1261, 1263, 1280, 1281, 1283}) {
             if (b.message.section(QStringLiteral("\r\n"), 0, 0) ==
                 LoadText(text).section(QStringLiteral("\r\n"), 0, 0)) {
                 n = text;
