@@ -151,6 +151,22 @@ TEST_F(LiveOperationTest, TraceMemoryHoldsARecordedRun)
     EXPECT_GE(static_cast<std::uint16_t>(pointer), 0x6020);
 }
 
+TEST_F(LiveOperationTest, Pr538StartsAndStopsTheTraceThatMonitor38Shows)
+{
+    std::int32_t status = -1;
+    std::int16_t decimals = 0, unit = 0;
+    EXPECT_EQ(session_->Read(38, &status, &decimals, &unit, &ret_), kS_OK);
+    EXPECT_EQ(status, 0);  // stopped
+    EXPECT_EQ(session_->SetParameter(538, 0, 1, &ret_), kS_OK);
+    EXPECT_EQ(session_->Read(38, &status, &decimals, &unit, &ret_), kS_OK);
+    EXPECT_EQ(status, 1);  // waiting for the trigger
+    EXPECT_TRUE(
+        Eventually([&] { return session_->Read(38, &status, &decimals, &unit, &ret_) == kS_OK && status == 2; }));
+    EXPECT_EQ(session_->SetParameter(538, 0, 0, &ret_), kS_OK);
+    EXPECT_EQ(session_->Read(38, &status, &decimals, &unit, &ret_), kS_OK);
+    EXPECT_EQ(status, 0);
+}
+
 TEST_F(LiveOperationTest, AnalyzerMeasuresATwoInertiaMachine)
 {
     EXPECT_EQ(session_->SetAxisDirection(0, &ret_), kS_OK);
