@@ -18,6 +18,7 @@
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
+#include "app/trace/TagNumbers.h"
 #include "app/views/ListForms.h"
 #include "app/views/frmAutoSet1.h"
 #include "app/views/frmAutoSet2.h"
@@ -201,7 +202,11 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
         frame->activateWindow();
     }
     QMdiSubWindow* shown = children_.back()->Sub;
-    shown->showMaximized();
+    if (OpensMaximised(kind, Count() - 1)) {
+        shown->showMaximized();
+    } else {
+        shown->show();
+    }
     area_.setActiveSubWindow(shown);
     SetUiReady(-1);
     return shown;

@@ -173,6 +173,26 @@ TEST_F(MainWindow, AWindowClosedWhileAnotherIsActiveClearsOnlyItsOwnKind)
     EXPECT_EQ(window->MdiArea()->currentSubWindow(), list);
 }
 
+TEST_F(MainWindow, ATraceWindowOpensMaximisedOnlyAsTheOnlyChild)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    window->MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMdiSubWindow* alone = OpenChild(*window, 16);
+    ASSERT_NE(alone, nullptr);
+    EXPECT_TRUE(alone->isMaximized());
+    alone->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QMdiSubWindow* data = OpenChild(*window, 7);
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->isMaximized());
+    data->showNormal();
+    QMdiSubWindow* beside = OpenChild(*window, 19);
+    ASSERT_NE(beside, nullptr);
+    EXPECT_FALSE(beside->isMaximized());
+}
+
 TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
 {
     Settings().DefaultSysFile = WriteSystem({3, 7, 12});

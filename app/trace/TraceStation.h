@@ -1,0 +1,23 @@
+// The trace settings of the current station: refreshed from the PC copy of its
+// parameters, else from the drive, else from the model's factory settings.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// Reads one parameter of a station: 0 and the value, or the drive link's result.
+using TraceParamReader = std::function<std::uint32_t(int station, int paramNo, float& value)>;
+
+// Refreshes TraceStation for the current station while ONLINE, when forced (-1) or
+// when the station changed; an excluded station only loses its Valid flag.
+// `read` is the drive link's ReadParameter when empty.
+void UpdateTraceStation(int force, const TraceParamReader& read = {});
+
+// Fills TraceParams for the current station and returns TraceStation.Valid.
+int LoadTraceParams(const TraceParamReader& read = {});
+
+// The factory-setting text of the parameter in the loaded definitions, else the
+// text of its default in TraceParams ("-1" without a row).
+[[nodiscard]] QString GetParamDataText(int prNo);
