@@ -27,7 +27,7 @@ import sys
 ACCESSORS = {
     # program state records
     "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
-    "MessageBoxes", "CurrentError", "DriveRuns", "Shell", "SystemConfig",
+    "MessageBoxes", "CurrentError", "DriveRuns", "Shell", "SystemConfig", "TraceState",
     # the editor's language; the main window's busy window and its cursors
     "HeldLanguageBase", "Busy", "ReadyCursor", "BusyWindowCursor",
     # seams installed by a higher layer

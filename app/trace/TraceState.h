@@ -26,6 +26,7 @@ struct TraceStateRecord {
     TraceParamTable TraceWorkParams;
     int LastTraceStation = -1;
     int TraceSettingsOpen = 0;  // -1 while the settings dialog or sheet is open
+    int TraceDataRead = 0;      // 1 while the trace memory is being read
 };
 
 [[nodiscard]] TraceStateRecord& TraceState();

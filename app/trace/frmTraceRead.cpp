@@ -8,6 +8,7 @@
 #include "app/link/OperationProcedures.h"
 #include "app/trace/ChildForms.h"
 #include "app/trace/ProgressBar.h"
+#include "app/trace/TraceState.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -21,13 +22,11 @@ constexpr int kTraceWindowKind = 16;
 constexpr int kCompletedText = 4228;
 constexpr int kCriticalOk = 16;
 
-bool g_traceDataRead = false;
-
 }  // namespace
 
 bool frmTraceRead::TraceDataRead()
 {
-    return g_traceDataRead;
+    return TraceState().TraceDataRead == 1;
 }
 
 frmTraceRead::frmTraceRead(TraceHooks hooks, TraceWordReader read, QWidget* parent)
@@ -83,8 +82,8 @@ frmTraceRead::~frmTraceRead() = default;
 int frmTraceRead::ReadTraceData(std::vector<std::int16_t>& traceData, int& trigger, IndexedWords& params,
                                 IndexedWords& info)
 {
-    g_traceDataRead = true;
-    SetTraceReadingQuery([] { return g_traceDataRead; });
+    TraceState().TraceDataRead = 1;
+    SetTraceReadingQuery([] { return TraceState().TraceDataRead == 1; });
     readOk_ = false;
     reading_ = false;
     started_ = false;
@@ -98,7 +97,7 @@ int frmTraceRead::ReadTraceData(std::vector<std::int16_t>& traceData, int& trigg
         info = plan_->InfoWords();
     }
     plan_.reset();
-    g_traceDataRead = false;
+    TraceState().TraceDataRead = 0;
     return readOk_ ? -1 : 0;
 }
 
