@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTextCarriesNoSeparators = 303;
+constexpr int kTextCarriesNoSeparators = kCellCarriesSeparators;
 constexpr int kTextLeadingQuote = 304;
 constexpr int kTextBlankEnds = 305;
 constexpr int kTextNotInCodePage = 306;
@@ -26,6 +26,10 @@ constexpr int kNoLists = 310;
 constexpr int kFewCurrents = 311;
 constexpr int kNotWritten = 312;
 constexpr int kTooManyItems = 316;
+constexpr int kBadIncrement = 330;
+constexpr int kBadFactory = 331;
+constexpr int kBadRange = 332;
+constexpr int kBadCond = 333;
 constexpr int kHeaderBase = 100;
 constexpr int kRowColumnReason = 301;
 constexpr int kNotSaved = 302;
@@ -78,6 +82,20 @@ std::optional<int> NumberFieldFault(const QString& cell, int codePage, int notAN
     return IsInteger(cell) ? std::nullopt : std::optional<int>(notANumber);
 }
 
+// A factory setting the reader takes as the number written: a decimal number ("," as
+// the decimal point too) within the single range.
+bool IsFactoryCell(const QString& cell)
+{
+    QString number = cell;
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    return IsNumericText(number) && std::fabs(number.trimmed().toDouble()) <= std::numeric_limits<float>::max();
+}
+
+std::optional<int> Unless(bool good, int reason)
+{
+    return good ? std::nullopt : std::optional<int>(reason);
+}
+
 std::optional<int> CellFault(int col, const QString& cell, const EditorRecord& record, int codePage)
 {
     if (HasBreak(cell)) {
@@ -85,7 +103,13 @@ std::optional<int> CellFault(int col, const QString& cell, const EditorRecord& r
     }
     switch (col) {
     case kColPr:
-        return NumberFieldFault(cell, codePage, kBadPr);
+        return cell.isEmpty() ? std::optional<int>(kBadPr) : NumberFieldFault(cell, codePage, kBadPr);
+    case kColMin1:
+    case kColMin1 + 1:
+    case kColMin1 + 2:
+        return Unless(IsIncrementCell(cell), kBadIncrement);
+    case kColFactory:
+        return Unless(IsFactoryCell(cell), kBadFactory);
     case kColHelpId:
         return NumberFieldFault(cell, codePage, kBadHelpId);
     case kColFuncCode:
@@ -94,10 +118,16 @@ std::optional<int> CellFault(int col, const QString& cell, const EditorRecord& r
     case kColUnit:
         return FieldFault(cell, codePage);
     case kColRange:
+        if (!IsRangeText(cell)) {
+            return kBadRange;
+        }
         return record.Ranges.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())
                    ? std::optional<int>(kTooManyItems)
                    : std::nullopt;
     case kColConds:
+        if (!IsCondText(cell)) {
+            return kBadCond;
+        }
         if (record.Conds.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
             return kTooManyItems;
         }
@@ -200,15 +230,19 @@ std::optional<SaveRefusal> CheckDocument(const MachineInfo& info, const std::vec
     return CheckRows(info, rows, codePage, records);
 }
 
-QString RefusalMessage(const SaveRefusal& refusal)
+QString RefusalWhere(const SaveRefusal& refusal)
 {
     const QString reason = EditorText(refusal.Reason);
-    const QString where =
-        refusal.Row == 0
-            ? reason
-            : ExpandMessage(kRowColumnReason, {QStringLiteral("|1"), QString::number(refusal.Row), QStringLiteral("|2"),
-                                               EditorText(kHeaderBase + refusal.Col), QStringLiteral("|3"), reason});
-    return where + QLatin1Char('\n') + EditorText(kNotSaved);
+    return refusal.Row == 0
+               ? reason
+               : ExpandMessage(kRowColumnReason, {QStringLiteral("|1"), QString::number(refusal.Row),
+                                                  QStringLiteral("|2"), EditorText(kHeaderBase + refusal.Col),
+                                                  QStringLiteral("|3"), reason});
+}
+
+QString RefusalMessage(const SaveRefusal& refusal)
+{
+    return RefusalWhere(refusal) + QLatin1Char('\n') + EditorText(kNotSaved);
 }
 
 bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows, QString& error)

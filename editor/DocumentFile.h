@@ -40,3 +40,9 @@ struct SaveRefusal {
 
 // The message for a refusal, naming the row and the column's header.
 [[nodiscard]] QString RefusalMessage(const SaveRefusal& refusal);
+// Its first line: the row, the column's header and the reason.
+[[nodiscard]] QString RefusalWhere(const SaveRefusal& refusal);
+
+// The reason a text cannot sit in a cell that the file or the clipboard carries: a
+// comma, tab or line break.
+inline constexpr int kCellCarriesSeparators = 303;

@@ -46,6 +46,14 @@ CellBlock DataCells(const GridModel& grid, const GridSelection& s)
                                 : CellBlock{s.Col1, s.Row1, s.Col2, s.Row2};
 }
 
+// Row `from`'s texts into row `to`.
+void MoveRowTexts(GridModel& grid, int from, int to)
+{
+    for (int c = 1; c <= grid.MaxCols(); ++c) {
+        grid.SetText(c, to, grid.Text(c, from));
+    }
+}
+
 // The lines of `clip` written from (col, row) on, cells past the grid's edges or
 // past `lastRow` dropped; `skip` leading cells of each line ignored.
 bool WriteBlock(GridModel& grid, const QString& clip, int col, int row, int lastCol, int lastRow, int skip,
@@ -72,9 +80,27 @@ bool WriteBlock(GridModel& grid, const QString& clip, int col, int row, int last
 
 }  // namespace
 
+std::optional<SaveRefusal> CopyRefusal(const GridModel& grid, const GridSelection& selection)
+{
+    if (!HoldsCell(grid, selection) || OneCell(selection)) {
+        return std::nullopt;
+    }
+    const CellBlock block = DataCells(grid, selection);
+    for (int r = block.Row1; r <= block.Row2; ++r) {
+        for (int c = block.Col1; c <= block.Col2; ++c) {
+            const QString text = grid.Text(c, r);
+            if (text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char('\n')) ||
+                text.contains(QLatin1Char('\r'))) {
+                return SaveRefusal{r, c, kCellCarriesSeparators};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> EditCopy(const GridModel& grid, const GridSelection& selection, CopyRecord& record)
 {
-    if (!HoldsCell(grid, selection)) {
+    if (!HoldsCell(grid, selection) || CopyRefusal(grid, selection)) {
         return std::nullopt;
     }
     if (selection.Col1 == kWholeRows) {
@@ -98,7 +124,9 @@ std::optional<QString> EditCut(GridModel& grid, const GridSelection& selection, 
         return std::nullopt;
     }
     std::optional<QString> text = EditCopy(grid, selection, record);
-    grid.ClearBlock(DataCells(grid, selection));
+    if (text) {
+        grid.ClearBlock(DataCells(grid, selection));
+    }
     return text;
 }
 
@@ -156,15 +184,17 @@ void EditAddRows(GridModel& grid, int count)
     }
     const int oldRows = grid.MaxRows();
     const int at = std::clamp(grid.ActiveRow(), 1, oldRows + 1);
-    const int cols = grid.MaxCols();
-    const QString moved = at <= oldRows ? grid.Clip({1, at, cols, oldRows}) : QString();
+    grid.SetRedraw(false);
     grid.SetMaxRows(oldRows + count);
-    if (at <= oldRows) {
-        grid.SetClip(1, at + count, moved);
+    for (int r = oldRows; r >= at; --r) {
+        MoveRowTexts(grid, r, r + count);
     }
-    for (int c = 1; c <= cols && c <= kGridColumns; ++c) {
-        grid.SetText(c, at, kBlankRow[static_cast<std::size_t>(c - 1)]);
+    for (int r = at; r < at + count; ++r) {
+        for (int c = 1; c <= grid.MaxCols(); ++c) {
+            grid.SetText(c, r, c <= kGridColumns ? kBlankRow[static_cast<std::size_t>(c - 1)] : QString());
+        }
     }
+    grid.SetRedraw(true);
     grid.SetActiveCell(std::max(grid.ActiveCol(), 1), at);
 }
 
@@ -178,8 +208,8 @@ bool EditDeleteRows(GridModel& grid, const GridSelection& selection)
     }
     const int count = last - first + 1;
     grid.SetRedraw(false);
-    if (last < rows) {
-        grid.SetClip(1, first, grid.Clip({1, last + 1, grid.MaxCols(), rows}));
+    for (int r = last + 1; r <= rows; ++r) {
+        MoveRowTexts(grid, r, r - count);
     }
     grid.SetMaxRows(rows - count);
     grid.SetRedraw(true);

@@ -4,6 +4,8 @@
 // clipboard text in and puts the copied text on the clipboard.
 #pragma once
 
+#include "editor/DocumentFile.h"
+
 #include <QString>
 
 #include <functional>
@@ -40,9 +42,14 @@ using PasteCheck = std::function<bool(int col, const QString& text)>;
 
 // Records the selection and returns the text for the clipboard: one cell's text, a
 // block's cells (tabs between cells, CR LF after each row), or whole rows from the
-// row number on. Nothing is recorded or returned when the selection holds no cell.
+// row number on. Nothing is recorded or returned when the selection holds no cell,
+// or when it is a block or rows with a cell holding a tab or line break (which
+// would split into other cells when pasted; CopyRefusal names that cell).
 [[nodiscard]] std::optional<QString> EditCopy(const GridModel& grid, const GridSelection& selection,
                                               CopyRecord& record);
+// The first cell of a block or of rows that the clipboard cannot carry (a tab or a
+// line break in it), with the save's reason; nothing for a single cell.
+[[nodiscard]] std::optional<SaveRefusal> CopyRefusal(const GridModel& grid, const GridSelection& selection);
 // Copy, then the selected cells emptied (whole rows: every data cell).
 [[nodiscard]] std::optional<QString> EditCut(GridModel& grid, const GridSelection& selection, CopyRecord& record);
 
@@ -58,9 +65,10 @@ using PasteCheck = std::function<bool(int col, const QString& text)>;
 [[nodiscard]] PasteResult EditAddPaste(GridModel& grid, const CopyRecord& record, const QString& clipboard,
                                        const PasteCheck& check);
 
-// `count` rows inserted before the active row (row 1 of an empty grid); the active
-// row gets the blank-row values.
+// `count` rows inserted before the active row (row 1 of an empty grid), each with
+// the blank-row values; the rows below move down cell by cell, whatever they hold.
 void EditAddRows(GridModel& grid, int count = 1);
-// The rows the selection touches removed; a grid of one or two rows keeps them.
+// The rows the selection touches removed, the rows below moving up cell by cell; a
+// grid of one or two rows keeps them.
 // True when rows were removed.
 [[nodiscard]] bool EditDeleteRows(GridModel& grid, const GridSelection& selection);

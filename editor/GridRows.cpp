@@ -2,27 +2,23 @@
 
 #include "modelfile/NumberText.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace {
 
-const QStringList& Increments()
-{
-    static const QStringList list = {QStringLiteral("1"), QStringLiteral("0.1"), QStringLiteral("0.01"),
-                                     QStringLiteral("0.001")};
-    return list;
-}
+const QString kNoIncrement = QStringLiteral("No");
 
 QString IncrementShown(const QString& field)
 {
-    return field == QLatin1String("-1") ? QStringLiteral("No") : field;
+    return field == QLatin1String("-1") ? kNoIncrement : field;
 }
 
-QString IncrementKept(const QString& cell, const char* otherwise)
+// "No" is the field's own "none" (the first increment has 1 for it); any other text
+// stays as it is, so an increment spelt "0.10" keeps its spelling and a text that
+// is no increment reaches the save's check.
+QString IncrementKept(const QString& cell, const char* none)
 {
-    return Increments().contains(cell) ? cell : QString::fromLatin1(otherwise);
+    return cell == kNoIncrement ? QString::fromLatin1(none) : cell;
 }
 
 }  // namespace
@@ -36,6 +32,16 @@ QString FuncCodeToHex(const QString& decimal)
     }
     const auto low = static_cast<unsigned>(static_cast<unsigned long long>(value) & 0xFFFFu);
     return QStringLiteral("%1").arg(low, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+bool IsIncrementCell(const QString& cell)
+{
+    if (cell == kNoIncrement || cell == QLatin1String("-1")) {
+        return true;
+    }
+    bool ok = false;
+    const double value = cell.toDouble(&ok);
+    return ok && cell == cell.trimmed() && (value == 1.0 || value == 0.1 || value == 0.01 || value == 0.001);
 }
 
 std::optional<QString> HexToFuncCode(const QString& hex)

@@ -1,8 +1,8 @@
 // A parameter record as the 13 data cells of its document-grid row and back:
 // column 1 Pr, 2 Name, 3 setting-range text, 4 range check ("1"/"0"), 5 to 7 the
-// increments ("-1" shown as "No"), 8 Unit, 9 factory setting, 10 help ID, 11 the
-// function code as four hexadecimal digits, 12 the condition count, 13 the
-// read-condition text.
+// increments ("-1" shown as "No", any other text kept as it is), 8 Unit, 9 factory
+// setting, 10 help ID, 11 the function code as four hexadecimal digits, 12 the
+// condition count, 13 the read-condition text.
 #pragma once
 
 #include "editor/EditorRecord.h"
@@ -34,6 +34,9 @@ using RowCells = std::array<QString, kGridColumns>;
 // A decimal function code as four upper-case hexadecimal digits (two's complement,
 // last four digits kept); a text that is no whole decimal number shows as it is.
 [[nodiscard]] QString FuncCodeToHex(const QString& decimal);
+// An increment cell the save takes: "No" (or "-1"), or a spelling of 1, 0.1, 0.01
+// or 0.001 ("0.10", ".1" and "1.0" included), kept as it is written.
+[[nodiscard]] bool IsIncrementCell(const QString& cell);
 // One to four hexadecimal digits (empty reads 0) as a signed 16-bit decimal text;
 // nullopt for anything else.
 [[nodiscard]] std::optional<QString> HexToFuncCode(const QString& hex);

@@ -2,10 +2,12 @@
 
 #include "modelfile/NumberText.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -166,6 +168,22 @@ private:
     EditorCond cond_;
 };
 
+// The items of a condition text; a last empty item after a comma does not count.
+QStringList CondPieces(const QString& text)
+{
+    QStringList pieces = text.split(QLatin1Char(','));
+    if (pieces.size() > 1 && pieces.back().isEmpty()) {
+        pieces.pop_back();
+    }
+    return pieces;
+}
+
+// A number of the single range.
+bool InSingleRange(const QString& number)
+{
+    return std::fabs(number.toDouble()) <= FLT_MAX;
+}
+
 }  // namespace
 
 float ReadRangeNumber(const QString& text)
@@ -273,16 +291,38 @@ std::vector<EditorCond> ParseCondText(const QString& text)
     if (text.trimmed().isEmpty()) {
         return conds;
     }
-    QStringList pieces = text.split(QLatin1Char(','));
-    if (pieces.size() > 1 && pieces.back().isEmpty()) {
-        pieces.pop_back();
-    }
     CondParser parser;
-    for (const QString& piece : pieces) {
+    for (const QString& piece : CondPieces(text)) {
         EditorCond kept;
         if (parser.Piece(piece, kept)) {
             conds.push_back(kept);
         }
     }
     return conds;
+}
+
+bool IsCondText(const QString& text)
+{
+    return text.trimmed().isEmpty() || ParseCondText(text).size() == static_cast<std::size_t>(CondPieces(text).size());
+}
+
+bool IsRangeText(const QString& text)
+{
+    // A number, then "-" and a second number or nothing.
+    static const QString number = QStringLiteral(R"(([+-]?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?))");
+    static const QRegularExpression item(QStringLiteral(R"(^\s*%1\s*(-\s*%1?\s*)?$)").arg(number));
+    if (text.isEmpty()) {
+        return true;
+    }
+    for (const QString& piece : text.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch m = item.match(piece);
+        if (!m.hasMatch() || !InSingleRange(m.captured(1))) {
+            return false;
+        }
+        const QString high = m.captured(3);
+        if (!high.isEmpty() && (!InSingleRange(high) || high.toDouble() < m.captured(1).toDouble())) {
+            return false;
+        }
+    }
+    return true;
 }

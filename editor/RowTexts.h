@@ -33,9 +33,15 @@ struct EditorCond {
 // stored with Max 0, or when negative with Max v (-2 for -1), so it stays single.
 [[nodiscard]] std::vector<SettingRange> ParseRangeText(const QString& text);
 
+// Every item of the text is a number, "low-high" with low not above high, or
+// "low-" (open), each number within the single range; true for an empty text.
+[[nodiscard]] bool IsRangeText(const QString& text);
+
 [[nodiscard]] QString CondsToText(const std::vector<EditorCond>& conds);
 // The conditions that the text's grammar keeps, in text order.
 [[nodiscard]] std::vector<EditorCond> ParseCondText(const QString& text);
+// The grammar keeps every item of the text (true for a blank text).
+[[nodiscard]] bool IsCondText(const QString& text);
 
 // The number that a text starts with, blanks anywhere skipped: sign, digits, "."
 // and digits, exponent; 0 without digits; beyond the single range saturated.

@@ -10,6 +10,8 @@ namespace platform {
 // The temporary file is "<path>.tmpXXXXXX"; those that interrupted saves of the
 // same file left behind are removed first, and a failed save leaves none.
 // Returns false, leaving any old file as it was, when the data could not be written.
+// A new file is made with the mode the umask leaves of 0666, an existing one keeps
+// its mode; a path that is a symbolic link has its target written, the link kept.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view data);
 
 }  // namespace platform

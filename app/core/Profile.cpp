@@ -1,6 +1,7 @@
 #include "app/core/Profile.h"
 
 #include "app/core/Language.h"
+#include "platform/CodePage.h"
 #include "platform/PrivateProfile.h"
 
 namespace {
@@ -15,6 +16,11 @@ bool IniRead(const QString& file, const QString& section, const QString& key, QS
                                                               kIniBufferSize, file.toStdString(), LanguageCodePage());
     value = QString::fromStdString(got);
     return value != QLatin1String(kIniReadDefault) && !value.isEmpty();
+}
+
+bool IniValueFits(const QString& value)
+{
+    return platform::EncodeCodePage(value.toStdString(), LanguageCodePage()).size() < kIniBufferSize;
 }
 
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value)

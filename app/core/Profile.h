@@ -16,5 +16,9 @@ inline constexpr const char* kIniReadDefault = "GetPrivateProfieReadError";
 // the value is neither the default text nor empty; `value` gets what was returned.
 bool IniRead(const QString& file, const QString& section, const QString& key, QString& value);
 
+// True when IniRead returns `value` whole: at most 127 bytes in the current
+// language's code page.
+[[nodiscard]] bool IniValueFits(const QString& value);
+
 // Writes a key, creating section and key as needed; true when the write succeeded.
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);

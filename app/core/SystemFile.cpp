@@ -16,6 +16,8 @@
 
 #include <QFileInfo>
 
+#include <deque>
+#include <map>
 #include <optional>
 
 namespace {
@@ -66,21 +68,24 @@ int LocateRecords(const SystemHeader& header, std::size_t fileSize, std::vector<
     return 0;
 }
 
-// Reads `count` stored records and merges them by parameter number into `built`
-// (both ascending); records with no place in `built` are dropped.
+// Reads `count` stored records and merges them by parameter number into `built`,
+// whatever their order: the n-th stored record of a number goes to the n-th entry of
+// that number (a parameter of several records has several); records with no place
+// in `built` are dropped.
 template <typename Record, typename Read, typename Copy>
 void MergeStored(ByteReader& in, int count, std::vector<Record>& built, Read read, Copy copy)
 {
-    std::size_t j = 0;
+    std::map<int, std::deque<std::size_t>> places;
+    for (std::size_t j = 0; j < built.size(); ++j) {
+        places[built[j].ParamNo].push_back(j);
+    }
     for (int k = 0; k < count; ++k) {
         Record stored;
         read(in, stored);
-        while (j < built.size() && built[j].ParamNo < stored.ParamNo) {
-            ++j;
-        }
-        if (j < built.size() && built[j].ParamNo == stored.ParamNo) {
-            copy(built[j], stored);
-            ++j;
+        const auto free = places.find(stored.ParamNo);
+        if (free != places.end() && !free->second.empty()) {
+            copy(built[free->second.front()], stored);
+            free->second.pop_front();
         }
     }
 }

@@ -177,14 +177,41 @@ TEST_F(DocumentFileTest, EditedRowsReachTheSharedReaderOfTheMainProgram)
     EXPECT_EQ(Cells(back)[1][kColConds - 1], QStringLiteral("MODE=1,160=-10--5"));
 }
 
+// Increments spelt otherwise than the editor would ("0.10", ".1", "1.0") are saved as
+// they were read, so the main program reads the same scaling; "0.0001" is refused.
+TEST_F(DocumentFileTest, AnUnchangedFileKeepsItsIncrementsAsWritten)
+{
+    const QString path = Path("SPELT.INE");
+    const QByteArray head = "[Inverter]\r\nName=VQ-T100\r\nTypeCode=\r\nVCapacity=2\r\nCode=0025\r\n"
+                            "Capacity0=0.4\r\nICapacity0=2.5\r\nOption0=xx\r\nSoftWareVersion=1\r\n"
+                            "Paramater=3\r\n[Paramater]\r\n";
+    Write(path, head + "0,1,1001,Max,Hz,0.10,-1,-1,60,1,0,1,0,120\r\n"
+                       "0,2,1002,Min,Hz,.1,1.0,-1,0,1,0,1,0,120\r\n"
+                       "0,3,1003,Base,Hz,0.01,-1,-1,60,1,0,1,0,400\r\n");
+    const QString out = Path("SPELT2.INE");
+    const OpenedFile opened = RoundTrip(path, out);
+    EXPECT_EQ(Bytes(out), Bytes(path));
+
+    std::vector<RowCells> rows = Cells(opened);
+    rows[2][kColMin1 - 1] = "0.0001";
+    QString error;
+    EXPECT_FALSE(WriteDocumentFile(out, opened.Info, rows, error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Row 3, column \"%1\"").arg(EditorText(105)))) << error.toStdString();
+    EXPECT_EQ(Bytes(out), Bytes(path));
+}
+
 TEST_F(DocumentFileTest, RefusedSavesLeaveTheFileAsItWas)
 {
     const QString path = Path("OLD.INE");
     Write(path, "old bytes\r\n");
-    const auto refused = [&](const MachineInfo& info, const RowCells& row, int reason) {
+    const auto refused = [&](const MachineInfo& info, const RowCells& row, int reason, int col = 0) {
         QString error;
         EXPECT_FALSE(WriteDocumentFile(path, info, {row}, error));
         EXPECT_TRUE(error.contains(EditorText(reason))) << error.toStdString();
+        if (col != 0) {
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Row 1, column \"%1\"").arg(EditorText(100 + col))))
+                << error.toStdString();
+        }
         EXPECT_EQ(Bytes(path), QByteArray("old bytes\r\n"));
     };
     const RowCells good = Row("1", "Max", "0-400", "");
@@ -196,11 +223,15 @@ TEST_F(DocumentFileTest, RefusedSavesLeaveTheFileAsItWas)
         {kColName, "a,b", 303},       {kColName, "a\nb", 303},   {kColUnit, "\"Hz", 304},    {kColName, " Max", 305},
         {kColName, "名前", 306},      {kColPr, "70000", 307},    {kColPr, "1.5", 307},       {kColHelpId, "x", 308},
         {kColFuncCode, "12345", 309}, {kColFuncCode, "G1", 309}, {kColConds, "OP=\"A", 304},
+        {kColPr, "", 307},            {kColFactory, "abc", 331}, {kColFactory, "", 331},  {kColFactory, "1e40", 331},
+        {kColRange, "abc", 332},      {kColRange, "5-1", 332},   {kColRange, "1e40-2", 332},
+        {kColConds, "garbage", 333},  {kColConds, "MODE=1,x", 333}, {kColMin1, "0.0001", 330}, {kColMin1 + 1, "", 330},
+        {kColMin1 + 2, "0.5", 330},
     };
     for (const auto& c : cells) {
         RowCells row = good;
         row[static_cast<std::size_t>(c.col - 1)] = QString::fromUtf8(c.text);
-        refused(Info(), row, c.reason);
+        refused(Info(), row, c.reason, c.col);
     }
     MachineInfo noLists = Info();
     noLists.Option.clear();

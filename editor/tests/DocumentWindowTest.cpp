@@ -154,6 +154,7 @@ TEST_F(DocumentWindowTest, TheUntitledDocumentSavedAndReopenedShowsItsRow)
     GridModel& grid = w.ActiveDocument()->Grid();
     grid.setData(grid.index(0, 0), QStringLiteral("7"));
     grid.setData(grid.index(0, 2), QStringLiteral("0-3600"));
+    grid.setData(grid.index(0, 8), QStringLiteral("5"));  // a new row has no factory setting yet
     savePaths = {Temp("NEW.INV")};
     ASSERT_TRUE(w.ActiveDocument()->Save(w.ActiveDocument()->windowTitle()));
     EXPECT_EQ(w.ActiveDocument()->windowTitle(), Temp("NEW.INV"));
@@ -218,6 +219,26 @@ TEST_F(DocumentWindowTest, ABlockPastedOverAnotherExtentIsRefusedWithTheWarning)
     EXPECT_EQ(boxes[0].Text, QStringLiteral("It is different the selection range."));
     EXPECT_FALSE(w.Session().Slots.State(1).Modified);
     EXPECT_TRUE(grid.Text(2, 2).isEmpty());
+}
+
+// Rows with a name holding a tab would paste back split into other cells: Copy and
+// Cut refuse them with the save's words, naming the cell, and leave the rows alone.
+TEST_F(DocumentWindowTest, RowsWithATabInACellAreNotCopied)
+{
+    MDIfrmVellum& w = Start();
+    frmPrFile* doc = w.ActiveDocument();
+    GridModel& grid = doc->Grid();
+    grid.SetMaxRows(3);
+    grid.SetText(2, 2, QStringLiteral("Na\tme"));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    doc->View().selectRow(1);
+    doc->Copy();
+    doc->Cut();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Row 2, column \"Name\": The text contains a comma, a tab or a line break."));
+    EXPECT_EQ(boxes[1].Text, boxes[0].Text);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(grid.Text(2, 2), QStringLiteral("Na\tme"));
 }
 
 TEST_F(DocumentWindowTest, EscEmptiesTheClipboardSoCopiedRowsNoLongerPaste)

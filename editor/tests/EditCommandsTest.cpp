@@ -256,6 +256,64 @@ TEST_F(EditCommandsTest, DeleteRowsMovesTheFollowingRowsUp)
     EXPECT_EQ(grid.Text(13, 7), Cell(13, 10));
 }
 
+// A name holding a tab (the reader keeps one) moves with its row as one cell: no
+// later column of the row shifts when rows are added or deleted above it.
+TEST_F(EditCommandsTest, RowsMoveWholeWhateverTheirCellsHold)
+{
+    const QString tabbed = QStringLiteral("Na\tme");
+    const QString broken = QStringLiteral("Un\r\nit");
+    grid.SetText(2, 6, tabbed);
+    grid.SetText(8, 6, broken);
+    grid.SetText(10, 6, QStringLiteral("1001"));
+    grid.SetActiveCell(1, 3);
+    EditAddRows(grid, 2);
+    EXPECT_EQ(grid.Text(2, 8), tabbed);
+    EXPECT_EQ(grid.Text(8, 8), broken);
+    EXPECT_EQ(grid.Text(10, 8), QStringLiteral("1001"));
+    EXPECT_EQ(grid.Text(13, 8), Cell(13, 6));
+    EXPECT_EQ(grid.Text(10, 4), QStringLiteral("0"));  // both new rows blank
+    EXPECT_EQ(grid.Text(1, 5), Cell(1, 3));
+    ASSERT_TRUE(EditDeleteRows(grid, {kWholeRows, 1, kWholeRows, 4}));
+    EXPECT_EQ(grid.Text(2, 4), tabbed);
+    EXPECT_EQ(grid.Text(10, 4), QStringLiteral("1001"));
+    EXPECT_EQ(grid.Text(11, 4), Cell(11, 6));
+    EXPECT_EQ(grid.MaxRows(), 8);
+}
+
+// Copied as block or rows, such a cell would come back as several: the copy is
+// refused, naming the cell; the cell alone copies.
+TEST_F(EditCommandsTest, ABlockWithATabOrLineBreakIsNotCopied)
+{
+    grid.SetText(2, 6, QStringLiteral("Na\tme"));
+    grid.SetText(8, 7, QStringLiteral("a\nb"));
+    const struct {
+        GridSelection selection;
+        std::optional<SaveRefusal> refusal;
+    } cases[] = {
+        {{kWholeRows, 5, kWholeRows, 7}, SaveRefusal{6, 2, 303}},
+        {{1, 6, 3, 6}, SaveRefusal{6, 2, 303}},
+        {{3, 6, 8, 7}, SaveRefusal{7, 8, 303}},
+        {{2, 6, 2, 6}, std::nullopt},
+        {{3, 5, 13, 6}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        CopyRecord copied;
+        const std::optional<SaveRefusal> refusal = CopyRefusal(grid, c.selection);
+        ASSERT_EQ(refusal.has_value(), c.refusal.has_value()) << c.selection.Row1;
+        EXPECT_EQ(EditCopy(grid, c.selection, copied).has_value(), !c.refusal) << c.selection.Row1;
+        if (refusal) {
+            EXPECT_EQ(refusal->Row, c.refusal->Row);
+            EXPECT_EQ(refusal->Col, c.refusal->Col);
+            EXPECT_EQ(refusal->Reason, c.refusal->Reason);
+            EXPECT_EQ(copied.Kind, CopyKind::Nothing);
+        }
+    }
+    CopyRecord cut;
+    EXPECT_FALSE(EditCut(grid, {kWholeRows, 6, kWholeRows, 6}, cut).has_value());
+    EXPECT_EQ(grid.Text(2, 6), QStringLiteral("Na\tme"));  // a refused cut empties nothing
+    EXPECT_EQ(grid.Text(3, 6), Cell(3, 6));
+}
+
 TEST(EditCommandsEmptyGrid, CommandsDoNoHarmAndAddMakesRowOne)
 {
     GridModel grid;

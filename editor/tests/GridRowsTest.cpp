@@ -52,7 +52,11 @@ TEST(GridRowsTest, FunctionCodesAsFourHexadecimalDigits)
 
 TEST(GridRowsTest, ABlankRowAndLooseCellsBecomeTheDefaults)
 {
-    const EditorRecord blank = CellsToRecord(RowCells{});
+    RowCells none{};
+    for (int k = 0; k < 3; ++k) {
+        none[static_cast<std::size_t>(kColMin1 - 1 + k)] = "No";
+    }
+    const EditorRecord blank = CellsToRecord(none);
     EXPECT_TRUE(blank.Pr.isEmpty());
     EXPECT_TRUE(blank.Ranges.empty());
     EXPECT_TRUE(blank.Conds.empty());
@@ -62,7 +66,7 @@ TEST(GridRowsTest, ABlankRowAndLooseCellsBecomeTheDefaults)
     EXPECT_EQ(blank.RangeCheck, QStringLiteral("0"));
 
     RowCells cells{};
-    cells[kColMin1 - 1] = "0.10";
+    cells[kColMin1 - 1] = "1";
     cells[kColMin1] = "No";
     cells[kColFactory - 1] = "0,5";
     cells[kColCondCount - 1] = "5";
@@ -73,6 +77,31 @@ TEST(GridRowsTest, ABlankRowAndLooseCellsBecomeTheDefaults)
     EXPECT_EQ(r.Factory, QStringLiteral("0.5"));
     ASSERT_EQ(r.Conds.size(), 2u);
     EXPECT_EQ(r.Conds[1].Value, QStringLiteral("OPT-RS"));
+}
+
+// An increment keeps its spelling; only the save's check tells the increments from
+// other texts, which are kept as they are for it to name.
+TEST(GridRowsTest, IncrementsKeepTheirSpelling)
+{
+    const struct {
+        const char* cell;
+        bool increment;
+    } cases[] = {{"1", true},       {"0.1", true},  {"0.01", true}, {"0.001", true}, {"0.10", true},
+                 {".1", true},      {"1.0", true},  {"No", true},   {"-1", true},    {"0.0001", false},
+                 {"0.5", false},    {"", false},    {"x", false},   {" 0.1", false}, {"10", false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsIncrementCell(QString::fromLatin1(c.cell)), c.increment) << c.cell;
+        RowCells cells{};
+        for (int k = 0; k < 3; ++k) {
+            cells[static_cast<std::size_t>(kColMin1 - 1 + k)] = QString::fromLatin1(c.cell);
+        }
+        const EditorRecord r = CellsToRecord(cells);
+        const QString cell = QString::fromLatin1(c.cell);
+        const QString none = cell == QLatin1String("No") ? QStringLiteral("-1") : cell;
+        EXPECT_EQ(r.Min[0], cell == QLatin1String("No") ? QStringLiteral("1") : none) << c.cell;
+        EXPECT_EQ(r.Min[1], none) << c.cell;
+        EXPECT_EQ(r.Min[2], none) << c.cell;
+    }
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
     MDIfrmVellum& w = Start();
     frmPrFile* doc = w.ActiveDocument();
     doc->Grid().setData(doc->Grid().index(0, 0), QStringLiteral("5"));
+    doc->Grid().setData(doc->Grid().index(0, 8), QStringLiteral("0"));
     ASSERT_TRUE(w.Session().Slots.State(1).Modified);
 
     answers = {BoxAnswer::Yes};

@@ -2,6 +2,7 @@
 
 #include "editor/DocumentFile.h"
 #include "editor/EditorLanguage.h"
+#include "editor/EditCommands.h"
 #include "editor/EditorTexts.h"
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/MenuItems.h"
@@ -248,7 +249,8 @@ void MDIfrmVellum::NewDocument()
     info.Option = info.Capacity;
     info.Paramater = 1;
     frmPrFile* doc = AddDocument(slot, EditorText(kUntitled));
-    doc->Grid().SetMaxRows(1);
+    // One row with the values of a row added by hand (no increment yet: "No").
+    EditAddRows(doc->Grid());
     count_->setText(QStringLiteral("1"));
 }
 

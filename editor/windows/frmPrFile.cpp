@@ -441,10 +441,18 @@ PasteCheck frmPrFile::Checked()
     };
 }
 
+void frmPrFile::TellCopyRefused(const GridSelection& selection)
+{
+    if (const std::optional<SaveRefusal> refusal = CopyRefusal(model_, selection)) {
+        ShowBox(this, {RefusalWhere(*refusal), EditorText(kProgramTitle), BoxButtons::Ok});
+    }
+}
+
 void frmPrFile::Copy()
 {
     const std::optional<QString> text = EditCopy(model_, Selection(), session_.Copied);
     if (!text) {
+        TellCopyRefused(Selection());
         return;
     }
     QApplication::clipboard()->setText(*text);
@@ -457,6 +465,7 @@ void frmPrFile::Cut()
     const GridSelection selection = Selection();
     const std::optional<QString> text = EditCut(model_, selection, session_.Copied);
     if (!text) {
+        TellCopyRefused(selection);
         return;
     }
     QApplication::clipboard()->setText(*text);

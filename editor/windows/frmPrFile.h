@@ -99,6 +99,9 @@ private:
     [[nodiscard]] GridSelection Selection() const;
     [[nodiscard]] PasteCheck Checked();
     void MarkBlock(const GridSelection& selection);
+    // A block or rows that a copy or cut refused: the box naming the cell that holds a
+    // tab or line break.
+    void TellCopyRefused(const GridSelection& selection);
     void RowsChanged();
     void MarkChanged(int col, int row);
     void ChooseFont();

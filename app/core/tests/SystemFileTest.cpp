@@ -116,6 +116,25 @@ TEST_F(SystemFileTest, StoredValuesMergeByParameterNumber)
     EXPECT_EQ(SystemData().StationTable.Station[5].ParamCount, 3);
 }
 
+// Stored records in any order go to their parameters; a number the model lacks (4)
+// is skipped.
+TEST_F(SystemFileTest, StoredValuesMergeWhateverTheirOrder)
+{
+    SystemFileBytes f;
+    f.Header("", {{3, "VQ-K340", 7.5f, 5, "Ver3.0E "}});
+    f.Record({{5, 50, 51}, {3, 30, 31}, {4, 40, 41}, {2, 20, 21}, {1, 10, 11}}, false, true);
+    ASSERT_TRUE(Load(f.Bytes()));
+    const StationData& station = SystemData().StationParams[0];
+    ASSERT_EQ(station.Values.size(), 4u);
+    const float expected[] = {1, 2, 3, 5};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(station.Values[k].ParamNo, static_cast<int>(expected[k]));
+        EXPECT_EQ(station.Values[k].Present, expected[k] * 10) << k;
+        EXPECT_EQ(station.Values[k].Updated, expected[k] * 10 + 1) << k;
+        EXPECT_FLOAT_EQ(station.ExtraValues[k].Value[1], expected[k] + 0.01f) << k;
+    }
+}
+
 TEST_F(SystemFileTest, UnknownModelIsSkippedByItsOwnHeaderEntry)
 {
     SystemFileBytes f;

@@ -109,6 +109,36 @@ TEST_F(EnvironmentSettingsTest, AnInvalidCheckValueIsWrittenOnlyWhenTheBoxIsTick
     EXPECT_EQ(Key("UserSet", "PrAutoCheck"), QStringLiteral("1"));
 }
 
+// The settings reader returns 127 bytes at most: a longer data folder or default
+// system file is refused, with a message naming it, and nothing is written.
+TEST_F(EnvironmentSettingsTest, APathLongerThanTheSettingsFileKeepsIsRefused)
+{
+    const QString fits = QStringLiteral("/") + QString(126, QLatin1Char('d'));
+    const QString tooLong = fits + QLatin1Char('x');
+    const QByteArray before = Bytes(Settings().SettingsFile);
+    for (const bool dataDir : {true, false}) {
+        EnvironmentForm form = EnvironmentFormFromSettings();
+        form.ShowInitialScreens = true;
+        (dataDir ? form.DataDir : form.DefaultSysFile) = tooLong;
+        boxes.boxes.clear();
+        EXPECT_FALSE(StoreEnvironment(form));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].message.contains(tooLong));
+        EXPECT_EQ(Bytes(Settings().SettingsFile), before);
+        EXPECT_EQ(Settings().DataDir, QStringLiteral("/data"));
+        EXPECT_EQ(Settings().DefaultSysFile, QStringLiteral("/data/a.dsf"));
+        EXPECT_EQ(Settings().InitialForm, QStringLiteral("1"));
+    }
+    EnvironmentForm form = EnvironmentFormFromSettings();
+    form.DataDir = fits;
+    form.DefaultSysFile = fits;
+    boxes.boxes.clear();
+    EXPECT_TRUE(StoreEnvironment(form));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(Key("Setup", "DataDir"), fits);
+    EXPECT_EQ(Key("UserSet", "DefaultSysFile"), fits);
+}
+
 TEST_F(EnvironmentSettingsTest, AReadOnlySettingsFileIsReportedAndMemoryKeepsTheOldValue)
 {
     ASSERT_EQ(chmod(Settings().SettingsFile.toLocal8Bit().constData(), 0444), 0);
