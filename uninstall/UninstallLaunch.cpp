@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-int LaunchUninstaller(const QString& programDir, const StartDetached& start, const Prompt& prompt)
+int LaunchUninstaller(const QString& programDir, const StartDetached& start, const Prompt& prompt, bool answerYes)
 {
     const QString uninstaller = programDir + QLatin1Char('/') + QLatin1String(kUninstallerName);
     const QFileInfo info(uninstaller);
@@ -16,7 +16,11 @@ int LaunchUninstaller(const QString& programDir, const StartDetached& start, con
         return 1;
     }
     const QString log = programDir + QLatin1Char('/') + QLatin1String(kInstallLogName);
-    if (!start(uninstaller, {QStringLiteral("-n"), log}, QStringLiteral("/"))) {
+    QStringList arguments = {QStringLiteral("-n"), log};
+    if (answerYes) {
+        arguments.prepend(QStringLiteral("-y"));
+    }
+    if (!start(uninstaller, arguments, QStringLiteral("/"))) {
         prompt(QStringLiteral("The uninstaller %1 could not be started. Nothing was removed.").arg(uninstaller));
         return 1;
     }

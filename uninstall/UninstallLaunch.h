@@ -16,5 +16,7 @@ using Prompt = std::function<void(const QString& text)>;
 inline constexpr const char* kUninstallerName = "st6unst";
 inline constexpr const char* kInstallLogName = "ST6UNST.LOG";
 
-// The exit status: 0 when the uninstaller was started, 1 when nothing was.
-[[nodiscard]] int LaunchUninstaller(const QString& programDir, const StartDetached& start, const Prompt& prompt);
+// The exit status: 0 when the uninstaller was started, 1 when nothing was. With
+// `answerYes` (Uninstall -y) the uninstaller removes without asking.
+[[nodiscard]] int LaunchUninstaller(const QString& programDir, const StartDetached& start, const Prompt& prompt,
+                                    bool answerYes = false);

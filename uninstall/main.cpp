@@ -1,4 +1,5 @@
 // Uninstall: starts the uninstaller of the program folder it lies in and ends at once.
+// "Uninstall -y" passes -y on, so the uninstaller removes without asking.
 #include "uninstall/UninstallLaunch.h"
 
 #include <QApplication>
@@ -17,5 +18,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
         QMessageBox::critical(nullptr, QStringLiteral("Uninstall"), text);
     };
-    return LaunchUninstaller(QCoreApplication::applicationDirPath(), start, prompt);
+    const bool answerYes = QCoreApplication::arguments().contains(QStringLiteral("-y"));
+    return LaunchUninstaller(QCoreApplication::applicationDirPath(), start, prompt, answerYes);
 }

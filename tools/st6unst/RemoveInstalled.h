@@ -1,6 +1,7 @@
 // The uninstaller's work: removes the files an installation log lists, only inside
 // the log's own folder, never through a symbolic link, then the folders they leave
-// empty, then the log, and says what it could not remove.
+// empty, then the log, and says what it removed and what stayed. A log that is
+// itself a symbolic link removes nothing.
 #pragma once
 
 #include <string>
@@ -8,10 +9,16 @@
 
 struct RemovalReport {
     std::vector<std::string> Removed;
-    // One line for each file or folder that stayed, with the reason.
+    // One line for each file or folder that could not or may not be removed, with
+    // the reason.
     std::vector<std::string> Kept;
+    // The folders that stayed because they hold files the installation did not put
+    // there (the user's own).
+    std::vector<std::string> Stayed;
 };
 
 // `logPath` holds one installed file per line, relative to the log's folder or a
-// full path inside it. Lines naming anything else are refused and reported.
+// full path inside it. Lines naming anything else, or holding a NUL character, are
+// refused and reported. The log is taken as it is (never through a link); only its
+// folder is resolved.
 [[nodiscard]] RemovalReport RemoveInstalled(const std::string& logPath);

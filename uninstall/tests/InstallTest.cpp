@@ -39,8 +39,15 @@ TEST(Installation, UninstallRemovesEveryInstalledFileAndNothingElse)
 
     const QString folder = prefix + QStringLiteral("/keldare");
     const QStringList installed = FilesBelow(folder);
-    for (const char* expected : {"Uninstall", "st6unst", "vellume", "ST6UNST.LOG", "INPUT.TBL"}) {
+    for (const char* expected : {"keldare", "Uninstall", "st6unst", "vellume", "libTalbridgeInv.so", "libTalInvAut.so",
+                                 "libplantfit.so", "liblinedrv.so", "ST6UNST.LOG", "INPUT.TBL"}) {
         EXPECT_TRUE(installed.contains(QLatin1String(expected))) << expected;
+    }
+    // Only the suite: the build tree's test and demo tools stay out of the program folder.
+    for (const QString& file : installed) {
+        EXPECT_FALSE(file == QLatin1String("drivesim") || file == QLatin1String("regsvr") ||
+                     file.endsWith(QLatin1String("_demo")))
+            << file.toStdString();
     }
     EXPECT_TRUE(std::any_of(installed.begin(), installed.end(),
                             [](const QString& f) { return f.startsWith(QStringLiteral("files/jp/")); }));
@@ -57,8 +64,24 @@ TEST(Installation, UninstallRemovesEveryInstalledFileAndNothingElse)
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
 
+    // Without a display the uninstaller asks nothing and removes nothing unless told
+    // Yes; Uninstall -y passes that on.
+    QProcess asked;
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    noDisplay.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    asked.setProcessEnvironment(noDisplay);
+    asked.start(folder + QStringLiteral("/st6unst"), {QStringLiteral("-n"), log.fileName()});
+    ASSERT_TRUE(asked.waitForFinished(30000));
+    EXPECT_EQ(asked.exitCode(), 1);
+    QStringList untouched = installed;
+    untouched.push_back(QStringLiteral("files/us/my own.INV"));
+    untouched.sort();
+    EXPECT_EQ(FilesBelow(folder), untouched);
+
     QProcess uninstall;
-    uninstall.start(folder + QStringLiteral("/Uninstall"), {});
+    uninstall.setProcessEnvironment(noDisplay);
+    uninstall.start(folder + QStringLiteral("/Uninstall"), {QStringLiteral("-y")});
     ASSERT_TRUE(uninstall.waitForFinished(30000));
     EXPECT_EQ(uninstall.exitCode(), 0);
     QDeadlineTimer deadline(60000);

@@ -103,6 +103,19 @@ TEST(LaunchUninstaller, TheProgramFoldersUninstallerStartsByFullPathOnTheLog)
     EXPECT_EQ(started[0].Arguments, (QStringList{QStringLiteral("-n"), folder + QStringLiteral("/ST6UNST.LOG")}));
     EXPECT_EQ(started[0].Folder, QStringLiteral("/"));
     EXPECT_EQ(prompts.size(), 1);
+
+    started.clear();
+    EXPECT_EQ(LaunchUninstaller(
+                  folder,
+                  [&](const QString& p, const QStringList& a, const QString& f) {
+                      started.push_back({p, a, f});
+                      return true;
+                  },
+                  [&](const QString& text) { prompts.push_back(text); }, true),
+              0);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].Arguments, (QStringList{QStringLiteral("-y"), QStringLiteral("-n"),
+                                                 folder + QStringLiteral("/ST6UNST.LOG")}));
 }
 
 TEST(UninstallProgram, StartsOnlyItsOwnUninstallerAndEndsWhileItRuns)

@@ -80,6 +80,65 @@ TEST_F(RemoveInstalledTest, NothingOutsideTheFolderOrThroughALinkIsRemoved)
     EXPECT_TRUE(fs::exists(program / "files" / "B.INV"));
 }
 
+// A log that is a symbolic link (here to the log of another folder) removes nothing,
+// neither in its own folder nor in its target's.
+TEST_F(RemoveInstalledTest, ALogThatIsALinkRemovesNothing)
+{
+    const fs::path elsewhere = top / "elsewhere";
+    Write(elsewhere / "precious");
+    Write(elsewhere / "sub" / "more");
+    Write(elsewhere / "ST6UNST.LOG", "precious\nsub/more\n");
+    Write(program / "keldare");
+    fs::create_symlink(elsewhere / "ST6UNST.LOG", program / "ST6UNST.LOG");
+    const RemovalReport report = RemoveInstalled((program / "ST6UNST.LOG").string());
+    ASSERT_EQ(report.Kept.size(), 1u);
+    EXPECT_NE(report.Kept[0].find("symbolic link"), std::string::npos) << report.Kept[0];
+    EXPECT_TRUE(report.Removed.empty());
+    for (const fs::path& stays : {elsewhere / "precious", elsewhere / "sub" / "more", elsewhere / "ST6UNST.LOG",
+                                  program / "keldare"}) {
+        EXPECT_TRUE(fs::exists(stays)) << stays;
+    }
+    EXPECT_TRUE(fs::is_symlink(program / "ST6UNST.LOG"));
+}
+
+// Only the log's folder is resolved: a log reached through a linked folder removes the
+// files of that folder, as the folder is where the log is.
+TEST_F(RemoveInstalledTest, TheLogsFolderIsResolved)
+{
+    Write(program / "keldare");
+    Write(program / "ST6UNST.LOG", "keldare\n");
+    fs::create_directory_symlink(program, top / "shortcut");
+    const RemovalReport report = RemoveInstalled((top / "shortcut" / "ST6UNST.LOG").string());
+    EXPECT_TRUE(report.Kept.empty());
+    EXPECT_FALSE(fs::exists(program));
+}
+
+// A line with a NUL character in it would name another file than it shows: refused.
+TEST_F(RemoveInstalledTest, ALineHoldingANulIsRefused)
+{
+    Write(program / "keldare");
+    Write(program / "vellume");
+    const RemovalReport report = Run(std::string("keldare") + '\0' + ".bak\nvellume\n");
+    ASSERT_EQ(report.Kept.size(), 1u);
+    EXPECT_EQ(report.Kept[0], "keldare\\0.bak: holds a NUL character, not removed");
+    EXPECT_TRUE(fs::exists(program / "keldare"));
+    EXPECT_FALSE(fs::exists(program / "vellume"));
+}
+
+// The folders that hold the user's own files stay and are named.
+TEST_F(RemoveInstalledTest, FoldersKeptForTheUsersFilesAreNamed)
+{
+    Write(program / "files/us/A.INV");
+    Write(program / "files/us/mine.INV");
+    Write(program / "files/jp/A.INV");
+    const RemovalReport report = Run("files/us/A.INV\nfiles/jp/A.INV\n");
+    EXPECT_TRUE(report.Kept.empty());
+    const std::string folder = fs::canonical(program).string();
+    EXPECT_EQ(report.Stayed, (std::vector<std::string>{folder + "/files/us", folder + "/files", folder}));
+    EXPECT_TRUE(fs::exists(program / "files/us/mine.INV"));
+    EXPECT_FALSE(fs::exists(program / "files/jp"));
+}
+
 TEST_F(RemoveInstalledTest, AMissingLogRemovesNothingAndSaysSo)
 {
     const RemovalReport report = RemoveInstalled((program / "ST6UNST.LOG").string());
