@@ -9,6 +9,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFile.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
@@ -102,6 +103,7 @@ frmMainFlame::~frmMainFlame()
     host_->Detach();
     LinkSession().OnlineFlag = 0;
     InstallPolling(nullptr);
+    SetHelpOpener({});
     SystemConfig().Reader.reset();
     CommClose();
 }
@@ -136,6 +138,7 @@ void frmMainFlame::Load()
     auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_);
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
+    SetHelpOpener([this](const QString& helpFile, long context) { ShowHelp(this, helpFile, context); });
     SystemConfig().Reader = std::make_unique<TransferSystemReader>();
 
     resize(Px(*this, kDesignWidth), Px(*this, kDesignHeight));

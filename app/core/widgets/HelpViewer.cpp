@@ -1,11 +1,19 @@
 #include "app/core/widgets/HelpViewer.h"
 
+#include "app/core/StringTable.h"
+
 #include <QDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr int kHelpTitle = 7401;
+constexpr int kNoHelpPages = 7402;
+
+}  // namespace
 
 QString HelpPagePath(const QString& helpFile, long context)
 {
@@ -18,22 +26,21 @@ QString HelpPagePath(const QString& helpFile, long context)
 void ShowHelp(QWidget* parent, const QString& helpFile, long context)
 {
     const QString page = HelpPagePath(helpFile, context);
-    if (page.isEmpty()) {
-        auto* notice =
-            new QMessageBox(QMessageBox::Information, QStringLiteral("Help"),
-                            QStringLiteral("No help page is installed for this item (help context %1).").arg(context),
-                            QMessageBox::Ok, parent);
-        notice->setAttribute(Qt::WA_DeleteOnClose);
-        notice->open();
-        return;
-    }
     auto* viewer = new QDialog(parent);
+    viewer->setObjectName(QLatin1String(kHelpViewerName));
+    viewer->setProperty("helpContext", QVariant::fromValue(context));
     viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowTitle(QFileInfo(helpFile).fileName());
     auto* browser = new QTextBrowser(viewer);
-    browser->setSource(QUrl::fromLocalFile(page));
     auto* layout = new QVBoxLayout(viewer);
     layout->addWidget(browser);
-    viewer->resize(640, 480);
+    if (page.isEmpty()) {
+        viewer->setWindowTitle(LoadText(kHelpTitle));
+        browser->setPlainText(ExpandMessage(kNoHelpPages, {QStringLiteral("|1"), QString::number(context)}));
+        viewer->resize(480, 160);
+    } else {
+        viewer->setWindowTitle(QFileInfo(helpFile).fileName());
+        browser->setSource(QUrl::fromLocalFile(page));
+        viewer->resize(640, 480);
+    }
     viewer->show();
 }

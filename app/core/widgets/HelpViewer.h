@@ -1,6 +1,6 @@
-// Opens a help file at a help context. Help pages are HTML files named
-// "<context>.html" in a folder beside the help file named after it without its
-// extension; when no page is installed for the item, the user is told so.
+// Opens a help file at a help context in the help viewer. Help pages are HTML files
+// named "<context>.html" in a folder beside the help file named after it without its
+// extension; the system ships none, and the viewer says so for an item without a page.
 #pragma once
 
 #include <QString>
@@ -10,5 +10,8 @@ class QWidget;
 // The page of `context` for `helpFile`, or an empty text when none is installed.
 [[nodiscard]] QString HelpPagePath(const QString& helpFile, long context);
 
-// Shows the page in a help window, or says plainly that there is none.
+// The viewer's object name; it carries the context it shows as property "helpContext".
+inline constexpr const char* kHelpViewerName = "HelpViewer";
+
+// Shows the page of `context` in the help viewer, or the plain notice that there is none.
 void ShowHelp(QWidget* parent, const QString& helpFile, long context);

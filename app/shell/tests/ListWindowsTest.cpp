@@ -3,7 +3,8 @@
 // copy, an out-of-range entry stored red with the cursor moving on, a station change
 // re-showing values or rebuilding rows and tab captions, the question on closing with
 // changes, the button of a calibration parameter while OFFLINE, Alt+I committing the
-// cell being edited, and the individual list editor from the Edit button and Alt+Q.
+// cell being edited, the individual list editor from the Edit button and Alt+Q, and
+// F1 on a row reaching the help viewer.
 #include "app/shell/frmMainFlame.h"
 
 #include "app/core/ConfiguredStations.h"
@@ -11,7 +12,9 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemFile.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/widgets/HelpViewer.h"
 #include "app/params/ListRows.h"
+#include "app/params/ParamHelp.h"
 #include "app/params/ListWindow.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/shell/ChildBook.h"
@@ -25,12 +28,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -150,6 +155,27 @@ TEST_F(ListWindows, TheParametersMenuOpensEachList)
         EXPECT_EQ(window->Children().ActiveKind(), kind);
         EXPECT_TRUE(dynamic_cast<QWidget*>(&list)->windowTitle().startsWith(References().WindowTable[kind].Title));
     }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ListWindows, F1OnARowOpensTheHelpViewerAtThatRowsTopicAndItSaysNoPagesShip)
+{
+    auto window = Start();
+    ListWindow& list = Open(*window, window->Menus().AllList);
+    GridView& view = ViewOf(list);
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(&view, Qt::Key_Down);
+    }
+    const long topic = ParamHelpId(RowParamNo(list.Grid(), list.Grid().ActiveRow()));
+    ASSERT_GT(topic, 1000);
+    QTest::keyClick(&view, Qt::Key_F1);
+    auto* viewer = window->findChild<QDialog*>(QLatin1String(kHelpViewerName));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->property("helpContext").toLongLong(), topic);
+    EXPECT_EQ(viewer->findChild<QTextBrowser*>()->toPlainText(),
+              ExpandMessage(7402, {QStringLiteral("|1"), QString::number(topic)}));
+    viewer->close();
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
