@@ -10,9 +10,10 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDARE
 cmake --build "$build" -j "$(nproc)"
 bin="$build/bin"
 
-# The component servers register into a per-user registry kept in the build tree.
+# The build registers the component servers into a registry kept in the build tree;
+# a registry named in KELDARE_REGISTRY gets them here.
 export KELDARE_REGISTRY="${KELDARE_REGISTRY:-$build/registry.dat}"
-if [ -x "$bin/regsvr" ]; then
+if [ "$KELDARE_REGISTRY" != "$build/registry.dat" ] && [ -x "$bin/regsvr" ]; then
   "$bin/regsvr" "$bin/libTalbridgeInv.so"
   "$bin/regsvr" "$bin/libTalInvAut.so"
 fi

@@ -18,6 +18,6 @@ if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
 fi
 
 build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=OFF
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -203,12 +203,25 @@ TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
     PrintDocument(main->Session(), doc);
     pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
     ASSERT_EQ(pages.size(), 1U);
-    const QString text = pages[0].Text();
-    for (int row = 5; row <= 7; ++row) {
-        EXPECT_TRUE(text.contains(doc.Grid().Text(2, row).split(QLatin1Char(' ')).first())) << row;
+    // The printed lines, each as its words from the left: a block row is its row number
+    // and its name, nothing of column 1 between them.
+    std::map<long, std::map<double, QString>> lines;
+    for (const PdfWord& word : pages[0].Words) {
+        lines[std::lround(word.Y)][word.X] = QString(word.Text).replace(QChar(0xFB01), QStringLiteral("fi"));
     }
-    EXPECT_FALSE(text.contains(doc.Grid().Text(1, 5))) << "column 1 is outside the block";
-    EXPECT_EQ(pages[0].Find(QStringLiteral("8")), nullptr);
+    QStringList printed;
+    for (const auto& [y, words] : lines) {
+        QStringList texts;
+        for (const auto& [x, text] : words) {
+            texts << text;
+        }
+        printed << texts.join(QLatin1Char(' '));
+    }
+    const auto rowLine = [&doc](int row) { return QString::number(row) + QLatin1Char(' ') + doc.Grid().Text(2, row).simplified(); };
+    for (int row = 5; row <= 7; ++row) {
+        EXPECT_TRUE(printed.contains(rowLine(row))) << rowLine(row).toStdString() << " in " << printed.join(" | ").toStdString();
+    }
+    EXPECT_FALSE(printed.contains(rowLine(8))) << "row 8 is outside";
 }
 
 TEST_F(PrintTest, AnUnwritableFileShowsTheBoxAndSkipsTheGrid)
