@@ -36,7 +36,7 @@ void LineDocument::Rule(double length)
     pages_.back().push_back(std::move(item));
 }
 
-bool LineDocument::Picture(const QImage& picture, const QRectF& box)
+bool LineDocument::PrintImageInBox(const QImage& picture, const QRectF& box)
 {
     const std::optional<QRectF> place = FitImageInBox(QSizeF(picture.size()), box);
     if (!place) {

@@ -49,7 +49,7 @@ public:
     void Rule(double length);
     // The picture inside the box (twips), its proportions kept, anchored at the box's
     // corner; false, and nothing drawn, for a picture without width or height.
-    [[nodiscard]] bool Picture(const QImage& picture, const QRectF& box);
+    [[nodiscard]] bool PrintImageInBox(const QImage& picture, const QRectF& box);
 
     // The pages written so far; the first exists from the start.
     [[nodiscard]] const std::vector<LinePage>& Pages() const { return pages_; }

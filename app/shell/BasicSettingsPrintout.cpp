@@ -71,7 +71,7 @@ bool PrintBasicSettings(LineDocument& page, const BasicSettingsPage& content, co
         page.Rule(kRuleLength);
         page.Print(QString());
     }
-    return page.Picture(content.System.Image, QRectF(QPointF(kPictureX, top), content.System.Box)) &&
-           page.Picture(content.Graph.Image,
+    return page.PrintImageInBox(content.System.Image, QRectF(QPointF(kPictureX, top), content.System.Box)) &&
+           page.PrintImageInBox(content.Graph.Image,
                         QRectF(QPointF(kPictureX, top + content.System.Box.height() + kPictureGap), content.Graph.Box));
 }

@@ -354,14 +354,20 @@ void ChildWindowHost::Activated(QMdiSubWindow* sub)
         }
     }
     previous_ = sub;
-    const int open = MarkKindOpen(child->Kind, true);
-    const ActivationState state = ActivationStateFor(
-        {child->Kind, false, open, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0});
-    controls_.ApplyActivation(state, KindTitle(child->Kind));
+    const ActivationState state = ChildActivated(child->Kind, false);
     if (state.CaptionWithSystemFile) {
         child->Widget->setWindowTitle(KindTitle(child->Kind) + QLatin1Char(' ') + SystemData().CurrentSystemFile);
     }
     UpdateCommandState(*child);
+}
+
+ActivationState ChildWindowHost::ChildActivated(int kind, bool closing)
+{
+    const int open = MarkKindOpen(kind, !closing);
+    const ActivationState state =
+        ActivationStateFor({kind, closing, open, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0});
+    controls_.ApplyActivation(state, closing ? QString() : KindTitle(kind));
+    return state;
 }
 
 void ChildWindowHost::Deactivated(const Child& child)
@@ -384,10 +390,7 @@ void ChildWindowHost::Closed(const QMdiSubWindow* sub)
     if (detached_) {
         return;
     }
-    const int open = MarkKindOpen(kind, false);
-    const ActivationState state =
-        ActivationStateFor({kind, true, open, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0});
-    controls_.ApplyActivation(state, QString());
+    const ActivationState state = ChildActivated(kind, true);
     if (state.ClearListIdentity) {
         ClearListIdentity(QString::number(kind));
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+struct ActivationState;
 struct BasicSettingsHooks;
 class ChildCommands;
 class ChildFiles;
@@ -63,6 +64,9 @@ private:
     [[nodiscard]] BasicSettingsHooks BasicSettingsHooksFor();
     void UpdateCommandState(const Child& child);
     void Activated(QMdiSubWindow* sub);
+    // The main window's menus, strips and title for a window of `kind` becoming active,
+    // or closing; its kind marked open or closed. What else the change asks is returned.
+    ActivationState ChildActivated(int kind, bool closing);
     void Deactivated(const Child& child);
     void Closed(const QMdiSubWindow* sub);
 

@@ -15,5 +15,5 @@ constexpr double kImageLeft = 700;
 bool PrintWindowImage(LineDocument& page, const QImage& picture, const PageHeaderFacts& facts)
 {
     PrintViewHeader(page, facts);
-    return page.Picture(picture, QRectF(QPointF(kImageLeft, page.CurrentY()), kHardCopyArea));
+    return page.PrintImageInBox(picture, QRectF(QPointF(kImageLeft, page.CurrentY()), kHardCopyArea));
 }

@@ -42,6 +42,8 @@ constexpr double kPictureScale = 1.25;  // twips per scale unit of the diagram b
 constexpr double kListMargin = 500;
 constexpr double kNameWidth = 4000;
 constexpr double kUpdatedWidth = 1300;
+constexpr double kRowHeaderRoom = 700;  // the row numbers of a list of thousands
+constexpr double kTwipsPerPoint = 20;
 constexpr double kViewColumnWidth = 1000;
 
 GridModel* GridOf(QWidget& window)
@@ -61,7 +63,11 @@ QString CaptionOf(QWidget& window)
     return source ? source->PrintedGridCaption() : QString();
 }
 
-GridPrintSettings ListSettings(const GridModel& grid, const QString& header)
+// The printout of a parameter list: the number, unit and value columns as wide as
+// their widest texts, the name column too (at least its usual width, at most what the
+// page leaves), the updated column of its usual width, the page number below.
+PrintOutcome PrintListGrid(QPrinter& printer, const GridModel& grid, const QString& header,
+                           const PrintAbortQuery& abort)
 {
     GridPrintSettings settings;
     settings.Header = header;
@@ -69,12 +75,16 @@ GridPrintSettings ListSettings(const GridModel& grid, const QString& header)
     settings.Shadows = true;
     settings.Colour = true;
     settings.MarginTop = settings.MarginLeft = settings.MarginRight = kListMargin;
+    double others = settings.MarginLeft + settings.MarginRight + (grid.Look().RowHeaders ? kRowHeaderRoom : 0);
     for (const int col : {1, 3, 4, 5}) {
         settings.Widths[col] = MaxTextColWidth(grid, col);
+        others += settings.Widths[col];
     }
-    settings.Widths[2] = kNameWidth;
     settings.Widths[6] = kUpdatedWidth;
-    return settings;
+    others += kUpdatedWidth;
+    const double page = printer.pageLayout().paintRect(QPageLayout::Point).width() * kTwipsPerPoint;
+    settings.Widths[2] = std::max(kNameWidth, std::min(MaxTextColWidth(grid, 2), page - others));
+    return PrintGrid(printer, grid, settings, abort);
 }
 
 GridPrintSettings ViewSettings(const QString& header, int lastCol)
@@ -198,13 +208,19 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
     QPrinter& printer = printer_.Printer();
     const PageHeaderFacts facts = CurrentHeaderFacts(title);
     const auto abort = [] { return Shell().PrintCancel == -1; };
-    const auto grid = [&](const std::function<GridPrintSettings(const GridModel&)>& settingsFor) {
-        GridModel* model = GridOf(window);
+    const auto grid = [&](const std::function<PrintOutcome(const GridModel&)>& print) {
+        const GridModel* model = GridOf(window);
         if (model == nullptr) {
             error = kNoGridError;
             return PrintOutcome::Failed;
         }
-        return PrintGrid(printer, *model, settingsFor(*model), abort);
+        return print(*model);
+    };
+    const auto list = [&](const QString& header) {
+        return grid([&](const GridModel& model) { return PrintListGrid(printer, model, header, abort); });
+    };
+    const auto view = [&](const QString& header, int lastCol) {
+        return grid([&](const GridModel& model) { return PrintGrid(printer, model, ViewSettings(header, lastCol), abort); });
     };
     const QFont font = UiFont(kPageFontPoints);
     const auto lines = [&](const std::function<bool(LineDocument&)>& write) {
@@ -217,20 +233,13 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
     };
     switch (procedure) {
     case PrintProcedure::ParamList:
-        return grid([&](const GridModel& model) { return ListSettings(model, MakeListHeader(facts)); });
+        return list(MakeListHeader(facts));
     case PrintProcedure::FunctionList:
-        return grid([&](const GridModel& model) {
-            return ListSettings(model,
-                                MakeListHeader(facts) + QStringLiteral("/n /l") + HeaderLiteral(CaptionOf(window)));
-        });
+        return list(MakeListHeader(facts) + QStringLiteral("/n /l") + HeaderLiteral(CaptionOf(window)));
     case PrintProcedure::AlarmHistory:
-        return grid([&](const GridModel&) {
-            return ViewSettings(MakeViewHeader(facts) + QStringLiteral("/C") + LoadText(84), 8);
-        });
+        return view(MakeViewHeader(facts) + QStringLiteral("/C") + LoadText(84), 8);
     case PrintProcedure::HealthCheck:
-        return grid([&](const GridModel&) {
-            return ViewSettings(MakeViewHeader(facts) + QStringLiteral("/l") + HeaderLiteral(CaptionOf(window)), 7);
-        });
+        return view(MakeViewHeader(facts) + QStringLiteral("/l") + HeaderLiteral(CaptionOf(window)), 7);
     case PrintProcedure::SystemSettings:
         return lines([&facts](LineDocument& page) {
             PrintSystemSettings(page, CollectSystemPrintRows(), facts);

@@ -68,8 +68,8 @@ TEST(LineDocument, EmptyLinesRulesAndNewPages)
 TEST(LineDocument, PicturesKeepTheirProportions)
 {
     LineDocument doc = Document();
-    EXPECT_TRUE(doc.Picture(QImage(200, 100, QImage::Format_RGB32), QRectF(700, 35, 300, 300)));
-    EXPECT_FALSE(doc.Picture(QImage(), QRectF(700, 35, 300, 300)));
+    EXPECT_TRUE(doc.PrintImageInBox(QImage(200, 100, QImage::Format_RGB32), QRectF(700, 35, 300, 300)));
+    EXPECT_FALSE(doc.PrintImageInBox(QImage(), QRectF(700, 35, 300, 300)));
     EXPECT_EQ(Describe(doc.Pages()[0]), QStringLiteral("pic@700,35:300x150"));
 }
 

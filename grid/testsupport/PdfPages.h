@@ -77,6 +77,7 @@ inline std::vector<PdfPage> ReadPdfWords(const QString& path)
             text.replace(QLatin1String("&lt;"), QLatin1String("<"))
                 .replace(QLatin1String("&gt;"), QLatin1String(">"))
                 .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                .replace(QLatin1String("&apos;"), QLatin1String("'"))
                 .replace(QLatin1String("&amp;"), QLatin1String("&"));
             pages.back().Words.push_back({text, m.captured(3).toDouble(), m.captured(4).toDouble(),
                                           m.captured(5).toDouble(), m.captured(6).toDouble()});

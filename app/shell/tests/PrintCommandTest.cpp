@@ -1,8 +1,10 @@
 // File > Print end to end into PDF files read back: every kind of window at the
 // positions of its printout, in English and Japanese; Cancel in the options and in the
-// printing window; failures shown as message 400.
+// printing window; failures shown as message 400; every name of a shipped model's
+// all list printed whole.
 #include "app/shell/PrintCommand.h"
 #include "app/core/Language.h"
+#include "app/core/TextDecode.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/shell/ProgramPrinter.h"
 #include "app/shell/ShellState.h"
@@ -11,6 +13,7 @@
 #include "app/shell/tests/PrintFixtures.h"
 #include "grid/testsupport/PdfPages.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +23,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
 
 namespace {
 
@@ -344,6 +350,83 @@ TEST_F(ListPrintTest, AllListOfAThousandRows)
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_EQ(Shell().PrintCancel, -1) << "the printing window closed";
 }
+
+// The all list of the shipped VQ-M440 model printed in the language of its file: every
+// name prints whole, however long.
+class ShippedListPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<int> {
+protected:
+    ShippedListPrintTest() : PrintCommandTest(GetParam()) { ConfigureStations({{0, "VQ-L320", 0.4f, {}, {}}}); }
+};
+
+TEST_P(ShippedListPrintTest, EveryNameOfTheAllListPrintsWhole)
+{
+    const bool english = GetParam() == kLanguageEnglish;
+    QFile file(QString::fromLocal8Bit(qgetenv("KELDARE_SOURCE_DIR")) +
+               (english ? QStringLiteral("/data/files/us/VQM440.INE") : QStringLiteral("/data/files/jp/VQM440.INV")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QString text = DecodeQString(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       english ? 1252 : 932);
+    // The records after the section line: condition count, number, help topic, name, ...
+    const QStringList lines = text.mid(text.indexOf(QStringLiteral("[Paramater]"))).split(QStringLiteral("\r\n"));
+    QStringList names;
+    for (const QString& line : lines.mid(1)) {
+        const QStringList fields = line.split(QLatin1Char(','));
+        if (fields.size() > 3) {
+            names << fields[3].simplified();
+        }
+    }
+    ASSERT_GT(names.size(), 100);
+    ListFixture window(WkAllList, QStringLiteral("AllList"), static_cast<int>(names.size()));
+    for (int row = 1; row <= names.size(); ++row) {
+        window.grid.SetText(1, row, QStringLiteral("Pr"));
+        window.grid.SetText(2, row, names[row - 1]);
+        window.grid.SetText(3, row, QStringLiteral("Hz"));
+    }
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_FALSE(pages.empty());
+    // Each grid line read back by its place: the name between the words of the columns
+    // on either side, "Pr" and "Hz" (letters, as the Japanese font's text loses some
+    // digits). Compatibility forms go back to their letters (the ligature fi, the
+    // radicals that font's text gives back for some ideographs).
+    const auto plain = [](const QString& text) {
+        return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
+    };
+    const auto centre = [](const PdfWord& w) { return (w.Y + w.Bottom) / 2; };
+    QStringList printed;
+    for (const PdfPage& page : pages) {
+        for (const PdfWord& pr : page.Words) {
+            if (pr.Text != QLatin1String("Pr")) {
+                continue;
+            }
+            std::map<double, QString> line;
+            for (const PdfWord& w : page.Words) {
+                if (std::abs(centre(w) - centre(pr)) < 4 && w.X > pr.X) {
+                    line[w.X] = w.Text;
+                }
+            }
+            QString name;
+            for (const auto& [x, text] : line) {
+                if (text == QLatin1String("Hz")) {
+                    printed << plain(name);
+                    break;
+                }
+                name += text;
+            }
+        }
+    }
+    QStringList cut;
+    for (const QString& n : names) {
+        if (!printed.contains(plain(n))) {
+            cut << n;
+        }
+    }
+    EXPECT_EQ(printed.size(), names.size());
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " names cut: " << cut.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedListPrintTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
 
 TEST_F(ListPrintTest, FunctionalListPrintsItsTabCaptionLine)
 {
