@@ -212,15 +212,20 @@ void ClearBasicRowLabel(BasicSettingsView& view, int row)
     SetRowLabel(view, row, QString());
 }
 
-BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString& text)
+BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString& text, bool report)
 {
+    const auto say = [report](int message) {
+        if (report) {
+            ShowMessage(message);
+        }
+    };
     if (text.isEmpty()) {
-        ShowMessage(kEmptyMessage);
+        say(kEmptyMessage);
         return BasicRowResult::Refused;
     }
     const int position = StationIndex();
     if (position < 0) {
-        ShowMessage(kNoStationMessage);
+        say(kNoStationMessage);
         return BasicRowResult::Refused;
     }
     if (IsBasicDialogRow(row)) {
@@ -242,11 +247,11 @@ BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString&
         grid.SetText(kAnswerColumn, row, QString());
         ClearField(edit, row);
         SetRowLabel(view, row, QString());
-        ShowMessage(kNoParamMessage);
+        say(kNoParamMessage);
         return BasicRowResult::Refused;
     }
     if (!decision->InRange) {
-        ShowMessage(kOutOfRangeMessage);
+        say(kOutOfRangeMessage);
         if (row == 8) {
             edit.MaxSpeed = -1;
             SetRowLabel(view, row, QString());

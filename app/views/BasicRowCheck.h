@@ -32,8 +32,11 @@ enum class BasicRowResult {
 };
 
 // Checks the answer `text` of `row` (1 to 13) for the current station and, when it
-// is accepted, stores it in the grid, the edit copy and the diagram label.
-[[nodiscard]] BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString& text);
+// is accepted, stores it in the grid, the edit copy and the diagram label. A refusal
+// is reported in a message box unless `report` is false: the answers a window shows
+// when it opens were not typed by the user, and Confirm checks them again.
+[[nodiscard]] BasicRowResult ValidateBasicRow(BasicSettingsView& view, int row, const QString& text,
+                                              bool report = true);
 
 // Empties the diagram label of a typed row (nothing for the others).
 void ClearBasicRowLabel(BasicSettingsView& view, int row);

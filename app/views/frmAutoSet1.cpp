@@ -34,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <memory>
@@ -299,7 +300,7 @@ void frmAutoSet1::ValidateFilledRows()
     for (int row = 1; row <= grid_.MaxRows(); ++row) {
         const QString text = grid_.Text(kAnswerColumn, row);
         if (!text.isEmpty()) {
-            (void)ValidateBasicRow(*this, row, text);
+            (void)ValidateBasicRow(*this, row, text, false);
         }
     }
 }
@@ -425,7 +426,11 @@ void frmAutoSet1::LayoutBasicSettings1()
     const int gridWidth = std::max(0, x - w / 200 - TwipsToPixels(350));
     view_->setGeometry(w / 200, top, gridWidth, std::max(0, h - top - h / 100));
     grid_.SetRedraw(false);
-    const double twips = PixelsToTwips(gridWidth, grid_.Dpi());
+    // The columns share what the frame and a vertical scroll bar leave, so the grid
+    // never scrolls sideways and every item reads from its first letter.
+    const int inner = gridWidth - 2 * view_->frameWidth() -
+                      view_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view_);
+    const double twips = PixelsToTwips(std::max(0, inner), grid_.Dpi());
     grid_.SetColumnWidth(1, twips * 0.42);
     grid_.SetColumnWidth(2, twips * 0.42);
     grid_.SetColumnWidth(3, twips * 0.16);
@@ -433,6 +438,7 @@ void frmAutoSet1::LayoutBasicSettings1()
         grid_.SetRowHeight(row, grid_.MaxTextRowHeight(row));
     }
     grid_.SetRedraw(true);
+    view_->horizontalScrollBar()->setValue(0);
     const int buttonHeight = TwipsToPixels(500);
     cmdKakutei_->setGeometry(picYoto_->geometry().right() - TwipsToPixels(1500) + 1,
                              picGrf_->geometry().bottom() + TwipsToPixels(200), TwipsToPixels(1500), buttonHeight);

@@ -1,6 +1,7 @@
 // The Basic Settings 1 window on the offscreen platform: it shows the station's
 // answers with the diagram following them, checks typed rows when the cursor leaves
-// them, opens the dialogs from the button cells and commits on Confirm.
+// them (not the answers it opens with), opens the dialogs from the button cells and
+// commits on Confirm; every item reads whole.
 #include "app/views/frmAutoSet1.h"
 
 #include "app/core/ConstantTables.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -97,6 +99,27 @@ protected:
     int shown = 0;
     int recalculated = 0;
 };
+
+// A system file whose answers were never given holds zeros, out of range for the poles
+// and the frequency: opening shows them without a box, and the items read whole.
+TEST_F(frmAutoSet1Test, OpeningChecksNothingTheUserDidNotTypeAndEveryItemReadsWhole)
+{
+    Use("VQ-L320", "00BF");
+    SystemData().StationParams[0].Basic.MotorPoles = 0;
+    SystemData().StationParams[0].Basic.RatedFrequency = 0.0f;
+    auto window = OpenShown();
+    EXPECT_TRUE(boxes.boxes.empty());
+    const GridModel& grid = window->SpecGrid();
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("0"));
+    const auto* view = window->findChild<GridView*>(QStringLiteral("vaspdAuto"));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        EXPECT_GE(view->visualRect(grid.index(row - 1, 0)).left(), 0) << row;
+    }
+    EXPECT_LE(view->visualRect(grid.index(0, 2)).right(), view->viewport()->width());
+}
 
 TEST_F(frmAutoSet1Test, ShowsTheStationsAnswersOnTheDiagram)
 {
