@@ -13,10 +13,18 @@ void CenterForm(QWidget& form)
         font.setFamily(Settings().UiFontName);
         form.setFont(font);
     }
-    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
+    // A form not sized yet takes the size its layout asks for now, not when it shows.
+    if (!form.testAttribute(Qt::WA_Resized)) {
+        form.adjustSize();
+    }
+    const QWidget* owner = form.parentWidget() != nullptr ? form.parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner != nullptr && owner->isVisible()) {
+        area = owner->frameGeometry();
+    } else if (QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen()) {
+        area = screen->geometry();
+    } else {
         return;
     }
-    const QRect area = screen->geometry();
     form.move(area.x() + (area.width() - form.width()) / 2, area.y() + (area.height() - form.height()) / 2);
 }

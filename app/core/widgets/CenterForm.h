@@ -1,4 +1,5 @@
-// Places a window in the middle of the screen and gives it the configured font.
+// Places a window by its real size in the middle of its owner's window (of the screen
+// when it has no owner on the screen) and gives it the configured font.
 #pragma once
 
 class QWidget;

@@ -234,6 +234,27 @@ TEST_F(frmAutoSet1Test, ButtonRowsOpenTheirDialogs)
     EXPECT_EQ(window->SpecGrid().Text(2, 7), QStringLiteral("Magnetic flux vector control"));
 }
 
+// The dialogs of the button rows open in the middle of the window by their own size.
+TEST_F(frmAutoSet1Test, TheDialogsOpenCentredOnTheWindowByTheirRealSize)
+{
+    Use("VQ-L320", "00BF");
+    auto window = OpenShown();
+    window->move(40, 30);
+    for (const int row : {1, 7, 11, 12, 13}) {
+        QRect opened;
+        QSize wanted;
+        WhenModal([&](QWidget& dialog) {
+            opened = dialog.frameGeometry();
+            wanted = dialog.sizeHint();
+            dialog.close();
+        });
+        window->ClickButton(row);
+        ASSERT_TRUE(opened.isValid()) << row;
+        EXPECT_GE(opened.width(), wanted.width()) << row;
+        EXPECT_LE((opened.center() - window->frameGeometry().center()).manhattanLength(), 4) << row;
+    }
+}
+
 // A model whose code is not its series (a K3 model with code 14): the running system
 // keeps its vector control through the motor dialog and the running system dialog.
 TEST_F(frmAutoSet1Test, TheMotorDialogKeepsTheRunningSystemOfAModelCodedOtherThanItsSeries)
