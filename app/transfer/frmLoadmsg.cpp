@@ -1,5 +1,6 @@
 #include "app/transfer/frmLoadmsg.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/transfer/SingleTransfer.h"
@@ -50,7 +51,15 @@ void frmLoadmsg::RunStep(int captionText, std::function<void()> step)
     step_ = std::move(step);
     setModal(true);
     CenterForm(*this);
+    // A box the step shows (the result, an error, a question) takes this window's place.
+    MessageBoxPresenter& presenter = MessageBoxes().Presenter;
+    const MessageBoxPresenter shown = presenter;
+    presenter = [this, shown](const MessageBoxRequest& request) {
+        hide();
+        return shown ? shown(request) : -1;
+    };
     (void)exec();
+    MessageBoxes().Presenter = shown;
 }
 
 void frmLoadmsg::showEvent(QShowEvent* event)

@@ -312,6 +312,23 @@ TEST(TransferWindows, TheSingleTransferWindowRunsItsStepOnce)
     EXPECT_EQ(captions, (QStringList{LoadText(75), LoadText(76)}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
+    // The result box shows alone: the transfer window has closed before it.
+    std::vector<bool> busyShown;
+    SetMessageBoxPresenter([&busyShown](const MessageBoxRequest&) {
+        const QWidget* busy = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("frmLoadmsg") && w->isVisible()) {
+                busy = w;
+            }
+        }
+        busyShown.push_back(busy != nullptr);
+        return 1;
+    });
+    frmLoadmsg::Reading(link, 1, 1, list.window, list.window.grid);
+    list.window.grid.SetText(6, 1, QStringLiteral("50"));
+    frmLoadmsg::Writing(link, 1, 1, list.window, list.window.grid);
+    EXPECT_EQ(busyShown, (std::vector<bool>{false, false}));
+
     frmLoadmsg busy;
     EXPECT_EQ(busy.objectName(), QStringLiteral("frmLoadmsg"));
     busy.show();
