@@ -29,4 +29,5 @@ frmKobetulist::frmKobetulist(int listNo, ListFormContext context, QWidget* paren
     }
     FillList(*this, true);
     ShowPanelRange();
+    SelectFirstRow(0);
 }

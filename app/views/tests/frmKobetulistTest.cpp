@@ -39,6 +39,18 @@ protected:
     BoxRecorder boxes;
 };
 
+// As the all list, an individual list opens on its first row: the setting area shows
+// that parameter and its range before anything is clicked.
+TEST_F(frmKobetulistTest, OpensWithItsFirstRowCurrent)
+{
+    model.Data().Kobetu1 = ListOf({7, 1});
+    frmKobetulist1 list({panel, {}});
+    EXPECT_EQ(list.Grid().ActiveRow(), 1);
+    EXPECT_EQ(panel.paramNo, QStringLiteral("7"));
+    EXPECT_FALSE(panel.range.isEmpty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 TEST_F(frmKobetulistTest, AValueInAnEmptyRowIsClearedAndHoldsTheCursorOnce)
 {
     model.Data().Kobetu1 = ListOf({7, 4});
