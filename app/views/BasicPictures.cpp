@@ -40,13 +40,16 @@ void Grill(QPainter& p, const QRectF& drive, int fans)
     }
 }
 
-void Supply(QPainter& p, double x)
+// The three supply wires leave the drive near its right edge, clear of the voltage
+// label that stands at the picture's left edge.
+void Supply(QPainter& p)
 {
+    const double x = kDrive.right() - 150;
     for (int i = 0; i < 3; ++i) {
-        const double lx = x + i * 90;
+        const double lx = x + i * 60;
         p.drawLine(QPointF(lx, kDrive.bottom()), QPointF(lx, 2350));
     }
-    p.drawLine(QPointF(x - 60, 2350), QPointF(x + 240, 2350));
+    p.drawLine(QPointF(x - 60, 2350), QPointF(x + 180, 2350));
 }
 
 void Motor(QPainter& p)
@@ -88,7 +91,7 @@ void WithReactor(QPainter& p)
 {
     Standard(p);
     p.setBrush(QColor(120, 90, 60));
-    p.drawRect(QRectF(kDrive.left() + 100, 2000, 300, 180));
+    p.drawRect(QRectF(kDrive.right() - 180, 2000, 300, 180));  // on the supply wires
 }
 
 void WithOptionCard(QPainter& p)
@@ -186,7 +189,7 @@ void DrawDrivePicture(QPainter& painter, int index)
     }
     painter.save();
     painter.setPen(Outline());
-    Supply(painter, kDrive.left() + 210);
+    Supply(painter);
     Wires(painter, kDrive);
     kDrives[static_cast<std::size_t>(index)](painter);
     Motor(painter);

@@ -67,7 +67,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         button.rect = option.rect.adjusted(1, 1, -1, -1);
         button.text = index.data(GridModel::ButtonTextRole).toString();
         button.state = QStyle::State_Raised;
-        if (!index.data(GridModel::LockedRole).toBool()) {
+        button.palette = option.palette;
+        if (index.data(GridModel::LockedRole).toBool()) {
+            // The style writes the caption in the palette's current group.
+            button.palette.setCurrentColorGroup(QPalette::Disabled);
+        } else {
             button.state |= QStyle::State_Enabled;
         }
         const QWidget* widget = option.widget;

@@ -255,6 +255,81 @@ TEST_F(frmAutoSet1Test, TheDialogsOpenCentredOnTheWindowByTheirRealSize)
     }
 }
 
+// A drive of 55 kW or less of this series has no brake-unit choice: its button is
+// locked, drawn unlike the working ones, and a click opens nothing.
+TEST_F(frmAutoSet1Test, TheBrakeUnitButtonOfASmallDriveIsDisabledAndLooksIt)
+{
+    Use("VQ-M440", "00F7", 2.2f);
+    auto window = OpenShown();
+    const GridModel& grid = window->SpecGrid();
+    ASSERT_TRUE(grid.Format(3, 11).Locked);
+    ASSERT_FALSE(grid.Format(3, 12).Locked);
+    auto* view = window->findChild<GridView*>(QStringLiteral("vaspdAuto"));
+    ASSERT_NE(view, nullptr);
+    const QImage shown = view->viewport()->grab().toImage();
+    const QRect brake = view->visualRect(grid.index(10, 2));
+    const QRect application = view->visualRect(grid.index(11, 2));
+    ASSERT_EQ(brake.size(), application.size());
+    // The darkest pixel of a caption: grey on the locked button, black on a working one.
+    const auto darkest = [&shown](const QRect& r) {
+        int least = 255;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                least = std::min(least, QColor(shown.pixel(x, y)).lightness());
+            }
+        }
+        return least;
+    };
+    EXPECT_GT(darkest(brake.adjusted(4, 4, -4, -4)), darkest(application.adjusted(4, 4, -4, -4)) + 40)
+        << "the locked button looks like a working one";
+    int opened = 0;
+    WhenModal([&opened](QWidget& dialog) {
+        ++opened;
+        dialog.close();
+    });
+    window->ClickButton(11);
+    QApplication::processEvents();
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// No label of the drive diagram stands on a line of any of the six drive pictures: the
+// pixels a label's text adds lie in a box the drawing leaves blank.
+TEST(BasicDiagramLabels, NoLabelCrossesALineOfTheDrawing)
+{
+    const std::pair<BasicLabel, QString> labels[] = {{BasicLabel::Voltage, QStringLiteral("AC200V")},
+                                                     {BasicLabel::Voltage, QStringLiteral("AC1000V")},
+                                                     {BasicLabel::Kw, QStringLiteral("55.00kW")},
+                                                     {BasicLabel::Poles, QStringLiteral("4P")}};
+    for (int picture = 0; picture < 6; ++picture) {
+        for (const auto& [label, text] : labels) {
+            BasicDiagram diagram;
+            diagram.resize(495, 315);
+            diagram.SetPicture(picture);
+            const QImage bare = diagram.grab().toImage();
+            diagram.SetLabel(label, text);
+            const QImage labelled = diagram.grab().toImage();
+            QRect added;
+            for (int y = 0; y < bare.height(); ++y) {
+                for (int x = 0; x < bare.width(); ++x) {
+                    if (bare.pixel(x, y) != labelled.pixel(x, y)) {
+                        added |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            ASSERT_FALSE(added.isEmpty()) << picture;
+            const QRgb blank = bare.pixel(1, 1);
+            int drawn = 0;
+            for (int y = added.top(); y <= added.bottom(); ++y) {
+                for (int x = added.left(); x <= added.right(); ++x) {
+                    drawn += bare.pixel(x, y) != blank ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(drawn, 0) << "picture " << picture << ", " << text.toStdString();
+        }
+    }
+}
+
 // A model whose code is not its series (a K3 model with code 14): the running system
 // keeps its vector control through the motor dialog and the running system dialog.
 TEST_F(frmAutoSet1Test, TheMotorDialogKeepsTheRunningSystemOfAModelCodedOtherThanItsSeries)
