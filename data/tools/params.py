@@ -97,14 +97,14 @@ NAMED = {
     265: ("Power-failure deceleration time 2", "停電時減速時間2", "s", "0.1", "9999", [(0, 3600), (9999, -1)]),
     453: ("Second motor capacity", "第2モータ容量", "kW", "0.01", "9999", [(0.4, 55), (9999, -1)]),
     519: ("Trace function selection", "トレース機能選択", "", "1", "0", [(0, 1)]),
-    520: ("Trace channel 1 source", "トレースチャネル1選択", "", "1", "9999", [(0, 99), (9999, -1)]),
     530: ("Trace sampling interval", "トレースサンプリング間隔", "", "1", "1", [(1, 9998)]),
     531: ("Trace channel mode", "トレースチャネルモード", "", "1", "1", [(1, 4)]),
     532: ("Trace trigger 1 signal", "トレーストリガ1信号", "", "1", "9999", [(0, 99), (9999, -1)]),
     533: ("Trace trigger 2 signal", "トレーストリガ2信号", "", "1", "9999", [(0, 99), (9999, -1)]),
-    534: ("Trace trigger position", "トレーストリガ位置", "", "1", "1000", [(600, 1000)]),
-    535: ("Trace trigger level", "トレーストリガレベル", "%", "0.1", "0", [(-400, 400)]),
-    536: ("Trace trigger edge", "トレーストリガエッジ", "", "1", "0", [(0, 2)]),
+    534: ("Trace trigger level", "トレーストリガレベル", "", "1", "1000", [(600, 1400)]),
+    535: ("Trace trigger condition", "トレーストリガ条件", "", "1", "0", [(0, 1)]),
+    536: ("Trace pre-trigger", "トレースプリトリガ", "%", "1", "80", [(0, 100)]),
+    538: ("Trace start", "トレース開始", "", "1", "0", [(0, 1)]),
     557: ("Current average value monitor signal output reference current", "電流平均値モニタ信号出力基準電流",
           "A", "0.01", "0", [(0, 500)]),
     560: ("Second frequency search gain", "第2周波数サーチゲイン", "%", "1", "9999", [(0, 32767), (9999, -1)]),
@@ -120,6 +120,11 @@ NAMED = {
     901: ("AM terminal calibration", "AM端子校正", "", "1", "0", [(0, 0)]),
     925: ("Motor temperature detection calibration", "モータ温度検出校正", "%", "0.01", "0", [(0, 200)]),
 }
+
+# Trace channel sources: a monitor item number, or 9999 for none.
+for _channel in range(1, 11):
+    NAMED[519 + _channel] = ("Trace channel %d source" % _channel, "トレースチャネル%d選択" % _channel, "", "1", "9999",
+                             [(0, 99), (9999, -1)])
 
 # Parameters that take two records (a frequency and an analog value each).
 CALIBRATION_PAIRS = set(range(902, 906)) | set(range(915, 921)) | {922, 923} | set(range(926, 930))
@@ -206,8 +211,13 @@ def record(pr, name, unit, inc, factory, ranges, conds, increments=None, range_c
 ACC_DEC_TIMES = {7, 8, 16, 44, 45, 110, 111, 264, 265}
 
 
+# The trace parameters, named only on the series that has the trace.
+TRACE_PARAMS = set(range(519, 539))
+TRACE_SERIES = 37
+
+
 def records_of(pr, japanese, series):
-    if pr in NAMED:
+    if pr in NAMED and (pr not in TRACE_PARAMS or series == TRACE_SERIES):
         en, ja, unit, inc, factory, ranges = NAMED[pr]
         name = ja if japanese else en
     elif 201 <= pr <= 230:

@@ -104,7 +104,7 @@ TEST_P(ShippedDataTest, VectorSeriesHasEveryNamedParameter)
         named.push_back(pr);
         EXPECT_EQ(std::count(numbers.begin(), numbers.end(), pr), 3) << pr;
     }
-    for (int pr = 520; pr <= 536; ++pr) {
+    for (int pr = 520; pr <= 538; ++pr) {
         named.push_back(pr);
     }
     for (int pr = 900; pr <= 939; ++pr) {
@@ -115,6 +115,41 @@ TEST_P(ShippedDataTest, VectorSeriesHasEveryNamedParameter)
     }
     EXPECT_EQ(std::count(numbers.begin(), numbers.end(), 902), 2);
     EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+}
+
+// The trace parameters of the vector series: factory value and setting ranges.
+TEST_P(ShippedDataTest, TraceParametersHaveTheirRolesAndRanges)
+{
+    const QString path = LanguageFolder() + (GetParam() == kLanguageJapanese ? "/VQP340.INV" : "/VQP340.INE");
+    ModelFileContents model;
+    std::string error;
+    ASSERT_TRUE(LoadModelDefinition(path, model, error)) << error;
+    struct Want {
+        int first, last;
+        const char* factory;
+        std::vector<std::pair<float, float>> ranges;
+    };
+    const Want wants[] = {
+        {520, 529, "9999", {{0.0f, 99.0f}, {9999.0f, -1.0f}}},
+        {534, 534, "1000", {{600.0f, 1400.0f}}},
+        {535, 535, "0", {{0.0f, 1.0f}}},
+        {536, 536, "80", {{0.0f, 100.0f}}},
+        {538, 538, "0", {{0.0f, 1.0f}}},
+    };
+    for (const Want& want : wants) {
+        for (int pr = want.first; pr <= want.last; ++pr) {
+            auto record = std::find_if(model.Records.begin(), model.Records.end(),
+                                       [&](const ParamRecord& r) { return r.ParamNo == pr; });
+            ASSERT_NE(record, model.Records.end()) << pr;
+            EXPECT_EQ(record->Factory, want.factory) << pr;
+            ASSERT_EQ(record->Ranges.size(), want.ranges.size()) << pr;
+            for (std::size_t i = 0; i < want.ranges.size(); ++i) {
+                EXPECT_EQ(record->Ranges[i].Min, want.ranges[i].first) << pr;
+                EXPECT_EQ(record->Ranges[i].Max, want.ranges[i].second) << pr;
+            }
+            EXPECT_FALSE(record->Name.ends_with(" " + std::to_string(pr))) << pr << " has only a generic name";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedDataTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
