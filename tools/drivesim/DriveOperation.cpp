@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "tools/drivesim/Drive.h"
+#include "tools/drivesim/MonitorItems.h"
 
 namespace drivesim {
 
@@ -222,7 +223,7 @@ Reply Drive::Control(int bits, Clock::time_point now)
 
 Reply Drive::Monitor(int item, Clock::time_point now)
 {
-    MonitorValue v = motion_.Monitor(item, now);
+    MonitorValue v = SeriesMonitor(motion_, model_.modelCode, item, now);
     if (item == kTraceStatusItem)
         v.raw = static_cast<std::uint32_t>(TraceStatus(now));
     return Reply::WithData(Hex(v.raw, 6) + Hex(static_cast<std::uint32_t>((v.decimals << 5) | v.unit), 2));

@@ -36,9 +36,9 @@ public:
     [[nodiscard]] Direction Turning() const;
     [[nodiscard]] bool AtSpeed() const;
 
-    // Monitor item n (1 output frequency, 2 current, 3 voltage, 5 set frequency,
-    // 6 speed, 8 DC bus voltage, 10 thermal load, 14 output power, 17 load meter,
-    // 20 energization time); other items read 0.
+    // Monitor number n as most series report it (1 output frequency, 2 current,
+    // 3 voltage, 5 set frequency, 6 speed, 7 torque, 8 DC bus voltage, ... 57 speed
+    // command), each in its unit; a number without a value reads 0 without a unit.
     [[nodiscard]] MonitorValue Monitor(int item, Clock::time_point now) const;
 
 private:

@@ -120,6 +120,7 @@ const std::vector<StationModel>& BuiltinModels()
     static const std::vector<StationModel> models = [] {
         std::vector<StationModel> list;
         list.push_back(Model("VQ-M4-2.2K", 247, 220, 2, 1100));
+        list.back().params.push_back(With9999(Spec(896, kRaw9999, 0, 50000, 2, kNone)));
         list.push_back(Model("VQ-L3-0.75K", 191, 75, 1, 420));
         list.back().region = '1';
         list.push_back(Model("VQ-N3-3.7K", 85, 370, 4, 880));
