@@ -31,7 +31,9 @@ public:
     [[nodiscard]] QPushButton& FinishButton() const { return *finish_; }
     [[nodiscard]] QPushButton& CancelButton() const { return *cancel_; }
     [[nodiscard]] QLabel& ScaleLabel() const { return *scale_; }
+    [[nodiscard]] QLabel& MonitorName() const { return *name_; }
     [[nodiscard]] QLabel& MonitorValue() const { return *value_; }
+    [[nodiscard]] QLabel& MonitorUnit() const { return *unit_; }
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
 
     void Select();

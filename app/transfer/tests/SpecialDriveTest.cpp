@@ -3,6 +3,10 @@
 // the linked re-read; the motor temperature calibration; a parameter clear followed
 // by the Block Read.
 #include "SpecialDrive.h"
+#include "app/core/MonitorLookups.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/ReferenceTables.h"
+#include "app/link/MonitorProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/params/ListCommands.h"
 #include "app/params/StationParamAccess.h"
@@ -100,6 +104,62 @@ TEST_F(MeterDriveTest, ARefusedStopIsReportedAndCanBeRetried)
     EXPECT_EQ(Status("command"), "stop");
     EXPECT_EQ(boxes.boxes.size(), 2u);
 }
+
+// The meter's monitored item chosen by the selector parameter on the shipped tables:
+// model, capacity, calibrated parameter, selector, its value and the item it picks.
+struct MeterItemCase {
+    const char* model;
+    const char* capacity;
+    int paramNo;
+    int selector;
+    float value;
+    int item;
+    const char* unit;
+};
+
+class MeterItemDriveTest : public SpecialDrive, public ::testing::WithParamInterface<MeterItemCase> {
+protected:
+    void SetUp() override
+    {
+        Start(GetParam().model, GetParam().capacity);
+        Settings().MoniDatFileName = QStringLiteral("MONIDATE.TBL");
+        int errNo = 0;
+        ASSERT_TRUE(ReadMonitorItemTable(errNo)) << errNo;
+    }
+    void TearDown() override
+    {
+        ResetReferences();
+        SpecialDrive::TearDown();
+    }
+};
+
+// The dialog shows the selected item's name, and within two ticks the value and unit
+// the drive reports for it.
+TEST_P(MeterItemDriveTest, ShowsTheSelectedItemsValueAndUnit)
+{
+    const MeterItemCase& c = GetParam();
+    ASSERT_TRUE(SetStationParam(0, c.selector, c.value));
+    const int series = GetSeriesCode(QString::fromLatin1(c.model));
+    frmPr900 dialog(c.paramNo, std::make_unique<StationMeterLink>());
+    EXPECT_EQ(dialog.MonitorName().text(), GetMonitorItemName(c.item, 255, series));
+    for (int tick = 0; tick < 2 && dialog.MonitorValue().text().isEmpty(); ++tick) {
+        dialog.Tick();
+    }
+    MonitorReading reading;
+    ASSERT_EQ(ReadMonitor(0, 1536 + c.item, reading), 0u);
+    EXPECT_EQ(dialog.MonitorValue().text(), reading.text);
+    EXPECT_EQ(dialog.MonitorUnit().text(), QString::fromLatin1(c.unit));
+    EXPECT_EQ(reading.unitText, GetMonitorItemUnit(c.item, 255, series));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedModels, MeterItemDriveTest,
+    ::testing::Values(MeterItemCase{"VQ-M440", "2.2", 900, 54, 5.0f, 5, "Hz"},
+                      MeterItemCase{"VQ-M440", "2.2", 901, 158, 20.0f, 20, "hr"},
+                      MeterItemCase{"VQ-P340", "1.5", 900, 54, 5.0f, 5, "r/min"},
+                      MeterItemCase{"VQ-P340", "1.5", 901, 158, 6.0f, 6, "Hz"},
+                      MeterItemCase{"VQ-N320", "0.75", 900, 54, 4.0f, 5, "Hz"},
+                      MeterItemCase{"VQ-N320", "0.75", 901, 54, 19.0f, 20, "hr"}));
 
 class AnalogDriveTest : public SpecialDrive {
 protected:
