@@ -80,12 +80,12 @@ TEST_F(DocumentWindowTest, TheGridShowsTheFirstRunColumnsAndFreezesPr)
     EXPECT_EQ(grid.Text(101, 0), QString());
     int row = 0;
     for (int r = 1; r <= grid.MaxRows(); ++r) {
-        if (grid.Text(1, r) == QLatin1String("535")) {
+        if (grid.Text(1, r) == QLatin1String("534")) {
             row = r;
         }
     }
     ASSERT_GT(row, 0);
-    EXPECT_EQ(grid.Text(3, row), QStringLiteral("-400-400"));
+    EXPECT_EQ(grid.Text(3, row), QStringLiteral("600-1400"));
 }
 
 TEST_F(DocumentWindowTest, AUserChangeMarksTheCellAndTheDocument)

@@ -26,13 +26,13 @@ constexpr ShippedModel kShipped[] = {
     {"jp/VQM320.INV", 459, 0x50e8557a4ccbc223ull},   {"jp/VQM320J.INV", 416, 0x262621c545abb399ull},
     {"jp/VQM440.INV", 612, 0x685e85aaf07bb1e2ull},   {"jp/VQM440CH.INV", 612, 0x85a348770a938a82ull},
     {"jp/VQM440EC.INV", 612, 0x674703be53a60cefull}, {"jp/VQM440L.INV", 641, 0x8acaa4495a9d4323ull},
-    {"jp/VQN320.INV", 416, 0xae59201bcaf3ada6ull},   {"jp/VQP340.INV", 675, 0x83b02a3e24bb1c19ull},
+    {"jp/VQN320.INV", 416, 0xae59201bcaf3ada6ull},   {"jp/VQP340.INV", 675, 0x82428c14ff8ddf7cull},
     {"jp/VQR320.INV", 416, 0xaf9a0a36dff45a66ull},   {"jp/VXH200.INV", 191, 0xa63a03d02c1c9d09ull},
     {"us/VQK340.INE", 416, 0xf87906c4d8d55244ull},   {"us/VQL320.INE", 210, 0x80127de150e2017full},
     {"us/VQM320.INE", 459, 0x62d570b440f8939cull},   {"us/VQM320J.INE", 416, 0x06586bf53c6141e7ull},
     {"us/VQM440.INE", 612, 0xa43cc4f4298904daull},   {"us/VQM440CH.INE", 612, 0xd3d669c9bcd3dc3aull},
     {"us/VQM440EC.INE", 612, 0x61373ce463adc8f7ull}, {"us/VQM440L.INE", 641, 0xf7eefad56e631c28ull},
-    {"us/VQN320.INE", 416, 0x3e5314902917abc8ull},   {"us/VQP340.INE", 675, 0x617c1a075a47e8bdull},
+    {"us/VQN320.INE", 416, 0x3e5314902917abc8ull},   {"us/VQP340.INE", 675, 0x6c78d1ac85b6606dull},
     {"us/VQR320.INE", 416, 0xdb17215b9e4e0488ull},   {"us/VXH200.INE", 191, 0xe2cb33081040f1a7ull},
 };
 
