@@ -76,10 +76,15 @@ void ProgressBar::ReadProperties(const ControlProperties& store)
     model_.Value = read.Value;
 }
 
+// Paints again only when the picture changes: a long read moves the value every word.
 void ProgressBar::Redraw()
 {
+    const bool changed = drawn_.Text() != model_.Text() || drawn_.BarWidth(width()) != model_.BarWidth(width()) ||
+                         drawn_.ForeColor != model_.ForeColor || drawn_.BackColor != model_.BackColor;
     drawn_ = model_;
-    update();
+    if (changed) {
+        update();
+    }
 }
 
 QImage ProgressBar::Picture() const

@@ -137,14 +137,20 @@ int main(int argc, char** argv)
     bool stdinOpen = true;
     bool quit = false;
     while (!quit && stopRequested == 0) {
-        int timeout = -1;
+        // The next character falls due to the microsecond, not the next whole millisecond,
+        // so that a paced line keeps its baud rate.
+        timespec timeout{};
+        const timespec* wait = nullptr;
         if (const auto due = line.NextDue()) {
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - drivesim::Clock::now()).count();
-            timeout = wait < 0 ? 0 : static_cast<int>(wait);
+            const auto left = std::chrono::ceil<std::chrono::microseconds>(*due - drivesim::Clock::now()).count();
+            const long micros = left < 0 ? 0 : static_cast<long>(left);
+            timeout.tv_sec = micros / 1000000;
+            timeout.tv_nsec = (micros % 1000000) * 1000;
+            wait = &timeout;
         }
         pollfd fds[3] = {
             {pty->Master(), POLLIN, 0}, {stdinOpen ? STDIN_FILENO : -1, POLLIN, 0}, {controlFd, POLLIN, 0}};
-        if (::poll(fds, 3, timeout) < 0 && errno != EINTR)
+        if (::ppoll(fds, 3, wait, nullptr) < 0 && errno != EINTR)
             break;
         const auto now = drivesim::Clock::now();
         if (fds[0].revents & POLLIN) {

@@ -32,6 +32,7 @@
 #include "platform/com/testsupport/TempRegistry.h"
 #include "server/bridge/testsupport/BridgeServer.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
+#include "tools/drivesim/harness/TrafficCounts.h"
 
 #include <QApplication>
 
@@ -39,7 +40,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 namespace {
 
@@ -47,34 +47,6 @@ constexpr double kBitsPerChar = 12.0;
 constexpr double kBaud = 19200.0;
 constexpr double kAdjustWaitMs = 200.0;
 constexpr int kAnswerOk = 1;
-
-struct Traffic {
-    double chars = 0;
-    double waitMs = 0;
-    double requests = 0;
-};
-
-Traffic ParseTraffic(const std::string& answer)
-{
-    std::istringstream in(answer);
-    std::string word;
-    Traffic t;
-    double received = 0;
-    double sent = 0;
-    while (in >> word) {
-        if (word == "in") {
-            in >> received;
-        } else if (word == "out") {
-            in >> sent;
-        } else if (word == "requests") {
-            in >> t.requests;
-        } else if (word == "wait_ms") {
-            in >> t.waitMs;
-        }
-    }
-    t.chars = received + sent;
-    return t;
-}
 
 // Counts the adjustment writes, each followed by the link's 200 ms wait.
 class CountingLink final : public DriveTransferLink {
@@ -160,7 +132,7 @@ void BM_ListBlockTransfer(benchmark::State& state)
     list.resize(1000, 600);
     list.show();
     QApplication::processEvents();
-    Traffic traffic;
+    drivesim::TrafficCounts traffic;
     for (auto _ : state) {
         state.PauseTiming();
         failures = 0;
@@ -182,10 +154,10 @@ void BM_ListBlockTransfer(benchmark::State& state)
             BlockReadList(list);
         }
         state.PauseTiming();
-        traffic = ParseTraffic(drive->Command("traffic 0"));
+        traffic = drivesim::ParseTraffic(drive->Command("traffic 0"));
         state.ResumeTiming();
     }
-    const double wireMs = traffic.chars * kBitsPerChar / kBaud * 1000.0;
+    const double wireMs = traffic.WireMs(kBaud, kBitsPerChar);
     const double turnaroundMs = traffic.waitMs + kAdjustWaitMs * link.adjustWrites;
     state.counters["rows"] = list.Grid().MaxRows();
     state.counters["requests"] = traffic.requests;

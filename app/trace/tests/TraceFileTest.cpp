@@ -10,6 +10,8 @@
 #include <clocale>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -275,6 +277,21 @@ TEST_F(TraceFileIoTest, AFailedSaveIsReportedAndLeavesTheOldFile)
 
     EXPECT_FALSE(SaveTraceFile(Path("missing/folder/a.tdt"), RecordedInfo(), 120, RecordedRows()));
     EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+TEST_F(TraceFileIoTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheOldFile)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes into read-only folders";
+    }
+    dir.Write("kept.tdt", "old contents");
+    const std::string folder = dir.Path().string();
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    const bool saved = SaveTraceFile(Path("kept.tdt"), RecordedInfo(), 120, RecordedRows());
+    chmod(folder.c_str(), 0755);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(dir.Read("kept.tdt"), "old contents");
 }
 
 TEST_F(TraceFileIoTest, ATraceWithoutChannelsIsNotSaved)
