@@ -4,6 +4,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/frmTestDrive.h"
 #include "app/link/LinkSession.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/params/ListIdentity.h"
@@ -15,6 +16,7 @@
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/SystemWindowLink.h"
+#include "app/shell/TestRunWindowLink.h"
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
@@ -34,6 +36,7 @@ namespace {
 constexpr int kLoadingText = 68;
 constexpr int kBasicSettings1Kind = 5;
 constexpr int kBasicSettings2Kind = 6;
+constexpr int kTestRunKind = 14;
 
 QString KindTitle(int kind)
 {
@@ -125,6 +128,11 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = new frmAutoSet1(BasicSettingsHooksFor());
         // Like the list windows it follows the announced station change on its own.
         child->Adapter = std::make_unique<ChildCommands>();
+        child->Commands = child->Adapter.get();
+    } else if (kind == kTestRunKind) {
+        auto* window = new frmTestDrive(std::make_shared<DriveTestRunLink>());
+        child->Widget = window;
+        child->Adapter = std::make_unique<TestRunWindowLink>(*window);
         child->Commands = child->Adapter.get();
     } else {
         auto* placeholder = new frmPlaceholder(kind);

@@ -1,0 +1,89 @@
+// The hold-to-run jog of the test run window: the running flag, the start and stop
+// of a jog, and the keys and JOG buttons that trigger them. A run accepted by the
+// drive is recorded in the program's registry of drives started from the PC, so
+// going OFFLINE or ending the program stops it even after the window has closed.
+// A stop the drive does not take is reported once, keeps the running flag and the
+// JOG buttons off, and is sent again by a timer of its own until it is taken.
+#pragma once
+
+#include "app/diagnosis/testrun/TestRunLink.h"
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// What the jog asks of its window; a hook left empty does nothing.
+struct JogHooks {
+    std::function<QString()> EntryText;
+    std::function<void(const QString&)> SetEntryText;
+    std::function<void()> FocusEntry;
+    // The JOG buttons and the spin: off while a stop is outstanding.
+    std::function<void(bool)> EnableJog;
+};
+
+class TestDriveJog : public std::enable_shared_from_this<TestDriveJog> {
+public:
+    static constexpr int kRetryInterval = 500;
+
+    [[nodiscard]] static std::shared_ptr<TestDriveJog> Create(std::shared_ptr<TestRunLink> link);
+    ~TestDriveJog();
+    TestDriveJog(const TestDriveJog&) = delete;
+    TestDriveJog& operator=(const TestDriveJog&) = delete;
+
+    void SetHooks(JogHooks hooks) { hooks_ = std::move(hooks); }
+    // The station and series the window was set up for.
+    void SetUp(int station, int series);
+    [[nodiscard]] int Station() const { return station_; }
+    [[nodiscard]] int Series() const { return series_; }
+
+    // -1 from an accepted run command until an accepted stop, else 0.
+    [[nodiscard]] int RunningFlag() const { return running_ ? -1 : 0; }
+    [[nodiscard]] bool StopOutstanding() const { return running_ && stopFailed_; }
+    [[nodiscard]] bool RetryActive() const;
+
+    // The decimals and step of the entry, from the set-up and the monitor reads.
+    [[nodiscard]] int Decimals() const { return decimals_; }
+    [[nodiscard]] float Step() const { return step_; }
+    void SetDecimals(int decimals);
+    void ResetEntryFormat();
+
+    // Writes the entry's frequency; true when the drive took it.
+    bool WriteRunFrequency();
+    // Enter in the entry: OFFLINE it is refused with message 8 and nothing is sent.
+    bool EnterPressed();
+    void StartJog(int direction);
+    void StopJog();
+
+    // The window's keys (Qt key codes); `autoRepeat` as the key event says.
+    void HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    // A JOG button's own keys and its left mouse button.
+    void ButtonKeyDown(int button, int key);
+    void ButtonKeyUp(int key, bool autoRepeat);
+    void ButtonPressed(int button);
+    void ButtonReleased();
+
+private:
+    explicit TestDriveJog(std::shared_ptr<TestRunLink> link);
+    // Sends the stop; `report` shows the first failure.
+    std::uint32_t SendStop(bool report);
+    void Stopped();
+
+    std::shared_ptr<TestRunLink> link_;
+    JogHooks hooks_;
+    QTimer* retry_ = nullptr;
+    int station_ = 0;
+    int series_ = 0;
+    int decimals_ = 2;
+    float step_ = 0.01f;
+    bool running_ = false;
+    int runStation_ = -1;
+    int runId_ = 0;
+    bool stopFailed_ = false;
+};
+
+// "Shift" is the only modifier held.
+[[nodiscard]] bool ShiftOnly(Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,102 @@
+#include "app/diagnosis/testrun/TestDriveMonitor.h"
+
+#include "app/diagnosis/testrun/TestDriveEntry.h"
+#include "app/diagnosis/testrun/TestDriveJog.h"
+#include "app/diagnosis/testrun/TestRunLink.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+#include "app/link/VbNumbers.h"
+#include "modelfile/SeriesCodes.h"
+
+namespace {
+
+constexpr int kOutputFrequency = 1537;
+constexpr int kOutputCurrent = 1538;
+constexpr int kOutputVoltage = 1539;
+constexpr int kMotorSpeed = 1542;
+constexpr int kRunAlarm = 3;
+
+bool NoVoltageMonitor(int series)
+{
+    return series == kSeriesR3 || series == kSeriesN3 || series == kSeriesM3J;
+}
+
+}  // namespace
+
+MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
+{
+    MonitorTick tick;
+    if (!link.Online()) {
+        tick.Skipped = true;
+        return tick;
+    }
+    const int station = jog.Station();
+    if (link.Excluded(station)) {
+        const QString noNode = CommErrMsg(kResultNotOpen);
+        tick.Frequency.Text = tick.Current.Text = tick.Voltage.Text = noNode;
+        return tick;
+    }
+    const float before = jog.Step();
+    jog.ResetEntryFormat();
+    MonitorReading reading;
+    const std::uint32_t result =
+        link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
+    if (result != kResultOk) {
+        tick.Turning = false;
+        tick.Frequency.Text = CommErrMsg(result);
+    } else {
+        tick.Frequency = {reading.text, reading.unitText};
+        jog.SetDecimals(reading.decimals);
+        tick.Turning = reading.value != 0.0f && link.RunState(station) != kRunAlarm;
+    }
+    tick.EntryFormatChanged = jog.Step() != before;
+    MonitorReading current;
+    const std::uint32_t currentResult = link.ReadMonitor(station, kOutputCurrent, current);
+    tick.Current = currentResult == kResultOk ? MonitorPanel{current.text, current.unitText}
+                                              : MonitorPanel{CommErrMsg(currentResult), std::nullopt};
+    MonitorReading voltage;
+    const std::uint32_t voltageResult = link.ReadMonitor(station, kOutputVoltage, voltage);
+    if (voltageResult == kResultOk) {
+        tick.Voltage = {voltage.text, voltage.unitText};
+    } else {
+        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : CommErrMsg(voltageResult);
+    }
+    return tick;
+}
+
+int NextMotorFrame(int frame, int runState)
+{
+    if (runState == 1) {
+        return (frame + 1) % 4;
+    }
+    if (runState == 2) {
+        return (frame + 3) % 4;
+    }
+    return frame;
+}
+
+QString ReformatEntry(const QString& text, int decimals)
+{
+    const QString trimmed = text.trimmed();
+    if (!IsNumeric(trimmed)) {
+        return text;
+    }
+    return FormatEntry(trimmed.toDouble(), decimals).trimmed();
+}
+
+DrivePicture DrivePictureFor(int series, const QString& suffix)
+{
+    switch (series) {
+    case kSeriesR3:
+        return {4, true};
+    case kSeriesN3:
+    case kSeriesM3J:
+        return {2, true};
+    case kSeriesL3:
+        return {suffix.isEmpty() ? 1 : 3, false};
+    case kSeriesM4:
+        return {5, std::nullopt};
+    default:
+        return {0, false};
+    }
+}

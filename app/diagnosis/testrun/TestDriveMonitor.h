@@ -1,0 +1,43 @@
+// The test run's monitor tick: output frequency (speed), current and voltage of the
+// station with their units, whether the motor picture turns, and whether the entry
+// is to be redrawn in a new number format.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class TestDriveJog;
+class TestRunLink;
+
+struct MonitorPanel {
+    QString Text;
+    // Set only when a read brought a unit.
+    std::optional<QString> Unit;
+};
+
+struct MonitorTick {
+    bool Skipped = false;  // OFFLINE: nothing changes
+    MonitorPanel Frequency, Current, Voltage;
+    // Set when the animation is to run (true) or stop (false).
+    std::optional<bool> Turning;
+    bool EntryFormatChanged = false;
+};
+
+// Reads the three monitors of the jog's station; the jog's entry format follows the
+// frequency read.
+[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog);
+
+// The next motor frame (0..3) for the station's run state.
+[[nodiscard]] int NextMotorFrame(int frame, int runState);
+
+// The entry text in the jog's number format, trimmed; the text itself when it is not a number.
+[[nodiscard]] QString ReformatEntry(const QString& text, int decimals);
+
+// The drive picture (0..5) by series and model suffix, and whether the hint line names Pr.63
+// (std::nullopt: left as it is).
+struct DrivePicture {
+    int Picture = 0;
+    std::optional<bool> CheckPr63;
+};
+[[nodiscard]] DrivePicture DrivePictureFor(int series, const QString& suffix);

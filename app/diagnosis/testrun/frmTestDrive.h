@@ -1,0 +1,86 @@
+// The test run window: the running frequency, the hold-to-run JOG buttons and their
+// keys, and the output monitor with the turning motor. The jog and the monitor's
+// decisions live in TestDriveJog and TestDriveMonitor; this form forwards its events.
+#pragma once
+
+#include "app/diagnosis/testrun/TestDriveJog.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+class frmTestDrive : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent = nullptr);
+    ~frmTestDrive() override;
+
+    // The main window's calls.
+    void SetDriveButton(bool enabled);
+    void N300_check();
+    void SetInverterType();
+    void SetMonitorInterval(int milliseconds);
+
+    // For tests: the jog, the controls and the timers.
+    [[nodiscard]] TestDriveJog& Jog() { return *jog_; }
+    [[nodiscard]] QLineEdit* Entry() const { return txt_TstDrv_Seteiti_; }
+    [[nodiscard]] QPushButton* JogButton(int index) const { return index == 0 ? jogFwd_ : jogRev_; }
+    [[nodiscard]] QToolButton* SpinButton(bool up) const { return up ? spinUp_ : spinDown_; }
+    [[nodiscard]] QTimer* MonitorTimer() const { return tmrMonitor_; }
+    [[nodiscard]] QTimer* AnimationTimer() const { return tmr_TstDrv_Moter_; }
+    [[nodiscard]] QString PanelText(int index) const;
+    [[nodiscard]] int MotorFrame() const { return frame_; }
+    void MonitorTickNow() { OnMonitorTick(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void SetupTestDrive();
+    void ReadSetFrequency(const QString& failedText);
+    void Spin(bool up);
+    void OnMonitorTick();
+    void OnAnimationTick();
+    void ShowFrame(int frame);
+    void StopAnimation();
+    void Activated();
+    void Deactivated();
+    void FocusChanged(QWidget* old, QWidget* now);
+    bool KeyDown(QObject* watched, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
+    void EntryEnter();
+
+    std::shared_ptr<TestRunLink> link_;
+    std::shared_ptr<TestDriveJog> jog_;
+    bool hooked_ = false;
+    bool active_ = false;
+    int frame_ = 0;
+
+    QLineEdit* txt_TstDrv_Seteiti_ = nullptr;
+    QToolButton* spinUp_ = nullptr;
+    QToolButton* spinDown_ = nullptr;
+    QLabel* lblSetFHz_ = nullptr;
+    QPushButton* jogFwd_ = nullptr;
+    QPushButton* jogRev_ = nullptr;
+    QLabel* panels_[3] = {};
+    QLabel* units_[3] = {};
+    QLabel* captions_[3] = {};
+    QLabel* lblSetting_ = nullptr;
+    QLabel* lblHzSet_ = nullptr;
+    QLabel* lblPrMtr2_ = nullptr;
+    QLabel* lblInvType_ = nullptr;
+    QLabel* imgInv_ = nullptr;
+    QLabel* imgMotor_ = nullptr;
+    QTimer* tmrMonitor_ = nullptr;
+    QTimer* tmr_TstDrv_Moter_ = nullptr;
+};

@@ -1,0 +1,221 @@
+// The test run window in the main window against simulated drives: every way out of
+// a jog sends the stop (key and button release, focus lost, deactivation, close,
+// Alt+O before OFFLINE, exit); a stop the drive does not take is reported once and
+// sent again until taken; reverse on series 85 follows the memory word 00B0; Enter
+// writes nothing while OFFLINE.
+#include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/frmTestDrive.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/frmMainFlame.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace {
+
+class TestDriveWindow : public LinkDrive {
+protected:
+    TestDriveWindow()
+    {
+        drivesimArguments_ = {"--station", "0:VQ-L3-0.75K", "--station", "1:VQ-N3-3.7K", "--station", "2:VQ-M4-2.2K"};
+    }
+    void TearDown() override
+    {
+        (void)DriveRuns().StopAll();
+        LinkDrive::TearDown();
+    }
+
+    // Opens the main window ONLINE on station `station` with the test run window active.
+    frmTestDrive* OpenOnline(frmMainFlame& window, int station)
+    {
+        const char* models[] = {"VQ-L3-0.75K", "VQ-N3-3.7K", "VQ-M4-2.2K"};
+        for (int n = 0; n < 3; ++n) {
+            SystemData().StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(
+                QString::fromLatin1(models[n]));
+        }
+        BuildConfiguredStationList();
+        window.show();
+        if (LinkSession().OnlineFlag == 0) {
+            window.LineControl();
+        }
+        SystemData().CurrentStation = station;
+        EXPECT_EQ(LinkSession().OnlineFlag, -1);
+        window.OpenChild(14);
+        auto* form = qobject_cast<frmTestDrive*>(window.Children().WindowOf(14));
+        EXPECT_NE(form, nullptr);
+        if (form != nullptr) {
+            form->Entry()->setText(QStringLiteral("20"));
+        }
+        return form;
+    }
+
+    // The run command station `n` of drivesim holds: "forward", "reverse" or "stop".
+    std::string RunCommandOf(int n)
+    {
+        const std::string status = drive_->CommandWithOutput("status " + std::to_string(n));
+        const std::size_t at = status.find("command ");
+        return at == std::string::npos ? std::string()
+                                       : status.substr(at + 8, status.find_first_of(" \n", at + 8) - at - 8);
+    }
+
+    void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+
+    BoxRecorder boxes;
+};
+
+TEST_F(TestDriveWindow, EachWayOutOfAJogSendsTheStop)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QPushButton* fwd = form->JogButton(0);
+
+    // Shift+F5 held in the entry, then released.
+    form->Entry()->setFocus();
+    QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
+    QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+
+    // The JOG button held with the mouse, then released.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    QTest::mouseRelease(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+
+    // Space on the button, the focus then lost (a modal box, another program).
+    QTest::keyPress(fwd, Qt::Key_Space);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    emit qApp->focusChanged(fwd, nullptr);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_EQ(form->Jog().RunningFlag(), 0);
+
+    // Another child window activated.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    window.OpenChild(0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    window.OpenChild(14);
+
+    // Alt+O while jogging: the stop goes out before the line goes OFFLINE.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    QTest::keyClick(fwd, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TestDriveWindow, ClosingTheWindowOrTheProgramStopsTheJog)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    window->MdiArea()->currentSubWindow()->close();
+    EXPECT_EQ(RunCommandOf(0), "stop");
+
+    form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TestDriveWindow, AFailedStopIsReportedOnceAndSentAgainUntilTaken)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("stopfault 0 noreply");
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_EQ(form->Jog().RunningFlag(), -1);
+    EXPECT_FALSE(form->JogButton(0)->isEnabled());
+    EXPECT_FALSE(form->JogButton(1)->isEnabled());
+    EXPECT_EQ(RunCommandOf(0), "forward");
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->Jog().RunningFlag() == 0; }, 5000));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(form->JogButton(0)->isEnabled());
+    EXPECT_TRUE(DriveRuns().Empty());
+}
+
+TEST_F(TestDriveWindow, ReverseOnSeries85FollowsTheMemoryWord)
+{
+    frmMainFlame window;
+    Ok("e2rom 1 0xB0 0xFFFF");
+    frmTestDrive* form = OpenOnline(window, 1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->JogButton(1)->isEnabled());
+    QTest::mousePress(form->JogButton(1), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(1), "reverse");
+    QTest::mouseRelease(form->JogButton(1), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(1), "stop");
+
+    Ok("e2rom 1 0xB0 0");
+    form->N300_check();
+    EXPECT_FALSE(form->JogButton(1)->isEnabled());
+    QTest::keyPress(form->Entry(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(1), "stop");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("The setting value is out of range."));
+}
+
+TEST_F(TestDriveWindow, EnterWritesTheFrequencyOnlineAndNothingOffline)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    form->Entry()->setText(QStringLiteral("12.5"));
+    QTest::keyClick(form->Entry(), Qt::Key_Return);
+    EXPECT_NE(drive_->CommandWithOutput("status 0").find("set 12.5 "), std::string::npos)
+        << drive_->CommandWithOutput("status 0");
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    window.LineControl();
+    ASSERT_EQ(LinkSession().OnlineFlag, 0);
+    form->Entry()->setText(QStringLiteral("33"));
+    QTest::keyClick(form->Entry(), Qt::Key_Return);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Off line.")));
+    EXPECT_NE(drive_->CommandWithOutput("status 0").find("set 12.5 "), std::string::npos);
+}
+
+TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->MonitorTimer()->isActive());
+    EXPECT_EQ(form->MonitorTimer()->interval(), 100);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->AnimationTimer()->isActive(); }, 5000));
+    EXPECT_FALSE(form->PanelText(0).isEmpty());
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+}
+
+}  // namespace

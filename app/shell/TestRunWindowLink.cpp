@@ -1,0 +1,23 @@
+#include "app/shell/TestRunWindowLink.h"
+
+#include "app/diagnosis/testrun/frmTestDrive.h"
+
+void TestRunWindowLink::SetDriveButton(bool enabled)
+{
+    window_.SetDriveButton(enabled);
+}
+
+void TestRunWindowLink::CheckModelSeries()
+{
+    window_.N300_check();
+}
+
+void TestRunWindowLink::SetInverterType()
+{
+    window_.SetInverterType();
+}
+
+void TestRunWindowLink::SetMonitorInterval(int milliseconds)
+{
+    window_.SetMonitorInterval(milliseconds);
+}
