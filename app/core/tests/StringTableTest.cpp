@@ -124,4 +124,20 @@ TEST_F(StringTableTest, EveryEnglishTextHasAJapaneseLineAndEachNumberOneLine)
     EXPECT_TRUE(missing.isEmpty()) << names.join(QStringLiteral(", ")).toStdString();
 }
 
+// A text number is added to the language's base, so one of 5000 or more would be read
+// as an English number of the Japanese table and come out empty in Japanese.
+TEST_F(StringTableTest, EveryTextNumberIsBelowTheLanguageStep)
+{
+    (void)LoadText(1);
+    QStringList above;
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("ja")}) {
+        for (int n : TextNumbers(language)) {
+            if (n >= kLanguageEnglish - kLanguageJapanese) {
+                above.append(language + QLatin1Char(' ') + QString::number(n));
+            }
+        }
+    }
+    EXPECT_TRUE(above.isEmpty()) << above.join(QStringLiteral(", ")).toStdString();
+}
+
 }  // namespace

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int kHelpTitle = 7401;
-constexpr int kNoHelpPages = 7402;
+constexpr int kHelpTitle = 4901;
+constexpr int kNoHelpPages = 4902;
 
 }  // namespace
 

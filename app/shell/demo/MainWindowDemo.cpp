@@ -6,7 +6,8 @@
 // --open=KIND: after the start the child window of that kind opens (2 the functional list, ...).
 // --edit: then the Edit button (the individual list editor of an individual list).
 // --show=WINDOW: over the main window, one of splash, inshal1, inshal2, kankyou,
-// version, or filemenu (the File menu opened with no child window).
+// version, filemenu (the File menu opened with no child window), or help (F1 pressed
+// in the window that has the focus, e.g. a list opened with --open=1).
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,6 +79,13 @@ private:
             m.EnvironmentSettings->trigger();
         } else if (show_ == QLatin1String("version")) {
             m.About->trigger();
+        } else if (show_ == QLatin1String("help")) {
+            QTimer::singleShot(500, window_.get(), [] {
+                if (QWidget* focus = QApplication::focusWidget()) {
+                    QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+                    QApplication::sendEvent(focus, &f1);
+                }
+            });
         } else if (show_ == QLatin1String("filemenu")) {
             window_->MdiArea()->closeAllSubWindows();
             window_->menuBar()->setActiveAction(m.File->menuAction());

@@ -174,7 +174,7 @@ TEST_F(ListWindows, F1OnARowOpensTheHelpViewerAtThatRowsTopicAndItSaysNoPagesShi
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->property("helpContext").toLongLong(), topic);
     EXPECT_EQ(viewer->findChild<QTextBrowser*>()->toPlainText(),
-              ExpandMessage(7402, {QStringLiteral("|1"), QString::number(topic)}));
+              ExpandMessage(4902, {QStringLiteral("|1"), QString::number(topic)}));
     viewer->close();
     EXPECT_TRUE(boxes.boxes.empty());
 }
