@@ -1,0 +1,305 @@
+#include "app/monitor/DataBoard.h"
+
+#include "app/core/FileErrors.h"
+#include "app/core/Language.h"
+#include "app/link/ResultTexts.h"
+#include "app/monitor/CommaFields.h"
+#include "app/monitor/MonitorDrive.h"
+#include "app/monitor/MonitorStations.h"
+#include "platform/AtomicFile.h"
+
+namespace {
+
+constexpr int kModeNumeric = 1;
+constexpr int kModeInputs = 2;
+constexpr int kModeOutputs = 4;
+constexpr int kModeRange = 6;
+constexpr int kModeVersion = 7;
+constexpr int kModeText = 8;
+constexpr int kModeNone = 255;
+constexpr int kDataDisplayMask = 8;
+constexpr int kAllMasks = 255;
+constexpr int kKeyRange = 16;
+constexpr int kSavedOutputs = 6;
+// "Invalid property array index": a row without a selected item.
+constexpr int kErrNoSelection = 381;
+// A data display file is eight short lines.
+constexpr std::uint64_t kLargestFile = 1u << 20;
+
+QString TwoDigits(int station)
+{
+    return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+DataRow::DataRow()
+{
+    InputColors.fill(kLampOff);
+    OutputColors.fill(kLampOff);
+    RangeColors.fill(kLampOff);
+    Inputs = InputLampSpecs(0);
+    Outputs = OutputLampSpecs(0);
+}
+
+QString DataRow::ItemText() const
+{
+    return Selected >= 0 && Selected < static_cast<int>(Items.size()) ? Items[static_cast<std::size_t>(Selected)].Name
+                                                                       : QString();
+}
+
+int DataRow::ItemNo() const
+{
+    return Selected >= 0 && Selected < static_cast<int>(Items.size())
+               ? Items[static_cast<std::size_t>(Selected)].ItemNo
+               : -1;
+}
+
+void DataBoard::ResetReadings(int row)
+{
+    Row(row).Stats.Reset();
+}
+
+void DataBoard::ChangeRowStation(int station, int row, bool click)
+{
+    ResetReadings(row);
+    DataRow& r = Row(row);
+    int selected = -1;
+    r.Items = MonitorItemEntries(station, kDataDisplayMask, selected);
+    r.Selected = selected;
+    if (click) {
+        SelectItem(row, selected);
+    }
+    SetupRow(row);
+}
+
+void DataBoard::SelectItem(int row, int index)
+{
+    DataRow& r = Row(row);
+    r.Selected = index >= 0 && index < static_cast<int>(r.Items.size()) ? index : -1;
+    r.Tag = r.ItemText();
+    ResetReadings(row);
+    SetupRow(row);
+}
+
+void DataBoard::SetupRow(int row)
+{
+    DataRow& r = Row(row);
+    const int station = BoxStation(r.StationText);
+    const int series = StationSeries(station);
+    int mode = r.ItemNo() < 0 ? -1 : GetMonitorItemMode(r.ItemNo(), kAllMasks, series);
+    if (mode == -1) {
+        mode = kModeNone;
+    }
+    switch (mode) {
+    case kModeNumeric:
+        r.Panel = DataPanel::Numeric;
+        r.NowPanel = SingleText(r.Stats.PresentValue);
+        r.MaxPanel = SingleText(r.Stats.MaxValue);
+        break;
+    case kModeInputs:
+        r.Panel = DataPanel::Inputs;
+        r.Inputs = InputLampSpecs(series);
+        if (blnStartFlag && station >= 0) {
+            NameInputLamps(r.Inputs, drive_, station, series);
+        }
+        break;
+    case kModeOutputs:
+        r.Panel = DataPanel::Outputs;
+        r.Outputs = OutputLampSpecs(series);
+        if (blnStartFlag && station >= 0) {
+            NameOutputLamps(r.Outputs, drive_, station, series);
+        }
+        break;
+    case kModeRange:
+        r.Panel = DataPanel::Range;
+        break;
+    case kModeVersion:
+    case kModeText:
+        r.Panel = DataPanel::Text;
+        break;
+    case kModeNone:
+        r.Panel = DataPanel::None;
+        break;
+    default:
+        break;
+    }
+}
+
+void DataBoard::StartRows()
+{
+    for (int row = 0; row < kRows; ++row) {
+        ResetReadings(row);
+        SetupRow(row);
+    }
+}
+
+void DataBoard::Tick()
+{
+    for (int row = 0; row < kRows; ++row) {
+        const DataRow& r = Row(row);
+        const int station = BoxStation(r.StationText);
+        if (station < 0) {
+            continue;
+        }
+        const int mode = GetMonitorItemModeByName(r.ItemText(), kAllMasks, StationSeries(station));
+        if (mode == kModeNone || mode == -1) {
+            continue;
+        }
+        ReadRow(row, mode, r.Tag);
+    }
+}
+
+void DataBoard::ReadRow(int row, int mode, const QString& itemName)
+{
+    if (!blnStartFlag) {
+        return;
+    }
+    DataRow& r = Row(row);
+    const int station = BoxStation(r.StationText);
+    if (station < 0 || drive_.IsStationExcluded(station)) {
+        return;
+    }
+    const int series = StationSeries(station);
+    switch (mode) {
+    case kModeNumeric:
+    case kModeText: {
+        MonitorReading reading;
+        const std::uint32_t result =
+            drive_.ReadMonitor(station, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
+        QString& failureText = mode == kModeNumeric ? r.NowPanel : r.SoftText;
+        if (result != 0) {
+            failureText = CommErrMsg(result);
+            return;
+        }
+        if (mode == kModeText) {
+            if (!blnHold) {
+                r.SoftText = reading.text + reading.unitText;
+            }
+            return;
+        }
+        (void)TakeReading(r.Stats, reading, blnHold, r.NowPanel, r.MaxPanel);
+        return;
+    }
+    case kModeInputs: {
+        std::int32_t word = 0;
+        if (drive_.ReadInputTerminals(station, word) == 0 && !blnHold) {
+            PaintLamps(r.InputColors, word);
+        }
+        return;
+    }
+    case kModeOutputs: {
+        std::int32_t word = 0;
+        if (drive_.ReadOutputTerminals(station, word) == 0 && !blnHold) {
+            PaintLamps(r.OutputColors, word);
+        }
+        return;
+    }
+    case kModeVersion: {
+        QString text;
+        const std::uint32_t result = drive_.ReadRomVersion(station, text);
+        if (result != 0) {
+            r.SoftText = CommErrMsg(result);
+        } else if (!blnHold) {
+            r.SoftText = text;
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+int DataBoard::Save(const QString& path) const
+{
+    std::string bytes;
+    for (const DataRow& r : rows_) {
+        if (r.ItemNo() < 0) {
+            return kErrNoSelection;
+        }
+        MdtRecord record;
+        record.Station = r.StationText;
+        record.ItemNo = r.ItemNo();
+        DataRowContents& c = record.Contents;
+        c.NowText = r.NowPanel;
+        c.MaxText = r.MaxPanel;
+        c.SoftText = r.SoftText;
+        for (int i = 0; i < kInputLamps; ++i) {
+            c.Inputs[static_cast<std::size_t>(i)] = r.InputColors[static_cast<std::size_t>(i)] != kLampOff;
+        }
+        for (int i = 0; i < kSavedOutputs; ++i) {
+            c.Outputs[static_cast<std::size_t>(i)] = r.OutputColors[static_cast<std::size_t>(i)] != kLampOff;
+        }
+        c.RangeColors = {static_cast<std::int32_t>(r.RangeColors[0]), static_cast<std::int32_t>(r.RangeColors[1])};
+        AppendMdtRecord(bytes, record, MdtFileKey(record.ItemNo), LanguageCodePage());
+    }
+    return platform::WriteFileAtomically(path.toStdString(), bytes) ? 0 : kErrPathFileAccess;
+}
+
+int DataBoard::Load(const QString& path)
+{
+    std::string bytes;
+    if (const int error = ReadFileBytes(path, bytes, kLargestFile); error != 0) {
+        return error;
+    }
+    for (int row = 0; row < kRows; ++row) {
+        MdtRecord record;
+        if (const int error = ReadMdtRecord(bytes, row, LanguageCodePage(), record); error != 0) {
+            return error;
+        }
+        int station = -1;
+        if (!FileStation(record.Station, station)) {
+            return kErrTypeMismatch;
+        }
+        if (station < 0) {
+            // Written while no station was configured: the row stays as it is.
+            continue;
+        }
+        DataRow& r = Row(row);
+        r.StationText = TwoDigits(station);
+        ChangeRowStation(station, row, true);
+        int found = -1;
+        for (std::size_t i = 0; i < r.Items.size(); ++i) {
+            if (r.Items[i].ItemNo == record.ItemNo) {
+                found = static_cast<int>(i);
+                break;
+            }
+        }
+        if (found < 0) {
+            // The item is no longer offered for this station: the row keeps its no-display item.
+            continue;
+        }
+        SelectItem(row, found);
+        ApplyContents(row, MdtFileKey(record.ItemNo), record.Contents);
+    }
+    return 0;
+}
+
+void DataBoard::ApplyContents(int row, int key, const DataRowContents& c)
+{
+    DataRow& r = Row(row);
+    switch (key) {
+    case kModeNone:
+        return;
+    case kModeInputs:
+        for (int i = 0; i < kInputLamps; ++i) {
+            r.InputColors[static_cast<std::size_t>(i)] = c.Inputs[static_cast<std::size_t>(i)] ? kLampOn : kLampOff;
+        }
+        return;
+    case kModeOutputs:
+        for (int i = 0; i < kSavedOutputs; ++i) {
+            r.OutputColors[static_cast<std::size_t>(i)] = c.Outputs[static_cast<std::size_t>(i)] ? kLampOn : kLampOff;
+        }
+        return;
+    case kModeText:
+        r.SoftText = c.SoftText;
+        return;
+    case kKeyRange:
+        r.RangeColors = {static_cast<std::uint32_t>(c.RangeColors[0]), static_cast<std::uint32_t>(c.RangeColors[1])};
+        return;
+    default:
+        r.NowPanel = c.NowText;
+        r.MaxPanel = c.MaxText;
+        return;
+    }
+}

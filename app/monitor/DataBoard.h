@@ -1,0 +1,84 @@
+// What the data display window shows and decides, without widgets: four rows, each
+// a station, a monitor item and the panel of the item's display mode (present and
+// maximum value, input or output terminal lamps, range lamps or a text), read from
+// the drive on every tick, and the rows saved to and loaded from a data display file.
+#pragma once
+
+#include "app/core/MonitorLookups.h"
+#include "app/monitor/MdtFile.h"
+#include "app/monitor/ReadingStats.h"
+#include "app/monitor/TerminalLamps.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class MonitorDrive;
+
+// The panel a row shows, by display mode.
+enum class DataPanel { None, Numeric, Inputs, Outputs, Range, Text };
+
+struct DataRow {
+    QString StationText = QStringLiteral("--");
+    std::vector<MonitorComboEntry> Items;
+    int Selected = -1;
+    QString Tag;  // the item name chosen last
+    DataPanel Panel = DataPanel::None;
+    ReadingStats Stats;
+    QString NowPanel;
+    QString MaxPanel;
+    QString SoftText;
+    std::array<LampSpec, kInputLamps> Inputs;
+    std::array<LampSpec, kOutputLamps> Outputs;
+    std::array<std::uint32_t, kInputLamps> InputColors;
+    std::array<std::uint32_t, kOutputLamps> OutputColors;
+    std::array<std::uint32_t, 2> RangeColors;
+
+    DataRow();
+    // The selected entry's name and item number ("" and -1 without one).
+    [[nodiscard]] QString ItemText() const;
+    [[nodiscard]] int ItemNo() const;
+};
+
+class DataBoard {
+public:
+    static constexpr int kRows = 4;
+
+    explicit DataBoard(MonitorDrive& drive) : drive_(drive) {}
+
+    [[nodiscard]] std::array<DataRow, kRows>& Rows() { return rows_; }
+    [[nodiscard]] DataRow& Row(int row) { return rows_[static_cast<std::size_t>(row)]; }
+
+    // Monitoring started and the display held (the window's Start and Hold).
+    bool blnStartFlag = false;
+    bool blnHold = false;
+
+    // Present and maximum value 0, no maximum text.
+    void ResetReadings(int row);
+    // The row's item list refilled for the station, its no-display item selected;
+    // `click` runs the item selection (not while the window loads).
+    void ChangeRowStation(int station, int row, bool click);
+    // The item list's selection of entry `index`: the tag, the readings reset, the panel.
+    void SelectItem(int row, int index);
+    // The panel of the selected item's display mode, with its lamps placed and named.
+    void SetupRow(int row);
+    // Start: every row reset and set up again (lamp names read from the drive).
+    void StartRows();
+    // One tick: every row with an item to show read, top to bottom.
+    void Tick();
+    void ReadRow(int row, int mode, const QString& itemName);
+
+    // The rows as a data display file; 0, or the run-time error number (nothing written).
+    [[nodiscard]] int Save(const QString& path) const;
+    // Reads the file's rows in order; 0, or the error that ended the load (the rows
+    // read before it keep what was loaded).
+    [[nodiscard]] int Load(const QString& path);
+
+private:
+    void ApplyContents(int row, int key, const DataRowContents& contents);
+
+    MonitorDrive& drive_;
+    std::array<DataRow, kRows> rows_;
+};

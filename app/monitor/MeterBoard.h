@@ -1,0 +1,89 @@
+// What the needle meters window shows and decides, without widgets: four meters,
+// each a station and a monitor item with its full scale, the present and maximum
+// readings as texts and as needles on the dial, read from the drive on every tick,
+// and the meters saved to and loaded from a meter file.
+#pragma once
+
+#include "app/core/MonitorLookups.h"
+#include "app/monitor/FullScales.h"
+#include "app/monitor/HariTable.h"
+#include "app/monitor/ReadingStats.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class MonitorDrive;
+
+// What a dial shows besides its face: nothing, the hub, or the needles and the hub.
+enum class DialState { Empty, Hub, Needles };
+
+struct Meter {
+    QString StationText = QStringLiteral("--");
+    std::vector<MonitorComboEntry> Items;
+    int Selected = -1;
+    QString Tag;  // the item name chosen last
+    QString NowPanel;
+    QString MaxPanel;
+    QString FullScaleText = QStringLiteral("---");
+    bool FullScaleEnabled = false;
+    QString Unit;
+    ReadingStats Stats;
+    QPointF NowTip;
+    QPointF MaxTip;
+    DialState Dial = DialState::Empty;
+    bool RedNeedle = false;
+
+    [[nodiscard]] QString ItemText() const;
+};
+
+class MeterBoard {
+public:
+    static constexpr int kMeters = 4;
+
+    explicit MeterBoard(MonitorDrive& drive) : drive_(drive) {}
+
+    [[nodiscard]] Meter& At(int i) { return meters_[static_cast<std::size_t>(i)]; }
+    [[nodiscard]] FullScaleTable& FullScales() { return fullScales_; }
+    [[nodiscard]] HariTable& Needles() { return hari_; }
+
+    bool blnStartFlag = false;
+    bool blnHold = false;
+
+    // Reads the needle table, then builds the full scales; the needle table's result.
+    HariReadResult OpenTables(const QString& hariPath);
+    // The full scales of the stations whose model or capacity changed.
+    void FollowStationTable() { fullScales_.FollowStationTable(); }
+
+    // The item list refilled for the station (`click`: its no-display item selected
+    // as by the user), the readings and panels emptied, the dial cleared to its hub.
+    void ChangeMeterStation(int station, int i, bool click);
+    // The user's selection of entry `index`: full-scale box, one read for the unit
+    // (and item 50 of series 247), readings reset.
+    void SelectItem(int i, int index);
+    // The full-scale box left with `text`: a number above 0 is taken, else the stored one shows.
+    void ApplyFullScaleText(int i, const QString& text);
+    // Start: every meter's readings reset.
+    void StartMeters();
+    void Tick();
+    void ReadMeter(int i, const QString& itemName);
+    void DrawNeedles(int i, float present, float maximum);
+    // The position of the meter's chosen item in its list, 0 when absent.
+    [[nodiscard]] int Position(int i) const;
+    [[nodiscard]] QPointF Tip(int i, float value) const;
+
+    // 0, or the run-time error number (nothing written).
+    [[nodiscard]] int Save(const QString& path) const;
+    // 0, or the error that ended the load (meters read before it keep what was loaded).
+    [[nodiscard]] int Load(const QString& path);
+
+private:
+    void ResetReadings(int i);
+
+    MonitorDrive& drive_;
+    std::array<Meter, kMeters> meters_;
+    FullScaleTable fullScales_;
+    HariTable hari_{};
+};

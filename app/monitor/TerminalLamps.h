@@ -1,0 +1,45 @@
+// The terminal lamps of a data display row by the station's series: which lamps
+// show, where they sit (twips inside their panel), their fixed names and the
+// drive location and terminal whose assigned function names them while monitoring.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class MonitorDrive;
+
+inline constexpr std::uint32_t kLampOn = 0x0000FF;   // red
+inline constexpr std::uint32_t kLampOff = 0x404040;  // dark grey
+
+struct LampSpec {
+    QString Name;
+    int Location = 0;  // 0: a fixed name
+    int Terminal = 0;
+    bool Shown = true;
+    int Left = 0;
+    int Top = 0;
+    int LabelLeft = 0;
+    int LabelTop = 0;
+};
+
+inline constexpr int kInputLamps = 12;
+inline constexpr int kOutputLamps = 7;
+
+[[nodiscard]] std::array<LampSpec, kInputLamps> InputLampSpecs(int series);
+[[nodiscard]] std::array<LampSpec, kOutputLamps> OutputLampSpecs(int series);
+
+// The names while monitoring runs: each lamp with a location gets its terminal's
+// label from the functions assigned on `station` ("Unk" when unreadable).
+void NameInputLamps(std::array<LampSpec, kInputLamps>& lamps, MonitorDrive& drive, int station, int series);
+void NameOutputLamps(std::array<LampSpec, kOutputLamps>& lamps, MonitorDrive& drive, int station, int series);
+
+// Lamp i on (red) when bit i of the word is set, else off.
+template <std::size_t N>
+void PaintLamps(std::array<std::uint32_t, N>& colors, std::int32_t word)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        colors[i] = ((word >> i) & 1) != 0 ? kLampOn : kLampOff;
+    }
+}

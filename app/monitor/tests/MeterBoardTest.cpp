@@ -1,0 +1,146 @@
+#include "app/core/FileErrors.h"
+#include "app/link/ResultCodes.h"
+#include "app/monitor/MeterBoard.h"
+#include "app/monitor/tests/MonitorFixture.h"
+
+namespace {
+
+constexpr int kFrequency = 1537;
+
+class MeterBoardTest : public MonitorFixture {
+protected:
+    void SetUp() override
+    {
+        MonitorFixture::SetUp();
+        std::string hari;
+        for (int k = 0; k < kHariPoints; ++k) {
+            hari += std::to_string(k) + "," + std::to_string(1000 - k) + ",0,0,0,0\r\n";
+        }
+        folder.Write("Hari.dat", hari);
+        EXPECT_EQ(board.OpenTables(folder.Path("Hari.dat")).Records, kHariPoints);
+    }
+
+    void Show(int i, int station, const char* item)
+    {
+        Meter& m = board.At(i);
+        m.StationText = QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
+        board.ChangeMeterStation(station, i, true);
+        for (std::size_t k = 0; k < m.Items.size(); ++k) {
+            if (m.Items[k].Name == QLatin1String(item)) {
+                board.SelectItem(i, static_cast<int>(k));
+            }
+        }
+        board.blnStartFlag = true;
+    }
+
+    MeterBoard board{drive};
+};
+
+TEST_F(MeterBoardTest, NeedlesFollowPresentAndMaximum)
+{
+    Show(0, 0, "Output frequency");
+    EXPECT_EQ(board.At(0).FullScaleText, "400");  // Pr.1 without a value
+    ASSERT_TRUE(board.At(0).FullScaleEnabled);
+    board.ApplyFullScaleText(0, QStringLiteral("0"));
+    EXPECT_EQ(board.At(0).FullScaleText, "400");
+    board.ApplyFullScaleText(0, QStringLiteral("60"));
+    drive.monitors[{0, kFrequency}] = Reading(30.0f, "30.00", "Hz");
+    board.Tick();
+    EXPECT_EQ(board.At(0).Dial, DialState::Needles);
+    EXPECT_FALSE(board.At(0).RedNeedle);
+    EXPECT_EQ(board.At(0).NowTip, QPointF(50, 950));
+    drive.monitors[{0, kFrequency}] = Reading(15.0f, "15.00", "Hz");
+    board.Tick();
+    EXPECT_TRUE(board.At(0).RedNeedle);
+    EXPECT_EQ(board.At(0).MaxTip, QPointF(50, 950));
+    EXPECT_EQ(board.At(0).NowTip, QPointF(25, 975));
+    EXPECT_EQ(board.At(0).MaxPanel, "30.00Hz ");
+    EXPECT_EQ(board.At(0).Unit, "Hz");
+}
+
+TEST_F(MeterBoardTest, HoldFailureNegativeAndExcluded)
+{
+    Show(1, 0, "Output frequency");
+    drive.monitors[{0, kFrequency}] = Reading(-40.0f, "-40.00", "Hz");
+    board.Tick();
+    EXPECT_EQ(board.At(1).MaxPanel, "-40.00Hz ");
+    EXPECT_EQ(board.At(1).NowTip, QPointF(0, 1000));  // entry 0 for a value below zero
+    board.blnHold = true;
+    drive.monitors[{0, kFrequency}] = Reading(200.0f, "200.00", "Hz");
+    board.Tick();
+    EXPECT_EQ(board.At(1).NowPanel, "-40.00Hz ");
+    EXPECT_EQ(board.At(1).Stats.MaxValue, 200.0f);
+    drive.failures[0] = kResultTimeout;
+    board.Tick();
+    EXPECT_EQ(board.At(1).NowPanel, "TimeOut");
+    EXPECT_EQ(board.At(1).MaxPanel, "");
+    drive.failures[0] = 0;
+    board.blnHold = false;
+    board.Tick();
+    EXPECT_EQ(board.At(1).MaxPanel, "200.00Hz ");
+    drive.log.clear();
+    drive.excluded = {0};
+    board.Tick();
+    EXPECT_TRUE(drive.log.empty());
+}
+
+TEST_F(MeterBoardTest, Item50OfSeries247TakesTheCapacityForKw)
+{
+    drive.monitors[{5, 1536 + 50}] = Reading(3.0f, "3.00", "kW");
+    Show(2, 5, "Output power");
+    EXPECT_EQ(board.At(2).FullScaleText, "30");
+    EXPECT_EQ(board.At(2).Unit, "kW");
+    drive.monitors[{5, 1536 + 50}] = Reading(3.0f, "3.00", "");
+    drive.parameters[{5, 896}] = 50.0f;
+    Show(2, 5, "Output power");
+    EXPECT_EQ(board.At(2).FullScaleText, "15");
+}
+
+TEST_F(MeterBoardTest, FullScalesFollowAChangedStation)
+{
+    Show(0, 5, "Output current");
+    const int p = board.Position(0);
+    board.FullScales().Set(0, 5, p, 1.0f);
+    board.FollowStationTable();
+    EXPECT_EQ(board.FullScales().At(0, 5, p), 1.0f);
+    Configure(5, "VQ-M440", 75.0f);
+    board.FollowStationTable();
+    EXPECT_NE(board.FullScales().At(0, 5, p), 1.0f);
+}
+
+TEST_F(MeterBoardTest, SaveLoadSaveAndAShortFile)
+{
+    Show(0, 0, "Output frequency");
+    Show(1, 5, "Output current");
+    drive.monitors[{0, kFrequency}] = Reading(30.0f, "30.00", "Hz");
+    board.Tick();
+    drive.monitors[{0, kFrequency}] = Reading(10.0f, "10.00", "Hz");
+    board.Tick();
+    ASSERT_EQ(board.Save(folder.Path("a.mmt")), 0);
+    const std::string bytes = folder.Read("a.mmt");
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
+              "\"00\",\"Output frequency\",\"10.00Hz \",\"30.00Hz \",\"400\",0,2,998,8,992\r\n");
+
+    MeterBoard other(drive);
+    (void)other.OpenTables(folder.Path("Hari.dat"));
+    ASSERT_EQ(other.Load(folder.Path("a.mmt")), 0);
+    EXPECT_EQ(other.At(0).NowPanel, "10.00Hz ");
+    EXPECT_EQ(other.At(0).Tag, "Output frequency");
+    EXPECT_EQ(other.At(1).StationText, "05");
+    ASSERT_EQ(other.Save(folder.Path("b.mmt")), 0);
+    EXPECT_EQ(folder.Read("b.mmt"), bytes);
+
+    std::size_t threeLines = 0;
+    for (int line = 0; line < 3; ++line) {
+        threeLines = bytes.find('\n', threeLines) + 1;
+    }
+    folder.Write("c.mmt", bytes.substr(0, threeLines));
+    other.At(3).NowPanel = QStringLiteral("kept");
+    EXPECT_EQ(other.Load(folder.Path("c.mmt")), kErrInputPastEnd);
+    EXPECT_EQ(other.At(3).NowPanel, "kept");
+    EXPECT_EQ(other.At(3).Dial, DialState::Empty);
+    folder.Write("d.mmt", "\"99\",\"\",\"\",\"\",\"\",0,0,0,0,0\r\n");
+    EXPECT_EQ(other.Load(folder.Path("d.mmt")), kErrTypeMismatch);
+}
+
+}  // namespace
