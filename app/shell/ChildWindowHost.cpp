@@ -6,6 +6,8 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/testrun/frmTestDrive.h"
 #include "app/link/LinkSession.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/params/ListIdentity.h"
 #include "app/shell/BusyWindow.h"
@@ -13,6 +15,7 @@
 #include "app/shell/ChildCommands.h"
 #include "app/shell/ChildFiles.h"
 #include "app/shell/CommandState.h"
+#include "app/shell/MonitorWindowLink.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/SystemWindowLink.h"
@@ -37,6 +40,8 @@ constexpr int kLoadingText = 68;
 constexpr int kBasicSettings1Kind = 5;
 constexpr int kBasicSettings2Kind = 6;
 constexpr int kTestRunKind = 14;
+constexpr int kDataDisplayKind = 7;
+constexpr int kMeterKind = 8;
 
 QString KindTitle(int kind)
 {
@@ -134,6 +139,15 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Adapter = std::make_unique<TestRunWindowLink>(*window);
         child->Commands = child->Adapter.get();
+    } else if (kind == kDataDisplayKind || kind == kMeterKind) {
+        MonitorFormBase* window = kind == kDataDisplayKind ? static_cast<MonitorFormBase*>(new frmMoniData)
+                                                           : static_cast<MonitorFormBase*>(new frmMater);
+        auto link =
+            std::make_unique<MonitorWindowLink>(*window, kind == kDataDisplayKind ? FileKind::Monitor : FileKind::Meter);
+        child->Widget = window;
+        child->Commands = link.get();
+        child->Files = link.get();
+        child->Adapter = std::move(link);
     } else {
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;

@@ -1,7 +1,7 @@
 #include "app/core/FileErrors.h"
 #include "app/link/ResultCodes.h"
 #include "app/monitor/DataBoard.h"
-#include "app/monitor/tests/MonitorFixture.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "app/monitor/CommaFields.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/MmtFile.h"
-#include "app/monitor/tests/MonitorFixture.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -19,6 +19,8 @@
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
 #include "app/shell/frmPlaceholder.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
@@ -26,6 +28,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -197,7 +200,7 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
 {
     Settings().DefaultSysFile = WriteSystem({3, 7, 12});
     auto window = Start();
-    OpenChild(*window, 7);
+    OpenChild(*window, 9);
     auto* placeholder = static_cast<frmPlaceholder*>(window->Children().ActiveWidget());
     SystemData().CurrentStation = 12;
     window->Strips().StationBox->setText(QStringLiteral("12"));
@@ -220,11 +223,43 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
     EXPECT_TRUE(list->Grid().Text(5, 1).startsWith(QStringLiteral("42")));
 }
 
+TEST_F(MainWindow, TheDisplayMenuOpensTheDataDisplayAndTheMetersWithTheirFiles)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    MonitorItem none;
+    none.Name = QStringLiteral("None");
+    none.UseMask = 255;
+    none.DispMode = 255;
+    none.MonitorCode = 1536;
+    References().MonitorItems = {none};
+    auto window = Start();
+    window->Menus().DataDisplay->trigger();
+    auto* data = dynamic_cast<frmMoniData*>(window->Children().ActiveWidget());
+    ASSERT_NE(data, nullptr);
+    EXPECT_FALSE(data->StartButton().isEnabled());  // OFFLINE
+    // Activated with one station: the item lists are enabled, the station boxes not.
+    EXPECT_FALSE(data->StationBox(0).isEnabled());
+    const QString rows = QString::fromStdString(dir.File("rows.mdt"));
+    ASSERT_TRUE(window->Children().ActiveFiles()->SaveFile(FileKind::Monitor, rows, 0));
+    EXPECT_TRUE(window->Children().ActiveFiles()->LoadFile(FileKind::Monitor, rows));
+    EXPECT_FALSE(window->Children().ActiveFiles()->LoadFile(FileKind::Meter, rows));
+
+    window->Menus().MeterDisplay->trigger();
+    auto* meters = dynamic_cast<frmMater*>(window->Children().ActiveWidget());
+    ASSERT_NE(meters, nullptr);
+    EXPECT_FALSE(meters->StationBox(0).isEnabled());
+    EXPECT_FALSE(meters->StartButton().isEnabled());
+    EXPECT_EQ(meters->StationBox(0).text(), QStringLiteral("00"));
+    const QString dials = QString::fromStdString(dir.File("dials.mmt"));
+    ASSERT_TRUE(window->Children().ActiveFiles()->SaveFile(FileKind::Meter, dials, 0));
+    EXPECT_TRUE(window->Children().ActiveFiles()->LoadFile(FileKind::Meter, dials));
+}
+
 TEST_F(MainWindow, OneStationMovesNothingAndTellsNoWindow)
 {
     Settings().DefaultSysFile = WriteSystem({4});
     auto window = Start();
-    OpenChild(*window, 7);
+    OpenChild(*window, 9);
     Shell().UiReady = -1;
     window->StepStation(true);
     window->StepStation(false);

@@ -25,18 +25,25 @@ inline MonitorItem MonitorRow(int item, const char* name, int mask, int mode, in
     return row;
 }
 
+// A small monitor-item table: item 0 the no-display entry, numeric items, terminals,
+// a version, range lamps, a text item and item 50 for the meters.
+inline void UseTestMonitorItems()
+{
+    References().MonitorItems = {
+        MonitorRow(0, "(none)", 255, 255, 0),       MonitorRow(1, "Output frequency", 15, 1, 0, "Hz"),
+        MonitorRow(2, "Output current", 15, 1, 0, "A"), MonitorRow(3, "Output voltage", 15, 1, 0, "V"),
+        MonitorRow(4, "Input terminal", 8, 2, 0),   MonitorRow(5, "Output terminal", 8, 4, 0),
+        MonitorRow(6, "Software", 8, 7, 0),         MonitorRow(7, "Bus voltage", 15, 1, 0, "V"),         MonitorRow(8, "Range", 8, 6, 0),
+        MonitorRow(10, "Power text", 8, 8, 0, "kW"), MonitorRow(50, "Output power", 4, 1, 0, "kW"),
+    };
+}
+
 class MonitorFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         BuildConstantTables();
-        References().MonitorItems = {
-            MonitorRow(0, "(none)", 255, 255, 0),       MonitorRow(1, "Output frequency", 15, 1, 0, "Hz"),
-            MonitorRow(2, "Output current", 15, 1, 0, "A"), MonitorRow(3, "Output voltage", 15, 1, 0, "V"),
-            MonitorRow(4, "Input terminal", 8, 2, 0),   MonitorRow(5, "Output terminal", 8, 4, 0),
-            MonitorRow(6, "Software", 8, 7, 0),         MonitorRow(7, "Bus voltage", 15, 1, 0, "V"),         MonitorRow(8, "Range", 8, 6, 0),
-            MonitorRow(10, "Power text", 8, 8, 0, "kW"), MonitorRow(50, "Output power", 4, 1, 0, "kW"),
-        };
+        UseTestMonitorItems();
         References().InputTerminals = {{0, QStringLiteral("STF")}, {1, QStringLiteral("RL")}, {2, QStringLiteral("RM")}};
         References().OutputTerminals = {{0, QStringLiteral("RUN")}, {3, QStringLiteral("FU")}};
         Configure(0, "VQ-K340", 3.7f);

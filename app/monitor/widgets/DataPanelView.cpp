@@ -1,0 +1,137 @@
+#include "app/monitor/widgets/DataPanelView.h"
+
+#include "app/core/StringTable.h"
+#include "app/monitor/DataBoard.h"
+#include "platform/Units.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kPresentText = 2024;
+constexpr int kMaxText = 2025;
+constexpr int kInsideRange = 2022;
+constexpr int kOutOfRange = 2023;
+constexpr int kLampSize = 180;
+constexpr int kValueWidth = 2300;
+
+QColor Bgr(std::uint32_t color)
+{
+    const Rgb rgb = ColorFromBgr(color);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QRect Twips(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+// A sunken 3-D panel with its text centred.
+void SunkenText(QPainter& p, const QRect& r, const QString& text)
+{
+    p.fillRect(r, QColor(0xC0, 0xC0, 0xC0));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(Qt::white);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void Lamp(QPainter& p, int left, int top, std::uint32_t color)
+{
+    const QRect r = Twips(left, top, kLampSize, kLampSize);
+    p.setPen(QColor(0x20, 0x20, 0x20));
+    p.setBrush(Bgr(color));
+    p.drawRect(r);
+}
+
+void LampName(QPainter& p, int left, int top, const QString& name)
+{
+    p.setPen(Qt::black);
+    p.drawText(Twips(left, top, 1080, 240), Qt::AlignLeft | Qt::AlignVCenter, name);
+}
+
+template <typename Specs, typename Colors>
+void Lamps(QPainter& p, int top, const Specs& specs, const Colors& colors)
+{
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (specs[i].Shown) {
+            Lamp(p, specs[i].Left, top + specs[i].Top, colors[i]);
+            LampName(p, specs[i].LabelLeft, top + specs[i].LabelTop, specs[i].Name);
+        }
+    }
+}
+
+}  // namespace
+
+DataPanelView::DataPanelView(const DataRow& row, int listTop, QWidget* parent)
+    : QWidget(parent), row_(row), listTop_(listTop)
+{
+}
+
+int DataPanelView::PanelHeight() const
+{
+    switch (row_.Panel) {
+    case DataPanel::Numeric:
+        return 840;
+    case DataPanel::Inputs:
+        return 1020;
+    case DataPanel::Outputs:
+        return row_.Outputs[6].Shown ? 780 : 840;
+    default:
+        return 480;
+    }
+}
+
+int DataPanelView::PanelTop() const
+{
+    switch (row_.Panel) {
+    case DataPanel::Numeric:
+    case DataPanel::Inputs:
+    case DataPanel::Outputs:
+        return std::max(0, listTop_ - PanelHeight() / 2);
+    default:
+        return listTop_ - 240;
+    }
+}
+
+void DataPanelView::paintEvent(QPaintEvent*)
+{
+    if (row_.Panel == DataPanel::None) {
+        return;
+    }
+    QPainter p(this);
+    const int top = PanelTop();
+    p.fillRect(Twips(0, top, 5520, PanelHeight()), palette().window());
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(Twips(0, top, 5520, PanelHeight()).adjusted(0, 0, -1, -1));
+    switch (row_.Panel) {
+    case DataPanel::Numeric:
+        p.setPen(Qt::black);
+        p.drawText(Twips(240, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kPresentText));
+        p.drawText(Twips(2880, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kMaxText));
+        SunkenText(p, Twips(240, top + 360, kValueWidth, 375), row_.NowPanel);
+        SunkenText(p, Twips(2880, top + 360, kValueWidth, 375), row_.MaxPanel);
+        break;
+    case DataPanel::Inputs:
+        Lamps(p, top, row_.Inputs, row_.InputColors);
+        break;
+    case DataPanel::Outputs:
+        Lamps(p, top, row_.Outputs, row_.OutputColors);
+        break;
+    case DataPanel::Range:
+        Lamp(p, 120, top + 150, row_.RangeColors[0]);
+        LampName(p, 360, top + 120, LoadText(kInsideRange));
+        Lamp(p, 2880, top + 150, row_.RangeColors[1]);
+        LampName(p, 3120, top + 120, LoadText(kOutOfRange));
+        break;
+    case DataPanel::Text:
+        SunkenText(p, Twips(240, top + 52, 5040, 375), row_.SoftText);
+        break;
+    case DataPanel::None:
+        break;
+    }
+}

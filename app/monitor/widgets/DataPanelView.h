@@ -1,0 +1,26 @@
+// The value panel of one data display row, painted from the row's state: present and
+// maximum value, input or output terminal lamps with their names, the two range
+// lamps, or a line of text; nothing for the no-display item.
+#pragma once
+
+#include <QWidget>
+
+struct DataRow;
+
+class DataPanelView : public QWidget {
+public:
+    // `listTop` is the row's item list top (twips, in this view's coordinates): a
+    // numeric or terminal panel is centred on it.
+    DataPanelView(const DataRow& row, int listTop, QWidget* parent);
+
+    // The panel's top and height (twips) for the row's current panel.
+    [[nodiscard]] int PanelTop() const;
+    [[nodiscard]] int PanelHeight() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DataRow& row_;
+    int listTop_;
+};

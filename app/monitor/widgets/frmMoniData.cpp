@@ -1,0 +1,112 @@
+#include "app/monitor/widgets/frmMoniData.h"
+
+#include "app/core/StringTable.h"
+#include "app/link/widgets/SpinButton.h"
+#include "app/monitor/widgets/DataPanelView.h"
+#include "platform/Units.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kInterval = 50;
+constexpr int kTitle = 50;
+constexpr int kNodeText = 8;
+constexpr int kItemText = 2021;
+constexpr int kRowPitch = 1320;
+constexpr int kListTop = 540;
+constexpr int kPanelLeft = 3960;
+
+}  // namespace
+
+frmMoniData::frmMoniData(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
+    : MonitorFormBase(kInterval, kTitle, board_.blnStartFlag, board_.blnHold, parent),
+      drive_(drive ? std::move(drive) : std::make_unique<LinkMonitorDrive>()), board_(*drive_)
+{
+    setObjectName(QStringLiteral("frmMoniData"));
+    setMinimumSize(TwipsToPixels(9660), TwipsToPixels(6120));
+    for (int row = 0; row < kRows; ++row) {
+        const int band = kRowPitch * row;
+        auto* panel = new QFrame(this);
+        panel->setObjectName(QStringLiteral("sspnlKyoku%1").arg(row));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Raised);
+        PlaceTwips(*panel, 120, band + 120, 1215, 1080);
+        auto* node = new QLabel(LoadText(kNodeText), panel);
+        node->setObjectName(QStringLiteral("lblKyoku%1").arg(row));
+        node->setAlignment(Qt::AlignCenter);
+        PlaceTwips(*node, 60, 90, 1095, 270);
+        CreateRow(row, panel);
+        PlaceTwips(StationBox(row), 180, 450, 600, 435);
+        PlaceTwips(Spin(row), 800, 450, 270, 435);
+
+        auto* item = new QLabel(LoadText(kItemText), this);
+        item->setObjectName(QStringLiteral("lblDspDatType%1").arg(row));
+        PlaceTwips(*item, 1440, band + kListTop - 300, 2400, 255);
+        ItemList(row).setParent(this);
+        PlaceTwips(ItemList(row), 1440, band + kListTop, 2400, 330);
+
+        auto* view = new DataPanelView(board_.Row(row), kListTop + 60, this);
+        view->setObjectName(QStringLiteral("picData%1").arg(row));
+        PlaceTwips(*view, kPanelLeft, band - 60 + (row == 0 ? 60 : 0), 5580, kRowPitch - (row == 0 ? 60 : 0));
+        panels_[static_cast<std::size_t>(row)] = view;
+        if (row > 0) {
+            auto* ribbon = new QFrame(this);
+            ribbon->setObjectName(QStringLiteral("SSRibbon1%1").arg(row));
+            ribbon->setFrameShape(QFrame::HLine);
+            ribbon->setFrameShadow(QFrame::Sunken);
+            PlaceTwips(*ribbon, 60, band - 30, 9480, 60);
+        }
+    }
+    CreateButtons(this);
+    PlaceTwips(HoldButton(), 2832, 5400, 1764, 516);
+    PlaceTwips(StartButton(), 4812, 5400, 1764, 516);
+    installEventFilter(this);
+    OpenRows();
+}
+
+frmMoniData::~frmMoniData()
+{
+    DisconnectControls();
+}
+
+void frmMoniData::ChangeStation(int station, int row)
+{
+    board_.Row(row).StationText = StationBox(row).text();
+    board_.ChangeRowStation(station, row, !Loading());
+    if (!Loading()) {
+        TickNow();
+    }
+}
+
+void frmMoniData::ItemChosen(int row, int index)
+{
+    board_.SelectItem(row, index);
+    TickNow();
+}
+
+void frmMoniData::StartRows()
+{
+    board_.StartRows();
+}
+
+void frmMoniData::Tick()
+{
+    board_.Tick();
+}
+
+void frmMoniData::Refresh()
+{
+    for (int row = 0; row < kRows; ++row) {
+        const DataRow& r = board_.Row(row);
+        ShowItems(row, r.Items, r.Selected);
+        if (!StationBox(row).hasFocus() && StationBox(row).text() != r.StationText) {
+            StationBox(row).setText(r.StationText);
+        }
+        panels_[static_cast<std::size_t>(row)]->update();
+    }
+}

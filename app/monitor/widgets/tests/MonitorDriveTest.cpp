@@ -1,0 +1,145 @@
+// Both monitoring windows against simulated drives through the drive link, paced at a
+// real baud rate: four rows and four meters running, input lamps from drivesim's
+// terminals, RUN lit by a running drive, a silent station's time-out in its own row
+// only, and ticks at the windows' intervals only while they run.
+#include "app/link/LinkSession.h"
+#include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class MonitorDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        drivesimArguments_ = {"--station", "0", "--station", "1", "--station", "2", "--baud", "19200"};
+        LinkDrive::SetUp();
+        UseTestMonitorItems();
+        Configure({0, 1, 2});
+        Open();
+        LinkSession().OnlineFlag = -1;
+    }
+    void TearDown() override
+    {
+        (void)SendRunCommand(2, 0);
+        LinkSession().OnlineFlag = 0;
+        LinkDrive::TearDown();
+    }
+
+    // Row or meter `row` on `station` showing `item`, as the user picks them.
+    static void Pick(MonitorFormBase& w, int row, const QString& station, const char* item)
+    {
+        w.StationBox(row).setText(station);
+        emit w.StationBox(row).editingFinished();
+        const int index = w.ItemList(row).findText(QString::fromLatin1(item));
+        ASSERT_GE(index, 0) << item;
+        w.ItemList(row).setCurrentIndex(index);
+        emit w.ItemList(row).activated(index);
+    }
+
+    // Lets the window's timer run for `ms`.
+    static void LetRun(int ms)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QTest::qWait(10);
+        }
+    }
+
+    BoxRecorder boxes;
+};
+
+TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
+{
+    ASSERT_EQ(drive_->Command("inputs 1 5").substr(0, 2), "ok");
+    ASSERT_EQ(SendRunCommand(2, 0x21), 0u);
+    frmMoniData w;
+    w.Activate();
+    Pick(w, 0, QStringLiteral("00"), "Output frequency");
+    Pick(w, 1, QStringLiteral("01"), "Input terminal");
+    Pick(w, 2, QStringLiteral("02"), "Output terminal");
+    Pick(w, 3, QStringLiteral("02"), "Output current");
+    w.PressStart();
+    LetRun(400);
+    DataBoard& board = w.Board();
+    EXPECT_EQ(board.Row(0).NowPanel, "0.00Hz ");
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
+    EXPECT_EQ(board.Row(1).InputColors[1], kLampOff);
+    EXPECT_EQ(board.Row(1).InputColors[2], kLampOn);
+    EXPECT_EQ(board.Row(2).OutputColors[0], kLampOn);  // RUN
+    EXPECT_TRUE(board.Row(3).NowPanel.endsWith("A ")) << board.Row(3).NowPanel.toStdString();
+    const int ticks = w.Ticks();
+    EXPECT_GT(ticks, 1);
+
+    ASSERT_EQ(drive_->Command("fault 0 noreply").substr(0, 2), "ok");
+    w.TickNow();
+    EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
+    EXPECT_TRUE(board.Row(3).NowPanel.endsWith("A ")) << board.Row(3).NowPanel.toStdString();
+}
+
+TEST_F(MonitorDrive, TicksKeepTheirIntervalAndStopWhenInactiveOrOffline)
+{
+    frmMoniData data;
+    frmMater meters;
+    for (MonitorFormBase* w : {static_cast<MonitorFormBase*>(&data), static_cast<MonitorFormBase*>(&meters)}) {
+        const int interval = w == &data ? 50 : 200;
+        w->Activate();
+        for (int row = 0; row < 4; ++row) {
+            Pick(*w, row, QStringLiteral("0%1").arg(row % 3), "Output frequency");
+        }
+        w->PressStart();
+        QElapsedTimer clock;
+        clock.start();
+        LetRun(interval * 5 + interval / 2);
+        const int ticks = w->Ticks();
+        EXPECT_GE(ticks, 2) << interval;
+        EXPECT_LE(ticks, static_cast<int>(clock.elapsed() / interval) + 1) << interval;
+        w->Deactivate();
+        LetRun(interval * 2);
+        EXPECT_EQ(w->Ticks(), ticks);
+        w->Activate();
+        LinkSession().OnlineFlag = 0;
+        LetRun(interval * 2);
+        EXPECT_EQ(w->Ticks(), ticks);
+        LinkSession().OnlineFlag = -1;
+        w->PressStart();
+        w->Deactivate();
+    }
+}
+
+TEST_F(MonitorDrive, MetersShowRunningValuesAndNeedles)
+{
+    ASSERT_EQ(SendRunCommand(2, 0x21), 0u);
+    frmMater w;
+    w.Activate();
+    Pick(w, 0, QStringLiteral("00"), "Output frequency");
+    Pick(w, 1, QStringLiteral("01"), "Output current");
+    Pick(w, 2, QStringLiteral("02"), "Output voltage");
+    Pick(w, 3, QStringLiteral("02"), "Output frequency");
+    w.PressStart();
+    LetRun(700);
+    MeterBoard& board = w.Board();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(board.At(i).Dial, DialState::Needles) << i;
+        EXPECT_FALSE(board.At(i).NowPanel.isEmpty()) << i;
+    }
+    EXPECT_EQ(board.At(0).NowPanel, "0.00Hz ");
+    EXPECT_EQ(board.At(0).Unit, "Hz");
+    ASSERT_EQ(drive_->Command("fault 1 noreply").substr(0, 2), "ok");
+    w.TickNow();
+    EXPECT_EQ(board.At(1).NowPanel, "TimeOut");
+    EXPECT_EQ(board.At(1).MaxPanel, "");
+    EXPECT_EQ(board.At(0).NowPanel, "0.00Hz ");
+}
+
+}  // namespace

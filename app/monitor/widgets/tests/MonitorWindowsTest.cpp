@@ -1,0 +1,208 @@
+// Both monitoring windows on the offscreen platform with a scripted drive: Stopped,
+// Running and Paused against Start, Stop, activation and deactivation, the command
+// state and Hold; ticks only while running and ONLINE; files with their failures
+// reported; the meter dial's drawing scale.
+#include "app/link/LinkSession.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+#include "app/monitor/widgets/MeterDial.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class MonitorWindowsTest : public MonitorFixture {
+protected:
+    void SetUp() override
+    {
+        MonitorFixture::SetUp();
+        std::string hari;
+        for (int k = 0; k < kHariPoints; ++k) {
+            hari += std::to_string(10 * k - 500) + ",500,0,0,0,0\r\n";
+        }
+        folder.Write("Hari.dat", hari);
+        LinkSession().OnlineFlag = -1;
+    }
+    void TearDown() override { LinkSession().OnlineFlag = 0; }
+
+    // Both windows, each with its own scripted drive.
+    std::vector<std::unique_ptr<MonitorFormBase>> Windows()
+    {
+        std::vector<std::unique_ptr<MonitorFormBase>> windows;
+        windows.push_back(std::make_unique<frmMoniData>(std::make_unique<ScriptedMonitorDrive>()));
+        windows.push_back(std::make_unique<frmMater>(std::make_unique<ScriptedMonitorDrive>()));
+        return windows;
+    }
+};
+
+struct Expect {
+    bool started;
+    bool ticking;
+    const char* caption;
+};
+
+void Check(const MonitorFormBase& w, const Expect& e, int interval, const char* step)
+{
+    SCOPED_TRACE(std::string(w.objectName().toStdString()) + ": " + step);
+    EXPECT_EQ(w.Started(), e.started);
+    EXPECT_EQ(w.Timer().isActive(), e.ticking);
+    EXPECT_EQ(w.Timer().interval(), e.ticking ? interval : 0);
+    EXPECT_EQ(w.StartButton().text(), QString::fromUtf8(e.caption));
+}
+
+TEST_F(MonitorWindowsTest, StateTableOfBothWindows)
+{
+    const Expect stopped{false, false, "St&art"};
+    const Expect running{true, true, "Stop(&A)"};
+    const Expect paused{true, false, "Stop(&A)"};
+    for (const auto& w : Windows()) {
+        const int interval = w->objectName() == "frmMoniData" ? 50 : 200;
+        Check(*w, stopped, interval, "opened");
+        w->Activate();
+        w->PressStart();
+        Check(*w, running, interval, "Start");
+        EXPECT_TRUE(w->HoldButton().isEnabled());
+        w->Deactivate();
+        Check(*w, paused, interval, "deactivated");
+        w->Activate();
+        Check(*w, running, interval, "activated ONLINE");
+        w->PressHold();
+        w->PressStart();
+        Check(*w, stopped, interval, "Stop");
+        EXPECT_FALSE(w->Held());
+        EXPECT_FALSE(w->HoldButton().isEnabled());
+        w->PressStart();
+        w->EnableStart(false);
+        Check(*w, stopped, interval, "EnableStart(false)");
+        EXPECT_FALSE(w->StartButton().isEnabled());
+        w->EnableStart(true);
+        w->PressStart();
+        w->Deactivate();
+        LinkSession().OnlineFlag = 0;
+        w->Activate();
+        Check(*w, stopped, interval, "activated OFFLINE");
+        EXPECT_FALSE(w->StartButton().isEnabled());
+        LinkSession().OnlineFlag = -1;
+    }
+}
+
+TEST_F(MonitorWindowsTest, HoldSetBeforeStartStaysSet)
+{
+    for (const auto& w : Windows()) {
+        w->Activate();
+        w->PressHold();
+        w->PressStart();
+        EXPECT_TRUE(w->Held());
+        EXPECT_EQ(w->HoldButton().text(), "On Hol&d");
+        w->PressHold();
+        EXPECT_FALSE(w->Held());
+        EXPECT_EQ(w->HoldButton().text(), "Hol&d");
+    }
+}
+
+TEST_F(MonitorWindowsTest, TicksOnlyWhileRunningAndOnline)
+{
+    for (const auto& w : Windows()) {
+        w->Activate();
+        w->TickNow();
+        EXPECT_EQ(w->Ticks(), 0);
+        w->PressStart();
+        w->TickNow();
+        EXPECT_EQ(w->Ticks(), 1);
+        LinkSession().OnlineFlag = 0;
+        w->TickNow();
+        EXPECT_EQ(w->Ticks(), 1);
+        LinkSession().OnlineFlag = -1;
+        w->Deactivate();
+        w->TickNow();
+        EXPECT_EQ(w->Ticks(), 1);
+    }
+}
+
+TEST_F(MonitorWindowsTest, NoConfiguredStationLeavesStartWithoutEffect)
+{
+    SystemData().StationTable = SystemHeader();
+    BuildConfiguredStationList();
+    for (const auto& w : Windows()) {
+        w->Activate();
+        EXPECT_EQ(w->StationBox(0).text(), "--");
+        EXPECT_FALSE(w->ItemList(0).isEnabled());
+        w->PressStart();
+        EXPECT_FALSE(w->Started());
+    }
+}
+
+TEST_F(MonitorWindowsTest, OneStationDisablesTheStationBoxes)
+{
+    SystemData().StationTable.Station[5] = StationInfo();
+    BuildConfiguredStationList();
+    for (const auto& w : Windows()) {
+        w->Activate();
+        EXPECT_FALSE(w->StationBox(1).isEnabled());
+        EXPECT_TRUE(w->ItemList(1).isEnabled());
+    }
+}
+
+TEST_F(MonitorWindowsTest, FailedSavesAndLoadsAreReported)
+{
+    for (const auto& w : Windows()) {
+        boxes.boxes.clear();
+        EXPECT_FALSE(w->SaveFile(folder.Path("no/such/folder/x.dat")));
+        EXPECT_FALSE(w->LoadFile(folder.Path("missing.dat")));
+        ASSERT_EQ(boxes.boxes.size(), 2u) << w->objectName().toStdString();
+        EXPECT_TRUE(w->SaveFile(folder.Path("x.dat")));
+        EXPECT_TRUE(w->LoadFile(folder.Path("x.dat")));
+        EXPECT_TRUE(w->windowTitle().endsWith(folder.Path("x.dat")));
+        EXPECT_EQ(boxes.boxes.size(), 2u);
+    }
+}
+
+TEST_F(MonitorWindowsTest, AShortNeedleTableIsReportedOnceWhenTheMetersOpen)
+{
+    folder.Write("Hari.dat", "1,2,0,0,0,0\r\n");
+    frmMater meters(std::make_unique<ScriptedMonitorDrive>());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    meters.Activate();
+    meters.PressStart();
+    meters.TickNow();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(MonitorWindowsTest, DialScaleHasYUpAndThePivotInTheMiddle)
+{
+    frmMater meters(std::make_unique<ScriptedMonitorDrive>());
+    const MeterDial& dial = meters.Dial(0);
+    const QTransform t = dial.DialToWidget();
+    EXPECT_EQ(t.map(QPointF(0, 0)), QPointF(dial.width() / 2.0, dial.height() / 2.0));
+    EXPECT_EQ(t.map(QPointF(-1000, 1000)), QPointF(0, 0));
+    EXPECT_EQ(t.map(QPointF(1000, -1000)), QPointF(dial.width(), dial.height()));
+}
+
+TEST_F(MonitorWindowsTest, FullScaleBoxTakesOnlyNumbersAboveZero)
+{
+    frmMater meters(std::make_unique<ScriptedMonitorDrive>());
+    meters.Activate();
+    const int index = meters.ItemList(0).findText(QStringLiteral("Output frequency"));
+    ASSERT_GT(index, 0);
+    meters.ItemList(0).setCurrentIndex(index);
+    emit meters.ItemList(0).activated(index);
+    QLineEdit& box = meters.FullScaleBox(0);
+    EXPECT_TRUE(box.isEnabled());
+    EXPECT_EQ(box.text(), "400");
+    box.setText(QStringLiteral("0"));
+    emit box.editingFinished();
+    EXPECT_EQ(box.text(), "400");
+    box.setText(QStringLiteral("7.5"));
+    emit box.editingFinished();
+    EXPECT_EQ(box.text(), "7.5");
+    EXPECT_EQ(meters.Board().FullScales().At(0, 0, index), 7.5f);
+}
+
+}  // namespace
