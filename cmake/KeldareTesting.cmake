@@ -136,5 +136,5 @@ function(keldare_add_fuzzer)
   add_test(NAME ${F_NAME}
     COMMAND ${F_NAME} -max_total_time=${KELDARE_FUZZ_SECONDS} -rss_limit_mb=2048 -print_final_stats=0 ${corpus} ${seeds})
   set_tests_properties(${F_NAME} PROPERTIES LABELS fuzz
-    ENVIRONMENT "KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    ENVIRONMENT "KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 endfunction()

@@ -1,6 +1,8 @@
 #include "app/paramfiles/ListFileFormat.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/StationRecords.h"
 #include "grid/GridModel.h"
 #include "modelfile/CommaItems.h"
@@ -106,6 +108,13 @@ ValueVectors ParamValueVectors(const StationData& data, int paramNo)
         v.Updated[1] = data.ExtraValues[i].Value[1];
     }
     return v;
+}
+
+const StationData* CurrentStationData()
+{
+    const int s = StationIndex();
+    const auto& params = SystemData().StationParams;
+    return s >= 0 && s < static_cast<int>(params.size()) ? &params[static_cast<std::size_t>(s)] : nullptr;
 }
 
 int RowNumber(const QString& text)

@@ -46,6 +46,9 @@ struct ValueVectors {
 // marks of FurtherNoValue elsewhere. A number the station lacks gives -1 for setting 1.
 [[nodiscard]] ValueVectors ParamValueVectors(const StationData& data, int paramNo);
 
+// The current station's data; null when the station is not configured.
+[[nodiscard]] const StationData* CurrentStationData();
+
 // The fields of the rows of a list grid as a list file holds them, row 0 the column
 // headers: old layout the six cell texts; new layout twenty fields, 5 to 20 from the
 // station's data (`data` null: the new-layout value fields stay empty).

@@ -5,6 +5,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/paramfiles/ListFileWriter.h"
+#include "app/paramfiles/XlsListFile.h"
 #include "modelfile/CommaItems.h"
 #include "platform/CodePage.h"
 
@@ -19,8 +20,6 @@ constexpr int kModelWidth = 16;
 constexpr int kDetectFields = 8;
 constexpr int kDetectField = 7;
 constexpr int kModelDiffers = 19;
-// "Feature not available" among the run-time error numbers.
-constexpr int kErrNotAvailable = 445;
 constexpr std::uint64_t kMaxFileBytes = 64ULL * 1024 * 1024;
 
 QStringList Fields(const QString& line)
@@ -155,8 +154,9 @@ ListFileRead ReadListFile(const QString& path, ListFileKind kind)
 {
     ListFileContents contents;
     if (kind == ListFileKind::Xls) {
-        ReportListFileError(kErrNotAvailable, path);
-        return {};
+        if (!ReadXlsListFile(path, contents)) {
+            return {};
+        }
     } else if (kind == ListFileKind::Prm || kind == ListFileKind::Text) {
         std::string bytes;
         if (const int error = ReadFileBytes(path, bytes, kMaxFileBytes); error != 0) {

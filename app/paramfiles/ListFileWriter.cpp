@@ -1,6 +1,5 @@
 #include "app/paramfiles/ListFileWriter.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
@@ -18,13 +17,6 @@
 namespace {
 
 constexpr int kUnexpectedError = 500;
-
-const StationData* CurrentStationData()
-{
-    const int s = StationIndex();
-    const auto& params = SystemData().StationParams;
-    return s >= 0 && s < static_cast<int>(params.size()) ? &params[static_cast<std::size_t>(s)] : nullptr;
-}
 
 QString Quoted(const QString& field)
 {

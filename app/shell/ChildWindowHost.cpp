@@ -9,6 +9,7 @@
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
 #include "app/paramfiles/ListFileWriter.h"
+#include "app/paramfiles/XlsListFile.h"
 #include "app/params/ListIdentity.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
@@ -57,7 +58,7 @@ int CurrentSeries()
     return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
 
-// A list window's files: its rows saved as a parameter or comma-separated file.
+// A list window's files: its rows saved as a parameter, comma-separated or spreadsheet file.
 class ListChildFiles : public ChildFiles {
 public:
     explicit ListChildFiles(ListWindow& list) : list_(list) {}
@@ -68,6 +69,8 @@ public:
             return SaveListFile(list_, path, oldFormat);
         case FileKind::ListCsv:
             return SaveListCsv(list_, path, oldFormat);
+        case FileKind::ListXls:
+            return ExportListXls(list_, path, oldFormat);
         default:
             return ChildFiles::SaveFile(kind, path, oldFormat);
         }
