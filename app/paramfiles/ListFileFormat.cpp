@@ -110,7 +110,7 @@ ValueVectors ParamValueVectors(const StationData& data, int paramNo)
     return v;
 }
 
-const StationData* CurrentStationData()
+const StationData* ListStationData()
 {
     const int s = StationIndex();
     const auto& params = SystemData().StationParams;

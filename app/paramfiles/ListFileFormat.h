@@ -47,7 +47,7 @@ struct ValueVectors {
 [[nodiscard]] ValueVectors ParamValueVectors(const StationData& data, int paramNo);
 
 // The current station's data; null when the station is not configured.
-[[nodiscard]] const StationData* CurrentStationData();
+[[nodiscard]] const StationData* ListStationData();
 
 // The fields of the rows of a list grid as a list file holds them, row 0 the column
 // headers: old layout the six cell texts; new layout twenty fields, 5 to 20 from the

@@ -63,7 +63,7 @@ std::string Encoded(const QString& text)
 QString Rows(const GridModel& grid, bool oldLayout, QString (*form)(const QString&))
 {
     QString text;
-    for (const QStringList& fields : ListFileRows(grid, CurrentStationData(), oldLayout, Settings().LanguageBase)) {
+    for (const QStringList& fields : ListFileRows(grid, ListStationData(), oldLayout, Settings().LanguageBase)) {
         text += Line(fields, form);
     }
     return text;

@@ -99,7 +99,7 @@ void SheetToList(const SheetCells& sheet, ListFileContents& contents)
 bool ExportListXls(ListWindow& window, const QString& path, int oldFormat)
 {
     SheetError error = SheetError::None;
-    if (WriteXlsFile(path, ListSheet(window.Grid(), CurrentStationData(), oldFormat == 1, SystemData().SavedFileTitle),
+    if (WriteXlsFile(path, ListSheet(window.Grid(), ListStationData(), oldFormat == 1, SystemData().SavedFileTitle),
                      error)) {
         return true;
     }
