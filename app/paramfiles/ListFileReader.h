@@ -4,23 +4,13 @@
 // short or is no list file is reported and changes nothing.
 #pragma once
 
-#include "app/core/StationRecords.h"
+#include "app/paramfiles/ListFileContents.h"
 #include "app/paramfiles/ListFileFormat.h"
 
 #include <QString>
 
 #include <optional>
 #include <string_view>
-
-// What a list file holds: its rows in Values and ExtraValues (same index), which
-// sides hold data (bit 1 present, bit 2 updated), the layout, and how many fields
-// or rows were left out because they held no number.
-struct ListFileContents {
-    StationData Record;
-    int FoundColumns = 0;
-    bool OldLayout = false;
-    int BadValues = 0;
-};
 
 // Why a file was refused.
 enum class ListFileError {
@@ -33,9 +23,6 @@ enum class ListFileError {
 // `model` after trimming) or of a comma-separated file.
 [[nodiscard]] ListFileError ParseListText(const QString& text, bool withHeader, const QString& model,
                                           ListFileContents& contents);
-
-// Stores one data row given as its twenty fields (blank ones empty) into the contents.
-void StoreListRow(const QStringList& fields, ListFileContents& contents);
 
 struct ListFileRead {
     bool Read = false;

@@ -7,7 +7,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/paramfiles/ListFileFormat.h"
-#include "app/paramfiles/ListFileReader.h"
+#include "app/paramfiles/ListFileContents.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/params/ListWindow.h"
 #include "grid/GridModel.h"

@@ -12,20 +12,12 @@
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
-#include <gsf/gsf-utils.h>
 
 #include <memory>
-#include <mutex>
 
 namespace {
 
 constexpr gsf_off_t kMaxStream = 64LL * 1024 * 1024;
-
-void InitGsf()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { gsf_init(); });
-}
 
 struct Unref {
     void operator()(gpointer p) const
@@ -47,7 +39,6 @@ std::string XlsFileBytes(const SheetCells& sheet, SheetError& error)
         error = SheetError::TooLarge;
         return {};
     }
-    InitGsf();
     GsfPtr<GsfOutput> memory(gsf_output_memory_new());
     GsfPtr<GsfOutfile> ole(gsf_outfile_msole_new(memory.get()));
     if (!ole) {
@@ -71,7 +62,6 @@ std::string XlsFileBytes(const SheetCells& sheet, SheetError& error)
 
 bool ReadXlsBytes(std::string_view bytes, SheetCells& sheet, SheetError& error)
 {
-    InitGsf();
     GsfPtr<GsfInput> input(gsf_input_memory_new(reinterpret_cast<const guint8*>(bytes.data()),
                                                 static_cast<gsf_off_t>(bytes.size()), FALSE));
     GError* gerror = nullptr;

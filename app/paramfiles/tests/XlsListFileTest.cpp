@@ -1,6 +1,7 @@
 // The spreadsheet kind of the list files: the sheet of each layout with its texts and
 // row colours, read back like the text kinds, the list left as it was, a one-row new
 // sheet, and the external readers and writers of workbooks where they are installed.
+#include "app/paramfiles/FileColumnCopy.h"
 #include "app/paramfiles/ListFileReader.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/paramfiles/XlsListFile.h"
@@ -94,6 +95,23 @@ TEST_F(XlsListFileTest, EachLayoutReadsBackLikeTheTextFile)
             }
         }
     }
+}
+
+TEST_F(XlsListFileTest, SavedThenCopiedIntoTheSameStationGivesTheSameCells)
+{
+    const SheetCells first = Read(Export("round.xls", 0));
+    for (ParamValue& v : model.Data().Values) {
+        v.Updated = -1.0f;
+    }
+    model.Data().ProgramUpdated[0] = ProgramStep{};
+    ExtraArray(902)[1] = -1.0f;
+    Fill();
+    const ListFileRead read = ReadListFile(QString::fromStdString(dir.File("round.xls")), ListFileKind::Xls);
+    ASSERT_TRUE(read.Read);
+    ASSERT_TRUE(CopyFileColumn(window, 0, SystemData().FileParams.at(0), 1, read.OldLayout == 1).Copied);
+    Fill();
+    const SheetCells second = Read(Export("round.xls", 0));
+    EXPECT_EQ(second.Rows, first.Rows);
 }
 
 TEST_F(XlsListFileTest, OneRowNewSheetStaysNew)
