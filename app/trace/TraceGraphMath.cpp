@@ -33,7 +33,8 @@ std::int32_t LeftEdgeTime(const TraceAxis& axis)
     if (axis.AxisDiv == 0.0f) {
         return 0;
     }
-    const double t = std::nearbyint(axis.TimeStart - static_cast<double>(axis.LeftMargin) / axis.AxisDiv * axis.TimeDiv);
+    const double t =
+        std::nearbyint(axis.TimeStart - static_cast<double>(axis.LeftMargin) / axis.AxisDiv * axis.TimeDiv);
     return t < 0.0 ? 0 : static_cast<std::int32_t>(t);
 }
 

@@ -47,8 +47,8 @@ TEST(TraceGraphMathTest, TheLeftEdgeTimeRoundsToEvenAndStopsAtZero)
         TraceAxis axis;
         std::int32_t t0;
     } cases[] = {
-        {{600.0f, 1000.0f, 100, 10}, 94},  {{600.0f, 1000.0f, 0, 10}, 0},   {{500.0f, 1000.0f, 100, 5}, 98},
-        {{600.0f, 1200.0f, 100, 5}, 98},   {{300.0f, 1200.0f, 100, 2}, 100}, {{600.0f, 0.0f, 100, 10}, 0},
+        {{600.0f, 1000.0f, 100, 10}, 94}, {{600.0f, 1000.0f, 0, 10}, 0},    {{500.0f, 1000.0f, 100, 5}, 98},
+        {{600.0f, 1200.0f, 100, 5}, 98},  {{300.0f, 1200.0f, 100, 2}, 100}, {{600.0f, 0.0f, 100, 10}, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LeftEdgeTime(c.axis), c.t0) << c.axis.TimeStart << " " << c.axis.LeftMargin;
@@ -79,7 +79,7 @@ TEST(TraceGraphMathTest, TerminalLevelsAndRows)
         float word;
         int mask;
         bool high;
-    } cases[] = {{4, 4, true}, {3, 4, false}, {7, 4, true}, {0, 4, false}, {1, 3, false},
+    } cases[] = {{4, 4, true}, {3, 4, false}, {7, 4, true},  {0, 4, false},         {1, 3, false},
                  {2, 3, true}, {3, 3, true},  {5, 0, false}, {32768, 0x4000, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(TerminalLevelHigh(c.word, c.mask), c.high) << c.word << " & " << c.mask;
@@ -106,11 +106,11 @@ TEST(TraceGraphMathTest, ReadoutsStayBesideTheCursorAndInsideTheHeight)
         double x, y;
         ReadoutPlace place;
     } cases[] = {
-        {1000, 1000, {1030, 900}},  // right of the line, centred on the value
-        {3500, 1000, {2970, 900}},  // would cross the right edge: left of the line
-        {1000, 50, {1030, 0}},      // above the top
-        {1000, 1990, {1030, 1890}}, // centre still inside
-        {1000, 2100, {1030, 1800}}, // centre below the bottom
+        {1000, 1000, {1030, 900}},   // right of the line, centred on the value
+        {3500, 1000, {2970, 900}},   // would cross the right edge: left of the line
+        {1000, 50, {1030, 0}},       // above the top
+        {1000, 1990, {1030, 1890}},  // centre still inside
+        {1000, 2100, {1030, 1800}},  // centre below the bottom
     };
     for (const auto& c : cases) {
         const ReadoutPlace p = PlaceReadout(c.x, c.y, 500, 200, 4000, 2000, 15);
