@@ -265,7 +265,8 @@ std::optional<std::string> WriteTraceFileBytes(const TraceInfo& info, int trigge
     for (const TraceValueRow& row : rows) {
         std::string text = Quoted("D");
         for (float cell : row) {
-            text += "," + number(cell);
+            text += ',';
+            text += number(cell);
         }
         line(text);
     }

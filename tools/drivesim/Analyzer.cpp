@@ -115,8 +115,10 @@ std::string Analyzer::Describe() const
                        std::to_string(torque_) + " stroke " + std::to_string(stroke_) + " axis " +
                        std::to_string(axis_) + " filter " + std::to_string(filter_) + " stops " +
                        std::to_string(stops_) + " last " + last_ + " ending " + EndingName(ending);
-    if (ending == Ending::Error)
-        text += " " + std::to_string(endingError);
+    if (ending == Ending::Error) {
+        text += ' ';
+        text += std::to_string(endingError);
+    }
     return text;
 }
 
