@@ -147,7 +147,8 @@ TEST_P(ShippedDataTest, TraceParametersHaveTheirRolesAndRanges)
                 EXPECT_EQ(record->Ranges[i].Min, want.ranges[i].first) << pr;
                 EXPECT_EQ(record->Ranges[i].Max, want.ranges[i].second) << pr;
             }
-            EXPECT_FALSE(record->Name.ends_with(" " + std::to_string(pr))) << pr << " has only a generic name";
+            EXPECT_FALSE(record->Name.ends_with(std::string(" ").append(std::to_string(pr))))
+                << pr << " has only a generic name";
         }
     }
 }
