@@ -42,6 +42,7 @@ QString ErrorDescription(int number)
         {kErrBadFileLength, "Bad record length"},
         {kErrInputPastEnd, "Input past end of file"},
         {kErrPathFileAccess, "Path/File access error"},
+        {kErrInvalidPropertyValue, "Invalid property value"},
     };
     for (const auto& [n, text] : kDescriptions) {
         if (n == number) {

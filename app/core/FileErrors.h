@@ -15,6 +15,7 @@ inline constexpr int kErrBadFileLength = 59;
 inline constexpr int kErrFileNotFound = 53;
 inline constexpr int kErrInputPastEnd = 62;
 inline constexpr int kErrPathFileAccess = 75;
+inline constexpr int kErrInvalidPropertyValue = 380;
 
 // The standard description of an error number ("Application-defined or
 // object-defined error" for a number without one).
