@@ -4,10 +4,12 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/frmAutoTune.h"
 #include "app/diagnosis/testrun/frmTestDrive.h"
 #include "app/link/LinkSession.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
+#include "app/link/PollingService.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/paramfiles/XlsListFile.h"
 #include "app/params/ListIdentity.h"
@@ -21,6 +23,7 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/SystemWindowLink.h"
 #include "app/shell/TestRunWindowLink.h"
+#include "app/shell/AutoTuneWindowLink.h"
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
@@ -43,6 +46,7 @@ constexpr int kBasicSettings2Kind = 6;
 constexpr int kTestRunKind = 14;
 constexpr int kDataDisplayKind = 7;
 constexpr int kMeterKind = 8;
+constexpr int kAutoTuneKind = 15;
 
 QString KindTitle(int kind)
 {
@@ -151,6 +155,13 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
+    } else if (kind == kAutoTuneKind) {
+        AutoTuneHooks hooks;
+        hooks.EnablePolling = [](bool enable) { EnablePolling(enable); };
+        auto* window = new frmAutoTune(std::make_shared<DriveTestRunLink>(), std::move(hooks));
+        child->Widget = window;
+        child->Adapter = std::make_unique<AutoTuneWindowLink>(*window);
+        child->Commands = child->Adapter.get();
     } else {
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;

@@ -7,6 +7,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/diagnosis/testrun/DrivePictures.h"
+#include "app/diagnosis/testrun/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/link/ResultCodes.h"
@@ -20,8 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -367,26 +366,8 @@ void frmTestDrive::FocusChanged(QWidget* old, QWidget* now)
 void frmTestDrive::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
-    if (hooked_ || area == nullptr) {
-        return;
-    }
-    hooked_ = true;
-    connect(area, &QMdiArea::subWindowActivated, this, [this, sub](QMdiSubWindow* now) {
-        if (now == sub) {
-            if (!active_) {
-                active_ = true;
-                Activated();
-            }
-        } else if (active_) {
-            active_ = false;
-            Deactivated();
-        }
-    });
-    if (area->activeSubWindow() == sub) {
-        active_ = true;
-        Activated();
+    if (!hooked_) {
+        hooked_ = WatchMdiActivation(*this, [this](bool active) { active ? Activated() : Deactivated(); });
     }
 }
 

@@ -63,7 +63,6 @@ private:
     std::shared_ptr<TestRunLink> link_;
     std::shared_ptr<TestDriveJog> jog_;
     bool hooked_ = false;
-    bool active_ = false;
     int frame_ = 0;
 
     QLineEdit* txt_TstDrv_Seteiti_ = nullptr;

@@ -1,0 +1,43 @@
+// The stop of a run the PC started on a station (a tuning): recorded in the
+// program's registry of drives started from the PC until the drive takes a stop, so
+// OFFLINE and the end of the program stop it too. A stop the drive does not take is
+// reported once (the communication error and that the motor may still run) and sent
+// again by a timer of its own until taken.
+#pragma once
+
+#include "app/diagnosis/testrun/TestRunLink.h"
+
+#include <memory>
+
+class QTimer;
+
+class RunStop : public std::enable_shared_from_this<RunStop> {
+public:
+    static constexpr int kRetryInterval = 500;
+
+    // Records the run of `station`, whose run command the drive took.
+    [[nodiscard]] static std::shared_ptr<RunStop> Start(std::shared_ptr<TestRunLink> link, int station);
+    ~RunStop();
+    RunStop(const RunStop&) = delete;
+    RunStop& operator=(const RunStop&) = delete;
+
+    // Sends the stop (also after one was taken); a failure is reported once and retried.
+    std::uint32_t Send();
+    // True until the drive took a stop.
+    [[nodiscard]] bool Outstanding() const { return id_ != 0; }
+    [[nodiscard]] bool RetryActive() const;
+
+private:
+    RunStop(std::shared_ptr<TestRunLink> link, int station);
+    std::uint32_t SendStop(bool report);
+
+    std::shared_ptr<TestRunLink> link_;
+    int station_;
+    int id_ = 0;
+    bool reported_ = false;
+    QTimer* retry_ = nullptr;
+};
+
+// The report of a stop the drive did not take: the communication error, then that
+// the motor of the station may still run.
+void ReportFailedStop(int station, std::uint32_t result);

@@ -1,0 +1,53 @@
+// The progress box of a running offline auto-tuning as a state machine over status
+// ticks: the stage panels, the Pr.96 panel, the box's text and button, and how the
+// tuning ends. Every stop goes through the run's checked stop.
+#pragma once
+
+#include "app/diagnosis/testrun/RunStop.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class TuneProgress {
+public:
+    enum class Stage { Hidden, Green, Red };
+
+    TuneProgress(std::shared_ptr<TestRunLink> link, int station, std::shared_ptr<RunStop> stop);
+
+    // One status tick (every 500 ms while the box is open).
+    void Tick();
+    // The box's button: Stop, or Fin. once the tuning finished.
+    void Button();
+    // The box closes (every way): the stop once more.
+    void Close();
+
+    [[nodiscard]] const std::array<Stage, 3>& Stages() const { return stages_; }
+    [[nodiscard]] const QString& Pr96Text() const { return pr96_; }
+    // 0 none, 4111 the motor may rotate, 4112 finished.
+    [[nodiscard]] int LabelText() const { return label_; }
+    [[nodiscard]] bool Finished() const { return finished_; }
+    [[nodiscard]] bool Animating() const { return animating_; }
+    // The box is to close (an ending status, or the button).
+    [[nodiscard]] bool Closing() const { return closing_; }
+    // The ending status whose message is shown after the box closed (8, 9, 91, 92, 93), else 0.
+    [[nodiscard]] int EndStatus() const { return endStatus_; }
+    // Shows the message of the ending status.
+    void ShowEndMessage() const;
+
+private:
+    void Store(std::int16_t status);
+
+    std::shared_ptr<TestRunLink> link_;
+    int station_;
+    std::shared_ptr<RunStop> stop_;
+    std::array<Stage, 3> stages_{Stage::Hidden, Stage::Hidden, Stage::Hidden};
+    int stage_ = 0;
+    QString pr96_;
+    int label_ = 0;
+    bool finished_ = false;
+    bool animating_ = true;
+    bool closing_ = false;
+    int endStatus_ = 0;
+};

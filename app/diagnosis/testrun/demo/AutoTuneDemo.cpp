@@ -1,0 +1,95 @@
+// Takes pictures of the auto-tuning window with its stage panels and of the progress
+// box in stage 2, on a sample VQ-L3 station whose tuning parameters are set, without
+// the main window or a drive:
+//   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/Settings.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/frmAutoTune.h"
+#include "app/diagnosis/testrun/frmAutoTuning.h"
+#include "app/link/DriveRuns.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/StationParamAccess.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <cstdio>
+
+namespace {
+
+// A drive in the second stage of its tuning.
+class DemoLink : public TestRunLink {
+public:
+    bool Online() override { return true; }
+    bool Excluded(int) override { return false; }
+    int RunState(int) override { return 1; }
+    std::uint32_t SendRunCommand(int, int) override { return 0; }
+    std::uint32_t ReadFrequency(int, FrequencyReading&) override { return 0; }
+    std::uint32_t WriteFrequency(int, float) override { return 0; }
+    std::uint32_t ReadE2Rom(int, const QString&, QString&) override { return 0; }
+    std::uint32_t ReadMonitor(int, int, MonitorReading&) override { return 0; }
+    std::uint32_t ReadAutoTuneStatus(int, std::int16_t& status) override
+    {
+        status = 2;
+        return 0;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png\n");
+        return 2;
+    }
+    const bool ja = QString::fromUtf8(argv[2]) == QStringLiteral("ja");
+    Settings().ProgramDir = QString::fromUtf8(argv[1]);
+    Settings().ProgramDirOverride = Settings().ProgramDir;
+    Settings().LanguageBase = ja ? kLanguageJapanese : kLanguageEnglish;
+    Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+    BuildConstantTables();
+    ListModelFiles();
+    LoadModelTable();
+    const int m = FindModel(QStringLiteral("VQ-L320"));
+    if (m == 99) {
+        std::fprintf(stderr, "no model VQ-L320\n");
+        return 1;
+    }
+    StationInfo& entry = SystemData().StationTable.Station[0];
+    entry.ModelName.Assign(QStringLiteral("VQ-L320"));
+    entry.Capacity = 0.75f;
+    entry.ParamCount = static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(m)].Paramater);
+    BuildConfiguredStationList();
+    SystemData().CurrentStation = 0;
+    LoadModelDefinitions();
+    BuildStationParamData(SystemData().ConfiguredCount);
+    const float values[][2] = {{9, 3.2f}, {71, 3}, {80, 0.75f}, {81, 4}, {83, 200}, {84, 60}, {96, 1}};
+    for (const auto& v : values) {
+        (void)SetStationParam(0, static_cast<int>(v[0]), v[1]);
+    }
+
+    frmAutoTune window(std::make_shared<DemoLink>(), AutoTuneHooks{});
+    window.resize(820, 560);
+    window.TuneActivate();
+    window.Check();
+    window.show();
+    window.Start(0);
+    frmAutoTuning* box = window.ProgressBox();
+    if (box == nullptr) {
+        std::fprintf(stderr, "the tuning did not start\n");
+        return 1;
+    }
+    box->TickNow();
+    bool saved = window.grab().save(QString::fromUtf8(argv[3]));
+    saved = box->grab().save(QString::fromUtf8(argv[4])) && saved;
+    box->reject();
+    (void)DriveRuns().StopAll();
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+// The offline auto-tuning window: the motor data the tuning needs, the readiness test
+// and its report, the Check, FWD and REV buttons, the three stage panels the progress
+// box colours, and the Stop action of a typed key while Pr.96 asks for a rotating
+// tuning. The rules live in TuneRules, the progress in TuneProgress.
+#pragma once
+
+#include "app/diagnosis/testrun/RunStop.h"
+#include "app/diagnosis/testrun/TuneProgress.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class frmAutoTuning;
+
+// What the window asks of the main window.
+struct AutoTuneHooks {
+    // The tuning parameter dialog, modally; empty: Check only tests readiness.
+    std::function<void()> ShowParameterDialog;
+    std::function<void(bool)> EnablePolling;
+    std::function<void(bool)> EnableStationSelector;
+};
+
+class frmAutoTune : public QWidget {
+    Q_OBJECT
+public:
+    frmAutoTune(std::shared_ptr<TestRunLink> link, AutoTuneHooks hooks, QWidget* parent = nullptr);
+    ~frmAutoTune() override;
+
+    // The main window's calls.
+    void DispParameter();
+    void SetInverterType();
+    void TuneActivate();
+    void SetDriveButton(bool check, bool drive, bool stop);
+
+    // For tests.
+    [[nodiscard]] QPushButton* CheckButton() const { return cmdKakunin_; }
+    [[nodiscard]] QPushButton* DriveButton(int index) const { return cmdDrive_[index]; }
+    [[nodiscard]] QString PanelText(int index) const;
+    [[nodiscard]] QLabel* StagePanel(int index) const { return gauges_[index]; }
+    [[nodiscard]] frmAutoTuning* ProgressBox() const { return box_; }
+    [[nodiscard]] bool RotatesNoteShown() const;
+    void Check();
+    void Start(int index);
+    void StopAction();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowStages(const TuneProgress& progress);
+    void ProgressClosed();
+    void OnAnimationTick();
+    [[nodiscard]] int Station() const;
+    [[nodiscard]] int Series() const;
+
+    std::shared_ptr<TestRunLink> link_;
+    AutoTuneHooks hooks_;
+    std::shared_ptr<RunStop> run_;
+    std::unique_ptr<TuneProgress> progress_;
+    frmAutoTuning* box_ = nullptr;
+    bool keyStop_ = false;
+    bool justStarted_ = false;
+    bool hooked_ = false;
+    int frame_ = 0;
+    int direction_ = 0;
+
+    QPushButton* cmdKakunin_ = nullptr;
+    QPushButton* cmdDrive_[2] = {};
+    QLabel* panels_[3] = {};
+    QLabel* gauges_[3] = {};
+    QLabel* rotates_ = nullptr;
+    QLabel* invType_ = nullptr;
+    QLabel* imgInv_ = nullptr;
+    QLabel* imgMotor_ = nullptr;
+    QTimer* animation_ = nullptr;
+};

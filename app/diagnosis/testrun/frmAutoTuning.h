@@ -1,0 +1,39 @@
+// The progress box of a running offline auto-tuning: reads the tuning status every
+// 500 ms through TuneProgress, shows it through its owner, and closes at the end of
+// the tuning or by its button (Stop, later Fin.), Esc or the close box, each of which
+// stops the drive.
+#pragma once
+
+#include "app/diagnosis/testrun/TuneProgress.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class frmAutoTuning : public QDialog {
+    Q_OBJECT
+public:
+    // `shown` is told after every change, so the auto-tuning window shows the stages.
+    frmAutoTuning(TuneProgress& progress, std::function<void()> shown, QWidget* parent = nullptr);
+
+    [[nodiscard]] QPushButton* StopButton() const { return cmdStop_; }
+    [[nodiscard]] QTimer* StatusTimer() const { return timer_; }
+    void TickNow() { OnTick(); }
+
+    void done(int result) override;
+
+private:
+    void OnTick();
+    void Refresh();
+
+    TuneProgress& progress_;
+    std::function<void()> shown_;
+    QLabel* label1_ = nullptr;
+    QPushButton* cmdStop_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool closed_ = false;
+};

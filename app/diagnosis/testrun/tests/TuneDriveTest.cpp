@@ -1,0 +1,111 @@
+// The tuning progress against a simulated VQ-L3 station: Pr.96 = 1 and a forward
+// run go through the stages to 3 and wait for Fin.; an error ending, Stop, and a
+// station that stops answering in stage 2.
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/TuneProgress.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/testsupport/LinkDrive.h"
+
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+class TuneDrive : public LinkDrive {
+protected:
+    TuneDrive() { drivesimArguments_ = {"--station", "0:VQ-L3-0.75K"}; }
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        Open();
+        link = std::make_shared<DriveTestRunLink>();
+    }
+    void TearDown() override
+    {
+        (void)DriveRuns().StopAll();
+        LinkDrive::TearDown();
+    }
+    void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+    std::string Status() { return drive_->CommandWithOutput("status 0"); }
+
+    // Pr.96 = 1 and a forward run: a tuning and its progress box.
+    std::unique_ptr<TuneProgress> StartTuning()
+    {
+        Ok("set 0 96 1");
+        EXPECT_EQ(link->SendRunCommand(0, kRunForward), 0u);
+        return std::make_unique<TuneProgress>(link, 0, RunStop::Start(link, 0));
+    }
+    // Ticks every 100 ms until `done` or 5 s.
+    static bool TickUntil(TuneProgress& progress, const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 50 && !done(); ++i) {
+            progress.Tick();
+            QTest::qWait(100);
+        }
+        return done();
+    }
+
+    BoxRecorder boxes;
+    std::shared_ptr<DriveTestRunLink> link;
+};
+
+using S = TuneProgress::Stage;
+
+TEST_F(TuneDrive, StagesTurnGreenAndTheFinishedTuningWaitsForFin)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Finished(); }));
+    EXPECT_EQ(progress->Stages(), (std::array<S, 3>{S::Green, S::Green, S::Green}));
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("3"));
+    EXPECT_FALSE(progress->Closing());
+    progress->Button();
+    progress->Close();
+    EXPECT_NE(Status().find("command stop"), std::string::npos);
+    EXPECT_NE(Status().find("tuning 3"), std::string::npos) << Status();
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TuneDrive, AnErrorEndingStopsTheDriveAndIsReported)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    Ok("tuneend 0 91");
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Closing(); }));
+    EXPECT_EQ(progress->EndStatus(), 91);
+    EXPECT_EQ(progress->Stages()[0], S::Red);
+    EXPECT_NE(Status().find("command stop"), std::string::npos);
+    progress->Close();
+    progress->ShowEndMessage();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("91:")));
+}
+
+TEST_F(TuneDrive, StopEndsTheTuning)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    progress->Button();
+    progress->Close();
+    EXPECT_NE(Status().find("command stop"), std::string::npos);
+    EXPECT_NE(Status().find("tuning 8"), std::string::npos) << Status();
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("8"));
+}
+
+TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->LabelText() == 4111; }));
+    Ok("fault 0 noreply");
+    progress->Tick();
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
+    EXPECT_FALSE(progress->Closing());
+    Ok("fault 0 none");
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Finished(); }));
+    progress->Button();
+    progress->Close();
+    EXPECT_NE(Status().find("command stop"), std::string::npos);
+}
+
+}  // namespace

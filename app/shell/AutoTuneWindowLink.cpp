@@ -1,0 +1,13 @@
+#include "app/shell/AutoTuneWindowLink.h"
+
+#include "app/diagnosis/testrun/frmAutoTune.h"
+
+void AutoTuneWindowLink::SetTuneButtons(bool check, bool drive, bool stop)
+{
+    window_.SetDriveButton(check, drive, stop);
+}
+
+void AutoTuneWindowLink::TuneActivate()
+{
+    window_.TuneActivate();
+}
