@@ -66,6 +66,7 @@ void GridModel::SetMaxRows(int rows)
         }
     }
     heights_.resize(static_cast<std::size_t>(rows), 0.0);
+    rowHidden_.resize(static_cast<std::size_t>(rows), false);
     if (redraw_) {
         rows > old ? endInsertRows() : endRemoveRows();
     }
@@ -288,6 +289,20 @@ void GridModel::SetColumnHidden(int col, bool hidden)
 bool GridModel::ColumnHidden(int col) const
 {
     return col >= 1 && col <= MaxCols() && hidden_[static_cast<std::size_t>(col - 1)];
+}
+
+void GridModel::SetRowHidden(int row, bool hidden)
+{
+    if (row < 1 || row > MaxRows() || rowHidden_[static_cast<std::size_t>(row - 1)] == hidden) {
+        return;
+    }
+    rowHidden_[static_cast<std::size_t>(row - 1)] = hidden;
+    emit RowHiddenChanged(row);
+}
+
+bool GridModel::RowHidden(int row) const
+{
+    return row >= 1 && row <= MaxRows() && rowHidden_[static_cast<std::size_t>(row - 1)];
 }
 
 void GridModel::SetFrozenCols(int count)

@@ -74,6 +74,9 @@ public:
     // Hidden columns stay in the model; views do not show them.
     void SetColumnHidden(int col, bool hidden);
     [[nodiscard]] bool ColumnHidden(int col) const;
+    // Hidden rows likewise: kept in the model, neither shown nor printed.
+    void SetRowHidden(int row, bool hidden);
+    [[nodiscard]] bool RowHidden(int row) const;
     // The first `count` columns stay in view when the grid scrolls sideways.
     void SetFrozenCols(int count);
     [[nodiscard]] int FrozenCols() const { return frozenCols_; }
@@ -130,6 +133,7 @@ signals:
     void RowHeightChanged(int row);
     void ColumnWidthChanged(int col);
     void ColumnHiddenChanged(int col);
+    void RowHiddenChanged(int row);
     void FrozenColsChanged(int count);
     void LookChanged();
     // Redraw switched on after a gathered change: the view shows everything again.
@@ -150,6 +154,7 @@ private:
     EntryCheck entryCheck_;
     int frozenCols_ = 0;
     std::vector<double> heights_;
+    std::vector<bool> rowHidden_;
     GridLook look_;
     QFont font_;
     double dpi_ = 96.0;

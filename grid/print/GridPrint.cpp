@@ -50,6 +50,9 @@ Plan MakePlan(const GridModel& model, const GridPrintSettings& settings, const Q
         }
     }
     for (int row = std::max(settings.FirstRow, 1); row <= lastRow; ++row) {
+        if (model.RowHidden(row)) {
+            continue;
+        }
         plan.Rows.push_back(row);
         const double own = model.RowHeight(row);
         plan.Input.RowHeights.push_back(own > 0 ? own : line + 2 * kCellMarginTwips);

@@ -196,6 +196,19 @@ TEST_F(GridModelTest, CheckBoxAndListCellsHiddenColumnsAndEntryChecks)
     EXPECT_EQ(hidden.count(), 1);
     grid.SetFrozenCols(5);
     EXPECT_EQ(grid.FrozenCols(), 3);
+
+    QSignalSpy hiddenRows(&grid, &GridModel::RowHiddenChanged);
+    grid.SetRowHidden(2, true);
+    grid.SetRowHidden(2, true);
+    grid.SetRowHidden(0, true);
+    grid.SetRowHidden(99, true);
+    EXPECT_TRUE(grid.RowHidden(2));
+    EXPECT_FALSE(grid.RowHidden(0));
+    EXPECT_FALSE(grid.RowHidden(99));
+    EXPECT_EQ(hiddenRows.count(), 1);
+    grid.SetMaxRows(1);
+    grid.SetMaxRows(3);
+    EXPECT_FALSE(grid.RowHidden(2)) << "a row added again starts shown";
 }
 
 }  // namespace

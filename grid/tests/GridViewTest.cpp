@@ -232,4 +232,25 @@ TEST_F(GridViewTest, CheckBoxesListsHiddenAndFrozenColumns)
     EXPECT_EQ(frozen->verticalScrollBar()->value(), 9);
 }
 
+TEST_F(GridViewTest, HiddenRowsAreNotShownAndTheArrowsStepOverThem)
+{
+    model.SetRowHidden(3, true);
+    model.SetRowHidden(4, true);
+    EXPECT_TRUE(view->isRowHidden(2));
+    EXPECT_TRUE(view->isRowHidden(3));
+    model.SetActiveCell(2, 2);
+    view->setFocus();
+    QTest::keyClick(view.get(), Qt::Key_Down);
+    EXPECT_EQ(model.ActiveRow(), 5);
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    EXPECT_EQ(model.ActiveRow(), 2);
+    model.SetRowHidden(1, true);
+    QSignalSpy advance(view.get(), &GridView::Advance);
+    QTest::keyClick(view.get(), Qt::Key_Up);
+    EXPECT_EQ(model.ActiveRow(), 2) << "only hidden rows above: the cell stays";
+    EXPECT_EQ(advance.count(), 1);
+    model.SetRowHidden(3, false);
+    EXPECT_FALSE(view->isRowHidden(2));
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ GridView::GridView(GridModel& model, QWidget* parent)
     connect(&model_, &GridModel::LookChanged, this, &GridView::ApplyLook);
     connect(&model_, &GridModel::ColumnWidthChanged, this, &GridView::ApplyWidth);
     connect(&model_, &GridModel::ColumnHiddenChanged, this, &GridView::ApplyHidden);
+    connect(&model_, &GridModel::RowHiddenChanged, this, &GridView::ApplyRowHidden);
     connect(&model_, &GridModel::FrozenColsChanged, frozen_, &FrozenColumns::SetCount);
     connect(&model_, &GridModel::RowHeightChanged, this, &GridView::ApplyHeight);
     connect(&model_, &GridModel::ActiveCellChanged, this, &GridView::ApplyActive);
@@ -61,6 +62,7 @@ GridView::GridView(GridModel& model, QWidget* parent)
     connect(&model_, &GridModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
         for (int r = first + 1; r <= last + 1; ++r) {
             ApplyHeight(r);
+            ApplyRowHidden(r);
         }
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -103,6 +105,7 @@ void GridView::ApplyAll()
     frozen_->SetCount(model_.FrozenCols());
     for (int r = 1; r <= model_.MaxRows(); ++r) {
         ApplyHeight(r);
+        ApplyRowHidden(r);
     }
     ApplyActive();
     ApplySelection();
@@ -143,6 +146,11 @@ void GridView::ApplyHeight(int row)
     if (twips > 0) {
         setRowHeight(row - 1, TwipsToPixels(twips, model_.Dpi()));
     }
+}
+
+void GridView::ApplyRowHidden(int row)
+{
+    setRowHidden(row - 1, model_.RowHidden(row));
 }
 
 void GridView::ApplyActive()
@@ -228,8 +236,12 @@ QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modi
     if (!step || !current.isValid()) {
         return QTableView::moveCursor(action, modifiers);
     }
-    const CursorTarget target =
+    CursorTarget target =
         StepCursor(current.column() + 1, current.row() + 1, model_.MaxCols(), model_.MaxRows(), *step);
+    // Hidden rows are stepped over as if they were not there.
+    while (!target.PastLast && !target.PastFirst && model_.RowHidden(target.Row)) {
+        target = StepCursor(target.Col, target.Row, model_.MaxCols(), model_.MaxRows(), *step);
+    }
     if (target.PastLast || target.PastFirst) {
         emit Advance(target.PastLast);
         return current;

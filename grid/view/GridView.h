@@ -68,6 +68,7 @@ private:
     void ApplySelection();
     void ApplyTopRow();
     void ApplyHidden(int col);
+    void ApplyRowHidden(int row);
 
     GridModel& model_;
     GridDelegate* delegate_;

@@ -102,6 +102,19 @@ TEST_F(GridPrintTest, PaperWidthsAndHiddenColumnsOnlyInThePrintout)
     EXPECT_EQ(model.ColumnWidth(1), 1000);
 }
 
+TEST_F(GridPrintTest, HiddenRowsAreNotPrinted)
+{
+    for (int r = 2; r <= 200; ++r) {
+        model.SetRowHidden(r, r != 7);
+    }
+    const std::vector<PdfPage> pages = Print();
+    ASSERT_EQ(pages.size(), 1U);
+    EXPECT_NE(pages[0].Find(QStringLiteral("name1")), nullptr);
+    EXPECT_NE(pages[0].Find(QStringLiteral("name7")), nullptr);
+    EXPECT_EQ(pages[0].Find(QStringLiteral("name2")), nullptr);
+    EXPECT_EQ(pages[0].Find(QStringLiteral("name8")), nullptr);
+}
+
 TEST_F(GridPrintTest, ShadedHeadersAndCellColours)
 {
     model.SetMaxRows(3);
