@@ -1,6 +1,6 @@
 // The drive commands on a grid row's station and the terminal labels, against
 // simulated drives through both servers.
-#include "app/shell/DriveRowHelpers.h"
+#include "app/diagnosis/DriveRowHelpers.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"

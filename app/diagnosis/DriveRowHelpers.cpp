@@ -1,4 +1,4 @@
-#include "app/shell/DriveRowHelpers.h"
+#include "app/diagnosis/DriveRowHelpers.h"
 
 #include "app/core/MessageCatalogue.h"
 #include "app/link/ConfigurationProcedures.h"

@@ -1,0 +1,155 @@
+#include "app/diagnosis/HealthCheck.h"
+
+#include "app/core/MonitorLookups.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/ConfiguredStationNumbers.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+#include "app/params/StationParamAccess.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kHealthMask = 1;
+constexpr int kAnyUse = 255;
+constexpr int kCurrentParam = 56;
+constexpr int kVoltageParam = 83;
+
+float ParamOr(int station, int paramNo, float fallback)
+{
+    float present = -1;
+    return GetStationParam(station, paramNo, present) && present != -1.0f ? present : fallback;
+}
+
+}  // namespace
+
+std::vector<MonitorItem> BuildHealthItems()
+{
+    const std::vector<MonitorItem>& table = References().MonitorItems;
+    std::vector<MonitorItem> items;
+    for (std::size_t i = 0; i < table.size() && items.size() < kMaxHealthItems; ++i) {
+        const int itemNo = table[i].ItemNo;
+        if (i > 0 && table[i - 1].ItemNo == itemNo) {
+            continue;
+        }
+        const int mask = GetMonitorItemMask(itemNo, 0);
+        if (mask == -1 || (mask & kHealthMask) == 0) {
+            continue;
+        }
+        const int row = FindMonitorItem(itemNo, kAnyUse, 0);
+        if (row >= 0) {
+            items.push_back(table[static_cast<std::size_t>(row)]);
+        }
+    }
+    return items;
+}
+
+HealthRefTable SetupReferences()
+{
+    HealthRefTable refs;
+    for (const int station : ConfiguredStationNumbers()) {
+        HealthRefs& r = refs[static_cast<std::size_t>(station)];
+        const int voltage = GetStationVCapacity(station);
+        r.Current = ParamOr(station, kCurrentParam, GetStationICapacity(station));
+        r.Voltage = ParamOr(station, kVoltageParam, static_cast<float>(voltage));
+        r.DoubleVoltage = static_cast<float>(static_cast<std::int16_t>(2 * voltage));
+    }
+    return refs;
+}
+
+HealthCell FormatHealthCell(int item, const MonitorReading& reading, const HealthRefs& refs)
+{
+    HealthCell cell;
+    cell.Absolute = reading.text + reading.unitText;
+    if (item >= kRatedItems) {
+        cell.Percent = cell.Absolute;
+        return cell;
+    }
+    const float reference = item == 0 ? refs.Current : item == 1 ? refs.Voltage : refs.DoubleVoltage;
+    if (reference == 0.0f) {
+        cell.Percent = QStringLiteral("----");
+        return cell;
+    }
+    const double p = reading.text.trimmed().toDouble() / reference * 100.0;
+    // The colour follows the percentage as it is shown.
+    const double shown = std::round(p * 100.0) / 100.0;
+    cell.Percent = QString::number(p, 'f', 2) + QStringLiteral("%");
+    cell.Colour = shown <= 80.0 ? HealthColour::White : shown <= 100.0 ? HealthColour::Yellow : HealthColour::Red;
+    return cell;
+}
+
+HealthSampler::HealthSampler(std::vector<MonitorItem> items, const HealthRefTable& refs)
+    : items_(std::move(items)), refs_(refs), next_(FirstConfiguredStation())
+{
+}
+
+std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& link, int station, bool online,
+                                                              bool excluded)
+{
+    std::vector<HealthCellUpdate> updates;
+    if (station < 0 || station >= kStationCount) {
+        return updates;
+    }
+    auto& row = cells_[static_cast<std::size_t>(station)];
+    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
+        if (!online) {
+            break;
+        }
+        HealthCell& cell = row[static_cast<std::size_t>(i)];
+        if (excluded) {
+            updates.push_back({i, CommErrMsg(kResultNotOpen), HealthColour::White});
+            continue;
+        }
+        if (held_) {
+            if (i < kRatedItems) {
+                updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
+            }
+            continue;
+        }
+        MonitorReading reading;
+        if (link.ReadMonitor(station, items_[static_cast<std::size_t>(i)].MonitorCode, reading) != kResultOk) {
+            cell = HealthCell();
+            updates.push_back({i, QString(), HealthColour::White});
+            continue;
+        }
+        cell = FormatHealthCell(i, reading, refs_[static_cast<std::size_t>(station)]);
+        updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
+    }
+    return updates;
+}
+
+std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool online,
+                                                  const std::function<bool(int)>& excluded)
+{
+    if (next_ < 0) {
+        return {};
+    }
+    sampled_ = next_;
+    std::vector<HealthCellUpdate> updates = UpdateStationRow(link, next_, online, excluded(next_));
+    next_ = NextConfiguredStation(next_);
+    return updates;
+}
+
+int NextConfiguredStation(int station)
+{
+    const std::vector<int> stations = ConfiguredStationNumbers();
+    if (stations.empty()) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        if (stations[i] == station) {
+            return stations[(i + 1) % stations.size()];
+        }
+    }
+    return stations.front();
+}
+
+int FirstConfiguredStation()
+{
+    const std::vector<int> stations = ConfiguredStationNumbers();
+    return stations.empty() ? -1 : stations.front();
+}

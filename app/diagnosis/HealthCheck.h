@@ -1,0 +1,89 @@
+// The health check as plain code: the monitor items it shows, each station's
+// percentage references from the PC copy of its parameters, the texts and colours
+// of a sampled cell, and the sampling round over the configured stations with its
+// hold and absolute/percent display.
+#pragma once
+
+#include "app/core/ReferenceRows.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DiagnosisLink;
+struct MonitorReading;
+
+inline constexpr int kMaxHealthItems = 9;
+inline constexpr int kRatedItems = 3;
+
+// The health-check items of the monitor-item table, in its order, at most nine.
+[[nodiscard]] std::vector<MonitorItem> BuildHealthItems();
+
+// The references of the first three items: current, voltage and double voltage.
+struct HealthRefs {
+    float Current = -1;
+    float Voltage = -1;
+    float DoubleVoltage = -1;
+};
+using HealthRefTable = std::array<HealthRefs, 32>;
+// For every configured station: Pr.56 or the rated current of its capacity, Pr.83
+// or the model's voltage x 100, and twice that voltage.
+[[nodiscard]] HealthRefTable SetupReferences();
+
+enum class HealthColour { White, Yellow, Red };
+
+struct HealthCell {
+    QString Absolute;
+    QString Percent;
+    HealthColour Colour = HealthColour::White;
+};
+// A read value of item `item`: the text and unit, and for the first three items the
+// percentage of the reference ("----" for a reference of 0) and its colour.
+[[nodiscard]] HealthCell FormatHealthCell(int item, const MonitorReading& reading, const HealthRefs& refs);
+
+// What a cell of the grid becomes.
+struct HealthCellUpdate {
+    int Item = 0;
+    QString Text;
+    HealthColour Colour = HealthColour::White;
+};
+
+class HealthSampler {
+public:
+    HealthSampler(std::vector<MonitorItem> items, const HealthRefTable& refs);
+
+    [[nodiscard]] const std::vector<MonitorItem>& Items() const { return items_; }
+    [[nodiscard]] bool ShowAbsolute() const { return showAbsolute_; }
+    [[nodiscard]] bool Held() const { return held_; }
+    // -1 when no station is configured: the timer then samples nothing.
+    [[nodiscard]] int NextStation() const { return next_; }
+
+    // The cells of a station's row after sampling it (`online`, `excluded` from the
+    // polling); cells left alone are not listed.
+    [[nodiscard]] std::vector<HealthCellUpdate> UpdateStationRow(DiagnosisLink& link, int station, bool online,
+                                                                 bool excluded);
+    // One timer tick: the next station's row, then the station after it in turn.
+    // Returns the cells of the station it sampled (`Sampled`).
+    [[nodiscard]] std::vector<HealthCellUpdate> Tick(DiagnosisLink& link, bool online,
+                                                     const std::function<bool(int)>& excluded);
+    [[nodiscard]] int Sampled() const { return sampled_; }
+    void ToggleDisplay() { showAbsolute_ = !showAbsolute_; }
+    void ToggleHold() { held_ = !held_; }
+
+private:
+    std::vector<MonitorItem> items_;
+    HealthRefTable refs_;
+    std::array<std::array<HealthCell, kMaxHealthItems>, 32> cells_{};
+    bool showAbsolute_ = true;
+    bool held_ = false;
+    int next_ = -1;
+    int sampled_ = -1;
+};
+
+// The configured station after `station`, wrapping to the first; -1 with none.
+[[nodiscard]] int NextConfiguredStation(int station);
+// The first configured station; -1 with none.
+[[nodiscard]] int FirstConfiguredStation();

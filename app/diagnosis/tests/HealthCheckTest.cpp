@@ -1,0 +1,134 @@
+// The health check: its items from the monitor-item table, the percentages and their
+// colours, the round over the configured stations, hold, the display toggle, an
+// excluded station and OFFLINE.
+#include "app/diagnosis/HealthCheck.h"
+#include "app/diagnosis/testsupport/DiagnosisFixture.h"
+#include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
+#include "app/link/ResultCodes.h"
+
+namespace {
+
+MonitorItem Item(int no, int mask, int code, int model = 0)
+{
+    MonitorItem item;
+    item.ItemNo = static_cast<std::int16_t>(no);
+    item.Name = QStringLiteral("Item %1").arg(no);
+    item.Unit = QStringLiteral("A");
+    item.UseMask = static_cast<std::uint8_t>(mask);
+    item.MonitorCode = static_cast<std::int16_t>(code);
+    item.ModelKey = static_cast<std::int16_t>(model);
+    return item;
+}
+
+MonitorReading Reading(const QString& text, const QString& unit = QStringLiteral("A"))
+{
+    MonitorReading r;
+    r.text = text;
+    r.unitText = unit;
+    r.value = text.toFloat();
+    return r;
+}
+
+class HealthCheckTest : public DiagnosisFixture {
+protected:
+    HealthRefTable refs{};
+    ScriptedDiagnosisLink link;
+};
+
+TEST_F(HealthCheckTest, ItemsAreTheMarkedOnesInTableOrderAtMostNine)
+{
+    auto& table = References().MonitorItems;
+    table = {Item(2, 1, 1538), Item(2, 1, 1538, 37), Item(3, 255, 1539), Item(4, 6, 1541)};
+    for (int n = 5; n <= 16; ++n) {
+        table.push_back(Item(n, 1, 1536 + n));
+    }
+    const std::vector<MonitorItem> items = BuildHealthItems();
+    ASSERT_EQ(items.size(), 9u);
+    EXPECT_EQ(items[0].ItemNo, 2);
+    EXPECT_EQ(items[1].ItemNo, 3);
+    EXPECT_EQ(items[2].ItemNo, 5) << "item 4 is not a health-check item";
+    EXPECT_EQ(items[8].ItemNo, 11);
+    table.clear();
+    EXPECT_TRUE(BuildHealthItems().empty());
+}
+
+TEST_F(HealthCheckTest, PercentagesAndColours)
+{
+    const HealthRefs r{2.5f, 200.0f, 0.0f};
+    struct Case {
+        int item;
+        QString text;
+        QString percent;
+        HealthColour colour;
+    };
+    const std::vector<Case> cases = {
+        {0, QStringLiteral("2.00"), QStringLiteral("80.00%"), HealthColour::White},
+        {0, QStringLiteral("2.50"), QStringLiteral("100.00%"), HealthColour::Yellow},
+        {1, QStringLiteral("200.02"), QStringLiteral("100.01%"), HealthColour::Red},
+        {1, QStringLiteral("160.02"), QStringLiteral("80.01%"), HealthColour::Yellow},
+        {2, QStringLiteral("300"), QStringLiteral("----"), HealthColour::White},
+        {3, QStringLiteral("300"), QStringLiteral("300A"), HealthColour::White},
+    };
+    for (const Case& c : cases) {
+        const HealthCell cell = FormatHealthCell(c.item, Reading(c.text), r);
+        EXPECT_EQ(cell.Absolute, c.text + QStringLiteral("A"));
+        EXPECT_EQ(cell.Percent, c.percent) << c.text.toStdString();
+        EXPECT_EQ(cell.Colour, c.colour) << c.text.toStdString();
+    }
+}
+
+TEST_F(HealthCheckTest, TheRoundVisitsEachConfiguredStationInTurn)
+{
+    const auto never = [](int) { return false; };
+    Configure({4});
+    HealthSampler one({Item(2, 1, 1538)}, refs);
+    for (int tick = 0; tick < 3; ++tick) {
+        (void)one.Tick(link, true, never);
+        EXPECT_EQ(one.Sampled(), 4);
+    }
+    Configure({1, 4, 9});
+    HealthSampler three({Item(2, 1, 1538)}, refs);
+    std::vector<int> sampled;
+    link.reads.clear();
+    for (int tick = 0; tick < 4; ++tick) {
+        (void)three.Tick(link, true, never);
+        sampled.push_back(three.Sampled());
+    }
+    EXPECT_EQ(sampled, (std::vector<int>{1, 4, 9, 1}));
+    EXPECT_EQ(link.reads.front(), "monitor 1 1538");
+    Configure({});
+    HealthSampler none({Item(2, 1, 1538)}, refs);
+    EXPECT_EQ(none.NextStation(), -1);
+    EXPECT_TRUE(none.Tick(link, true, never).empty());
+}
+
+TEST_F(HealthCheckTest, HoldToggleExcludedAndOffline)
+{
+    Configure({0});
+    refs[0] = {10.0f, 200.0f, 400.0f};
+    link.monitors[1538] = Reading(QStringLiteral("9.00"));
+    link.monitors[1539] = Reading(QStringLiteral("100"), QStringLiteral("V"));
+    HealthSampler sampler({Item(2, 1, 1538), Item(3, 1, 1539), Item(8, 1, 1544), Item(9, 1, 1545)}, refs);
+    link.failures["monitor 0 1545"] = kResultTimeout;
+    std::vector<HealthCellUpdate> cells = sampler.UpdateStationRow(link, 0, true, false);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[0].Text, QStringLiteral("9.00A"));
+    EXPECT_EQ(cells[3].Text, QString()) << "a failed read empties the cell";
+
+    sampler.ToggleDisplay();
+    sampler.ToggleHold();
+    link.reads.clear();
+    cells = sampler.UpdateStationRow(link, 0, true, false);
+    EXPECT_TRUE(link.reads.empty()) << "held: nothing is read";
+    ASSERT_EQ(cells.size(), 3u) << "only the rated items are redrawn";
+    EXPECT_EQ(cells[0].Text, QStringLiteral("90.00%"));
+    EXPECT_EQ(cells[0].Colour, HealthColour::Yellow);
+    EXPECT_EQ(cells[1].Text, QStringLiteral("50.00%"));
+
+    cells = sampler.UpdateStationRow(link, 0, true, true);
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[2].Text, QStringLiteral("No Node"));
+    EXPECT_TRUE(sampler.UpdateStationRow(link, 0, false, false).empty());
+}
+
+}  // namespace
