@@ -29,6 +29,9 @@ public:
     // System settings: File > Open read a system file; the grids, the New and Confirmed
     // buttons and the focus follow it.
     virtual void SystemFileLoaded() {}
+    // The window became the active child (after its command state), or another child did.
+    virtual void Activated() {}
+    virtual void Deactivated() {}
 };
 
 // Makes the calls `calls` asks for, in the order the command state sets them.

@@ -18,6 +18,7 @@
 #include "app/shell/ChildCommands.h"
 #include "app/shell/ChildFiles.h"
 #include "app/shell/CommandState.h"
+#include "app/shell/DiagnosisWindowLink.h"
 #include "app/shell/MonitorWindowLink.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
@@ -28,6 +29,10 @@
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/TagNumbers.h"
+#include "app/diagnosis/frmAlmRireki.h"
+#include "app/diagnosis/frmArarmOff.h"
+#include "app/diagnosis/frmArarmOn.h"
+#include "app/diagnosis/frmStatsChk.h"
 #include "app/views/ListForms.h"
 #include "app/views/frmAutoSet1.h"
 #include "app/views/frmAutoSet2.h"
@@ -47,6 +52,36 @@ constexpr int kTestRunKind = 14;
 constexpr int kDataDisplayKind = 7;
 constexpr int kMeterKind = 8;
 constexpr int kAutoTuneKind = 15;
+
+constexpr int kAlarmHistoryKind = 10;
+constexpr int kHealthCheckKind = 11;
+constexpr int kAlarmDiagnosisKind = 12;
+constexpr int kSymptomKind = 13;
+
+// The alarm and diagnosis window of a kind 10 to 13, or null.
+template <typename Form>
+QWidget* DiagnosisForm(DiagnosisWindowLink& link)
+{
+    auto* form = new Form(link.Hooks());
+    link.Attach(*form);
+    return form;
+}
+
+QWidget* CreateDiagnosisWindow(int kind, DiagnosisWindowLink& link)
+{
+    switch (kind) {
+    case kAlarmHistoryKind:
+        return DiagnosisForm<frmAlmRireki>(link);
+    case kHealthCheckKind:
+        return DiagnosisForm<frmStatsChk>(link);
+    case kAlarmDiagnosisKind:
+        return DiagnosisForm<frmArarmOn>(link);
+    case kSymptomKind:
+        return DiagnosisForm<frmArarmOff>(link);
+    default:
+        return nullptr;
+    }
+}
 
 QString KindTitle(int kind)
 {
@@ -162,6 +197,12 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Adapter = std::make_unique<AutoTuneWindowLink>(*window);
         child->Commands = child->Adapter.get();
+    } else if (kind >= kAlarmHistoryKind && kind <= kSymptomKind) {
+        auto link = std::make_unique<DiagnosisWindowLink>(*area_.window());
+        child->Widget = CreateDiagnosisWindow(kind, *link);
+        child->Commands = link.get();
+        child->Files = link.get();
+        child->Adapter = std::move(link);
     } else {
         auto* placeholder = new frmPlaceholder(kind);
         child->Widget = placeholder;
@@ -395,6 +436,7 @@ void ChildWindowHost::Activated(QMdiSubWindow* sub)
         child->Widget->setWindowTitle(KindTitle(child->Kind) + QLatin1Char(' ') + SystemData().CurrentSystemFile);
     }
     UpdateCommandState(*child);
+    child->Commands->Activated();
 }
 
 ActivationState ChildWindowHost::ChildActivated(int kind, bool closing)
@@ -408,6 +450,7 @@ ActivationState ChildWindowHost::ChildActivated(int kind, bool closing)
 
 void ChildWindowHost::Deactivated(const Child& child)
 {
+    child.Commands->Deactivated();
     if (child.Kind >= 1 && child.Kind <= 4) {
         controls_.HideStrips(true, true);
     } else if (child.Kind == 6) {

@@ -1,37 +1,48 @@
 #include "app/shell/MainPollingHost.h"
 
-#include "app/core/MessageBox.h"
-#include "app/core/StringTable.h"
-#include "app/link/OperationProcedures.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/frmAlarmGo.h"
+#include "app/shell/ChildWindowHost.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kYesNo = 4;
-constexpr int kExclamation = 48;
-constexpr int kYes = 6;
-constexpr int kNodeText = 8;
+constexpr int kAlarmDiagnosisKind = 12;
 
 }  // namespace
 
 bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
 {
-    std::int16_t code = 0;
-    QString shown =
-        LoadText(kNodeText) + QStringLiteral(":") + QString::number(station).rightJustified(2, QLatin1Char('0'));
-    if (ReadAlarmHistory(station, 1, 0, &code) == 0) {
-        statusText = QStringLiteral("(") + QString::number(code, 16).toUpper() + QStringLiteral(")");
-        shown += QStringLiteral("  ") + statusText;
-    }
-    return DisplayMsgbox(shown, kYesNo + kExclamation) == kYes;
+    DriveDiagnosisLink link;
+    const bool active = children_ != nullptr && children_->ActiveKind() == kAlarmDiagnosisKind;
+    return ::DispAlarmForm(station, statusText, active, link,
+                           QApplication::activeWindow());
 }
 
 void MainPollingHost::OpenAlarmWindow()
 {
+    if (children_ == nullptr) {
+        return;
+    }
+    if (children_->ActiveKind() != kAlarmDiagnosisKind) {
+        // A dialog in front of the main window goes first.
+        QWidget* front = QApplication::activeModalWidget();
+        if (front != nullptr && front != label_.window()) {
+            front->close();
+        }
+    }
+    if (QWidget* open = children_->WindowOf(kAlarmDiagnosisKind)) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
+            delete sub;
+        }
+    }
+    children_->Open(kAlarmDiagnosisKind);
 }
 
 void MainPollingHost::SetModeCaption(const QString& caption)

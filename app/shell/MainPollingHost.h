@@ -1,16 +1,22 @@
 // The main window's side of the cyclic status polling: its mode label, its
 // error-check timer (which ticks only while enabled with an interval above 0, as
-// an interval of 0 holds it) and the alarm box raised when a polled station reports an alarm.
+// an interval of 0 holds it), the alarm pop-up raised when a polled station reports an
+// alarm, and the alarm diagnosis window opened afresh when the user accepts it.
 #pragma once
 
 #include "app/link/DrivePollingHost.h"
 
+class ChildWindowHost;
 class QLabel;
 class QTimer;
 
 class MainPollingHost : public DrivePollingHost {
 public:
-    MainPollingHost(QLabel& modeLabel, QTimer& timer) : label_(modeLabel), timer_(timer) {}
+    // Without `children` (tests of the timer) no alarm window is ever open or opened.
+    MainPollingHost(QLabel& modeLabel, QTimer& timer, ChildWindowHost* children = nullptr)
+        : label_(modeLabel), timer_(timer), children_(children)
+    {
+    }
 
     bool DispAlarmForm(int station, QString& statusText) override;
     void OpenAlarmWindow() override;
@@ -24,5 +30,6 @@ public:
 private:
     QLabel& label_;
     QTimer& timer_;
+    ChildWindowHost* children_;
     bool armed_ = false;
 };

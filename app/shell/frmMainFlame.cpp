@@ -135,7 +135,7 @@ void frmMainFlame::Load()
             poller->PollTick();
         }
     });
-    auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_);
+    auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_, host_.get());
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
     SetHelpOpener([this](const QString& helpFile, long context) { ShowHelp(this, helpFile, context); });

@@ -1,0 +1,32 @@
+// The alarm and diagnosis windows' link to the main window: the main window's calls
+// (command state, activation, the alarm history file) forwarded to the window, and
+// the main window's shortcut keys for the window.
+#pragma once
+
+#include "app/diagnosis/DiagnosisWindow.h"
+#include "app/shell/ChildCommands.h"
+#include "app/shell/ChildFiles.h"
+
+class QWidget;
+
+class DiagnosisWindowLink : public ChildCommands, public ChildFiles {
+public:
+    explicit DiagnosisWindowLink(QWidget& frame) : frame_(frame) {}
+
+    void Attach(DiagnosisWindow& window) { window_ = &window; }
+    // What the window gets of the main window.
+    [[nodiscard]] DiagnosisHooks Hooks();
+
+    // ChildCommands
+    void SetButton(bool online) override { window_->SetButton(online); }
+    void ModeChange() override { window_->ModeChange(); }
+    void Activated() override { window_->Activated(); }
+    void Deactivated() override { window_->Deactivated(); }
+    // ChildFiles: the alarm history file; any other kind is reported as not handled.
+    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
+    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
+
+private:
+    QWidget& frame_;
+    DiagnosisWindow* window_ = nullptr;
+};
