@@ -28,6 +28,8 @@ ACCESSORS = {
     # program state records
     "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
     "MessageBoxes", "CurrentError", "DriveRuns", "Shell", "SystemConfig", "TraceState",
+    # the alarm history, kept while its window is closed
+    "AlarmHistoryState",
     # the editor's language; the main window's busy window and its cursors
     "HeldLanguageBase", "Busy", "ReadyCursor", "BusyWindowCursor",
     # seams installed by a higher layer

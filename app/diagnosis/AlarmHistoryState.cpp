@@ -1,21 +1,12 @@
 #include "app/diagnosis/AlarmHistoryState.h"
 
-namespace {
-
-AlarmHistoryRecord& Record()
+AlarmHistoryRecord& AlarmHistoryState()
 {
     static AlarmHistoryRecord record;
     return record;
 }
 
-}  // namespace
-
-AlarmHistoryRecord& AlarmHistoryState()
-{
-    return Record();
-}
-
 void ResetAlarmHistoryState()
 {
-    Record() = AlarmHistoryRecord();
+    AlarmHistoryState() = AlarmHistoryRecord();
 }
