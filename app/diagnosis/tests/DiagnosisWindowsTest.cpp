@@ -8,6 +8,7 @@
 #include "app/diagnosis/frmAlmRireki.h"
 #include "app/diagnosis/frmArarmOff.h"
 #include "app/diagnosis/frmArarmOn.h"
+#include "app/diagnosis/frmErrKalte1.h"
 #include "app/diagnosis/frmErrKalte2.h"
 #include "app/diagnosis/frmErrKalte6.h"
 #include "app/diagnosis/frmErrKalte13.h"
@@ -24,7 +25,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -273,6 +276,27 @@ TEST_F(DiagnosisWindows, HealthCheckSamplesHoldsAndToggles)
     EXPECT_TRUE(link->reads.empty());
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("----")) << "no model: a reference of 0";
     EXPECT_EQ(window.DisplayButton().text(), QStringLiteral("% &Value"));
+}
+
+TEST_F(DiagnosisWindows, ChartOneRefusesAnEntryThatIsNoNumber)
+{
+    frmArarmOff window({}, Link());
+    window.SetChartRunner([](QDialog&) {});
+    window.ChooseSymptom(1);
+    auto chart = window.CreateChart(1);
+    auto* one = dynamic_cast<frmErrKalte1*>(chart.get());
+    ASSERT_NE(one, nullptr);
+    one->Entry().setText(QString());
+    one->Confirm();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("The input data is wrong."));
+    EXPECT_TRUE(link->reads.empty());
+    one->Entry().setText(QStringLiteral("0"));
+    one->Confirm();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_FALSE(link->reads.empty()) << "any number runs the diagnosis";
+    QTest::keyClicks(&one->Entry(), QStringLiteral("a-1"));
+    EXPECT_EQ(one->Entry().text(), QStringLiteral("01")) << "the key filter drops what is no digit";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ public:
 
     OperationModeReading mode;
     std::map<int, MonitorReading> monitors;  // by monitor code; others read as the code
+    std::map<std::pair<int, int>, MonitorReading> stationMonitors;  // (station, code), before `monitors`
     std::int32_t inputs = 0;
     std::int32_t outputs = 0;
     std::int32_t a1 = 0;
@@ -46,8 +47,11 @@ public:
         if (const std::uint32_t r = Read("monitor " + N(station) + " " + N(code))) {
             return r;
         }
+        const auto own = stationMonitors.find({station, code});
         const auto it = monitors.find(code);
-        if (it != monitors.end()) {
+        if (own != stationMonitors.end()) {
+            reading = own->second;
+        } else if (it != monitors.end()) {
             reading = it->second;
         } else {
             reading.text = QString::number(code);

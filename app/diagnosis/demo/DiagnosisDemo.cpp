@@ -1,0 +1,141 @@
+// Pictures of the alarm and diagnosis windows over a scripted drive, without the
+// main window:
+//   diagnosis_demo OUT_DIR PROGRAM_DIR [ja|en]
+// (PROGRAM_DIR holds the shipped model files, which give the health references)
+// writes history.png (stations 03 and 05), popup-offer.png, popup-inform.png,
+// chart2.png (lamps lit), sheet6.png and health.png (three colours).
+#include "app/core/ConfiguredStations.h"
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/ModelFiles.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/Settings.h"
+#include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/ChartContext.h"
+#include "app/diagnosis/frmAlarmGo.h"
+#include "app/diagnosis/frmAlmRireki.h"
+#include "app/diagnosis/frmErrKalte2.h"
+#include "app/diagnosis/frmErrKalte6.h"
+#include "app/diagnosis/frmStatsChk.h"
+#include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
+#include "app/link/LinkSession.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <array>
+
+#include <cstdio>
+
+namespace {
+
+std::unique_ptr<ScriptedDiagnosisLink> Drive()
+{
+    auto link = std::make_unique<ScriptedDiagnosisLink>();
+    link->codes[{3, 1}] = 0x10;
+    link->codes[{3, 2}] = 0x31;
+    link->codes[{5, 1}] = 0x31;
+    link->valueText = QStringLiteral("1234");
+    link->inputs = 0x1 | 0x40 | 0x200;
+    link->outputs = 0x3;
+    link->a1 = 0x9;
+    link->mode.mode = 0;
+    link->mode.statusLow = 1;
+    link->mode.runState = 1;
+    link->monitors[1538] = {4.1f, QStringLiteral("4.10"), QStringLiteral("A"), 2};
+    link->monitors[1539] = {200.0f, QStringLiteral("200.0"), QStringLiteral("V"), 1};
+    link->monitors[1544] = {320.0f, QStringLiteral("320.0"), QStringLiteral("V"), 1};
+    return link;
+}
+
+void Save(QWidget& widget, const QString& path)
+{
+    widget.show();
+    QApplication::processEvents();
+    if (!widget.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: diagnosis_demo OUT_DIR PROGRAM_DIR [ja|en]\n");
+        return 2;
+    }
+    const QDir out(QString::fromUtf8(argv[1]));
+    const bool ja = argc > 3 && QString::fromUtf8(argv[3]) == QStringLiteral("ja");
+    Settings().ProgramDir = QString::fromUtf8(argv[2]);
+    Settings().ProgramDirOverride = Settings().ProgramDir;
+    Settings().LanguageBase = ja ? kLanguageJapanese : kLanguageEnglish;
+    Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+    BuildConstantTables();
+    ListModelFiles();
+    LoadModelTable();
+    References().AlarmTable = {
+        {0x10, 1, QStringLiteral("E.OC1"), ja ? QStringLiteral("加速中過電流遮断") : QStringLiteral("Overcurrent trip during acceleration"),
+         ja ? QStringLiteral("加速中に出力電流が制限を超えました。") : QStringLiteral("The output current exceeded the limit during acceleration.")},
+        {0x31, 1, QStringLiteral("E.THM"), ja ? QStringLiteral("モータ過負荷遮断") : QStringLiteral("Motor overload trip"),
+         ja ? QStringLiteral("モータの電子サーマルが動作しました。") : QStringLiteral("The electronic thermal relay of the motor operated.")},
+    };
+    References().TroubleA1 = {{1.0f, ja ? QStringLiteral("加速時間が負荷に対して短すぎます。") : QStringLiteral("The acceleration time is too short for the load.")},
+                              {8.0f, ja ? QStringLiteral("負荷が重すぎます。機械を確認してください。") : QStringLiteral("The load is too heavy, check the machine.")}};
+    References().MonitorItems = {
+        {2, ja ? QStringLiteral("出力電流") : QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+        {3, ja ? QStringLiteral("出力電圧") : QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+        {7, ja ? QStringLiteral("コンバータ出力電圧") : QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    for (const int n : {3, 5, 6}) {
+        StationInfo& info = SystemData().StationTable.Station[static_cast<std::size_t>(n)];
+        info.ModelName.Assign(QStringLiteral("VQ-M440"));
+        info.Capacity = 2.2f;
+    }
+    BuildConfiguredStationList();
+    LinkSession().OnlineFlag = -1;
+
+    frmAlmRireki history({}, Drive());
+    history.resize(900, 520);
+    history.SelectCell(2, 4);
+    Save(history, out.filePath(QStringLiteral("history.png")));
+
+    ScriptedDiagnosisLink link = *Drive();
+    frmAlarmGo offer(3, false, link);
+    Save(offer, out.filePath(QStringLiteral("popup-offer.png")));
+    frmAlarmGo inform(3, true, link);
+    Save(inform, out.filePath(QStringLiteral("popup-inform.png")));
+
+    const QString title = QStringLiteral("NO.2") + LoadText(3002);
+    frmErrKalte2 chart(ChartContext{title, 2, 3, 247, &link});
+    chart.Confirm();
+    Save(chart, out.filePath(QStringLiteral("chart2.png")));
+
+    frmErrKalte6 sheet(ChartContext{QStringLiteral("NO.6") + LoadText(3006), 6, 3, 247, &link});
+    Save(sheet, out.filePath(QStringLiteral("sheet6.png")));
+
+    // The references of a 2.2 kW VQ-M440 are 5 A, 400 V and 800 V: station 3 rates white,
+    // 5 yellow and 6 red.
+    auto healthDrive = Drive();
+    const std::array<std::array<float, 3>, 3> values = {{{3.0f, 300.0f, 560.0f}, {4.5f, 380.0f, 720.0f}, {5.5f, 420.0f, 810.0f}}};
+    const std::array<int, 3> stations = {3, 5, 6};
+    const std::array<int, 3> codes = {1538, 1539, 1544};
+    for (std::size_t s = 0; s < stations.size(); ++s) {
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const float v = values[s][i];
+            healthDrive->stationMonitors[{stations[s], codes[i]}] = {v, QString::number(v, 'f', i == 0 ? 2 : 1),
+                                                                     i == 0 ? QStringLiteral("A") : QStringLiteral("V"),
+                                                                     static_cast<std::int16_t>(i == 0 ? 2 : 1)};
+        }
+    }
+    frmStatsChk health({}, std::move(healthDrive));
+    health.resize(900, 520);
+    for (int tick = 0; tick < 3; ++tick) {
+        health.SampleNext();
+    }
+    Save(health, out.filePath(QStringLiteral("health.png")));
+    health.ToggleDisplay();
+    Save(health, out.filePath(QStringLiteral("health-percent.png")));
+    return 0;
+}
