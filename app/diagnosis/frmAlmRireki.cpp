@@ -225,9 +225,9 @@ void frmAlmRireki::keyPressEvent(QKeyEvent* event)
 void frmAlmRireki::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double width = PixelsToTwips(view_->viewport()->width(), grid_->Dpi());
-    grid_->SetColumnWidth(1, width * 0.06 / 0.92);
+    const double width = PixelsToTwips(QWidget::width(), grid_->Dpi());
+    grid_->SetColumnWidth(1, width * 0.06);
     for (int c = 2; c <= kCols; ++c) {
-        grid_->SetColumnWidth(c, width * 0.107 / 0.92);
+        grid_->SetColumnWidth(c, width * 0.107);
     }
 }

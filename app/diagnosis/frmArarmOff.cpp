@@ -192,9 +192,9 @@ void frmArarmOff::keyPressEvent(QKeyEvent* event)
 void frmArarmOff::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double width = PixelsToTwips(view_->viewport()->width(), grid_->Dpi());
+    const double width = PixelsToTwips(QWidget::width(), grid_->Dpi());
     grid_->SetColumnWidth(1, width * 0.05);
-    grid_->SetColumnWidth(2, width * 0.95);
+    grid_->SetColumnWidth(2, width * 0.93);
     for (int row = 1; row <= kSymptomCount; ++row) {
         grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
     }

@@ -133,10 +133,10 @@ void frmArarmOn::keyPressEvent(QKeyEvent* event)
 void frmArarmOn::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double width = PixelsToTwips(view_->viewport()->width(), grid_->Dpi());
-    grid_->SetColumnWidth(1, width * 0.06 / 0.94);
-    grid_->SetColumnWidth(2, width * 0.40 / 0.94);
+    const double width = PixelsToTwips(QWidget::width(), grid_->Dpi());
+    grid_->SetColumnWidth(1, width * 0.06);
+    grid_->SetColumnWidth(2, width * 0.40);
     for (int c = 3; c <= kCols; ++c) {
-        grid_->SetColumnWidth(c, width * 0.12 / 0.94);
+        grid_->SetColumnWidth(c, width * 0.12);
     }
 }

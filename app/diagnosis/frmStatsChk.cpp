@@ -187,10 +187,10 @@ void frmStatsChk::keyPressEvent(QKeyEvent* event)
 void frmStatsChk::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double width = PixelsToTwips(view_->viewport()->width(), grid_->Dpi());
+    const double w = 0.98 * PixelsToTwips(width(), grid_->Dpi());
     const int items = grid_->MaxCols() - 1;
-    grid_->SetColumnWidth(1, width * 0.08 / 0.955);
+    grid_->SetColumnWidth(1, 0.08 * w);
     for (int c = 2; c <= grid_->MaxCols(); ++c) {
-        grid_->SetColumnWidth(c, width * 0.875 / 0.955 / std::max(items, 1));
+        grid_->SetColumnWidth(c, 0.875 * w / std::max(items, 1));
     }
 }
