@@ -8,9 +8,12 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
+#include "app/monitor/HariTable.h"
 #include "app/monitor/testsupport/ScriptedMonitorDrive.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 inline MonitorItem MonitorRow(int item, const char* name, int mask, int mode, int series, const char* unit = "")
 {
@@ -56,6 +59,16 @@ protected:
         info.ModelName.Assign(QString::fromLatin1(model));
         info.Capacity = capacity;
         BuildConfiguredStationList();
+    }
+
+    // A needle table of straight steps, as the meters read it from the program folder.
+    void WriteNeedleTable()
+    {
+        std::string hari;
+        for (int k = 0; k < kHariPoints; ++k) {
+            hari += std::to_string(10 * k - 500) + ",500,0,0,0,0\r\n";
+        }
+        folder.Write("Hari.dat", hari);
     }
 
     static MonitorReading Reading(float value, const char* text, const char* unit)

@@ -23,11 +23,7 @@ protected:
     void SetUp() override
     {
         MonitorFixture::SetUp();
-        std::string hari;
-        for (int k = 0; k < kHariPoints; ++k) {
-            hari += std::to_string(10 * k - 500) + ",500,0,0,0,0\r\n";
-        }
-        folder.Write("Hari.dat", hari);
+        WriteNeedleTable();
         LinkSession().OnlineFlag = -1;
     }
     void TearDown() override { LinkSession().OnlineFlag = 0; }
