@@ -19,6 +19,7 @@
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
+#include "app/monitor/widgets/MonitorFormBase.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
 #include "app/shell/frmPlaceholder.h"
@@ -223,15 +224,21 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
     EXPECT_TRUE(list->Grid().Text(5, 1).startsWith(QStringLiteral("42")));
 }
 
-TEST_F(MainWindow, TheDisplayMenuOpensTheDataDisplayAndTheMetersWithTheirFiles)
+// A monitor-item table of the no-display entry alone.
+void UseOnlyTheNoDisplayMonitorItem()
 {
-    Settings().DefaultSysFile = WriteSystem({0});
     MonitorItem none;
     none.Name = QStringLiteral("None");
     none.UseMask = 255;
     none.DispMode = 255;
     none.MonitorCode = 1536;
     References().MonitorItems = {none};
+}
+
+TEST_F(MainWindow, TheDisplayMenuOpensTheDataDisplayAndTheMetersWithTheirFiles)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    UseOnlyTheNoDisplayMonitorItem();
     auto window = Start();
     window->Menus().DataDisplay->trigger();
     auto* data = dynamic_cast<frmMoniData*>(window->Children().ActiveWidget());
@@ -253,6 +260,45 @@ TEST_F(MainWindow, TheDisplayMenuOpensTheDataDisplayAndTheMetersWithTheirFiles)
     const QString dials = QString::fromStdString(dir.File("dials.mmt"));
     ASSERT_TRUE(window->Children().ActiveFiles()->SaveFile(FileKind::Meter, dials, 0));
     EXPECT_TRUE(window->Children().ActiveFiles()->LoadFile(FileKind::Meter, dials));
+}
+
+TEST_F(MainWindow, TheMonitoringWindowsPassTheirKeysToTheSharedShortcuts)
+{
+    Settings().DefaultSysFile = WriteSystem({0, 1});
+    UseOnlyTheNoDisplayMonitorItem();
+    auto window = Start();
+    const MainStrips& s = window->Strips();
+    for (QAction* menu : {window->Menus().DataDisplay, window->Menus().MeterDisplay}) {
+        menu->trigger();
+        auto* monitor = dynamic_cast<MonitorFormBase*>(window->Children().ActiveWidget());
+        ASSERT_NE(monitor, nullptr);
+        SCOPED_TRACE(monitor->objectName().toStdString());
+        std::vector<QWidget*> controls = {&monitor->ItemList(0), &monitor->StartButton()};
+        if (auto* meters = dynamic_cast<frmMater*>(monitor)) {
+            controls.push_back(&meters->FullScaleBox(0));
+        }
+        for (QWidget* control : controls) {
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_N, Qt::ControlModifier);
+            EXPECT_TRUE(s.StationBox->hasFocus());
+            QTest::keyClick(s.StationBox, Qt::Key_Escape);
+            EXPECT_TRUE(Focused(monitor));
+        }
+
+        // With another window active the key reaches the shared handler through the
+        // window alone: Alt+O switches the line, whose open fails without servers and says so.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        boxes.boxes.clear();
+        boxes.standardBoxes.clear();
+        QTest::keyClick(&monitor->ItemList(0), Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(boxes.boxes.size() + boxes.standardBoxes.size(), 1u);
+        EXPECT_EQ(LinkSession().OnlineFlag, 0);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
 }
 
 TEST_F(MainWindow, OneStationMovesNothingAndTellsNoWindow)

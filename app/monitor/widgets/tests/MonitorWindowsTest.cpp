@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -181,14 +182,23 @@ TEST_F(MonitorWindowsTest, DialScaleHasYUpAndThePivotInTheMiddle)
     EXPECT_EQ(t.map(QPointF(1000, -1000)), QPointF(dial.width(), dial.height()));
 }
 
+// The meters active with row 0 on the output frequency; its index in the item list.
+int ChooseOutputFrequency(frmMater& meters)
+{
+    meters.Activate();
+    const int index = meters.ItemList(0).findText(QStringLiteral("Output frequency"));
+    if (index > 0) {
+        meters.ItemList(0).setCurrentIndex(index);
+        emit meters.ItemList(0).activated(index);
+    }
+    return index;
+}
+
 TEST_F(MonitorWindowsTest, FullScaleBoxTakesOnlyNumbersAboveZero)
 {
     frmMater meters(std::make_unique<ScriptedMonitorDrive>());
-    meters.Activate();
-    const int index = meters.ItemList(0).findText(QStringLiteral("Output frequency"));
+    const int index = ChooseOutputFrequency(meters);
     ASSERT_GT(index, 0);
-    meters.ItemList(0).setCurrentIndex(index);
-    emit meters.ItemList(0).activated(index);
     QLineEdit& box = meters.FullScaleBox(0);
     EXPECT_TRUE(box.isEnabled());
     EXPECT_EQ(box.text(), "400");
@@ -199,6 +209,19 @@ TEST_F(MonitorWindowsTest, FullScaleBoxTakesOnlyNumbersAboveZero)
     emit box.editingFinished();
     EXPECT_EQ(box.text(), "7.5");
     EXPECT_EQ(meters.Board().FullScales().At(0, 0, index), 7.5f);
+}
+
+TEST_F(MonitorWindowsTest, FullScaleBoxTakesOnlyTheKeysOfANumber)
+{
+    frmMater meters(std::make_unique<ScriptedMonitorDrive>());
+    const int index = ChooseOutputFrequency(meters);
+    ASSERT_GT(index, 0);
+    QLineEdit& box = meters.FullScaleBox(0);
+    box.clear();
+    QTest::keyClicks(&box, QStringLiteral("1a2 -+$&\\e.5x"));
+    EXPECT_EQ(box.text(), "12.5");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.text(), "12.");
 }
 
 }  // namespace
