@@ -39,6 +39,11 @@ std::uint32_t LinkMonitorDrive::ReadOutputAssignment(int station, int location, 
     return ::ReadOutputAssignment(station, location, terminal, function);
 }
 
+std::uint32_t LinkMonitorDrive::ReadOperationMode(int station, OperationModeReading& reading)
+{
+    return ::ReadOperationMode(station, reading);
+}
+
 bool LinkMonitorDrive::IsStationExcluded(int station)
 {
     return GetStationExcluded(station) != 0;

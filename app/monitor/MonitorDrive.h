@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/link/MonitorProcedures.h"
+#include "app/link/OperationProcedures.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ public:
                                                             std::int16_t& function) = 0;
     [[nodiscard]] virtual std::uint32_t ReadOutputAssignment(int station, int location, int terminal,
                                                              std::int16_t& function) = 0;
+    // The operation mode and run state; run state 3 means the drive shows an alarm.
+    [[nodiscard]] virtual std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) = 0;
     // True while the cyclic polling leaves the station out after repeated time-outs.
     [[nodiscard]] virtual bool IsStationExcluded(int station) = 0;
 };
@@ -39,5 +42,6 @@ public:
                                                     std::int16_t& function) override;
     [[nodiscard]] std::uint32_t ReadOutputAssignment(int station, int location, int terminal,
                                                      std::int16_t& function) override;
+    [[nodiscard]] std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override;
     [[nodiscard]] bool IsStationExcluded(int station) override;
 };

@@ -21,6 +21,7 @@ public:
     std::map<std::pair<int, int>, float> parameters;         // (station, parameter)
     std::map<std::pair<int, int>, std::int16_t> inputFunctions;   // (station, location * 10 + terminal)
     std::map<std::pair<int, int>, std::int16_t> outputFunctions;
+    std::map<int, OperationModeReading> modes;
     std::set<int> excluded;
     std::vector<std::string> log;
 
@@ -56,6 +57,11 @@ public:
     std::uint32_t ReadOutputAssignment(int station, int location, int terminal, std::int16_t& function) override
     {
         return Answer(station, outputFunctions, std::pair{station, location * 10 + terminal}, function);
+    }
+    std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override
+    {
+        log.push_back("mode " + std::to_string(station));
+        return Answer(station, modes, station, reading);
     }
     bool IsStationExcluded(int station) override { return excluded.count(station) != 0; }
 

@@ -1,0 +1,43 @@
+// One oscilloscope channel as a measurement reads it: what kind of read a sample
+// takes (from the channel's item and terminal bits) and the read itself, where a
+// failed read gives a missing sample and its result code.
+#pragma once
+
+#include "app/monitor/oscillo/OsiroState.h"
+
+#include <cstdint>
+
+class MonitorDrive;
+
+inline constexpr int kReadAnalog = 1;
+inline constexpr int kReadAnalogUnlessAlarm = 240;
+inline constexpr int kReadInputBit = 2;
+inline constexpr int kReadOutputBit = 4;
+
+struct SamplingChannel {
+    int Kind = 255;  // one of the read kinds above; any other reads nothing
+    int Code = 0;    // monitor code of an analog channel
+    int Station = -1;
+    int Bit = -1;    // terminal bit of a bit channel; -1 tests bit 0
+};
+
+// The read kind of a channel from its item in the monitor-item table for its
+// station's series, else from its terminal bits.
+[[nodiscard]] SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel);
+
+struct SampleRead {
+    bool Taken = false;  // false: the channel reads nothing and its samples stay 0
+    float Value = 0.0f;  // a missing sample when the read failed
+    std::uint32_t Result = 0;
+};
+
+// One sample of the channel: the analog value (0 while a kind-240 channel's drive
+// shows an alarm), or 1 and 0 for a set and a clear bit.
+[[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive);
+
+// The trigger level of the measurement conditions: 1 or 0, -1 when the read
+// failed (`result` then holds its code). The alarm trigger answers `level` while the
+// drive shows an alarm and the other level otherwise; a terminal trigger the bit of
+// its input or output word, 0 without a read when it names no terminal.
+[[nodiscard]] int ReadTriggerLevel(const OsiroSettingRec& setting, int level, MonitorDrive& drive,
+                                   std::uint32_t& result);

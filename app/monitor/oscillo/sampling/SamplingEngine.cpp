@@ -1,0 +1,237 @@
+#include "app/monitor/oscillo/sampling/SamplingEngine.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t kTickMask = 0x7FFFFFFF;
+constexpr int kRingBefore = kOsiroSampleCount;
+constexpr int kRingDuring = kOsiroSampleCount / 2;
+
+SamplingMode ModeFor(const OsiroSettingRec& setting)
+{
+    if (setting.TrigerKind == kTriggerOutside) {
+        return SamplingMode::Direct;
+    }
+    if (setting.TrigerBefore != 0) {
+        return SamplingMode::Before;
+    }
+    if (setting.TrigerAfter != 0) {
+        return SamplingMode::After;
+    }
+    // A file may name a trigger without a timing: the ring before it, as Before.
+    return setting.TrigerDuring != 0 ? SamplingMode::During : SamplingMode::Before;
+}
+
+}  // namespace
+
+SamplingEngine::SamplingEngine(const OsiroState& state, MonitorDrive& drive, Clock clock)
+    : setting_(state.Setting),
+      drive_(drive),
+      clock_(std::move(clock)),
+      samples_(std::make_unique<OsiroSamplingBuffer>()),
+      ring_(std::make_unique<OsiroSamplingBuffer>())
+{
+    for (int c = 0; c < kOsiroChannelCount; ++c) {
+        channels_[c] = PrepareSamplingChannel(state.Channels[c]);
+    }
+    timing_ = ModeFor(setting_);
+    mode_ = timing_;
+    lamps_.SetLayout(setting_.TrigerKind != kTriggerOutside, timing_);
+    lamps_.Blink(0);
+    if (mode_ == SamplingMode::Before || mode_ == SamplingMode::During) {
+        lamps_.Set(1, true);
+    }
+    triggerLevel_ = setting_.TrigerRise != 0 ? 1 : 0;
+}
+
+std::uint32_t SamplingEngine::ElapsedMs(bool restart)
+{
+    const std::uint32_t t = clock_() & kTickMask;
+    if (restart) {
+        startTick_ = t;
+    }
+    return t >= startTick_ ? t - startTick_ : (kTickMask - startTick_) + t + 1;
+}
+
+bool SamplingEngine::RunDueStep()
+{
+    if (!started_) {
+        started_ = true;
+        (void)ElapsedMs(true);
+    }
+    if (Stopped()) {
+        return false;
+    }
+    const std::uint32_t elapsed = ElapsedMs(false);
+    if (static_cast<std::int64_t>(elapsed) < static_cast<std::int64_t>(steps_) * setting_.SamplingTime) {
+        return false;
+    }
+    lastStepStart_ = elapsed;
+    switch (mode_) {
+    case SamplingMode::Before:
+        SampleBefore();
+        break;
+    case SamplingMode::After:
+        WaitTrigger();
+        break;
+    case SamplingMode::During:
+        SampleDuring();
+        break;
+    case SamplingMode::Direct:
+        SampleDirect();
+        break;
+    }
+    ++steps_;
+    return true;
+}
+
+void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
+{
+    for (int c = 0; c < kOsiroChannelCount; ++c) {
+        const SampleRead read = ReadSample(channels_[c], drive_);
+        if (!read.Taken) {
+            continue;
+        }
+        into[c][index] = read.Value;
+        if (read.Result != 0) {
+            ++failed_[c];
+            lastError_[c] = read.Result;
+        }
+    }
+}
+
+void SamplingEngine::SetProgress(double fraction, bool exact)
+{
+    progress_ = fraction;
+    progressExact_ = exact;
+}
+
+void SamplingEngine::SampleDirect()
+{
+    ReadChannels(*samples_, sampleCount_);
+    ++sampleCount_;
+    SetProgress(static_cast<double>(sampleCount_) / kOsiroSampleCount, false);
+    if (sampleCount_ < kOsiroSampleCount) {
+        return;
+    }
+    if (setting_.TrigerKind == kTriggerOutside) {
+        SetProgress(1.0, true);
+        lamps_.Set(0, false);
+        lamps_.Blink(1);
+    } else {
+        lamps_.Set(0, false);
+        lamps_.Set(1, false);
+        lamps_.Set(2, false);
+        lamps_.Blink(3);
+    }
+    stop_ = SamplingStop::Finished;
+}
+
+int SamplingEngine::TriggerLevel()
+{
+    const int level = ReadTriggerLevel(setting_, triggerLevel_, drive_, triggerError_);
+    if (level < 0) {
+        stop_ = SamplingStop::TriggerReadFailed;
+    }
+    return level;
+}
+
+void SamplingEngine::WaitTrigger()
+{
+    const int level = TriggerLevel();
+    if (level < 0) {
+        return;
+    }
+    if (level != triggerLevel_) {
+        oneShot_ = false;
+    } else if (!oneShot_) {
+        mode_ = SamplingMode::Direct;
+        sampleCount_ = 0;
+        triggerPos_ = 0;
+        lamps_.SetLayout(true, timing_);
+        lamps_.Set(1, true);
+        lamps_.Blink(2);
+    }
+}
+
+void SamplingEngine::AdvanceRing(int size, int countLimit)
+{
+    SetProgress(static_cast<double>(sampleCount_) / kOsiroSampleCount, true);
+    if (sampleCount_ != countLimit) {
+        ++sampleCount_;
+    }
+    if (++ringIndex_ == size) {
+        ringIndex_ = 0;
+        ringFull_ = true;
+    }
+}
+
+void SamplingEngine::SampleBefore()
+{
+    ReadChannels(*ring_, ringIndex_);
+    AdvanceRing(kRingBefore, kRingBefore);
+    if (sampleCount_ == kRingBefore) {
+        lamps_.Set(0, false);
+        lamps_.Blink(1);
+    }
+    if (TriggerLevel() == triggerLevel_) {
+        triggerPos_ = sampleCount_ - 1;
+        lamps_.Set(0, false);
+        lamps_.Set(1, false);
+        lamps_.Blink(3);
+        stop_ = SamplingStop::Finished;
+    }
+}
+
+void SamplingEngine::SampleDuring()
+{
+    ReadChannels(*ring_, ringIndex_);
+    AdvanceRing(kRingDuring, kRingDuring);
+    if (sampleCount_ < kRingDuring) {
+        oneShot_ = false;
+    } else if (!oneShot_) {
+        lamps_.Set(0, true);
+        lamps_.Blink(1);
+        oneShot_ = true;
+    }
+    if (TriggerLevel() == triggerLevel_) {
+        triggerPos_ = sampleCount_ - 1;
+        UnrollRing();
+        mode_ = SamplingMode::Direct;
+        lamps_.Set(1, false);
+        lamps_.Set(2, true);
+        lamps_.Blink(0);
+    }
+}
+
+void SamplingEngine::UnrollRing()
+{
+    if (mode_ != SamplingMode::Before && mode_ != SamplingMode::During) {
+        return;
+    }
+    const int size = mode_ == SamplingMode::Before ? kRingBefore : kRingDuring;
+    for (int c = 0; c < kOsiroChannelCount; ++c) {
+        auto& out = (*samples_)[c];
+        const auto& ring = (*ring_)[c];
+        if (!ringFull_) {
+            std::copy_n(ring.begin(), size + 1, out.begin());
+            continue;
+        }
+        for (int m = 0; m < size; ++m) {
+            out[m] = ring[(ringIndex_ + m) % size];
+        }
+    }
+}
+
+void SamplingEngine::HandOver(OsiroState& state)
+{
+    UnrollRing();
+    SamplingDataCopy(state, *samples_, static_cast<std::int16_t>(triggerPos_));
+}
+
+void SamplingEngine::Cancel()
+{
+    stop_ = SamplingStop::Cancelled;
+}

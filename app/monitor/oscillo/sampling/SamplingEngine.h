@@ -1,0 +1,100 @@
+// One oscilloscope measurement as a state machine paced by a millisecond clock:
+// straight samples, a pre-trigger ring, waiting for the trigger, catching up after a
+// slow read, and the hand-over of the samples and the trigger position. The owner
+// calls RunDueStep as often as it can; each call runs at most one step and returns.
+#pragma once
+
+#include "app/monitor/oscillo/OsiroState.h"
+#include "app/monitor/oscillo/sampling/SamplingChannel.h"
+#include "app/monitor/oscillo/sampling/SamplingLamps.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class MonitorDrive;
+
+// Why sampling no longer takes steps.
+enum class SamplingStop { Running, Finished, TriggerReadFailed, Cancelled };
+
+class SamplingEngine {
+public:
+    // Milliseconds that wrap like the desktop's tick count; only the low 31 bits count.
+    using Clock = std::function<std::uint32_t()>;
+
+    // Reads the channels and the measurement conditions of `state`.
+    SamplingEngine(const OsiroState& state, MonitorDrive& drive, Clock clock);
+
+    // Step k is due k sampling times after the first call; a late step runs at the
+    // next call, the one after it at the call after that, until they are on time.
+    // The first call starts the time base. True when a step ran.
+    bool RunDueStep();
+
+    // OK: puts a pre-trigger ring in time order and hands the samples and the trigger
+    // position to `state` (samples not taken are 0, a failed read is missing).
+    void HandOver(OsiroState& state);
+    void Cancel();
+
+    // The lamps' blink period.
+    void BlinkLamps() { lamps_.BlinkTick(); }
+
+    [[nodiscard]] bool Stopped() const { return stop_ != SamplingStop::Running; }
+    [[nodiscard]] SamplingStop StopReason() const { return stop_; }
+    // The result code of the trigger read that stopped sampling.
+    [[nodiscard]] std::uint32_t TriggerError() const { return triggerError_; }
+    [[nodiscard]] SamplingMode Mode() const { return mode_; }
+    [[nodiscard]] const SamplingLamps& Lamps() const { return lamps_; }
+    [[nodiscard]] double Progress() const { return progress_; }
+    // True when the bar shows the fraction as it is (0 % and 100 % included).
+    [[nodiscard]] bool ProgressExact() const { return progressExact_; }
+    [[nodiscard]] int SampleCount() const { return sampleCount_; }
+    [[nodiscard]] int TriggerPosition() const { return triggerPos_; }
+    [[nodiscard]] std::uint32_t Steps() const { return steps_; }
+    // Milliseconds from the start at which the latest step began.
+    [[nodiscard]] std::uint32_t LastStepStart() const { return lastStepStart_; }
+    [[nodiscard]] int FailedReads(int channel) const { return failed_[channel]; }
+    // The result code of the channel's latest failed read; 0 while none failed.
+    [[nodiscard]] std::uint32_t LastReadError(int channel) const { return lastError_[channel]; }
+    [[nodiscard]] const SamplingChannel& Channel(int channel) const { return channels_[channel]; }
+
+private:
+    [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
+    void ReadChannels(OsiroSamplingBuffer& into, int index);
+    void SampleDirect();
+    void WaitTrigger();
+    void SampleBefore();
+    void SampleDuring();
+    // Counts a sample into the ring of `size` slots.
+    void AdvanceRing(int size, int countLimit);
+    // The trigger level, or stops sampling when its read failed (-1).
+    [[nodiscard]] int TriggerLevel();
+    void UnrollRing();
+    void SetProgress(double fraction, bool exact);
+
+    OsiroSettingRec setting_;
+    MonitorDrive& drive_;
+    Clock clock_;
+    std::array<SamplingChannel, kOsiroChannelCount> channels_;
+    std::unique_ptr<OsiroSamplingBuffer> samples_;
+    std::unique_ptr<OsiroSamplingBuffer> ring_;
+    SamplingLamps lamps_;
+    SamplingMode timing_ = SamplingMode::Direct;
+    SamplingMode mode_ = SamplingMode::Direct;
+    SamplingStop stop_ = SamplingStop::Running;
+    std::uint32_t triggerError_ = 0;
+    std::array<int, kOsiroChannelCount> failed_{};
+    std::array<std::uint32_t, kOsiroChannelCount> lastError_{};
+    int sampleCount_ = 0;
+    int ringIndex_ = 0;
+    bool ringFull_ = false;
+    int triggerPos_ = 0;
+    int triggerLevel_ = 1;
+    bool oneShot_ = true;  // After: not armed yet; During: the lamps have switched
+    bool started_ = false;
+    std::uint32_t startTick_ = 0;
+    std::uint32_t steps_ = 0;
+    std::uint32_t lastStepStart_ = 0;
+    double progress_ = 0.0;
+    bool progressExact_ = true;
+};

@@ -1,0 +1,443 @@
+#include "app/link/ResultCodes.h"
+#include "app/monitor/oscillo/sampling/SamplingEngine.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr int kBusVoltage = 1543;
+
+// A stand-in whose analog value counts its monitor reads, whose reads may take
+// time on the test's clock, and whose trigger terminal and alarm state follow a
+// script over the number of their reads.
+class TimedDrive : public ScriptedMonitorDrive {
+public:
+    explicit TimedDrive(std::uint32_t& clock) : clock_(clock) {}
+
+    std::set<int> slowReads;  // monitor reads (from 1) that take kSlowReadMs
+    std::function<std::int32_t(int)> inputScript;
+    std::function<std::int16_t(int)> alarmScript;
+    std::set<int> failingTriggerReads;
+    int monitorReads = 0;
+    int inputReads = 0;
+    int modeReads = 0;
+    static constexpr std::uint32_t kSlowReadMs = 450;
+
+    std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
+    {
+        ++monitorReads;
+        if (slowReads.count(monitorReads) != 0) {
+            clock_ += kSlowReadMs;
+        }
+        const std::uint32_t result = ScriptedMonitorDrive::ReadMonitor(station, code, reading);
+        if (result == 0) {
+            reading.value = static_cast<float>(monitorReads);
+        }
+        return result;
+    }
+    std::uint32_t ReadInputTerminals(int station, std::int32_t& bits) override
+    {
+        if (!inputScript) {
+            return ScriptedMonitorDrive::ReadInputTerminals(station, bits);
+        }
+        ++inputReads;
+        if (failingTriggerReads.count(inputReads) != 0) {
+            return kResultTimeout;
+        }
+        bits = inputScript(inputReads);
+        return 0;
+    }
+    std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override
+    {
+        if (!alarmScript) {
+            return ScriptedMonitorDrive::ReadOperationMode(station, reading);
+        }
+        ++modeReads;
+        reading.runState = alarmScript(modeReads);
+        return 0;
+    }
+
+private:
+    std::uint32_t& clock_;
+};
+
+class SamplingEngineTest : public MonitorFixture {
+protected:
+    void SetUp() override
+    {
+        MonitorFixture::SetUp();
+        timed.monitors[{0, kBusVoltage}] = MonitorReading{};
+        timed.inputs[0] = 0;
+        // Channel 1 the bus voltage of station 0, the others empty.
+        Analog(0, "Bus voltage", 0);
+        state.Setting.SamplingTime = 200;
+        state.Setting.TrigerKind = kTriggerOutside;
+        state.Setting.TrigerStation = 0;
+        state.Setting.TrigerInputBit = 0;
+        state.Setting.TrigerOutputBit = -1;
+    }
+
+    void Analog(int ch, const char* item, int station)
+    {
+        OsiroChannel& c = state.Channels[ch];
+        c.ItemName = QString::fromLatin1(item);
+        c.Station = static_cast<std::int16_t>(station);
+        c.MonitorNo = static_cast<std::int16_t>(GetMonitorCode(item) - 1536);
+    }
+    static int GetMonitorCode(const char* item)
+    {
+        for (const MonitorItem& row : References().MonitorItems) {
+            if (row.Name == QLatin1String(item)) {
+                return row.MonitorCode;
+            }
+        }
+        return 1536;
+    }
+    void InputBitChannel(int ch, int station, int bit)
+    {
+        OsiroChannel& c = state.Channels[ch];
+        c.ItemName = QStringLiteral("STF");
+        c.Station = static_cast<std::int16_t>(station);
+        c.InputBit = static_cast<std::int16_t>(bit);
+    }
+    // Trigger on input bit 0 of station 0 with the given timing.
+    void Trigger(std::uint8_t kind, SamplingMode timing, bool rise = true)
+    {
+        OsiroSettingRec& s = state.Setting;
+        s.TrigerKind = kind;
+        s.TrigerRise = rise ? -1 : 0;
+        s.TrigerBefore = timing == SamplingMode::Before ? -1 : 0;
+        s.TrigerAfter = timing == SamplingMode::After ? -1 : 0;
+        s.TrigerDuring = timing == SamplingMode::During ? -1 : 0;
+    }
+
+    SamplingEngine Engine() { return SamplingEngine(state, timed, [this] { return now; }); }
+
+    // Calls the engine as the dialog's timer does, the clock moving 1 ms between
+    // calls that ran nothing, until it stops or `steps` steps ran; the start of
+    // every step.
+    std::vector<std::uint32_t> Run(SamplingEngine& engine, std::uint32_t steps = 0xFFFFFFFF)
+    {
+        std::vector<std::uint32_t> starts;
+        while (!engine.Stopped() && engine.Steps() < steps) {
+            if (engine.RunDueStep()) {
+                starts.push_back(engine.LastStepStart());
+            } else {
+                ++now;
+            }
+        }
+        return starts;
+    }
+
+    std::uint32_t now = 1000;
+    TimedDrive timed{now};
+    OsiroState state;
+};
+
+TEST_F(SamplingEngineTest, ChannelsReadByTheirItemOrTerminal)
+{
+    struct Case {
+        const char* item;
+        int input;
+        int output;
+        int kind;
+        int bit;
+    };
+    const Case cases[] = {
+        {"Output frequency", -1, -1, kReadAnalogUnlessAlarm, -1},
+        {"Output voltage", -1, -1, kReadAnalogUnlessAlarm, -1},
+        {"Bus voltage", -1, -1, kReadAnalog, -1},
+        {"Input terminal", -1, -1, kReadInputBit, -1},
+        {"Output terminal", -1, -1, kReadOutputBit, -1},
+        {"STF", 2, -1, kReadInputBit, 2},
+        {"RUN", -1, 3, kReadOutputBit, 3},
+        {"(none)", -1, -1, 255, -1},
+        {"", -1, -1, 255, -1},
+    };
+    for (const Case& c : cases) {
+        OsiroChannel channel;
+        channel.ItemName = QString::fromLatin1(c.item);
+        channel.Station = 0;
+        channel.InputBit = static_cast<std::int16_t>(c.input);
+        channel.OutputBit = static_cast<std::int16_t>(c.output);
+        const SamplingChannel prepared = PrepareSamplingChannel(channel);
+        EXPECT_EQ(prepared.Kind, c.kind) << c.item;
+        EXPECT_EQ(prepared.Bit, c.bit) << c.item;
+    }
+}
+
+TEST_F(SamplingEngineTest, AlarmZeroItemReadsZeroWhileTheDriveShowsAnAlarm)
+{
+    Analog(0, "Output frequency", 0);
+    timed.monitors[{0, 1537}] = MonitorReading{};
+    timed.alarmScript = [](int read) { return static_cast<std::int16_t>(read >= 3 ? 3 : 1); };
+    SamplingEngine engine = Engine();
+    Run(engine, 4);
+    OsiroState out;
+    engine.HandOver(out);
+    EXPECT_EQ(out.Channels[0].Samples[0], 1.0f);
+    EXPECT_EQ(out.Channels[0].Samples[1], 2.0f);
+    EXPECT_EQ(out.Channels[0].Samples[2], 0.0f);
+    EXPECT_EQ(out.Channels[0].Samples[3], 0.0f);
+    EXPECT_EQ(timed.monitorReads, 2);
+}
+
+TEST_F(SamplingEngineTest, DirectTakes8192SamplesOnTheSamplingTime)
+{
+    Analog(1, "Output current", 0);
+    timed.monitors[{0, 1538}] = MonitorReading{};
+    timed.modes[0] = OperationModeReading{};
+    SamplingEngine engine = Engine();
+    EXPECT_EQ(engine.Lamps().LabelText(0), 2110);
+    EXPECT_EQ(engine.Lamps().LabelText(1), 2113);
+    EXPECT_EQ(engine.Lamps().LabelText(2), 0);
+    EXPECT_EQ(engine.Lamps().HeightTwips(), 2580);
+    EXPECT_EQ(engine.Lamps().Blinking(), 0);
+    const std::vector<std::uint32_t> starts = Run(engine);
+    ASSERT_EQ(starts.size(), 8192u);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        ASSERT_EQ(starts[k], k * 200) << k;
+    }
+    EXPECT_EQ(engine.StopReason(), SamplingStop::Finished);
+    EXPECT_EQ(engine.Progress(), 1.0);
+    EXPECT_TRUE(engine.ProgressExact());
+    EXPECT_EQ(engine.Lamps().Blinking(), 1);
+    EXPECT_FALSE(engine.Lamps().Green(0));
+    EXPECT_FALSE(engine.RunDueStep());
+    engine.HandOver(state);
+    EXPECT_EQ(state.TrigerPoint, 0);
+    EXPECT_EQ(state.Channels[0].Samples[0], 1.0f);
+    EXPECT_EQ(state.Channels[1].Samples[0], 2.0f);
+    EXPECT_EQ(state.Channels[0].Samples[8191], 16383.0f);
+    EXPECT_EQ(state.Channels[2].Samples[100], 0.0f);
+}
+
+TEST_F(SamplingEngineTest, ASlowReadIsCaughtUpWithoutASkip)
+{
+    timed.slowReads = {4};
+    SamplingEngine engine = Engine();
+    const std::vector<std::uint32_t> starts = Run(engine, 10);
+    // Step 3 ends at 1050: steps 4 and 5 run back to back, step 6 is on time again.
+    const std::vector<std::uint32_t> expected = {0, 200, 400, 600, 1050, 1050, 1200, 1400, 1600, 1800};
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(engine.SampleCount(), 10);
+    OsiroState out;
+    engine.HandOver(out);
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k + 1)) << k;
+    }
+}
+
+TEST_F(SamplingEngineTest, TheMaskedTickCountWrapsWithoutAJump)
+{
+    for (std::uint32_t start : {0x7FFFFF00u, 0xFFFFFF00u}) {
+        now = start;
+        SamplingEngine engine = Engine();
+        const std::vector<std::uint32_t> starts = Run(engine, 6);
+        const std::vector<std::uint32_t> expected = {0, 200, 400, 600, 800, 1000};
+        EXPECT_EQ(starts, expected) << start;
+    }
+}
+
+TEST_F(SamplingEngineTest, AfterArmsOnlyOnceTheLevelWasSeenClear)
+{
+    Trigger(kTriggerInside, SamplingMode::After);
+    state.Setting.SamplingTime = 50;
+    // Set on reads 1 to 5, clear on 6 to 9, set from 10 on.
+    timed.inputScript = [](int read) { return read <= 5 || read >= 10 ? 1 : 0; };
+    SamplingEngine engine = Engine();
+    EXPECT_EQ(engine.Lamps().LabelText(0), 2111);
+    EXPECT_EQ(engine.Lamps().LabelText(2), 2110);
+    EXPECT_EQ(engine.Lamps().HeightTwips(), 3240);
+    Run(engine, 10);
+    EXPECT_EQ(engine.Mode(), SamplingMode::Direct);
+    EXPECT_EQ(timed.monitorReads, 0);
+    EXPECT_TRUE(engine.Lamps().Green(1));
+    EXPECT_EQ(engine.Lamps().Blinking(), 2);
+    Run(engine);
+    EXPECT_EQ(engine.Steps(), 10u + 8192u);
+    EXPECT_EQ(engine.Lamps().Blinking(), 3);
+    EXPECT_FALSE(engine.Lamps().Green(1));
+    engine.HandOver(state);
+    EXPECT_EQ(state.TrigerPoint, 0);
+    EXPECT_EQ(state.Channels[0].Samples[0], 1.0f);
+    EXPECT_EQ(state.Channels[0].Samples[8191], 8192.0f);
+}
+
+TEST_F(SamplingEngineTest, BeforeHandsOverTheSamplesUpToTheTrigger)
+{
+    for (int fireAt : {10000, 100}) {
+        Trigger(kTriggerInside, SamplingMode::Before);
+        state.Setting.SamplingTime = 1;
+        timed.monitorReads = 0;
+        timed.inputReads = 0;
+        timed.inputScript = [fireAt](int read) { return read == fireAt ? 1 : 0; };
+        SamplingEngine engine = Engine();
+        EXPECT_TRUE(engine.Lamps().Green(1));
+        Run(engine);
+        EXPECT_EQ(engine.StopReason(), SamplingStop::Finished);
+        EXPECT_EQ(engine.Lamps().Blinking(), 3);
+        OsiroState out;
+        engine.HandOver(out);
+        const int kept = std::min(fireAt, 8192);
+        EXPECT_EQ(out.TrigerPoint, kept - 1) << fireAt;
+        EXPECT_EQ(out.Channels[0].Samples[0], static_cast<float>(fireAt - kept + 1)) << fireAt;
+        EXPECT_EQ(out.Channels[0].Samples[kept - 1], static_cast<float>(fireAt)) << fireAt;
+        if (kept < 8192) {
+            EXPECT_EQ(out.Channels[0].Samples[kept], 0.0f);
+        }
+    }
+}
+
+TEST_F(SamplingEngineTest, DuringKeeps4096BeforeAndFollowsWithoutAGap)
+{
+    Trigger(kTriggerInside, SamplingMode::During);
+    state.Setting.SamplingTime = 1;
+    timed.inputScript = [](int read) { return read == 5000 ? 1 : 0; };
+    SamplingEngine engine = Engine();
+    Run(engine, 4096);
+    EXPECT_TRUE(engine.Lamps().Green(0));
+    EXPECT_EQ(engine.Lamps().Blinking(), 1);
+    Run(engine, 5000);
+    EXPECT_EQ(engine.Mode(), SamplingMode::Direct);
+    EXPECT_EQ(engine.TriggerPosition(), 4095);
+    EXPECT_TRUE(engine.Lamps().Green(2));
+    EXPECT_EQ(engine.Lamps().Blinking(), 0);
+    Run(engine);
+    EXPECT_EQ(engine.Steps(), 5000u + 4096u);
+    engine.HandOver(state);
+    EXPECT_EQ(state.TrigerPoint, 4095);
+    for (int k = 0; k < 8192; ++k) {
+        ASSERT_EQ(state.Channels[0].Samples[k], static_cast<float>(5000 - 4095 + k)) << k;
+    }
+}
+
+TEST_F(SamplingEngineTest, AFallingEdgeOnAClearTerminalFiresOnTheFirstSample)
+{
+    for (SamplingMode timing : {SamplingMode::Before, SamplingMode::During}) {
+        Trigger(kTriggerInside, timing, false);
+        timed.inputs[0] = 0;
+        SamplingEngine engine = Engine();
+        Run(engine, 1);
+        EXPECT_EQ(engine.TriggerPosition(), 0);
+        EXPECT_EQ(engine.Mode() == SamplingMode::Direct, timing == SamplingMode::During);
+        EXPECT_EQ(engine.Stopped(), timing == SamplingMode::Before);
+    }
+}
+
+TEST_F(SamplingEngineTest, TheAlarmTriggerFiresWhileTheDriveShowsAnAlarm)
+{
+    state.Setting.SamplingTime = 50;
+    // Before and During fire at the first alarm; After needs a step without one first.
+    struct Case {
+        SamplingMode timing;
+        std::vector<int> alarmAt;
+        std::uint32_t firedAfter;
+    };
+    const Case cases[] = {
+        {SamplingMode::Before, {4}, 4},
+        {SamplingMode::During, {4}, 4},
+        {SamplingMode::After, {1, 2, 4}, 4},
+    };
+    for (const Case& c : cases) {
+        Trigger(kTriggerAlarm, c.timing, false);
+        timed.modeReads = 0;
+        const std::set<int> alarms(c.alarmAt.begin(), c.alarmAt.end());
+        timed.alarmScript = [alarms](int read) { return static_cast<std::int16_t>(alarms.count(read) != 0 ? 3 : 1); };
+        SamplingEngine engine = Engine();
+        for (std::uint32_t step = 1; step <= c.firedAfter; ++step) {
+            EXPECT_NE(engine.Mode(), SamplingMode::Direct) << step;
+            EXPECT_FALSE(engine.Stopped()) << step;
+            Run(engine, step);
+        }
+        EXPECT_TRUE(engine.Mode() == SamplingMode::Direct || engine.Stopped()) << static_cast<int>(c.timing);
+    }
+}
+
+TEST_F(SamplingEngineTest, AnInsideTriggerWithoutATerminalReadsNothingAndStaysLow)
+{
+    state.Setting.TrigerInputBit = -1;
+    for (bool rise : {true, false}) {
+        Trigger(kTriggerInside, SamplingMode::Before, rise);
+        timed.log.clear();
+        SamplingEngine engine = Engine();
+        Run(engine, 300);
+        EXPECT_EQ(engine.Stopped(), !rise);
+        for (const std::string& line : timed.log) {
+            EXPECT_EQ(line.rfind("inputs", 0), std::string::npos);
+        }
+    }
+}
+
+TEST_F(SamplingEngineTest, OkBeforeTheTriggerHandsTheRingOverOldestFirst)
+{
+    Trigger(kTriggerInside, SamplingMode::Before);
+    SamplingEngine engine = Engine();
+    Run(engine, 100);
+    engine.HandOver(state);
+    EXPECT_EQ(state.TrigerPoint, 0);
+    EXPECT_EQ(state.Channels[0].Samples[0], 1.0f);
+    EXPECT_EQ(state.Channels[0].Samples[99], 100.0f);
+    EXPECT_EQ(state.Channels[0].Samples[100], 0.0f);
+}
+
+TEST_F(SamplingEngineTest, CancelEndsTheSteps)
+{
+    SamplingEngine engine = Engine();
+    Run(engine, 3);
+    engine.Cancel();
+    EXPECT_EQ(engine.StopReason(), SamplingStop::Cancelled);
+    now += 10000;
+    EXPECT_FALSE(engine.RunDueStep());
+    EXPECT_EQ(engine.Steps(), 3u);
+}
+
+TEST_F(SamplingEngineTest, FailedReadsAreMissingSamplesAndCounted)
+{
+    InputBitChannel(1, 5, 1);
+    timed.inputs[5] = 2;
+    SamplingEngine engine = Engine();
+    Run(engine, 3);
+    timed.failures[0] = kResultTimeout;
+    timed.failures[5] = kResultLinkFailure;
+    Run(engine, 5);
+    timed.failures.clear();
+    Run(engine, 7);
+    EXPECT_EQ(engine.FailedReads(0), 2);
+    EXPECT_EQ(engine.FailedReads(1), 2);
+    EXPECT_EQ(engine.FailedReads(2), 0);
+    EXPECT_EQ(engine.LastReadError(0), kResultTimeout);
+    EXPECT_EQ(engine.LastReadError(1), kResultLinkFailure);
+    EXPECT_FALSE(engine.Stopped());
+    engine.HandOver(state);
+    const auto& analog = state.Channels[0].Samples;
+    const auto& bit = state.Channels[1].Samples;
+    EXPECT_EQ(analog[2], 3.0f);
+    EXPECT_TRUE(IsMissingSample(analog[3]));
+    EXPECT_TRUE(IsMissingSample(analog[4]));
+    EXPECT_EQ(analog[5], 6.0f);
+    EXPECT_EQ(bit[2], 1.0f);
+    EXPECT_TRUE(IsMissingSample(bit[3]));
+    EXPECT_TRUE(IsMissingSample(bit[4]));
+    EXPECT_EQ(bit[5], 1.0f);
+}
+
+TEST_F(SamplingEngineTest, AFailedTriggerReadStopsAndOkStillHandsOver)
+{
+    Trigger(kTriggerInside, SamplingMode::Before);
+    timed.inputScript = [](int) { return 0; };
+    timed.failingTriggerReads = {4};
+    SamplingEngine engine = Engine();
+    Run(engine);
+    EXPECT_EQ(engine.Steps(), 4u);
+    EXPECT_EQ(engine.StopReason(), SamplingStop::TriggerReadFailed);
+    EXPECT_EQ(engine.TriggerError(), kResultTimeout);
+    engine.HandOver(state);
+    EXPECT_EQ(state.Channels[0].Samples[3], 4.0f);
+    EXPECT_EQ(state.TrigerPoint, 0);
+}
+
+}  // namespace
