@@ -28,6 +28,7 @@ ACCESSORS = {
     # program state records
     "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
     "MessageBoxes", "CurrentError", "DriveRuns", "Shell", "SystemConfig", "TraceState",
+    "AnalyzerState",
     # the alarm history, kept while its window is closed
     "AlarmHistoryState",
     # the editor's language; the main window's busy window and its cursors
@@ -35,8 +36,9 @@ ACCESSORS = {
     # seams installed by a higher layer
     "Mapping", "Splash", "Opener", "Hook", "DialogHook",
     # process-wide tables: loaded servers, open links, tag sequences of the ports,
-    # server modules, the math library's work tables and its kept transform tables
-    "Servers", "OpenLinks", "OfPort", "AutomationModule", "BridgeModule", "WorkTables", "kept",
+    # server modules, the math library's work tables and its kept transform tables,
+    # the analyzer's link calls that a recorded stop uses
+    "Servers", "OpenLinks", "OfPort", "AutomationModule", "BridgeModule", "WorkTables", "kept", "AnalyzerLink",
 }
 
 # Variables that must stay as they are.

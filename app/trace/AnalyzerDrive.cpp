@@ -34,3 +34,9 @@ std::uint32_t LinkAnalyzerDrive::GetData(int station, int index, std::int16_t& t
 {
     return AnalyzerGetData(station, index, torque, speed);
 }
+
+AnalyzerDrive& AnalyzerLink()
+{
+    static LinkAnalyzerDrive link;
+    return link;
+}

@@ -33,3 +33,7 @@ public:
     std::uint32_t GetRatingTorque(int station, std::int32_t& torque) override;
     std::uint32_t GetData(int station, int index, std::int16_t& torque, std::int16_t& speed) override;
 };
+
+// The program's link calls; it lives as long as the process, so a stop a run leaves
+// recorded for OFFLINE and exit can always be sent.
+[[nodiscard]] AnalyzerDrive& AnalyzerLink();

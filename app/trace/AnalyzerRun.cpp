@@ -188,6 +188,7 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
         // Cancel or a failed request: the drive is stopped at once, and again below.
         (void)SendStop(cond_.Step[step_].Cycle);
     } else if (state != kOscillated) {
+        ProgressShown();
         DisplayMsgbox(GetAnalyzerErrorText(error), kExclamationOk, std::nullopt, LoadText(kCaptionText),
                       kDriveErrorHelp);
     }
@@ -263,9 +264,17 @@ void AnalyzerRun::StopAfterFailure()
     }
 }
 
+void AnalyzerRun::ProgressShown() const
+{
+    if (progressListener_) {
+        progressListener_();
+    }
+}
+
 void AnalyzerRun::Finish()
 {
     phase_ = Phase::Done;
+    ProgressShown();
     if (commResult_ != 0) {
         ShowCommError(in_.Station, commResult_);
     }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,9 @@ public:
     bool Tick();
     // Takes effect at the next status poll, fifth sample or library call.
     void Cancel() { cancelled_ = true; }
+    // Called when the progress changed just before the run shows a message box, so
+    // the dialog shows the state the box refers to while it is open.
+    void SetProgressListener(std::function<void()> listener) { progressListener_ = std::move(listener); }
 
     [[nodiscard]] bool Finished() const { return phase_ == Phase::Done; }
     // The result table (marker row and 300 points) of a successful run.
@@ -76,6 +80,7 @@ private:
     bool Store(std::uint32_t result);
     void Register();
     std::uint32_t SendStop(int cycle);
+    void ProgressShown() const;
 
     void Identify1();
     void Identify2();
@@ -98,6 +103,7 @@ private:
     bool stopFailed_ = false;
     bool torqueFailed_ = false;
     AnalyzerRunProgress progress_;
+    std::function<void()> progressListener_;
     std::optional<AnalyzerResultTable> result_;
 
     struct Work;

@@ -1,0 +1,12 @@
+#include "app/trace/AnalyzerState.h"
+
+AnalyzerStateRecord& AnalyzerState()
+{
+    static AnalyzerStateRecord state;
+    return state;
+}
+
+void ResetAnalyzerState()
+{
+    AnalyzerState() = AnalyzerStateRecord();
+}

@@ -1,0 +1,26 @@
+// The machine analyzer's safety sheet: what the run will do to the machine and how
+// to stand clear of it; OK answers 1, Cancel (or Esc, or the close box) 2.
+#pragma once
+
+#include "app/trace/TraceHooks.h"
+
+#include <QDialog>
+
+class QPushButton;
+
+class frmAnalyzeStart : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAnalyzeStart(const TraceHooks& hooks, QWidget* parent = nullptr);
+
+    // Shows the sheet modally; 1 when the user chose OK, else 2.
+    int Confirm();
+
+    [[nodiscard]] QPushButton& OkButton() const { return *ok_; }
+    [[nodiscard]] QPushButton& CancelButton() const { return *cancel_; }
+
+private:
+    QPushButton* ok_;
+    QPushButton* cancel_;
+    int answer_ = 2;
+};
