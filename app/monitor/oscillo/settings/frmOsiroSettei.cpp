@@ -279,7 +279,9 @@ bool frmOsiroSettei::eventFilter(QObject* watched, QEvent* event)
             if (row >= 0) {
                 edit_.FocusStation(row);
             }
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            // After the box's own focus handling, which places the cursor.
+            QMetaObject::invokeMethod(
+                box, [box] { if (box->hasFocus()) box->selectAll(); }, Qt::QueuedConnection);
         } else if (row >= 0) {
             edit_.LeaveStation(row, box->text());
             ShowEdit();
