@@ -29,6 +29,8 @@
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/TagNumbers.h"
+#include "app/trace/TraceSetupHooks.h"
+#include "app/trace/frmTraceSet2.h"
 #include "app/diagnosis/frmAlmRireki.h"
 #include "app/diagnosis/frmArarmOff.h"
 #include "app/diagnosis/frmArarmOn.h"
@@ -52,6 +54,7 @@ constexpr int kTestRunKind = 14;
 constexpr int kDataDisplayKind = 7;
 constexpr int kMeterKind = 8;
 constexpr int kAutoTuneKind = 15;
+constexpr int kTraceSheetKind = 18;
 
 constexpr int kAlarmHistoryKind = 10;
 constexpr int kHealthCheckKind = 11;
@@ -197,6 +200,12 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Adapter = std::make_unique<AutoTuneWindowLink>(*window);
         child->Commands = child->Adapter.get();
+    } else if (kind == kTraceSheetKind) {
+        auto* list = new frmTraceSet2({controls_.Panel(), controls_.Hooks()}, TraceSetupHooksFor());
+        child->Widget = list;
+        child->List = list;
+        child->Adapter = std::make_unique<ChildCommands>();
+        child->Commands = child->Adapter.get();
     } else if (kind >= kAlarmHistoryKind && kind <= kSymptomKind) {
         auto link = std::make_unique<DiagnosisWindowLink>(*area_.window());
         child->Widget = CreateDiagnosisWindow(kind, *link);
@@ -238,6 +247,18 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
     };
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
     hooks.FileSave = [this] { return controls_.SaveWindow(kBasicSettings1Kind); };
+    return hooks;
+}
+
+TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
+{
+    TraceSetupHooks hooks;
+    hooks.Window.SetUiReady = [](int ready) { SetUiReady(ready); };
+    hooks.Window.ShowBusyWindow = [](int show, const QString& caption, const QString& message) {
+        ShowBusyWindow(show, caption, message);
+    };
+    hooks.Window.ApplyUiFont = [](QWidget& form) { ApplyUiFont(form); };
+    hooks.OpenSheet = [this] { Open(kTraceSheetKind); };
     return hooks;
 }
 

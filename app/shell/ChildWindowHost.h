@@ -12,6 +12,7 @@
 
 struct ActivationState;
 struct BasicSettingsHooks;
+struct TraceSetupHooks;
 class ChildCommands;
 class ChildFiles;
 class ListWindow;
@@ -52,6 +53,9 @@ public:
     bool FocusActive();
     // From now on closing windows changes no shared control (the main window is ending).
     void Detach() { detached_ = true; }
+    // What the trace set-up windows ask of the main window: its busy state and font,
+    // and the parameter sheet (kind 18) opened here.
+    [[nodiscard]] TraceSetupHooks TraceSetupHooksFor();
 
 private:
     struct Child;

@@ -23,6 +23,9 @@
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
 #include "app/shell/frmPlaceholder.h"
+#include "app/trace/TraceState.h"
+#include "app/trace/frmTraceSet1.h"
+#include "app/trace/frmTraceSet2.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/testsupport/TempDir.h"
@@ -195,6 +198,35 @@ TEST_F(MainWindow, ATraceWindowOpensMaximisedOnlyAsTheOnlyChild)
     QMdiSubWindow* beside = OpenChild(*window, 19);
     ASSERT_NE(beside, nullptr);
     EXPECT_FALSE(beside->isMaximized());
+}
+
+TEST_F(MainWindow, TheTraceSheetIsKind18ItsNgReopensTheSettingsWhoseViewParameterOpensItAgain)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    InitTrace();
+    ASSERT_NE(OpenChild(*window, 18), nullptr);
+    auto* sheet = qobject_cast<frmTraceSet2*>(window->Children().ActiveWidget());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(window->Children().ActiveKind(), 18);
+    EXPECT_EQ(TraceState().TraceSettingsOpen, -1);
+    bool viewed = false;
+    QTimer::singleShot(0, [&viewed] {
+        QTimer::singleShot(0, [&viewed] {
+            if (auto* dialog = qobject_cast<frmTraceSet1*>(QApplication::activeModalWidget())) {
+                EXPECT_EQ(dialog->property("Tag").toString(), QStringLiteral("17"));
+                viewed = true;
+                dialog->ViewParameterButton().click();
+            }
+        });
+    });
+    sheet->NgButton().click();
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewed);
+    EXPECT_NE(qobject_cast<frmTraceSet2*>(window->Children().WindowOf(18)), nullptr);
+    EXPECT_EQ(window->Children().ActiveKind(), 18);
+    EXPECT_EQ(TraceState().TraceSettingsOpen, -1);
 }
 
 TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)

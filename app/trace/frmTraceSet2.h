@@ -1,0 +1,47 @@
+// "Trace Function Settings 2" (window kind 18): the trace parameters of the current
+// station as a parameter list, the PC copy's present values beside the new values of
+// the working settings, which become the updated values. OK writes them through the
+// trace list's block write and closes the sheet; NG closes it and opens the settings
+// dialog again. A station change refills it once for the new station.
+#pragma once
+
+#include "app/trace/TraceSetupHooks.h"
+#include "app/views/ListFormBase.h"
+
+class QLabel;
+class QPushButton;
+
+class frmTraceSet2 : public ListFormBase {
+    Q_OBJECT
+public:
+    frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidget* parent = nullptr);
+    ~frmTraceSet2() override;
+
+    // The sheet refilled for the current station from its settings (earlier edits are lost).
+    void ChangeTraceKyoku();
+    // Refills once when the station shown is no longer the current one.
+    void RefreshForStation() override;
+
+    [[nodiscard]] QPushButton& OkButton() const { return *cmdOK_; }
+    [[nodiscard]] QPushButton& NgButton() const { return *cmdNG_; }
+    [[nodiscard]] int ShownStation() const { return shownStation_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    // The sheet closes whatever its values; the settings are no longer open.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Ok();
+    void Ng();
+    void LayoutPanel();
+
+    TraceSetupHooks hooks_;
+    QWidget* panel_;
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    QPushButton* cmdOK_;
+    QPushButton* cmdNG_;
+    int shownStation_ = -1;
+};
