@@ -4,6 +4,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/frmAutoTune.h"
 #include "app/diagnosis/testrun/frmTestDrive.h"
 #include "app/link/LinkSession.h"
@@ -196,6 +197,9 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
     } else if (kind == kAutoTuneKind) {
         AutoTuneHooks hooks;
         hooks.EnablePolling = [](bool enable) { EnablePolling(enable); };
+        hooks.ShowParameterDialog = [this] {
+            ShowTuneParameterDialog({controls_.Panel(), controls_.Hooks()}, area_.window());
+        };
         auto* window = new frmAutoTune(std::make_shared<DriveTestRunLink>(), std::move(hooks));
         child->Widget = window;
         child->Adapter = std::make_unique<AutoTuneWindowLink>(*window);

@@ -114,8 +114,13 @@ void ListFormBase::PrepareGrids()
         SetGridLook(grid);
         WriteGridHeader(grid);
         SetupGridColumns(grid);
-        LayoutListGrid(grid, PixelsToTwips(width(), grid.Dpi()));
+        LayoutColumns(grid, PixelsToTwips(width(), grid.Dpi()));
     }
+}
+
+void ListFormBase::LayoutColumns(GridModel& grid, double width)
+{
+    LayoutListGrid(grid, width);
 }
 
 void ListFormBase::ShowPanelRange()
@@ -204,7 +209,7 @@ void ListFormBase::FitGridToView(int i)
 {
     GridModel& grid = *grids_[static_cast<std::size_t>(i)];
     const GridView& view = *views_[static_cast<std::size_t>(i)];
-    LayoutListGrid(grid, PixelsToTwips(view.width(), grid.Dpi()));
+    LayoutColumns(grid, PixelsToTwips(view.width(), grid.Dpi()));
     grid.SetRedraw(false);
     for (int r = 1; r <= grid.MaxRows(); ++r) {
         grid.SetRowHeight(r, grid.MaxTextRowHeight(r));

@@ -83,6 +83,9 @@ protected:
 
     // Look, header and columns of every grid, widths for the window's width.
     void PrepareGrids();
+    // The column widths of a grid `width` twips wide: the list's shares unless a window
+    // lays its columns out otherwise.
+    virtual void LayoutColumns(GridModel& grid, double width);
     // The setting panel's range label for the number in its Pr. No box, when there is one.
     void ShowPanelRange();
     // Selects row 1's Updated Val cell of grid `i`, mirrors it and sets its help id.

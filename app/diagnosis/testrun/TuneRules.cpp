@@ -1,5 +1,7 @@
 #include "app/diagnosis/testrun/TuneRules.h"
 
+#include "app/core/ModelFiles.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/StationParamAccess.h"
 #include "modelfile/SeriesCodes.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr float kNoValue = -1.0f;
 constexpr float kSpecial = 9999.0f;
 
 bool IsSet(float value)
@@ -54,6 +55,14 @@ TuneValues StationTuneValues(int station)
 {
     return {Present(station, 71), Present(station, 80), Present(station, 81),  Present(station, 83),
             Present(station, 84), Present(station, 96), Present(station, 98), Present(station, 800)};
+}
+
+int StationSeriesCode(int station)
+{
+    if (station < 0 || station >= kStationCount) {
+        return 0;
+    }
+    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
 
 std::vector<int> TuningParams(int series)

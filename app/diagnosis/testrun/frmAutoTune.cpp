@@ -59,11 +59,7 @@ int frmAutoTune::Station() const
 
 int frmAutoTune::Series() const
 {
-    const int station = Station();
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
+    return StationSeriesCode(Station());
 }
 
 void frmAutoTune::BuildControls()

@@ -1,0 +1,148 @@
+#include "app/diagnosis/testrun/frmATuneDialog1.h"
+
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/TuneParamRows.h"
+#include "app/diagnosis/testrun/TuneRules.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListIdentity.h"
+#include "app/params/ListRows.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/params/ParamHelp.h"
+#include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+#include "platform/Units.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+// The dialog's window kind: the definitions are loaded as those of the auto-tuning window.
+constexpr int kAutoTuneKind = 15;
+constexpr int kCaption = 4061;
+constexpr int kOkText = 1;
+constexpr int kHelpText = 1000;
+constexpr int kWriteText = 1006;
+constexpr int kIncrementColumn = 3;
+constexpr int kButtonGap = 50;     // twips between the buttons
+constexpr double kGridMargin = 370;  // twips of the grid's frame and scroll bar
+// Column widths in characters; the increment column is hidden.
+constexpr std::array<int, 6> kColumnChars = {5, 30, 10, 10, 10, 10};
+constexpr int kVisibleRowsJapanese = 8;
+constexpr int kVisibleRowsEnglish = 6;
+
+int VisibleChars()
+{
+    int chars = 0;
+    for (std::size_t c = 0; c < kColumnChars.size(); ++c) {
+        if (static_cast<int>(c) + 1 != kIncrementColumn) {
+            chars += kColumnChars[c];
+        }
+    }
+    return chars;
+}
+
+QPushButton* Button(int text, QWidget* parent)
+{
+    auto* button = new QPushButton(LoadText(text), parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
+    : ListFormBase(ListKind::AutoTune, kAutoTuneKind, kAllListTraits, 1, std::move(context), parent),
+      cmdOk_(Button(kOkText, this)), cmdHelp_(Button(kHelpText, this)), cmdPrWrite_(Button(kWriteText, this))
+{
+    setObjectName(QStringLiteral("frmATuneDialog1"));
+    setWindowTitle(LoadText(kCaption));
+    cmdOk_->setObjectName(QStringLiteral("cmd_ATuneD1_Ok"));
+    cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
+    cmdPrWrite_->setObjectName(QStringLiteral("cmdPrWrite"));
+    const int station = SystemData().CurrentStation;
+    if (ListMatchesStation(kAutoTuneKind, station) != -1) {
+        LoadModelDefinitions(kAutoTuneKind);
+    }
+    GridModel& grid = Grid();
+    GridView& view = View(0);
+    view.setObjectName(QStringLiteral("vaspdParam"));
+    PrepareGrids();
+    grid.SetColumnHidden(kIncrementColumn, true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(&view, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(TwipsToPixels(kButtonGap));
+    buttons->addStretch(1);
+    buttons->addWidget(cmdHelp_);
+    buttons->addWidget(cmdPrWrite_);
+    buttons->addWidget(cmdOk_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(cmdOk_, &QPushButton::clicked, this, &frmATuneDialog1::Close);
+    connect(cmdHelp_, &QPushButton::clicked, this, &frmATuneDialog1::Help);
+    connect(cmdPrWrite_, &QPushButton::clicked, this, &frmATuneDialog1::BlockWrite);
+
+    FillTuneParamRows(grid, station, TuningParams(StationSeriesCode(station)));
+    SelectFirstRow(0);
+
+    const QFontMetrics metrics(view.font());
+    const int rows = Settings().LanguageBase == kLanguageJapanese ? kVisibleRowsJapanese : kVisibleRowsEnglish;
+    const int rowHeight = view.verticalHeader()->defaultSectionSize();
+    view.setMinimumSize(metrics.averageCharWidth() * VisibleChars() + TwipsToPixels(kGridMargin),
+                        view.horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * view.frameWidth());
+}
+
+void frmATuneDialog1::LayoutColumns(GridModel& grid, double width)
+{
+    const double share = (width - kGridMargin) / VisibleChars();
+    for (std::size_t c = 0; c < kColumnChars.size(); ++c) {
+        grid.SetColumnWidth(static_cast<int>(c) + 1, share * kColumnChars[c]);
+    }
+}
+
+void frmATuneDialog1::Close()
+{
+    window()->close();
+}
+
+void frmATuneDialog1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+}
+
+void frmATuneDialog1::Help()
+{
+    GridModel& grid = Grid();
+    SetGridHelpId(grid, RowParamNo(grid, grid.ActiveRow()));
+    OpenHelp(grid.HelpContext());
+}
+
+void frmATuneDialog1::BlockWrite()
+{
+    View(0).CommitEdit();
+    BlockWriteList(*this);
+}
+
+void ShowTuneParameterDialog(ListFormContext context, QWidget* parent)
+{
+    QDialog host(parent);
+    auto* form = new frmATuneDialog1(std::move(context), &host);
+    host.setObjectName(QStringLiteral("frmATuneDialog1Host"));
+    host.setWindowTitle(form->windowTitle());
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+    host.exec();
+}

@@ -1,0 +1,53 @@
+// The auto-tuning window in the main window: Check opens the tuning parameter dialog
+// modally over the main window's list hooks, and the dialog's Help reaches the help
+// viewer the main window installs.
+#include "MainWindowFixture.h"
+#include "app/core/widgets/HelpViewer.h"
+#include "app/diagnosis/testrun/frmATuneDialog1.h"
+#include "app/diagnosis/testrun/frmAutoTune.h"
+#include "app/params/ParamHelp.h"
+#include "grid/GridModel.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using AutoTuneShell = MainWindowFixture;
+
+TEST_F(AutoTuneShell, CheckOpensTheTuningParameterDialogAndItsHelpReachesTheViewer)
+{
+    auto window = Start({WriteSystem({0})});
+    QMdiSubWindow* sub = OpenChild(*window, 15);
+    ASSERT_NE(sub, nullptr);
+    auto* tune = qobject_cast<frmAutoTune*>(sub->widget());
+    ASSERT_NE(tune, nullptr);
+    int rows = 0;
+    int first = 0;
+    bool modal = false;
+    long shown = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* active = QApplication::activeModalWidget();
+        ASSERT_NE(active, nullptr);
+        auto* dialog = active->findChild<frmATuneDialog1*>();
+        ASSERT_NE(dialog, nullptr);
+        modal = true;
+        rows = dialog->Grid().MaxRows();
+        first = dialog->Grid().Text(1, 1).toInt();
+        dialog->HelpButton()->click();
+        if (auto* viewer = window->findChild<QDialog*>(QLatin1String(kHelpViewerName))) {
+            shown = viewer->property("helpContext").toLongLong();
+            viewer->close();
+        }
+        dialog->OkButton()->click();
+    });
+    tune->Check();
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(rows, 7);
+    EXPECT_EQ(first, 9);
+    EXPECT_EQ(shown, ParamHelpId(9));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace
