@@ -7,9 +7,10 @@ void OutputLine::Schedule(Clock::time_point at, const std::string& bytes)
     Clock::time_point when = at;
     if (charTime_ > Clock::duration::zero() && when < lineFree_)
         when = lineFree_;
+    // A byte is there once its last bit is: one character time after it starts.
     for (char byte : bytes) {
-        pending_.emplace(when, byte);
         when += charTime_;
+        pending_.emplace(when, byte);
     }
     if (when > lineFree_)
         lineFree_ = when;

@@ -1,5 +1,6 @@
 // The drive side of the line: reply bytes wait for their time and, with pacing,
-// leave one character time apart as they would at the configured baud rate.
+// arrive one character time apart as they would at the configured baud rate, the
+// first one character time after the reply starts.
 #pragma once
 
 #include <chrono>

@@ -116,8 +116,10 @@ TEST(OutputLine, PacesCharactersOneCharacterTimeApart)
     OutputLine line(std::chrono::milliseconds(1));
     line.Schedule(t0, "abcd");
     line.Schedule(t0, "ef");  // waits for the line
-    EXPECT_EQ(line.TakeDue(t0 + std::chrono::microseconds(2500)), "abc");
-    EXPECT_EQ(line.TakeDue(t0 + std::chrono::milliseconds(10)), "def");
+    // A character is there once its last bit is: "a" at 1 ms, "b" at 2 ms.
+    EXPECT_EQ(line.TakeDue(t0 + std::chrono::microseconds(2500)), "ab");
+    EXPECT_EQ(line.NextDue(), t0 + std::chrono::milliseconds(3));
+    EXPECT_EQ(line.TakeDue(t0 + std::chrono::milliseconds(6)), "cdef");
     EXPECT_FALSE(line.NextDue().has_value());
     OutputLine unpaced(Clock::duration::zero());
     unpaced.Schedule(t0, "xyz");

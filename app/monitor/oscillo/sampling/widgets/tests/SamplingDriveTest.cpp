@@ -1,0 +1,192 @@
+// A measurement against simulated drives through the drive link, on the system's
+// tick count: an inside trigger from drivesim's input terminals for each timing, an
+// alarm trigger from a trip, a station that stops answering mid-run, and the polling
+// off while the dialog is open and back on every way out.
+#include "app/link/DrivePollingHost.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
+#include "app/link/ResultTexts.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+#include "platform/TickCount.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// The main window's side of the polling: its timer as two recorded values.
+class RecordingHost : public DrivePollingHost {
+public:
+    bool DispAlarmForm(int, QString&) override { return false; }
+    void OpenAlarmWindow() override {}
+    void SetModeCaption(const QString&) override {}
+    void SetModeColour(ModeColour) override {}
+    void SetTimerInterval(int ms) override { interval_ = ms; }
+    void SetTimerEnabled(bool enabled) override { enabled_ = enabled; }
+    int TimerInterval() override { return interval_; }
+    bool TimerEnabled() override { return enabled_; }
+
+private:
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+class SamplingDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        UseTestMonitorItems();
+        Configure({0, 1, 2});
+        Open();
+        LinkSession().OnlineFlag = -1;
+        InstallPolling(std::make_unique<RecordingHost>());
+        EnablePolling(true);
+        ASSERT_EQ(drive_->Command("inputs 1 1").rfind("ok", 0), 0u);
+        ASSERT_EQ(drive_->Command("inputs 2 0").rfind("ok", 0), 0u);
+        // Channel 1 the bus voltage of station 0, channel 2 input terminal 0 of station 1,
+        // the trigger input terminal 1 of station 2.
+        OsiroChannel& analog = state.Channels[0];
+        analog.ItemName = QStringLiteral("Bus voltage");
+        analog.Station = 0;
+        analog.MonitorNo = 7;
+        OsiroChannel& bit = state.Channels[1];
+        bit.ItemName = QStringLiteral("STF");
+        bit.Station = 1;
+        bit.InputBit = 0;
+        OsiroSettingRec& s = state.Setting;
+        s.SamplingTime = 20;
+        s.TrigerKind = kTriggerOutside;
+        s.TrigerStation = 2;
+        s.TrigerInputBit = 1;
+        s.TrigerOutputBit = -1;
+    }
+    void TearDown() override
+    {
+        LinkSession().OnlineFlag = 0;
+        LinkDrive::TearDown();
+    }
+
+    void Trigger(std::uint8_t kind, SamplingMode timing)
+    {
+        OsiroSettingRec& s = state.Setting;
+        s.TrigerKind = kind;
+        s.TrigerRise = -1;
+        s.TrigerBefore = timing == SamplingMode::Before ? -1 : 0;
+        s.TrigerAfter = timing == SamplingMode::After ? -1 : 0;
+        s.TrigerDuring = timing == SamplingMode::During ? -1 : 0;
+    }
+
+    void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
+
+    // Runs the engine until `steps` steps were taken or it stopped.
+    static void Run(SamplingEngine& engine, std::uint32_t steps)
+    {
+        while (engine.Steps() < steps && !engine.Stopped()) {
+            (void)engine.RunDueStep();
+        }
+    }
+
+    SamplingEngine Engine() { return SamplingEngine(state, link, [] { return platform::GetTickCount(); }); }
+
+    LinkMonitorDrive link;
+    OsiroState state;
+};
+
+TEST_F(SamplingDrive, AnInsideTriggerFromTheInputTerminalsForEachTiming)
+{
+    for (SamplingMode timing : {SamplingMode::After, SamplingMode::Before, SamplingMode::During}) {
+        SCOPED_TRACE(static_cast<int>(timing));
+        Command("inputs 2 0");
+        Trigger(kTriggerInside, timing);
+        SamplingEngine engine = Engine();
+        Run(engine, 3);
+        EXPECT_EQ(engine.Mode(), timing);
+        EXPECT_FALSE(engine.Stopped());
+        Command("inputs 2 2");
+        Run(engine, 4);
+        Command("inputs 2 0");
+        if (timing == SamplingMode::Before) {
+            EXPECT_EQ(engine.StopReason(), SamplingStop::Finished);
+            EXPECT_EQ(engine.TriggerPosition(), 3);
+        } else {
+            EXPECT_EQ(engine.Mode(), SamplingMode::Direct);
+            EXPECT_EQ(engine.TriggerPosition(), timing == SamplingMode::During ? 3 : 0);
+            Run(engine, 9);
+        }
+        OsiroState out;
+        engine.HandOver(out);
+        const int last = timing == SamplingMode::Before ? 3 : timing == SamplingMode::During ? 8 : 4;
+        for (int k = 0; k <= last; ++k) {
+            EXPECT_FALSE(IsMissingSample(out.Channels[0].Samples[k])) << k;
+            EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
+        }
+        EXPECT_EQ(out.Channels[1].Samples[last + 1], 0.0f);
+        EXPECT_EQ(engine.FailedReads(0) + engine.FailedReads(1), 0);
+    }
+}
+
+TEST_F(SamplingDrive, AnAlarmTriggerFiresOnTheTrip)
+{
+    Trigger(kTriggerAlarm, SamplingMode::Before);
+    SamplingEngine engine = Engine();
+    Run(engine, 3);
+    EXPECT_FALSE(engine.Stopped());
+    Command("alarm 2 5");
+    Run(engine, 4);
+    Command("alarm 2 0");
+    EXPECT_EQ(engine.StopReason(), SamplingStop::Finished);
+    EXPECT_EQ(engine.TriggerPosition(), 3);
+    EXPECT_EQ(engine.Lamps().Blinking(), 3);
+}
+
+TEST_F(SamplingDrive, ASilentStationGivesGapsAndCounts)
+{
+    SamplingEngine engine = Engine();
+    Run(engine, 3);
+    Command("fault 0 noreply");
+    Run(engine, 5);
+    Command("fault 0 none");
+    Run(engine, 7);
+    EXPECT_FALSE(engine.Stopped());
+    EXPECT_EQ(engine.FailedReads(0), 2);
+    EXPECT_EQ(engine.FailedReads(1), 0);
+    EXPECT_EQ(CommErrMsg(engine.LastReadError(0)), "TimeOut");
+    OsiroState out;
+    engine.HandOver(out);
+    const auto& analog = out.Channels[0].Samples;
+    EXPECT_FALSE(IsMissingSample(analog[2]));
+    EXPECT_TRUE(IsMissingSample(analog[3]));
+    EXPECT_TRUE(IsMissingSample(analog[4]));
+    EXPECT_FALSE(IsMissingSample(analog[5]));
+    EXPECT_EQ(out.Channels[1].Samples[4], 1.0f);
+}
+
+TEST_F(SamplingDrive, PollingIsOffWhileTheDialogIsOpenAndBackOnEveryWayOut)
+{
+    const std::pair<const char*, std::function<void(frmSampling&)>> ways[] = {
+        {"OK", [](frmSampling& d) { d.OkButton().click(); }},
+        {"Cancel", [](frmSampling& d) { d.CancelButton().click(); }},
+        {"close box", [](frmSampling& d) { d.close(); }},
+    };
+    for (const auto& [name, way] : ways) {
+        ASSERT_TRUE(PollingTimerEnabled()) << name;
+        frmSampling dialog(state, link);
+        dialog.show();
+        EXPECT_FALSE(PollingTimerEnabled()) << name;
+        while (dialog.Engine().Steps() < 3) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(PollingTimerEnabled()) << name;
+        way(dialog);
+        EXPECT_TRUE(PollingTimerEnabled()) << name;
+        EXPECT_EQ(dialog.HandedOver(), std::string(name) == "OK") << name;
+    }
+}
+
+}  // namespace
