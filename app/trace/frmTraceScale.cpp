@@ -65,6 +65,7 @@ frmTraceScale::frmTraceScale(TraceHooks hooks, QWidget* parent)
         name->setBuddy(box);
         explanation->setWordWrap(true);
         explanation->setFixedWidth(kExplanationWidth);
+        explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const int row = 1 + i * 2;
         auto* entry = new QHBoxLayout;
         entry->setSpacing(2);
@@ -75,7 +76,7 @@ frmTraceScale::frmTraceScale(TraceHooks hooks, QWidget* parent)
         layout->addWidget(name, row, 0, 1, 2);
         layout->addLayout(entry, row, 2, 1, 2);
         layout->addWidget(label1_[7 + k], row + 1, 1, Qt::AlignTop | Qt::AlignRight);
-        layout->addWidget(explanation, row + 1, 2, 1, 2);
+        layout->addWidget(explanation, row + 1, 2, 1, 2, Qt::AlignTop);
         layout->setRowMinimumHeight(row + 1, 44);
         connect(box, &QLineEdit::editingFinished, this, [this, i] { (void)Clamp(i); });
         connect(spnScale_[k]->Up(), &QToolButton::clicked, this, [this, i] { Step(i, true); });

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kSheetKind = 18;
-constexpr int kPanelHeight = 1750;  // twips
+constexpr int kPanelHeight = 1750;  // twips, at the least
 constexpr int kLabelGap = 20;       // twips between the notice and its text
 
 }  // namespace
@@ -41,6 +41,7 @@ frmTraceSet2::frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidg
     setObjectName(QStringLiteral("frmTraceSet2"));
     panel_->setObjectName(QStringLiteral("panel"));
     panel_->setFixedHeight(TwipsToPixels(kPanelHeight));
+    panel_->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -115,26 +116,32 @@ void frmTraceSet2::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmTraceSet2::resizeEvent(QResizeEvent* event)
+bool frmTraceSet2::eventFilter(QObject* watched, QEvent* event)
 {
-    ListFormBase::resizeEvent(event);
-    LayoutPanel();
+    if (watched == panel_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        LayoutPanel();
+    }
+    return ListFormBase::eventFilter(watched, event);
 }
 
 void frmTraceSet2::LayoutPanel()
 {
     const int w = panel_->width();
-    const int h = panel_->height();
-    label1_->setGeometry(TwipsToPixels(240), TwipsToPixels(90), std::max(0, w - TwipsToPixels(480)),
-                         label1_->sizeHint().height());
+    const int gap = TwipsToPixels(90);
+    label1_->setGeometry(TwipsToPixels(240), gap, std::max(0, w - TwipsToPixels(480)), label1_->sizeHint().height());
     label3_->adjustSize();
-    const int top3 = TwipsToPixels(720);
+    const int top3 = label1_->geometry().bottom() + 2 * gap;
     label3_->move((w - label3_->width()) / 2, top3);
     label2_->adjustSize();
     label2_->move(label3_->x() - TwipsToPixels(kLabelGap) - label2_->width(), top3);
     const int bw = std::max(cmdOK_->sizeHint().width(), TwipsToPixels(1200));
     const int bh = cmdOK_->sizeHint().height();
-    const int top = h - bh - TwipsToPixels(150);
+    const int top = label3_->geometry().bottom() + gap;
     cmdOK_->setGeometry(w / 4 - bw / 2, top, bw, bh);
     cmdNG_->setGeometry(w * 3 / 4 - bw / 2, top, bw, bh);
+    // The panel is as high as its texts in the window's font need.
+    const int needed = std::max(TwipsToPixels(kPanelHeight), top + bh + gap);
+    if (panel_->height() != needed) {
+        panel_->setFixedHeight(needed);
+    }
 }

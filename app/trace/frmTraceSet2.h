@@ -27,7 +27,8 @@ public:
     [[nodiscard]] int ShownStation() const { return shownStation_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The panel's texts and buttons follow its size and font.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The sheet closes whatever its values; the settings are no longer open.
     void closeEvent(QCloseEvent* event) override;
 
