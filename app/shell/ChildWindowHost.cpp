@@ -26,6 +26,7 @@
 #include "app/shell/SystemWindowLink.h"
 #include "app/shell/TestRunWindowLink.h"
 #include "app/shell/AutoTuneWindowLink.h"
+#include "app/shell/AnalyzerWindowLink.h"
 #include "app/shell/UiFont.h"
 #include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
@@ -56,6 +57,7 @@ constexpr int kDataDisplayKind = 7;
 constexpr int kMeterKind = 8;
 constexpr int kAutoTuneKind = 15;
 constexpr int kTraceSheetKind = 18;
+constexpr int kMachineAnalyzerKind = 19;
 
 constexpr int kAlarmHistoryKind = 10;
 constexpr int kHealthCheckKind = 11;
@@ -213,6 +215,14 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
     } else if (kind >= kAlarmHistoryKind && kind <= kSymptomKind) {
         auto link = std::make_unique<DiagnosisWindowLink>(*area_.window());
         child->Widget = CreateDiagnosisWindow(kind, *link);
+        child->Commands = link.get();
+        child->Files = link.get();
+        child->Adapter = std::move(link);
+    } else if (kind == kMachineAnalyzerKind) {
+        auto link = std::make_unique<AnalyzerWindowLink>(*area_.window(), [this] { UpdateCommandState(); });
+        auto* window = new frmAnalyzer(link->Hooks());
+        link->Attach(*window);
+        child->Widget = window;
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);

@@ -1,22 +1,11 @@
 #include "app/shell/DiagnosisWindowLink.h"
 
-#include "app/core/KeyCodes.h"
-#include "app/core/widgets/KeyShortcuts.h"
-
-#include <QWidget>
+#include "app/shell/FrameKeys.h"
 
 DiagnosisHooks DiagnosisWindowLink::Hooks()
 {
     DiagnosisHooks hooks;
-    hooks.CommonKeyDown = [this](int qtKey, Qt::KeyboardModifiers modifiers) {
-        auto* host = dynamic_cast<ShortcutHost*>(&frame_);
-        int key = ClassicKeyCode(qtKey, modifiers);
-        if (host == nullptr || key == 0) {
-            return false;
-        }
-        ::CommonKeyDown(key, ShiftState(modifiers), *host);
-        return key == 0;
-    };
+    hooks.CommonKeyDown = FrameKeyHook(frame_);
     return hooks;
 }
 

@@ -15,10 +15,15 @@ QString Whole(double value)
 
 }  // namespace
 
+bool MarkerInRange(double hz)
+{
+    return hz >= kLowestMarker && hz <= kHighestMarker;
+}
+
 MarkerReadout ShowMarkerReadout(const AnalyzerResultTable& result, AnalyzerMarker marker)
 {
     const double f = result[0][static_cast<int>(marker)];
-    if (!(f >= kLowestMarker && f <= kHighestMarker)) {
+    if (!MarkerInRange(f)) {
         const QString none = QStringLiteral("----");
         return MarkerReadout{none, none, none, true};
     }

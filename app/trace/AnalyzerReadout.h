@@ -17,6 +17,9 @@ struct MarkerReadout {
     friend bool operator==(const MarkerReadout&, const MarkerReadout&) = default;
 };
 
+// True for a marker frequency that is read out and drawn: 0.1 to 1215 Hz.
+[[nodiscard]] bool MarkerInRange(double hz);
+
 // The read-out of a result's marker (row 0, column 1 or 2); `result` holds the marker
 // row and at least one point.
 [[nodiscard]] MarkerReadout ShowMarkerReadout(const AnalyzerResultTable& result, AnalyzerMarker marker);

@@ -3,14 +3,13 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/trace/AnalyzerFile.h"
 #include "app/trace/AnalyzerFileIo.h"
+#include "platform/testsupport/FileSizeLimit.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -229,16 +228,12 @@ TEST_F(AnalyzerFileIoTest, AForeignFileGivesMessage450AndABadOne500)
 TEST_F(AnalyzerFileIoTest, AFailedSaveIsReportedAndLeavesTheOldFile)
 {
     dir.Write("old.hdt", "old contents");
-    // A file size limit below the file makes the write fail, whoever runs the test.
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = SaveAnalyzerFile(Path("old.hdt"), RunResult(), RunRaw());
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = true;
+    {
+        const FileSizeLimit limit;
+        ASSERT_TRUE(limit.Active());
+        saved = SaveAnalyzerFile(Path("old.hdt"), RunResult(), RunRaw());
+    }
     EXPECT_FALSE(saved);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(CurrentError().Number, kErrPathFileAccess);

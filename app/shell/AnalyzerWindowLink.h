@@ -1,0 +1,34 @@
+// The machine analyzer window's link to the main window: File Open and Save of the
+// analyzer file, the File menu's Save items following the result, and the main
+// window's shortcut keys for the window.
+#pragma once
+
+#include "app/shell/ChildCommands.h"
+#include "app/shell/ChildFiles.h"
+#include "app/trace/frmAnalyzer.h"
+
+#include <functional>
+
+class QWidget;
+
+class AnalyzerWindowLink : public ChildCommands, public ChildFiles {
+public:
+    // `updateCommandState` refreshes the main window's commands for the active window.
+    AnalyzerWindowLink(QWidget& frame, std::function<void()> updateCommandState)
+        : frame_(frame), updateCommandState_(std::move(updateCommandState))
+    {
+    }
+
+    void Attach(frmAnalyzer& window) { window_ = &window; }
+    // What the window gets of the main window.
+    [[nodiscard]] AnalyzerWindowHooks Hooks();
+
+    // ChildFiles: the analyzer file; any other kind is reported as not handled.
+    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
+    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
+
+private:
+    QWidget& frame_;
+    std::function<void()> updateCommandState_;
+    frmAnalyzer* window_ = nullptr;
+};

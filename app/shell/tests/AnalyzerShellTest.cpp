@@ -1,0 +1,91 @@
+// The machine analyzer window in the main window: File Open and Save of its file
+// through the menus, the Save items following its result, and a failed save reported
+// with the remembered name kept.
+#include "app/shell/tests/MainWindowFixture.h"
+#include "app/shell/MainMenuCommands.h"
+#include "app/shell/MainMenus.h"
+#include "app/shell/testsupport/FakeFileDialogs.h"
+#include "app/trace/AnalyzerFile.h"
+#include "app/trace/AnalyzerState.h"
+#include "app/trace/frmAnalyzer.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+class AnalyzerShellTest : public MainWindowFixture {
+protected:
+    void TearDown() override
+    {
+        ResetAnalyzerState();
+        MainWindowFixture::TearDown();
+    }
+    QString Path(const std::string& name) const { return QString::fromStdString(dir.File(name)); }
+
+    std::shared_ptr<FileDialogLog> log = std::make_shared<FileDialogLog>();
+};
+
+AnalyzerResultTable SmallResult()
+{
+    AnalyzerResultTable result{{0.0, 35.5, 20.25}};
+    for (int k = 0; k < 30; ++k) {
+        const double f = 0.1 * std::pow(10.0, k / 10.0);
+        result.push_back({f, 10.0 - k, -90.0 - 3.0 * k});
+    }
+    return result;
+}
+
+TEST_F(AnalyzerShellTest, TheAnalyzerFileOpensAndSavesThroughTheFileMenu)
+{
+    AnalyzerRawTable raw{};
+    raw[1][7] = {-3, 1234};
+    const std::string bytes = WriteAnalyzerFileBytes(SmallResult(), raw);
+    dir.Write("result.hdt", bytes);
+
+    auto window = Start();
+    window->MenuCommands().SetFileDialogs(std::make_unique<FakeFileDialogs>(log));
+    const MainMenus& m = window->Menus();
+    OpenChild(*window, 19);
+    auto* analyzer = dynamic_cast<frmAnalyzer*>(window->Children().ActiveWidget());
+    ASSERT_NE(analyzer, nullptr);
+    EXPECT_FALSE(Shell().AnalyzerResultPresent);
+    EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+    EXPECT_FALSE(m.Print->isEnabled());
+
+    log->answers = {Path("result.hdt")};
+    m.Open->trigger();
+    ASSERT_EQ(log->opens.size(), 1u);
+    EXPECT_EQ(log->opens[0].DefaultExt, QStringLiteral("HDT"));
+    EXPECT_TRUE(Shell().AnalyzerResultPresent);
+    EXPECT_EQ(Shell().CurrentAnalyzerFile, Path("result.hdt"));
+    EXPECT_TRUE(m.Save->menuAction()->isEnabled());
+    EXPECT_TRUE(m.SaveAs->menuAction()->isEnabled());
+    EXPECT_TRUE(m.Print->isEnabled());
+    EXPECT_EQ(AnalyzerState().AnalyzerCond.Data, raw);
+    EXPECT_EQ(analyzer->FreqBox(1)->text(), QStringLiteral("36"));
+
+    log->answers = {Path("copy.hdt")};
+    m.SaveNew->trigger();
+    ASSERT_EQ(log->saves.size(), 1u);
+    EXPECT_EQ(log->saves[0].FileName, Path("result.hdt"));
+    EXPECT_EQ(dir.Read("copy.hdt"), bytes);
+    EXPECT_EQ(Shell().CurrentAnalyzerFile, Path("copy.hdt"));
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // A save that fails says so, and the name saved last stays the one remembered.
+    log->answers = {Path("missing/folder/x.hdt")};
+    m.SaveAsNew->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(Shell().CurrentAnalyzerFile, Path("copy.hdt"));
+
+    // A new window starts without a result.
+    window->Children().ActiveWidget()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    OpenChild(*window, 19);
+    EXPECT_FALSE(Shell().AnalyzerResultPresent);
+    EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+}
+
+}  // namespace
