@@ -2,6 +2,21 @@
 
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellState.h"
+#include "app/shell/UiFont.h"
+#include "app/trace/frmAnalyzeProgress.h"
+#include "app/trace/frmAnalyzeStart.h"
+
+namespace {
+
+// What the safety sheet and the run dialog get of the main window: its font.
+TraceHooks DialogHooks()
+{
+    TraceHooks hooks;
+    hooks.ApplyUiFont = [](QWidget& form) { ApplyUiFont(form); };
+    return hooks;
+}
+
+}  // namespace
 
 AnalyzerWindowHooks AnalyzerWindowLink::Hooks()
 {
@@ -12,6 +27,11 @@ AnalyzerWindowHooks AnalyzerWindowLink::Hooks()
         if (window_ != nullptr && updateCommandState_) {
             updateCommandState_();
         }
+    };
+    hooks.Run.Confirm = [this] { return frmAnalyzeStart(DialogHooks(), &frame_).Confirm(); };
+    hooks.Run.Analyzer = [this](int mode, int torque, int stroke, AnalyzerResultTable& result) {
+        frmAnalyzeProgress dialog(DialogHooks(), AnalyzerLink(), {}, &frame_);
+        return dialog.Analyzer(mode, torque, stroke, result);
     };
     return hooks;
 }

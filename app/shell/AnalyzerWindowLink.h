@@ -1,6 +1,6 @@
-// The machine analyzer window's link to the main window: File Open and Save of the
-// analyzer file, the File menu's Save items following the result, and the main
-// window's shortcut keys for the window.
+// The machine analyzer window's link to the main window: the start's safety sheet and
+// run dialog over the main window, File Open and Save of the analyzer file, the File
+// menu's Save items following the result, and the main window's shortcut keys.
 #pragma once
 
 #include "app/shell/ChildCommands.h"

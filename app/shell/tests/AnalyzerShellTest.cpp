@@ -7,11 +7,17 @@
 #include "app/shell/testsupport/FakeFileDialogs.h"
 #include "app/trace/AnalyzerFile.h"
 #include "app/trace/AnalyzerState.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/trace/frmAnalyzeProgress.h"
+#include "app/trace/frmAnalyzeStart.h"
 #include "app/trace/frmAnalyzer.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -19,6 +25,8 @@ class AnalyzerShellTest : public MainWindowFixture {
 protected:
     void TearDown() override
     {
+        (void)DriveRuns().StopAll();
+        LinkSession().OnlineFlag = 0;
         ResetAnalyzerState();
         MainWindowFixture::TearDown();
     }
@@ -86,6 +94,42 @@ TEST_F(AnalyzerShellTest, TheAnalyzerFileOpensAndSavesThroughTheFileMenu)
     OpenChild(*window, 19);
     EXPECT_FALSE(Shell().AnalyzerResultPresent);
     EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+}
+
+TEST_F(AnalyzerShellTest, StartGoesThroughTheSafetySheetToTheRunDialog)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = Start();
+    OpenChild(*window, 19);
+    auto* analyzer = dynamic_cast<frmAnalyzer*>(window->Children().ActiveWidget());
+    ASSERT_NE(analyzer, nullptr);
+    LinkSession().OnlineFlag = -1;
+
+    // The sheet is answered with OK; the run dialog, once it shows, is cancelled.
+    std::vector<std::string> shown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* sheet = qobject_cast<frmAnalyzeStart*>(modal)) {
+            shown.emplace_back("sheet");
+            sheet->OkButton().click();
+        } else if (auto* run = qobject_cast<frmAnalyzeProgress*>(modal)) {
+            if (shown.empty() || shown.back() != "run") {
+                shown.emplace_back("run");
+                run->Cancel();
+            }
+        }
+    });
+    answer.start(5);
+    QTest::mouseClick(analyzer->StartButton(), Qt::LeftButton);
+    answer.stop();
+
+    EXPECT_EQ(shown, (std::vector<std::string>{"sheet", "run"}));
+    ASSERT_GE(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes.front().helpContext, 8300);
+    EXPECT_EQ(boxes.boxes.back().message, QStringLiteral("Operation being cancelled or abnormally aborted."));
+    EXPECT_FALSE(analyzer->View().Shows());
+    EXPECT_FALSE(Shell().AnalyzerResultPresent);
 }
 
 }  // namespace
