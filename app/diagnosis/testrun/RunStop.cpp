@@ -66,13 +66,20 @@ std::uint32_t RunStop::SendStop(bool report)
     const std::uint32_t result = link_->SendRunCommand(station_, kRunStop);
     if (result == kResultOk) {
         retry_->stop();
+        const bool failed = Failing();
         const int id = id_;
         id_ = 0;
+        if (failed && failureHook_) {
+            failureHook_(false);
+        }
         DriveRuns().Clear(id);  // may release the registry's hold on this run: last
         return result;
     }
     if (!retry_->isActive()) {
         retry_->start();
+    }
+    if (failureHook_) {
+        failureHook_(true);
     }
     if (report && !reported_) {
         reported_ = true;

@@ -1,4 +1,4 @@
-// The stop of a run the PC started on a station (a tuning): recorded in the
+// The stop of a run the PC started on a station (a jog, a tuning): recorded in the
 // program's registry of drives started from the PC until the drive takes a stop, so
 // OFFLINE and the end of the program stop it too. A stop the drive does not take is
 // reported once (the communication error and that the motor may still run) and sent
@@ -7,6 +7,7 @@
 
 #include "app/diagnosis/testrun/TestRunLink.h"
 
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -25,7 +26,11 @@ public:
     std::uint32_t Send();
     // True until the drive took a stop.
     [[nodiscard]] bool Outstanding() const { return id_ != 0; }
+    // A stop failed and none has been taken since.
+    [[nodiscard]] bool Failing() const { return Outstanding() && reported_; }
     [[nodiscard]] bool RetryActive() const;
+    // Told true after every stop that failed, false when a stop is taken after a failure.
+    void SetFailureHook(std::function<void(bool failing)> hook) { failureHook_ = std::move(hook); }
 
 private:
     RunStop(std::shared_ptr<TestRunLink> link, int station);
@@ -36,6 +41,7 @@ private:
     int id_ = 0;
     bool reported_ = false;
     QTimer* retry_ = nullptr;
+    std::function<void(bool)> failureHook_;
 };
 
 // The report of a stop the drive did not take: the communication error, then that

@@ -3,20 +3,14 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
 #include "app/diagnosis/testrun/TestDriveEntry.h"
-#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
-
-#include <QCoreApplication>
-#include <QTimer>
 
 namespace {
 
 constexpr int kMsgOffline = 8;
 constexpr int kMsgOutOfRange = 0;
-constexpr int kSysMsgText = 1000;
-constexpr int kTextMotorMayRun = 4040;
 const QString kReverseWordAddress = QStringLiteral("00B0");
 
 bool ReverseNeedsWord(int series)
@@ -36,29 +30,6 @@ bool ShiftOnly(Qt::KeyboardModifiers modifiers)
 std::shared_ptr<TestDriveJog> TestDriveJog::Create(std::shared_ptr<TestRunLink> link)
 {
     return std::shared_ptr<TestDriveJog>(new TestDriveJog(std::move(link)));
-}
-
-TestDriveJog::TestDriveJog(std::shared_ptr<TestRunLink> link) : link_(std::move(link))
-{
-    // The retry timer outlives the window; the application takes it at the end.
-    retry_ = new QTimer(QCoreApplication::instance());
-    retry_->setInterval(kRetryInterval);
-    QObject::connect(retry_, &QTimer::timeout, retry_, [this] {
-        // The registry may hold the last reference: keep this alive to the end of the tick.
-        const std::shared_ptr<TestDriveJog> keep = shared_from_this();
-        (void)SendStop(false);
-    });
-}
-
-TestDriveJog::~TestDriveJog()
-{
-    retry_->stop();
-    retry_->deleteLater();
-}
-
-bool TestDriveJog::RetryActive() const
-{
-    return retry_->isActive();
 }
 
 void TestDriveJog::SetUp(int station, int series)
@@ -114,7 +85,7 @@ bool TestDriveJog::EnterPressed()
 
 void TestDriveJog::StartJog(int direction)
 {
-    if (!link_->Online() || running_) {
+    if (!link_->Online() || Running()) {
         return;
     }
     if (!WriteRunFrequency()) {
@@ -141,64 +112,28 @@ void TestDriveJog::StartJog(int direction)
         ShowCommError(station, result);
         return;
     }
-    running_ = true;
-    stopFailed_ = false;
-    runStation_ = station;
-    std::shared_ptr<TestDriveJog> owner = shared_from_this();
-    // The registry keeps this jog alive until its stop is taken.
-    runId_ = DriveRuns().Register(station, [owner] {
-        const std::uint32_t r = owner->SendStop(false);
-        if (r != kResultOk) {
-            // The one who stops every run reports the failure.
-            owner->stopFailed_ = true;
+    run_ = RunStop::Start(link_, station);
+    // The stop outlives the jog when the window closes with a stop still failing.
+    const std::weak_ptr<TestDriveJog> jog = weak_from_this();
+    run_->SetFailureHook([jog](bool failing) {
+        if (const std::shared_ptr<TestDriveJog> alive = jog.lock()) {
+            alive->StopFailing(failing);
         }
-        return r;
     });
 }
 
 void TestDriveJog::StopJog()
 {
-    (void)SendStop(true);
+    if (Running()) {
+        (void)run_->Send();
+    }
 }
 
-std::uint32_t TestDriveJog::SendStop(bool report)
+void TestDriveJog::StopFailing(bool failing)
 {
-    if (!running_) {
-        retry_->stop();
-        return kResultOk;
-    }
-    const std::uint32_t result = link_->SendRunCommand(runStation_, kRunStop);
-    if (result == kResultOk) {
-        Stopped();
-        return result;
-    }
-    if (!retry_->isActive()) {
-        retry_->start();
-    }
     if (hooks_.EnableJog) {
-        hooks_.EnableJog(false);
+        hooks_.EnableJog(!failing && link_->Online());
     }
-    if (report && !stopFailed_) {
-        stopFailed_ = true;
-        ShowCommError(runStation_, result);
-        ShowSystemMessage(kSysMsgText, LoadText(kTextMotorMayRun).arg(runStation_, 2, 10, QLatin1Char('0')));
-    }
-    return result;
-}
-
-void TestDriveJog::Stopped()
-{
-    const bool wasFailed = stopFailed_;
-    running_ = false;
-    stopFailed_ = false;
-    retry_->stop();
-    const int id = runId_;
-    runId_ = 0;
-    if (wasFailed && hooks_.EnableJog) {
-        hooks_.EnableJog(link_->Online());
-    }
-    // Last: clearing the run may release the registry's hold on this jog.
-    DriveRuns().Clear(id);
 }
 
 void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
@@ -220,14 +155,14 @@ void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers mod
         StopJog();
         return;
     }
-    if (jogKey && !running_) {
+    if (jogKey && !Running()) {
         StartJog(key == Qt::Key_F5 ? 0 : 1);
     }
 }
 
 void TestDriveJog::ButtonKeyDown(int button, int key)
 {
-    if (running_) {
+    if (Running()) {
         if (key != Qt::Key_Space && key != Qt::Key_F5 && key != Qt::Key_F6) {
             StopJog();
         }
@@ -245,7 +180,7 @@ void TestDriveJog::ButtonKeyUp(int key, bool autoRepeat)
 
 void TestDriveJog::ButtonPressed(int button)
 {
-    if (!running_) {
+    if (!Running()) {
         StartJog(button);
     }
 }

@@ -1,11 +1,12 @@
 // The hold-to-run jog of the test run window: the running flag, the start and stop
 // of a jog, and the keys and JOG buttons that trigger them. A run accepted by the
-// drive is recorded in the program's registry of drives started from the PC, so
-// going OFFLINE or ending the program stops it even after the window has closed.
-// A stop the drive does not take is reported once, keeps the running flag and the
-// JOG buttons off, and is sent again by a timer of its own until it is taken.
+// drive is stopped through its RunStop, recorded in the program's registry of drives
+// started from the PC, so going OFFLINE or ending the program stops it even after the
+// window has closed. A stop the drive does not take is reported once, keeps the
+// running flag and the JOG buttons off, and is sent again until it is taken.
 #pragma once
 
+#include "app/diagnosis/testrun/RunStop.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
 
 #include <QString>
@@ -13,8 +14,6 @@
 
 #include <functional>
 #include <memory>
-
-class QTimer;
 
 // What the jog asks of its window; a hook left empty does nothing.
 struct JogHooks {
@@ -27,10 +26,7 @@ struct JogHooks {
 
 class TestDriveJog : public std::enable_shared_from_this<TestDriveJog> {
 public:
-    static constexpr int kRetryInterval = 500;
-
     [[nodiscard]] static std::shared_ptr<TestDriveJog> Create(std::shared_ptr<TestRunLink> link);
-    ~TestDriveJog();
     TestDriveJog(const TestDriveJog&) = delete;
     TestDriveJog& operator=(const TestDriveJog&) = delete;
 
@@ -41,9 +37,9 @@ public:
     [[nodiscard]] int Series() const { return series_; }
 
     // -1 from an accepted run command until an accepted stop, else 0.
-    [[nodiscard]] int RunningFlag() const { return running_ ? -1 : 0; }
-    [[nodiscard]] bool StopOutstanding() const { return running_ && stopFailed_; }
-    [[nodiscard]] bool RetryActive() const;
+    [[nodiscard]] int RunningFlag() const { return Running() ? -1 : 0; }
+    [[nodiscard]] bool StopOutstanding() const { return run_ && run_->Failing(); }
+    [[nodiscard]] bool RetryActive() const { return run_ && run_->RetryActive(); }
 
     // The decimals and step of the entry, from the set-up and the monitor reads.
     [[nodiscard]] int Decimals() const { return decimals_; }
@@ -67,22 +63,18 @@ public:
     void ButtonReleased();
 
 private:
-    explicit TestDriveJog(std::shared_ptr<TestRunLink> link);
-    // Sends the stop; `report` shows the first failure.
-    std::uint32_t SendStop(bool report);
-    void Stopped();
+    explicit TestDriveJog(std::shared_ptr<TestRunLink> link) : link_(std::move(link)) {}
+    [[nodiscard]] bool Running() const { return run_ && run_->Outstanding(); }
+    // The JOG buttons follow the stop: off while it fails, back once it is taken.
+    void StopFailing(bool failing);
 
     std::shared_ptr<TestRunLink> link_;
     JogHooks hooks_;
-    QTimer* retry_ = nullptr;
+    std::shared_ptr<RunStop> run_;
     int station_ = 0;
     int series_ = 0;
     int decimals_ = 2;
     float step_ = 0.01f;
-    bool running_ = false;
-    int runStation_ = -1;
-    int runId_ = 0;
-    bool stopFailed_ = false;
 };
 
 // "Shift" is the only modifier held.
