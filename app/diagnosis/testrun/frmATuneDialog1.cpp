@@ -11,6 +11,7 @@
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamHelp.h"
+#include "grid/GridCell.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,21 +38,11 @@ constexpr int kWriteText = 1006;
 constexpr int kIncrementColumn = 3;
 constexpr int kButtonGap = 50;     // twips between the buttons
 constexpr double kGridMargin = 370;  // twips of the grid's frame and scroll bar
+constexpr int kHeaderPadding = 20;  // pixels around a header text
 // Column widths in characters; the increment column is hidden.
 constexpr std::array<int, 6> kColumnChars = {5, 30, 10, 10, 10, 10};
 constexpr int kVisibleRowsJapanese = 8;
 constexpr int kVisibleRowsEnglish = 6;
-
-int VisibleChars()
-{
-    int chars = 0;
-    for (std::size_t c = 0; c < kColumnChars.size(); ++c) {
-        if (static_cast<int>(c) + 1 != kIncrementColumn) {
-            chars += kColumnChars[c];
-        }
-    }
-    return chars;
-}
 
 QPushButton* Button(int text, QWidget* parent)
 {
@@ -97,18 +89,39 @@ frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
     FillTuneParamRows(grid, station, TuningParams(StationSeriesCode(station)));
     SelectFirstRow(0);
 
-    const QFontMetrics metrics(view.font());
+    int width = TwipsToPixels(kGridMargin);
+    for (std::size_t c = 0; c < natural_.size(); ++c) {
+        width += static_cast<int>(c) + 1 == kIncrementColumn ? 0 : natural_[c];
+    }
     const int rows = Settings().LanguageBase == kLanguageJapanese ? kVisibleRowsJapanese : kVisibleRowsEnglish;
-    const int rowHeight = view.verticalHeader()->defaultSectionSize();
-    view.setMinimumSize(metrics.averageCharWidth() * VisibleChars() + TwipsToPixels(kGridMargin),
-                        view.horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * view.frameWidth());
+    // A row of one line of text, its margins and its grid line.
+    const int rowHeight = QFontMetrics(view.font()).lineSpacing() + 2 * static_cast<int>(kCellMarginPixels) + 1;
+    view.setMinimumSize(width, view.horizontalHeader()->sizeHint().height() + rows * rowHeight + 2 * view.frameWidth());
+}
+
+void frmATuneDialog1::MeasureColumns()
+{
+    const QFontMetrics metrics(View(0).font());
+    const GridModel& grid = Grid();
+    for (std::size_t c = 0; c < natural_.size(); ++c) {
+        const int header = metrics.horizontalAdvance(grid.Text(static_cast<int>(c) + 1, 0)) + kHeaderPadding;
+        natural_[c] = std::max(metrics.averageCharWidth() * kColumnChars[c], header);
+    }
 }
 
 void frmATuneDialog1::LayoutColumns(GridModel& grid, double width)
 {
-    const double share = (width - kGridMargin) / VisibleChars();
-    for (std::size_t c = 0; c < kColumnChars.size(); ++c) {
-        grid.SetColumnWidth(static_cast<int>(c) + 1, share * kColumnChars[c]);
+    if (natural_[0] == 0) {
+        MeasureColumns();
+    }
+    double total = 0;
+    for (std::size_t c = 0; c < natural_.size(); ++c) {
+        total += static_cast<int>(c) + 1 == kIncrementColumn ? 0 : PixelsToTwips(natural_[c], grid.Dpi());
+    }
+    // The visible columns share the grid's width as their natural widths do.
+    const double scale = std::max(width - kGridMargin, 0.0) / total;
+    for (std::size_t c = 0; c < natural_.size(); ++c) {
+        grid.SetColumnWidth(static_cast<int>(c) + 1, scale * PixelsToTwips(natural_[c], grid.Dpi()));
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include "app/views/ListFormBase.h"
 
+#include <array>
+
 class QPushButton;
 
 class frmATuneDialog1 : public ListFormBase {
@@ -31,6 +33,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Each column's width (pixels) from its width in characters, at least its header's.
+    void MeasureColumns();
+
+    std::array<int, 6> natural_{};
     QPushButton* cmdOk_;
     QPushButton* cmdHelp_;
     QPushButton* cmdPrWrite_;

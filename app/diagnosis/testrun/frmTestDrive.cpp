@@ -10,6 +10,7 @@
 #include "app/diagnosis/testrun/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
+#include "app/diagnosis/testrun/TuneRules.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/KeyFilters.h"
 #include "modelfile/SeriesCodes.h"
@@ -29,14 +30,6 @@ namespace {
 
 constexpr int kMonitorInterval = 100;
 constexpr int kAnimationInterval = 63;
-
-int StationSeries(int station)
-{
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
 
 QLabel* Panel(QWidget* parent)
 {
@@ -184,7 +177,7 @@ void frmTestDrive::BuildControls()
 void frmTestDrive::SetupTestDrive()
 {
     const int station = SystemData().CurrentStation;
-    const int series = StationSeries(station);
+    const int series = StationSeriesCode(station);
     const bool p3 = series == kSeriesP3;
     jog_->SetUp(station, series);
     lblInvType_->setText(MakeStationModelText(station));
@@ -289,7 +282,7 @@ void frmTestDrive::Spin(bool up)
 
 void frmTestDrive::OnMonitorTick()
 {
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeriesCode(jog_->Station()), *jog_);
     if (tick.Skipped) {
         return;
     }
@@ -341,7 +334,7 @@ void frmTestDrive::StopAnimation()
 void frmTestDrive::Activated()
 {
     const int station = SystemData().CurrentStation;
-    if (StationSeries(station) != jog_->Series() || station != jog_->Station()) {
+    if (StationSeriesCode(station) != jog_->Series() || station != jog_->Station()) {
         SetInverterType();
     }
     SetMonitorInterval(link_->Online() ? kMonitorInterval : 0);

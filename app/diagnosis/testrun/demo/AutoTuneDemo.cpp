@@ -1,7 +1,8 @@
-// Takes pictures of the auto-tuning window with its stage panels and of the progress
-// box in stage 2, on a sample VQ-L3 station whose tuning parameters are set, without
-// the main window or a drive:
-//   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png
+// Takes pictures of the auto-tuning window with its stage panels, of the progress
+// box in stage 2 and, when asked, of the tuning parameter dialog that Check opens, on
+// a sample VQ-L3 station whose tuning parameters are set, without the main window or
+// a drive:
+//   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
@@ -9,14 +10,17 @@
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/diagnosis/testrun/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/frmAutoTune.h"
 #include "app/diagnosis/testrun/frmAutoTuning.h"
+#include "app/diagnosis/testrun/testsupport/QuietPanel.h"
 #include "app/link/DriveRuns.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -46,7 +50,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 5) {
-        std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png\n");
+        std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]\n");
         return 2;
     }
     const bool ja = QString::fromUtf8(argv[2]) == QStringLiteral("ja");
@@ -74,8 +78,23 @@ int main(int argc, char** argv)
     for (const auto& v : values) {
         (void)SetStationParam(0, static_cast<int>(v[0]), v[1]);
     }
+    (void)SetStationParam(0, 83, 200, 220);
 
-    frmAutoTune window(std::make_shared<DemoLink>(), AutoTuneHooks{});
+    QuietPanel panel;
+    bool dialogSaved = argc < 6;
+    AutoTuneHooks hooks;
+    if (argc >= 6) {
+        hooks.ShowParameterDialog = [&] {
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = QApplication::activeModalWidget()) {
+                    dialogSaved = dialog->grab().save(QString::fromUtf8(argv[5]));
+                    dialog->close();
+                }
+            });
+            ShowTuneParameterDialog({panel, {}}, nullptr);
+        };
+    }
+    frmAutoTune window(std::make_shared<DemoLink>(), hooks);
     window.resize(820, 560);
     window.TuneActivate();
     window.Check();
@@ -91,5 +110,5 @@ int main(int argc, char** argv)
     saved = box->grab().save(QString::fromUtf8(argv[4])) && saved;
     box->reject();
     (void)DriveRuns().StopAll();
-    return saved ? 0 : 1;
+    return saved && dialogSaved ? 0 : 1;
 }
