@@ -5,15 +5,22 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/trace/AnalyzerFile.h"
 #include "app/trace/AnalyzerState.h"
 #include "app/trace/PlantfitMath.h"
 #include "app/trace/frmAnalyzeProgress.h"
+#include "app/trace/frmAnalyzeStart.h"
+#include "app/trace/frmAnalyzer.h"
 #include "app/trace/tests/drive/TraceDrive.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace {
@@ -74,6 +81,12 @@ struct AnalyzerStatus {
     std::string Last;
 };
 
+// The math library the tests use.
+std::unique_ptr<AnalyzerMath> TestMath()
+{
+    return OpenPlantfitMath(QStringLiteral(PLANTFIT_DIR));
+}
+
 class AnalyzerRunDrive : public TraceDrive {
 protected:
     void SetUp() override
@@ -97,7 +110,7 @@ protected:
 
     bool Run(int torque, int stroke)
     {
-        frmAnalyzeProgress dialog(TraceHooks(), link, [] { return OpenPlantfitMath(QStringLiteral(PLANTFIT_DIR)); });
+        frmAnalyzeProgress dialog(TraceHooks(), link, TestMath);
         form = &dialog;
         const bool ok = dialog.Analyzer(0, torque, stroke, result);
         form = nullptr;
@@ -206,6 +219,56 @@ TEST_F(AnalyzerRunDrive, ADriveThatStopsAnsweringIsReportedAndItsStopKeptForOffl
     EXPECT_EQ(status.State, 0);
     EXPECT_EQ(status.Torque, 50);
     EXPECT_EQ(status.Last, "stopped");
+}
+
+TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)
+{
+    LinkSession().OnlineFlag = -1;
+    AnalyzerWindowHooks hooks;
+    hooks.Run.Confirm = [] {
+        frmAnalyzeStart sheet{TraceHooks()};
+        QTimer::singleShot(0, &sheet, [&sheet] { sheet.OkButton().click(); });
+        return sheet.Confirm();
+    };
+    hooks.Run.Analyzer = [](int mode, int torque, int stroke, AnalyzerResultTable& table) {
+        frmAnalyzeProgress dialog(TraceHooks(), AnalyzerLink(), TestMath);
+        return dialog.Analyzer(mode, torque, stroke, table);
+    };
+    frmAnalyzer window(hooks);
+    window.TorqueBox()->setText(QStringLiteral("50"));
+    window.StrokeBox()->setText(QStringLiteral("10"));
+    window.Start();
+    LinkSession().OnlineFlag = 0;
+
+    ASSERT_TRUE(window.View().Shows()) << Messages();
+    const AnalyzerResultTable& shown = *window.View().Result();
+    ASSERT_EQ(shown.size(), 301u);
+    EXPECT_NEAR(shown[0][1], kResonanceHz, 0.1 * kResonanceHz);
+    EXPECT_NEAR(shown[0][2], kAntiResonanceHz, 0.1 * kAntiResonanceHz);
+    EXPECT_NEAR(window.FreqBox(1)->text().toDouble(), kResonanceHz, 0.1 * kResonanceHz);
+    EXPECT_NEAR(window.FreqBox(0)->text().toDouble(), kAntiResonanceHz, 0.1 * kAntiResonanceHz);
+    // Only the start's confirmation before the sheet.
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
+    EXPECT_EQ(boxes.boxes[0].helpContext, 8300);
+    EXPECT_EQ(Status().Torque, 20);
+    EXPECT_TRUE(DriveRuns().Empty());
+
+    // The file holds the result shown and the samples the run read.
+    const std::string path = data.dir.File("run.hdt");
+    ASSERT_TRUE(window.SaveAnalyzerData(QString::fromStdString(path)));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 559);
+    AnalyzerFileContent content;
+    int errNo = 0;
+    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), AnalyzerFileError::None);
+    EXPECT_EQ(content.Raw, AnalyzerState().AnalyzerCond.Data);
+    ASSERT_EQ(content.Result.size(), shown.size());
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            ASSERT_NEAR(content.Result[k][c], shown[k][c], 1e-12 * std::max(1.0, std::abs(shown[k][c]))) << k;
+        }
+    }
 }
 
 }  // namespace
