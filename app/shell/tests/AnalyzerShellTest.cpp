@@ -4,6 +4,7 @@
 #include "app/shell/tests/MainWindowFixture.h"
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/MainMenus.h"
+#include "app/shell/MainStrips.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
 #include "app/trace/AnalyzerFile.h"
 #include "app/trace/AnalyzerState.h"
@@ -94,6 +95,24 @@ TEST_F(AnalyzerShellTest, TheAnalyzerFileOpensAndSavesThroughTheFileMenu)
     OpenChild(*window, 19);
     EXPECT_FALSE(Shell().AnalyzerResultPresent);
     EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+}
+
+TEST_F(AnalyzerShellTest, TheWindowPassesItsKeysToTheSharedShortcuts)
+{
+    Settings().DefaultSysFile = WriteSystem({0, 1});
+    auto window = Start();
+    OpenChild(*window, 19);
+    auto* analyzer = dynamic_cast<frmAnalyzer*>(window->Children().ActiveWidget());
+    ASSERT_NE(analyzer, nullptr);
+    const MainStrips& s = window->Strips();
+    for (QWidget* control : std::vector<QWidget*>{analyzer->TorqueBox(), analyzer->FreqBox(1), analyzer->StartButton()}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(s.StationBox->hasFocus()) << control->objectName().toStdString();
+        QTest::keyClick(s.StationBox, Qt::Key_Escape);
+        EXPECT_TRUE(Focused(analyzer));
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(AnalyzerShellTest, StartGoesThroughTheSafetySheetToTheRunDialog)
