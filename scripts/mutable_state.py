@@ -29,6 +29,8 @@ ACCESSORS = {
     "Settings", "References", "SystemData", "Params", "LinkSession", "ModelTable",
     "MessageBoxes", "CurrentError", "DriveRuns", "Shell", "SystemConfig", "TraceState",
     "AnalyzerState",
+    # the oscilloscope state its window and dialogs share
+    "Oscillo",
     # the alarm history, kept while its window is closed
     "AlarmHistoryState",
     # the editor's language; the main window's busy window and its cursors

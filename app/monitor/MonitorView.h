@@ -1,5 +1,5 @@
-// What the main window asks of a monitoring window (data display, meters): its Start
-// button enabled or stopped, and its file read or written.
+// What the main window asks of a monitoring window (data display, meters,
+// oscilloscope): its Start button enabled or stopped, and its file read or written.
 #pragma once
 
 #include <QString>

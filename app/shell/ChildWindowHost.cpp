@@ -10,6 +10,7 @@
 #include "app/link/LinkSession.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
+#include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/link/PollingService.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/paramfiles/XlsListFile.h"
@@ -55,6 +56,7 @@ constexpr int kBasicSettings2Kind = 6;
 constexpr int kTestRunKind = 14;
 constexpr int kDataDisplayKind = 7;
 constexpr int kMeterKind = 8;
+constexpr int kOscilloscopeKind = 9;
 constexpr int kAutoTuneKind = 15;
 constexpr int kTraceSheetKind = 18;
 constexpr int kMachineAnalyzerKind = 19;
@@ -192,6 +194,13 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
                                                            : static_cast<MonitorFormBase*>(new frmMater);
         auto link =
             std::make_unique<MonitorWindowLink>(*window, kind == kDataDisplayKind ? FileKind::Monitor : FileKind::Meter);
+        child->Widget = window;
+        child->Commands = link.get();
+        child->Files = link.get();
+        child->Adapter = std::move(link);
+    } else if (kind == kOscilloscopeKind) {
+        auto* window = new frmOsiro;
+        auto link = std::make_unique<MonitorWindowLink>(*window, FileKind::Oscillo);
         child->Widget = window;
         child->Commands = link.get();
         child->Files = link.get();

@@ -1,5 +1,5 @@
-// The main window's calls on a monitoring window (data display, meters): the Start
-// button of the command state, and File Open and Save of its own file kind.
+// The main window's calls on a monitoring window (data display, meters, oscilloscope):
+// the Start button of the command state, and File Open and Save of its own file kind.
 #pragma once
 
 #include "app/shell/ChildCommands.h"

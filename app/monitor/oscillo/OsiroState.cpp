@@ -26,3 +26,14 @@ void SamplingDataCopy(OsiroState& state, const OsiroSamplingBuffer& buffer, std:
     }
     state.TrigerPoint = trigger;
 }
+
+OsiroState& Oscillo()
+{
+    static OsiroState state;
+    return state;
+}
+
+void ResetOscillo()
+{
+    Oscillo() = OsiroState();
+}

@@ -84,3 +84,9 @@ void InitOsiroSetting(OsiroSettingRec& setting, std::int16_t firstStation, const
 // sample is not kept) and the trigger sample's index.
 using OsiroSamplingBuffer = std::array<std::array<float, kOsiroBufferCount>, kOsiroChannelCount>;
 void SamplingDataCopy(OsiroState& state, const OsiroSamplingBuffer& buffer, std::int16_t trigger);
+
+// The one state the oscilloscope window and its dialogs share; it lives for the whole
+// run (the conditions and the trigger point outlast the window).
+[[nodiscard]] OsiroState& Oscillo();
+// Back to the state at program start (tests).
+void ResetOscillo();

@@ -51,6 +51,9 @@ namespace {
 
 using MainWindow = MainWindowFixture;
 
+// A kind whose window is not built yet: its placeholder counts the station changes it follows.
+constexpr int kPlaceholderKind = 20;
+
 TEST_F(MainWindow, StartsWithoutAFileOfflineWithTheSystemSettingsOpen)
 {
     auto window = Start({QStringLiteral("/LANG=English")});
@@ -233,8 +236,9 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
 {
     Settings().DefaultSysFile = WriteSystem({3, 7, 12});
     auto window = Start();
-    OpenChild(*window, 9);
-    auto* placeholder = static_cast<frmPlaceholder*>(window->Children().ActiveWidget());
+    OpenChild(*window, kPlaceholderKind);
+    auto* placeholder = dynamic_cast<frmPlaceholder*>(window->Children().ActiveWidget());
+    ASSERT_NE(placeholder, nullptr);
     SystemData().CurrentStation = 12;
     window->Strips().StationBox->setText(QStringLiteral("12"));
     QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton);
@@ -337,12 +341,14 @@ TEST_F(MainWindow, OneStationMovesNothingAndTellsNoWindow)
 {
     Settings().DefaultSysFile = WriteSystem({4});
     auto window = Start();
-    OpenChild(*window, 9);
+    OpenChild(*window, kPlaceholderKind);
     Shell().UiReady = -1;
     window->StepStation(true);
     window->StepStation(false);
     EXPECT_EQ(SystemData().CurrentStation, 4);
-    EXPECT_EQ(static_cast<frmPlaceholder*>(window->Children().ActiveWidget())->StationFollows(), 0);
+    auto* placeholder = dynamic_cast<frmPlaceholder*>(window->Children().ActiveWidget());
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->StationFollows(), 0);
 }
 
 TEST_F(MainWindow, TheStationBoxTakesOnlyAConfiguredStationWhileNoListRuns)

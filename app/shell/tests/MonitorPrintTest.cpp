@@ -1,6 +1,8 @@
-// File > Print of the data display and the meters: the hard copy takes the window's own
+// File > Print of the data display, the meters and the oscilloscope: the hard copy takes the window's own
 // painted state - its picture of the fixed area holds the window's pixels, and the
 // printed page differs from that of a blank window of the same kind.
+#include "app/monitor/oscillo/OdtFile.h"
+#include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
@@ -51,11 +53,28 @@ struct Kind {
     std::function<std::unique_ptr<QWidget>()> make;
 };
 
-TEST_F(MonitorPrintTest, HardCopiesOfTheDataDisplayAndTheMetersShowTheirPaintedWindows)
+TEST_F(MonitorPrintTest, HardCopiesOfTheMonitoringWindowsShowTheirPaintedWindows)
 {
+    // An oscilloscope run: CH1 output frequency of station 0 rising over the view.
+    OsiroState run;
+    for (int i = 0; i < kOsiroSampleCount; ++i) {
+        run.Channels[0].Samples[static_cast<std::size_t>(i)] = static_cast<float>(i % 400) * 0.5f;
+    }
+    run.Channels[0].ItemName = QStringLiteral("Output frequency");
+    run.Channels[0].Station = 0;
+    run.Channels[0].MonitorNo = 1;
+    run.View = {400, 0};
+    const QString odt = folder.Path("run.odt");
+    ASSERT_EQ(SaveOdtFile(odt, run, 1252), 0);
     const Kind kinds[] = {
         {WkDataDisplay, [] { return std::make_unique<frmMoniData>(std::make_unique<ScriptedMonitorDrive>()); }},
         {WkMeters, [] { return std::make_unique<frmMater>(std::make_unique<ScriptedMonitorDrive>()); }},
+        {WkOscilloscope,
+         [&odt] {
+             auto scope = std::make_unique<frmOsiro>(std::make_unique<ScriptedMonitorDrive>());
+             EXPECT_TRUE(scope->LoadFile(odt));
+             return scope;
+         }},
     };
     for (const Kind& k : kinds) {
         SCOPED_TRACE(k.kind);

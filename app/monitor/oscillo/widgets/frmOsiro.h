@@ -1,0 +1,110 @@
+// The oscilloscope window: the bit area and the wave area with their scale bars,
+// labels and legends, painted from the shared oscilloscope state; the scroll bar over
+// the 8192 samples; Settings, Measurement Start, Scale Change and Play Back; the
+// window's file read and written for the main window.
+#pragma once
+
+#include "app/monitor/MonitorDrive.h"
+#include "app/monitor/MonitorView.h"
+#include "app/monitor/oscillo/widgets/OsiroPaint.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class OsiroPlot;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+// The dialogs the window opens. Sample runs a measurement and answers true when it
+// handed a run over into the shared state; Settings sets up the channels and the
+// trigger; Run shows a modal dialog of the window's own (exec when unset).
+struct OsiroHooks {
+    std::function<bool(QWidget& owner)> Sample;
+    std::function<void(QWidget& owner)> Settings;
+    std::function<void(QDialog&)> Run;
+};
+
+class frmOsiro : public QWidget, public MonitorView {
+    Q_OBJECT
+public:
+    // `drive` reads the units of the drawn channels (the drive link when null).
+    explicit frmOsiro(std::unique_ptr<MonitorDrive> drive = nullptr, OsiroHooks hooks = {}, QWidget* parent = nullptr);
+    ~frmOsiro() override;
+
+    // MonitorView: the Start button of the command state; the window's file, a failure
+    // reported (message 500) with the window left as it was.
+    void EnableStart(bool enabled) override;
+    [[nodiscard]] bool LoadFile(const QString& path) override;
+    [[nodiscard]] bool SaveFile(const QString& path) override;
+
+    void SetHooks(OsiroHooks hooks) { hooks_ = std::move(hooks); }
+
+    // The buttons, as the user presses them.
+    void PressSettings();
+    void PressStart();
+    void PressScale();
+    void PressPlayBack();
+
+    [[nodiscard]] bool HoldsData() const { return !blnNoWave_; }
+    [[nodiscard]] int WaveStart() const { return intWaveStart_; }
+    [[nodiscard]] const OsiroPaintView& PaintView() const { return view_; }
+    [[nodiscard]] QScrollBar& ScrollBar() const { return *hsbWave_; }
+    [[nodiscard]] QPushButton& StartButton() const { return *cmdStart_; }
+    [[nodiscard]] QWidget& WaveArea() const;
+    [[nodiscard]] QWidget& BitArea() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The labels of one channel: over and under its scale bar, and in both legends.
+    struct ChannelLabels {
+        QLabel* TanniUe = nullptr;
+        QLabel* ScaleData = nullptr;
+        QLabel* NowData = nullptr;
+        QLabel* TanniSita = nullptr;
+        QLabel* WaveKyokuban = nullptr;
+        QLabel* WaveKoumoku = nullptr;
+        QLabel* BitKyokuban = nullptr;
+        QLabel* BitKoumoku = nullptr;
+    };
+
+    void CreateAreas();
+    void CreateScaleBars();
+    void CreateLegends();
+    void CreateButtons();
+    void SetWaveSpan();
+    void RedrawWave();
+    void ShowTimeLabels();
+    void RefreshTimeLabels();
+    void ShowChannelLabels();
+    // The channels the areas draw now, and for each drawn analog channel its monitor
+    // number, unit and present value.
+    void DrawChannels();
+    void DrawWaveChannel(int channel);
+    void RunDialog(QDialog& dialog);
+    [[nodiscard]] ChannelLabels& Labels(int channel) { return labels_[static_cast<std::size_t>(channel)]; }
+
+    std::unique_ptr<MonitorDrive> drive_;
+    OsiroHooks hooks_;
+    bool blnNoWave_ = true;
+    int intWaveStart_ = -200;
+    OsiroPaintView view_;
+    std::array<ChannelLabels, kOsiroChannelCount> labels_{};
+    OsiroPlot* picBit_ = nullptr;
+    OsiroPlot* picWave_ = nullptr;
+    std::array<OsiroPlot*, kOsiroChannelCount> picScale_{};
+    QScrollBar* hsbWave_ = nullptr;
+    QLabel* lblLeftVal_ = nullptr;
+    QLabel* lblCenterVal_ = nullptr;
+    QLabel* lblRightVal_ = nullptr;
+    QPushButton* cmdSettei_ = nullptr;
+    QPushButton* cmdStart_ = nullptr;
+    QPushButton* cmdScale_ = nullptr;
+    QPushButton* cmdSaisei_ = nullptr;
+};
