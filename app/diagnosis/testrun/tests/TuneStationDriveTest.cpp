@@ -148,6 +148,26 @@ TEST_F(TuneStationDrive, BlockWriteWritesTheUpdatedValuesOfTheRows)
 }
 
 
+TEST_F(TuneStationDrive, ARowTheDriveRefusesIsListedAndTheOthersAreWritten)
+{
+    ASSERT_TRUE(SetStationParam(0, 81, 9999.0f, 4.0));
+    ASSERT_TRUE(SetStationParam(0, 96, 0.0f, 1.0));
+    ASSERT_EQ(drive_->Command("pfault 0 81 nak 3"), "ok");
+    ListHooks hooks = TransferHooks();
+    std::vector<int> failures;
+    hooks.ShowFailures = [&](BatchOperation, int count) { failures.push_back(count); };
+    frmATuneDialog1 dialog({panel, hooks});
+    boxes.answers = {1};
+    dialog.WriteButton()->click();
+    EXPECT_EQ(failures, std::vector<int>{1});
+    EXPECT_EQ(Get(96), "ok raw 1 decimals 0");
+    EXPECT_EQ(Get(81), "ok raw 65535 decimals 0");
+    float present = 0.0f;
+    float updated = 0.0f;
+    ASSERT_TRUE(GetStationParam(0, 81, present, &updated));
+    EXPECT_EQ(updated, 4.0f);
+}
+
 TEST_F(TuneStationDrive, ATuningGoesThroughItsStagesAndWaitsForFin)
 {
     MakeReady();
