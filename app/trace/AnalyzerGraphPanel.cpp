@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -61,6 +62,16 @@ void AnalyzerGraphPanel::ShowDivision(BodeGraph g)
     const QSignalBlocker quiet(box);
     box.setCurrentIndex(box.findData(div));
     box.setEditText(QString::number(div));
+}
+
+void AnalyzerGraphPanel::mousePressEvent(QMouseEvent* event)
+{
+    for (const BodeGraph g : {BodeGraph::Gain, BodeGraph::Phase}) {
+        if (PlaceAnalyzerGraph(size(), g, logicalDpiX()).Graph.contains(event->position().toPoint())) {
+            parts_[Index(g)].Div->setFocus(Qt::MouseFocusReason);
+        }
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void AnalyzerGraphPanel::paintEvent(QPaintEvent*)

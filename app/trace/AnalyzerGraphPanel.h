@@ -29,6 +29,8 @@ public:
     void ShowDivision(BodeGraph g);
 
 protected:
+    // A click on a graph puts the focus into its division box.
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

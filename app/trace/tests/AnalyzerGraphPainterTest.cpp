@@ -112,6 +112,31 @@ TEST(AnalyzerGraphPainterTest, TheCurveAndBothMarkersAreDrawnOnBothGraphs)
     }
 }
 
+TEST(AnalyzerGraphPainterTest, AShiftMovesTheCurveAndTheLabelsOneDivision)
+{
+    AnalyzerView view;
+    view.TakeResult({{0.0, 0.0, 0.0}, {0.1, 20.0, 0.0}, {2000.0, 20.0, 0.0}});
+    const AnalyzerGraphPlace at = PlaceAnalyzerGraph(kPanel, BodeGraph::Gain);
+    const int x = PlotX(at, 1.0) + 3;
+    const auto curveRow = [&](const QImage& image) {
+        for (int y = at.Plot.top(); y <= at.Plot.bottom(); ++y) {
+            if (image.pixelColor(x, y) == Qt::white) {
+                return y - at.Plot.top();
+            }
+        }
+        return -1;
+    };
+    // 20 dB lies three divisions down from 80 dB, on the middle grid line.
+    const QImage before = Render(view);
+    EXPECT_EQ(curveRow(before), 3 * at.Plot.height() / 6);
+    view.Shift(BodeGraph::Gain, true);
+    const QImage after = Render(view);
+    EXPECT_EQ(curveRow(after), 2 * at.Plot.height() / 6);
+    // The labels were redrawn for the new scale.
+    const QRect labels(0, at.Graph.top(), at.Graph.left(), at.Graph.height());
+    EXPECT_NE(before.copy(labels), after.copy(labels));
+}
+
 TEST(AnalyzerGraphPainterTest, MarkersOutsideTheirRangeDrawNoLine)
 {
     AnalyzerView view;

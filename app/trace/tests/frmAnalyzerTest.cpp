@@ -263,6 +263,12 @@ TEST_F(frmAnalyzerTest, DivisionBoxesKeepTheCentreAndTakeOnlyTheirEntries)
     EXPECT_EQ(gain.currentText(), QStringLiteral("20"));
     EXPECT_EQ(window->View().Scale(BodeGraph::Gain), (GraphScale{80, 20, 20}));
 
+    // A click on a graph puts the focus into its division box.
+    for (const BodeGraph g : {BodeGraph::Phase, BodeGraph::Gain}) {
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, PlaceAnalyzerGraph(panel.size(), g).Plot.center());
+        EXPECT_TRUE(panel.DivisionBox(g)->hasFocus());
+    }
+
     QTest::mouseClick(panel.UpButton(BodeGraph::Phase), Qt::LeftButton);
     EXPECT_EQ(window->View().Scale(BodeGraph::Phase), (GraphScale{90, 45, -45}));
     QTest::mouseClick(panel.DownButton(BodeGraph::Phase), Qt::LeftButton);
