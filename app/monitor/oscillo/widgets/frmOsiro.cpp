@@ -14,6 +14,8 @@
 #include "app/monitor/oscillo/OsiroView.h"
 #include "app/monitor/oscillo/widgets/OsiroPlot.h"
 #include "app/monitor/oscillo/widgets/TwipsPlacement.h"
+#include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
+#include "app/monitor/oscillo/settings/frmOsiroSettei.h"
 #include "app/monitor/oscillo/widgets/frmScale.h"
 #include "modelfile/NumberText.h"
 
@@ -345,6 +347,9 @@ void frmOsiro::PressSettings()
 {
     if (hooks_.Settings) {
         hooks_.Settings(*this);
+    } else {
+        frmOsiroSettei settings(Oscillo(), *drive_, this);
+        RunDialog(settings);
     }
     ShowChannelLabels();
 }
@@ -356,13 +361,23 @@ void frmOsiro::PressStart()
         return;
     }
     const auto& channels = Oscillo().Channels;
-    if (!hooks_.Sample || std::none_of(channels.begin(), channels.end(), ChannelUsable)) {
+    if (std::none_of(channels.begin(), channels.end(), ChannelUsable)) {
         return;
     }
-    if (hooks_.Sample(*this)) {
+    if (Sample()) {
         blnNoWave_ = false;
         RedrawWave();
     }
+}
+
+bool frmOsiro::Sample()
+{
+    if (hooks_.Sample) {
+        return hooks_.Sample(*this);
+    }
+    frmSampling sampling(Oscillo(), *drive_, {}, this);
+    RunDialog(sampling);
+    return sampling.HandedOver();
 }
 
 void frmOsiro::PressScale()

@@ -20,9 +20,10 @@ class QLabel;
 class QPushButton;
 class QScrollBar;
 
-// The dialogs the window opens. Sample runs a measurement and answers true when it
-// handed a run over into the shared state; Settings sets up the channels and the
-// trigger; Run shows a modal dialog of the window's own (exec when unset).
+// How the window opens its dialogs. Run shows a modal dialog (exec when unset). In
+// place of the sampling and the measurement-conditions dialogs, Sample may run a
+// measurement (true when it handed a run over into the shared state) and Settings set
+// up the channels and the trigger.
 struct OsiroHooks {
     std::function<bool(QWidget& owner)> Sample;
     std::function<void(QWidget& owner)> Settings;
@@ -88,6 +89,8 @@ private:
     void DrawChannels();
     void DrawWaveChannel(int channel);
     void RunDialog(QDialog& dialog);
+    // A measurement through the sampling dialog; true when it handed a run over.
+    [[nodiscard]] bool Sample();
     [[nodiscard]] ChannelLabels& Labels(int channel) { return labels_[static_cast<std::size_t>(channel)]; }
 
     std::unique_ptr<MonitorDrive> drive_;

@@ -6,10 +6,13 @@
 #include "app/monitor/oscillo/OdtFile.h"
 #include "app/monitor/oscillo/OsiroChannels.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
+#include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
+#include "app/monitor/oscillo/settings/frmOsiroSettei.h"
 #include "app/monitor/oscillo/widgets/frmScale.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "platform/CodePage.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,6 +261,48 @@ TEST_F(frmOsiroTest, MeasurementStartAsksForTheLineAndAUsableChannel)
     // A terminal-bit channel alone is usable too.
     EXPECT_TRUE(ChannelUsable(Measured().Channels[2]));
     EXPECT_FALSE(ChannelUsable(OsiroChannel()));
+}
+
+TEST_F(frmOsiroTest, SettingsAndMeasurementStartOpenTheirDialogs)
+{
+    std::vector<std::string> opened;
+    bool accept = false;
+    OsiroHooks hooks;
+    hooks.Run = [&](QDialog& dialog) {
+        opened.push_back(dialog.objectName().toStdString());
+        if (auto* settings = dynamic_cast<frmOsiroSettei*>(&dialog)) {
+            QComboBox& items = settings->ItemList(0);
+            items.setCurrentIndex(items.findText(QStringLiteral("Output frequency")));
+            emit items.activated(items.currentIndex());
+            settings->SampleBox().setText(QStringLiteral("500"));
+            emit settings->SampleBox().textEdited(settings->SampleBox().text());
+            (accept ? settings->OkButton() : settings->CancelButton()).click();
+        } else if (auto* sampling = dynamic_cast<frmSampling*>(&dialog)) {
+            sampling->SamplingTick();
+            (accept ? sampling->OkButton() : sampling->CancelButton()).click();
+        }
+    };
+    auto window = Open(std::move(hooks));
+    window->PressSettings();
+    EXPECT_TRUE(Oscillo().Channels[0].IsEmpty());
+    EXPECT_EQ(Label(*window, QStringLiteral("lblWaveKoumoku0")).text(), QString());
+    accept = true;
+    window->PressSettings();
+    EXPECT_EQ(Oscillo().Channels[0].ItemName, QStringLiteral("Output frequency"));
+    EXPECT_EQ(Oscillo().Setting.SamplingTime, 500);
+    EXPECT_EQ(Label(*window, QStringLiteral("lblWaveKoumoku0")).text(), QStringLiteral("Output frequency"));
+    EXPECT_EQ(Label(*window, QStringLiteral("lblWaveKyokuban0")).text(), QStringLiteral("00"));
+
+    LinkSession().OnlineFlag = -1;
+    accept = false;
+    window->PressStart();
+    EXPECT_FALSE(window->HoldsData());
+    accept = true;
+    window->PressStart();
+    EXPECT_TRUE(window->HoldsData());
+    EXPECT_TRUE(window->PaintView().Waves[0]);
+    EXPECT_EQ(opened, (std::vector<std::string>{"frmOsiroSettei", "frmOsiroSettei", "frmSampling", "frmSampling"}));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(frmOsiroTest, TheStartButtonFollowsTheCommandState)
