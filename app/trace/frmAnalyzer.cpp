@@ -44,6 +44,12 @@ QLabel* Tagged(const char* tag, QWidget* parent)
     return label;
 }
 
+bool LeftByUser(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
 QLineEdit* NumberBox(const char* name, const QString& text, QWidget* parent)
 {
     auto* box = new QLineEdit(text, parent);
@@ -383,14 +389,13 @@ bool frmAnalyzer::eventFilter(QObject* watched, QEvent* event)
             ValidateMarkerInputs();
         }
         break;
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // A box or another window taking the focus for a moment is no leaving.
-        if (ValidatesOnLeaving(watched) && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    case QEvent::FocusOut:
+        // The user leaves a box with the keyboard or the mouse; a message box, a pop-up
+        // or a rejected box taking the focus back is no leaving.
+        if (ValidatesOnLeaving(watched) && LeftByUser(static_cast<QFocusEvent*>(event)->reason())) {
             QTimer::singleShot(0, this, [this, watched] { ValidateLeft(watched); });
         }
         break;
-    }
     default:
         break;
     }

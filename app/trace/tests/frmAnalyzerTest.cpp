@@ -238,6 +238,19 @@ TEST_F(frmAnalyzerTest, TorqueAndStrokeOutOfRangeKeepTheFocusAndStartNothing)
         c.box->setText(c.box == window->TorqueBox() ? QStringLiteral("50") : QStringLiteral("10"));
     }
     EXPECT_TRUE(runs.empty());
+
+    // Two rejected boxes do not take the focus from each other: the one left says so.
+    Type(*window->StrokeBox(), QStringLiteral("0"));
+    Type(*window->TorqueBox(), QStringLiteral("0"));
+    QTest::keyClick(window->TorqueBox(), Qt::Key_Tab);
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(window->TorqueBox()->hasFocus());
+    boxes.boxes.clear();
+    window->StrokeBox()->setText(QStringLiteral("10"));
+
     Type(*window->TorqueBox(), QStringLiteral("0.6"));
     QTest::keyClick(window->TorqueBox(), Qt::Key_Tab);
     QCoreApplication::processEvents();
