@@ -26,6 +26,7 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/SystemWindowLink.h"
 #include "app/shell/TestRunWindowLink.h"
+#include "app/shell/TraceWindowLink.h"
 #include "app/shell/AutoTuneWindowLink.h"
 #include "app/shell/AnalyzerWindowLink.h"
 #include "app/shell/UiFont.h"
@@ -33,6 +34,7 @@
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/TagNumbers.h"
 #include "app/trace/TraceSetupHooks.h"
+#include "app/trace/frmTrace.h"
 #include "app/trace/frmTraceSet2.h"
 #include "app/diagnosis/frmAlmRireki.h"
 #include "app/diagnosis/frmArarmOff.h"
@@ -65,6 +67,7 @@ constexpr int kAlarmHistoryKind = 10;
 constexpr int kHealthCheckKind = 11;
 constexpr int kAlarmDiagnosisKind = 12;
 constexpr int kSymptomKind = 13;
+constexpr int kTraceKind = 16;
 
 // The alarm and diagnosis window of a kind 10 to 13, or null.
 template <typename Form>
@@ -224,6 +227,16 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
     } else if (kind >= kAlarmHistoryKind && kind <= kSymptomKind) {
         auto link = std::make_unique<DiagnosisWindowLink>(*area_.window());
         child->Widget = CreateDiagnosisWindow(kind, *link);
+        child->Commands = link.get();
+        child->Files = link.get();
+        child->Adapter = std::move(link);
+    } else if (kind == kTraceKind) {
+        auto link = std::make_unique<TraceWindowLink>(*area_.window(), controls_, [this] { UpdateCommandState(); });
+        TraceSetupHooks hooks = TraceSetupHooksFor();
+        hooks.Window = link->Hooks();
+        auto* window = new frmTrace(std::move(hooks));
+        link->Attach(*window);
+        child->Widget = window;
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);

@@ -165,9 +165,9 @@ int MainMenuCommands::SaveList(ListWindow& list)
     return SaveKind(main_.Children().KindOf(list));
 }
 
-int MainMenuCommands::SaveKind(int kind)
+int MainMenuCommands::SaveKind(int kind, bool knownName)
 {
-    return files_->FileSave(FormNameOfKind(kind), main_.Children().FilesOf(kind), false, 0);
+    return files_->FileSave(FormNameOfKind(kind), main_.Children().FilesOf(kind), knownName, 0);
 }
 
 bool MainMenuCommands::MayExit()

@@ -33,8 +33,8 @@ public:
     void Run(MenuCommand command);
     // File > Save of a list window that asks about its unsaved values (new format, a dialog).
     [[nodiscard]] int SaveList(ListWindow& list);
-    // The same for the open child window of `kind`.
-    [[nodiscard]] int SaveKind(int kind);
+    // The same for the open child window of `kind`; `knownName` saves under the remembered name when there is one.
+    [[nodiscard]] int SaveKind(int kind, bool knownName = false);
     // Exit: with unsaved system data and no open list window to ask, message 28; false keeps the program open.
     [[nodiscard]] bool MayExit();
 

@@ -10,6 +10,7 @@
 struct ActivationState;
 struct CommandState;
 class SettingPanel;
+class QWidget;
 
 class ShellControls {
 public:
@@ -21,7 +22,14 @@ public:
     virtual void HideStrips(bool settingArea, bool commandBar) = 0;
     [[nodiscard]] virtual SettingPanel& Panel() = 0;
     [[nodiscard]] virtual ListHooks Hooks() = 0;
-    // File > Save of the open child window of `kind` (new format, a dialog): kFileSaved,
-    // kFileSaveCancelled or kFileSaveFailed.
-    [[nodiscard]] virtual int SaveWindow(int kind) = 0;
+    // File > Save of the open child window of `kind` (new format, a dialog unless
+    // `knownName` and a name is remembered): kFileSaved, kFileSaveCancelled or kFileSaveFailed.
+    [[nodiscard]] virtual int SaveWindow(int kind, bool knownName = false) = 0;
+    // File > Open on the active child window, and File > Print of `window`.
+    virtual void OpenFile() {}
+    virtual void PrintWindow(QWidget& /*window*/) {}
+    // Whether File item 0 Open, 3 Save, 4 Save As or 5 Print is enabled.
+    [[nodiscard]] virtual bool FileItemEnabled(int /*item*/) const { return false; }
+    // The station spin button, when there is one.
+    [[nodiscard]] virtual QWidget* StationSpin() const { return nullptr; }
 };

@@ -696,9 +696,37 @@ ListHooks frmMainFlame::Hooks()
     return hooks;
 }
 
-int frmMainFlame::SaveWindow(int kind)
+int frmMainFlame::SaveWindow(int kind, bool knownName)
 {
-    return menuCommands_->SaveKind(kind);
+    return menuCommands_->SaveKind(kind, knownName);
+}
+
+void frmMainFlame::OpenFile()
+{
+    menuCommands_->Run(MenuCommand::Open);
+}
+
+void frmMainFlame::PrintWindow(QWidget& window)
+{
+    if (hooks_.PrintActiveWindow) {
+        hooks_.PrintActiveWindow(window);
+    }
+}
+
+bool frmMainFlame::FileItemEnabled(int item) const
+{
+    switch (item) {
+    case 0:
+        return menus_.Open->isEnabled();
+    case 3:
+        return menus_.Save->menuAction()->isEnabled();
+    case 4:
+        return menus_.SaveAs->menuAction()->isEnabled();
+    case 5:
+        return menus_.Print->isEnabled();
+    default:
+        return false;
+    }
 }
 
 void frmMainFlame::ApplyCommandState(const CommandState& state)

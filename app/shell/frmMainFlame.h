@@ -109,7 +109,11 @@ public:
     void HideStrips(bool settingArea, bool commandBar) override;
     [[nodiscard]] SettingPanel& Panel() override { return *this; }
     [[nodiscard]] ListHooks Hooks() override;
-    [[nodiscard]] int SaveWindow(int kind) override;
+    [[nodiscard]] int SaveWindow(int kind, bool knownName = false) override;
+    void OpenFile() override;
+    void PrintWindow(QWidget& window) override;
+    [[nodiscard]] bool FileItemEnabled(int item) const override;
+    [[nodiscard]] QWidget* StationSpin() const override { return strips_.StationSpin; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,86 @@
+// The trace window in the main window: opened for its kind, a trace file read through
+// File Open enables the Save items, Ctrl+S writes it again under the opened name
+// without asking, Ctrl+A asks, and the Ctrl keys do nothing while the items are off.
+#include "MainWindowFixture.h"
+#include "app/shell/MainMenuCommands.h"
+#include "app/shell/testsupport/FakeFileDialogs.h"
+#include "app/trace/TracePanel.h"
+#include "app/trace/frmTrace.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+class TraceWindowShell : public MainWindowFixture {
+protected:
+    std::unique_ptr<frmMainFlame> StartWithDialogs()
+    {
+        auto window = Start();
+        window->MenuCommands().SetFileDialogs(std::make_unique<FakeFileDialogs>(log));
+        return window;
+    }
+    // A trace file of mode 4 (one channel), 50 samples.
+    QString WriteTrace()
+    {
+        TraceInfo info;
+        InitTraceParamTable(info.Params);
+        float mode = 4.0f;
+        float source = 1.0f;
+        (void)SetTraceParam(531, info.Params, mode);
+        (void)SetTraceParam(520, info.Params, source);
+        SetTraceReferenceDefaults(info);
+        std::vector<TraceValueRow> rows(51, TraceValueRow{});
+        rows[0] = {1, 1, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999};
+        for (std::size_t s = 1; s < rows.size(); ++s) {
+            rows[s][0] = static_cast<float>(s - 1);
+            rows[s][1] = static_cast<float>(s) / 10.0f;
+        }
+        const std::optional<std::string> bytes = WriteTraceFileBytes(info, 5, rows);
+        EXPECT_TRUE(bytes);
+        dir.Write("trace.tdt", *bytes);
+        return QString::fromStdString(dir.File("trace.tdt"));
+    }
+
+    std::shared_ptr<FileDialogLog> log = std::make_shared<FileDialogLog>();
+};
+
+TEST_F(TraceWindowShell, CtrlSSavesUnderTheOpenedNameOnceATraceIsShown)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    window->OpenChild(16);
+    auto* trace = qobject_cast<frmTrace*>(window->Children().ActiveWidget());
+    ASSERT_NE(trace, nullptr);
+    const MainMenus& m = window->Menus();
+    EXPECT_FALSE(m.Save->menuAction()->isEnabled());
+    EXPECT_FALSE(m.Print->isEnabled());
+    QTest::keyClick(&trace->Panel(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(log->saves.empty()) << "Save is off without a trace";
+
+    const QString path = WriteTrace();
+    log->answers.push_back(path);
+    m.Open->trigger();
+    ASSERT_EQ(log->opens.size(), 1u);
+    EXPECT_EQ(log->opens[0].DefaultExt, QStringLiteral("TDT"));
+    ASSERT_TRUE(trace->DataLoaded());
+    EXPECT_EQ(Shell().CurrentTraceFile, path);
+    EXPECT_TRUE(Shell().TraceDataLoaded);
+    EXPECT_TRUE(m.Save->menuAction()->isEnabled());
+    EXPECT_TRUE(m.SaveAs->menuAction()->isEnabled());
+    EXPECT_TRUE(m.Print->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(path));
+    QTest::keyClick(&trace->Panel(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(log->saves.empty()) << "Ctrl+S asks nothing";
+    const std::string saved = dir.Read("trace.tdt");
+    EXPECT_EQ(saved.rfind("KELDAR Trace Data,1.1\r\n", 0), 0u) << "written again under the opened name";
+    EXPECT_NE(saved.find("\"T\",5\r\n"), std::string::npos);
+
+    QTest::keyClick(&trace->Panel(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(log->saves.size(), 1u) << "Ctrl+A always asks";
+    EXPECT_EQ(log->saves[0].DefaultExt, QStringLiteral("TDT"));
+}
+
+}  // namespace

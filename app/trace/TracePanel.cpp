@@ -1,0 +1,384 @@
+// The trace display's panel: screens, time ruler, scroll bars and cursor readouts.
+#include "app/trace/TracePanel.h"
+
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/core/StringTable.h"
+#include "app/trace/TraceGraphMath.h"
+
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr int kBoxWidth = 2000 / 15;   // the top-left and top-right boxes
+constexpr int kBoxHeight = 500 / 15;
+constexpr int kTimeBarHeight = 225 / 15;
+constexpr int kAxisStart = 600 / 15;  // the axis starts this far into the ruler
+constexpr double kDivWidth = 50.0 * kTwipsPerPixel;
+constexpr std::int32_t kRed = 0x0000FF;
+constexpr std::int32_t kBlue = 0xFF0000;
+
+enum Text { kOneScreen = 4215, kHorizontal = 4219, kDeltaT = 4252, kSplit = 4253 };
+
+struct Division {
+    const char* Text;
+    std::int32_t Ms;
+};
+constexpr Division kDivisions[] = {{"500s", 500000}, {"200s", 200000}, {"100s", 100000}, {" 50s", 50000},
+                                   {" 20s", 20000},  {" 10s", 10000},  {"  5s", 5000},   {"  2s", 2000},
+                                   {"  1s", 1000},   {"500ms", 500},   {"200ms", 200},   {"100ms", 100},
+                                   {" 50ms", 50},    {" 20ms", 20},    {" 10ms", 10}};
+
+bool Japanese()
+{
+    return Settings().LanguageBase == kLanguageJapanese;
+}
+
+}  // namespace
+
+// The time ruler: white, drawn in its inverse.
+class TracePanel::RulerArea : public QWidget {
+public:
+    explicit RulerArea(TracePanel& owner) : QWidget(&owner), owner_(owner) { setObjectName(QStringLiteral("Picture2")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        owner_.PaintRuler(painter);
+    }
+
+private:
+    TracePanel& owner_;
+};
+
+TracePanel::TracePanel(QWidget* parent)
+    : QWidget(parent),
+      splitBox_(new QWidget(this)),
+      splitLabel_(new QLabel(LoadText(kSplit), splitBox_)),
+      splitList_(new QComboBox(splitBox_)),
+      ruler_(new RulerArea(*this)),
+      divBox_(new QWidget(this)),
+      divLabel_(new QLabel(LoadText(kHorizontal), divBox_)),
+      divList_(new QComboBox(divBox_)),
+      readoutBox_(new QWidget(this)),
+      timeBar_(new QScrollBar(Qt::Horizontal, this))
+{
+    QFont font(Settings().UiFontName.isEmpty() ? QWidget::font().family() : Settings().UiFontName);
+    font.setPointSize(9);
+    setFont(font);
+    splitLabel_->setBuddy(splitList_);
+    divLabel_->setBuddy(divList_);
+    for (int n = 1; n <= 4; ++n) {
+        splitList_->addItem(LoadText(kOneScreen + n - 1), n);
+    }
+    for (const Division& d : kDivisions) {
+        divList_->addItem(QString::fromLatin1(d.Text), d.Ms);
+    }
+    divList_->setCurrentIndex(static_cast<int>(std::size(kDivisions)) - 2);
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        auto* screen = new TraceGraph(this);
+        screen->SetNo(static_cast<int>(i) + 1);
+        screen->SetLeftMargin(600.0f);
+        screen->SetAxisDiv(static_cast<float>(kDivWidth));
+        screen->SetTimeStart(0);
+        screen->SetColorA(kRed);
+        screen->SetColorB(kBlue);
+        screens_[i] = screen;
+    }
+    const QString t = Japanese() ? QStringLiteral("Ｔ") : QStringLiteral("T");
+    const QString captions[] = {t + QStringLiteral("<sub>A</sub>"), t + QStringLiteral("<sub>B</sub>"),
+                                LoadText(kDeltaT)};
+    for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
+        cursorCaptions_[i] = new QLabel(captions[i], readoutBox_);
+        cursorTexts_[i] = new QLineEdit(readoutBox_);
+        cursorTexts_[i]->setReadOnly(true);
+        cursorTexts_[i]->setAlignment(Qt::AlignCenter);
+    }
+    for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
+        auto* bar = new QScrollBar(Qt::Horizontal, readoutBox_);
+        bar->setMinimum(0);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] {
+            if (!updating_) {
+                CursorFromBar(static_cast<int>(i));
+            }
+        });
+        cursorBars_[i] = bar;
+        cursorTexts_[i]->raise();
+        cursorCaptions_[i]->setBuddy(bar);
+    }
+    connect(splitList_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { SetSplit(splitList_->itemData(index).toInt()); });
+    connect(divList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && divList_->itemData(index).toInt() != timeDiv_) {
+            ApplyTimeDivision();
+        }
+    });
+    connect(timeBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (!updating_) {
+            ScrollTo(value);
+        }
+    });
+    ApplyTimeDivision();
+    resize(800, 600);
+}
+
+TracePanel::~TracePanel() = default;
+
+void TracePanel::SetSplit(int split)
+{
+    if (split < 1 || split > splitList_->count()) {
+        return;
+    }
+    split_ = split;
+    const QSignalBlocker block(splitList_);
+    splitList_->setCurrentIndex(split - 1);
+    LayoutScreens();
+}
+
+void TracePanel::SetTraceMode(int mode)
+{
+    for (TraceGraph* s : screens_) {
+        s->SetTraceMode(mode);
+    }
+}
+
+void TracePanel::SetTraceValue(std::optional<TraceTable> values)
+{
+    for (TraceGraph* s : screens_) {
+        s->SetTraceValue(values);
+    }
+}
+
+void TracePanel::SetTraceUnit(std::optional<TraceUnits> units)
+{
+    units_ = units;
+    for (TraceGraph* s : screens_) {
+        s->SetTraceUnit(units);
+    }
+}
+
+void TracePanel::SetTraceData(std::optional<TraceTable> data)
+{
+    data_ = std::move(data);
+    for (TraceGraph* s : screens_) {
+        s->SetTraceData(data_);
+    }
+    if (data_ && !data_->empty()) {
+        window_.TimeStart = 0;
+        traceLength_ = ::TraceLength(*data_);
+        ApplyTimeDivision();
+    }
+}
+
+void TracePanel::SetMachineCode(int code)
+{
+    machineCode_ = code;
+    for (TraceGraph* s : screens_) {
+        s->SetMachineCode(code);
+    }
+}
+
+void TracePanel::SetTrigger(std::int32_t time)
+{
+    trigger_ = time;
+    for (TraceGraph* s : screens_) {
+        s->SetTrigger(time);
+    }
+    ruler_->update();
+}
+
+double TracePanel::RulerWidth() const
+{
+    return ruler_->width() * kTwipsPerPixel;
+}
+
+void TracePanel::ApplyTimeDivision()
+{
+    if (divList_->currentIndex() < 0) {
+        divList_->setCurrentIndex(divList_->count() - 2);
+    }
+    timeDiv_ = divList_->currentData().toInt();
+    UpdateWindow();
+    scroll_ = TimeScrollFor(traceLength_, timeDiv_, window_.TimeStart, scroll_.Step);
+    {
+        const QSignalBlocker block(timeBar_);
+        timeBar_->setRange(scroll_.Minimum, scroll_.Maximum);
+        timeBar_->setSingleStep(scroll_.SmallChange);
+        timeBar_->setPageStep(scroll_.LargeChange);
+        timeBar_->setValue(scroll_.Value);
+    }
+    for (TraceGraph* s : screens_) {
+        s->SetTimeDiv(timeDiv_);
+    }
+    ruler_->update();
+}
+
+void TracePanel::UpdateWindow()
+{
+    UpdateTimeWindow(window_, RulerWidth(), kDivWidth, timeDiv_);
+    updating_ = true;
+    const ::CursorBar* bars[] = {&window_.BarA, &window_.BarB};
+    for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
+        cursorBars_[i]->setMaximum(bars[i]->Maximum);
+        cursorBars_[i]->setValue(bars[i]->Value);
+    }
+    updating_ = false;
+    for (TraceGraph* s : screens_) {
+        s->SetTimeStart(window_.TimeStart);
+    }
+    ShowCursors();
+}
+
+void TracePanel::CursorFromBar(int i)
+{
+    const std::int32_t time = ::CursorFromBar(cursorBars_[static_cast<std::size_t>(i)]->value(), window_.TimeStart,
+                                              timeDiv_);
+    (i == 0 ? window_.CursorA : window_.CursorB) = time;
+    ShowCursors();
+    cursorTexts_[static_cast<std::size_t>(i)]->selectAll();
+}
+
+void TracePanel::ScrollTo(int value)
+{
+    const std::int32_t start = TimeStartOf(scroll_, value);
+    const std::int32_t moved = start - window_.TimeStart;
+    window_.TimeStart = start;
+    window_.TimeEnd += moved;
+    window_.CursorA += moved;
+    window_.CursorB += moved;
+    for (TraceGraph* s : screens_) {
+        s->SetTimeStart(start);
+    }
+    ShowCursors();
+}
+
+void TracePanel::ShowCursors()
+{
+    for (TraceGraph* s : screens_) {
+        s->SetCursorA(window_.CursorA);
+        s->SetCursorB(window_.CursorB);
+    }
+    const std::int32_t times[] = {window_.CursorA, window_.CursorB, std::abs(window_.CursorA - window_.CursorB)};
+    for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
+        cursorTexts_[i]->setText(QString::fromStdString(CursorReadout(times[i], timeDiv_)));
+    }
+    ruler_->update();
+}
+
+void TracePanel::PaintRuler(QPainter& painter) const
+{
+    const QColor back(Qt::white);
+    const QColor ink(back.red() ^ 0xFF, back.green() ^ 0xFF, back.blue() ^ 0xFF);
+    painter.fillRect(ruler_->rect(), back);
+    painter.setPen(QPen(ink, 0));
+    painter.setFont(font());
+    const QFontMetricsF fm(font());
+    const double height = ruler_->height();
+    for (const RulerLabel& label : RulerLabels(window_.TimeStart, timeDiv_, kDivWidth, RulerWidth())) {
+        const double x = label.X / kTwipsPerPixel;
+        painter.drawLine(QPointF(x, 0), QPointF(x, 100 / kTwipsPerPixel));
+        const QString text = QString::fromStdString(label.Text);
+        painter.drawText(QPointF(x - fm.horizontalAdvance(text) / 2.0, 100 / kTwipsPerPixel + fm.ascent()), text);
+    }
+    const TraceAxis axis{static_cast<float>(kAxisStart * kTwipsPerPixel), static_cast<float>(kDivWidth),
+                         window_.TimeStart, timeDiv_};
+    const double width = RulerWidth();
+    if (trigger_ >= 0) {
+        const double x = TimeToX(trigger_, axis, width);
+        if (x >= 0.0 && x <= width) {
+            const double px = x / kTwipsPerPixel;
+            const double d = 80 / kTwipsPerPixel;
+            const double top = height - 160 / kTwipsPerPixel;
+            QPainterPath mark(QPointF(px - d, top));
+            mark.lineTo(px + d, top);
+            mark.lineTo(px, height);
+            mark.closeSubpath();
+            painter.drawPath(mark);
+        }
+    }
+    const struct {
+        std::int32_t Time;
+        QColor Colour;
+        QString Letter;
+    } cursors[] = {{window_.CursorA, Qt::red, QStringLiteral("A")}, {window_.CursorB, Qt::blue, QStringLiteral("B")}};
+    for (const auto& c : cursors) {
+        const double x = TimeToX(c.Time, axis, width) / kTwipsPerPixel;
+        painter.setPen(c.Colour);
+        painter.drawText(QPointF(x - fm.horizontalAdvance(c.Letter) / 2.0, height - fm.descent()), c.Letter);
+    }
+}
+
+void TracePanel::LayoutScreens()
+{
+    const int space = height() - kTimeBarHeight - kBoxHeight;
+    const int each = space / std::max(1, split_);
+    for (std::size_t i = 0; i < screens_.size(); ++i) {
+        TraceGraph* s = screens_[i];
+        if (static_cast<int>(i) < split_) {
+            s->setGeometry(0, kBoxHeight + static_cast<int>(i) * each, kBoxWidth + ruler_->width(), each);
+            s->show();
+        } else {
+            s->hide();
+        }
+    }
+}
+
+void TracePanel::LayoutReadouts()
+{
+    const int w = readoutBox_->width();
+    const int rowHeight = static_cast<int>(QFontMetricsF(divLabel_->font()).height()) + 4;
+    const int top0 = 180 / 15;
+    const int barLeft = w / 4;
+    const int barWidth = std::max(1, w - barLeft - 90 / 15);
+    for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
+        const int top = top0 + static_cast<int>(i) * (rowHeight + 4);
+        cursorCaptions_[i]->setGeometry(90 / 15, top + 2, std::max(1, barLeft - 90 / 15), rowHeight);
+        if (i < cursorBars_.size()) {
+            cursorBars_[i]->setGeometry(barLeft, top, barWidth, rowHeight);
+        }
+        cursorTexts_[i]->setGeometry(barLeft + 230 / 15, top, std::max(1, barWidth - 2 * 230 / 15), rowHeight);
+    }
+}
+
+void TracePanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int rulerWidth = std::max(1, width() - 2 * kBoxWidth);
+    splitBox_->setGeometry(0, 0, kBoxWidth, kBoxHeight);
+    splitLabel_->setGeometry(180 / 15, 110 / 15, 60, kBoxHeight - 2 * 110 / 15);
+    splitList_->setGeometry(splitLabel_->geometry().right() + 40 / 15, 80 / 15,
+                            kBoxWidth - 180 / 15 - splitLabel_->geometry().right() - 40 / 15, kBoxHeight - 2 * 80 / 15);
+    ruler_->setGeometry(kBoxWidth, 0, rulerWidth, kBoxHeight);
+    divBox_->setGeometry(width() - kBoxWidth, 0, kBoxWidth, kBoxHeight);
+    divLabel_->setGeometry(0, 110 / 15, static_cast<int>(kBoxWidth * 0.43), kBoxHeight - 2 * 110 / 15);
+    const int listLeft = static_cast<int>(kBoxWidth * 0.45);
+    divList_->setGeometry(listLeft, 80 / 15, kBoxWidth - 180 / 15 - listLeft, kBoxHeight - 2 * 80 / 15);
+    timeBar_->setGeometry(kBoxWidth + kAxisStart + 2, height() - kTimeBarHeight,
+                          std::max(1, rulerWidth - kAxisStart - 2), kTimeBarHeight);
+    readoutBox_->setGeometry(width() - kBoxWidth, kBoxHeight, kBoxWidth,
+                             std::max(1, height() - kTimeBarHeight - kBoxHeight));
+    LayoutReadouts();
+    LayoutScreens();
+    ApplyTimeDivision();
+}
+
+void TracePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        window_.CursorA = -1;
+        window_.CursorB = -1;
+        UpdateWindow();
+    }
+}
