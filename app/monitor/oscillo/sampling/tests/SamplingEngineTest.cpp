@@ -239,6 +239,25 @@ TEST_F(SamplingEngineTest, AnInsideTriggerWithoutATerminalReadsNothingAndStaysLo
     }
 }
 
+TEST_F(SamplingEngineTest, ATriggerWithoutATimingSamplesAsBefore)
+{
+    Trigger(kTriggerInside, SamplingMode::Direct);
+    SamplingEngine engine = Engine();
+    EXPECT_EQ(engine.Mode(), SamplingMode::Before);
+    EXPECT_EQ(engine.Lamps().LabelText(1), 2111);
+    EXPECT_TRUE(engine.Lamps().Green(1));
+}
+
+TEST_F(SamplingEngineTest, TheLampRowsFollowTheTimingThatRuns)
+{
+    Trigger(kTriggerInside, SamplingMode::After);
+    state.Setting.TrigerDuring = -1;
+    SamplingEngine engine = Engine();
+    EXPECT_EQ(engine.Mode(), SamplingMode::After);
+    EXPECT_EQ(engine.Lamps().LabelText(0), 2111);
+    EXPECT_EQ(engine.Lamps().LabelText(2), 2110);
+}
+
 TEST_F(SamplingEngineTest, OkBeforeTheTriggerHandsTheRingOverOldestFirst)
 {
     Trigger(kTriggerInside, SamplingMode::Before);
