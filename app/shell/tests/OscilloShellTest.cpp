@@ -10,10 +10,12 @@
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/MainMenus.h"
+#include "app/shell/MainStrips.h"
 #include "app/shell/tests/MainWindowFixture.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -164,6 +166,23 @@ TEST_F(OscilloShell, TheStartButtonIsEnabledOnlyOnlineWithAStation)
     LinkSession().OnlineFlag = 0;
     window->Children().UpdateCommandState();
     EXPECT_FALSE(scope->StartButton().isEnabled());
+}
+
+TEST_F(OscilloShell, TheWindowPassesItsKeysToTheSharedShortcuts)
+{
+    Settings().DefaultSysFile = WriteSystem({3, 7});
+    auto window = Start();
+    frmOsiro* scope = OpenOscilloscope(*window);
+    ASSERT_NE(scope, nullptr);
+    const MainStrips& s = window->Strips();
+    for (QWidget* control : {static_cast<QWidget*>(&scope->ScrollBar()),
+                             static_cast<QWidget*>(scope->findChild<QPushButton*>(QStringLiteral("cmdScale")))}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_N, Qt::ControlModifier);
+        EXPECT_TRUE(s.StationBox->hasFocus());
+        QTest::keyClick(s.StationBox, Qt::Key_Escape);
+        EXPECT_TRUE(Focused(scope));
+    }
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ frmOsiro::frmOsiro(std::unique_ptr<MonitorDrive> drive, OsiroHooks hooks, QWidge
     SetWaveSpan();
     hsbWave_->setValue(state.View.WaveScroll);
     connect(hsbWave_, &QScrollBar::valueChanged, this, &frmOsiro::RedrawWave);
+    installEventFilter(this);
     ShowChannelLabels();
     RedrawWave();
 }

@@ -1,0 +1,122 @@
+// A measurement from the window against simulated drives through the drive link: for
+// each trigger timing an inside trigger from drivesim's input terminals, the run taken
+// over by the sampling dialog's OK and shown as a trace, a bit lane and the trigger line.
+#include "app/link/LinkSession.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
+#include "app/monitor/oscillo/widgets/frmOsiro.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+class OsiroDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        ResetOscillo();
+        UseTestMonitorItems();
+        Configure({0, 1, 2});
+        Open();
+        LinkSession().OnlineFlag = -1;
+        Command("inputs 1 1");
+    }
+    void TearDown() override
+    {
+        LinkSession().OnlineFlag = 0;
+        LinkDrive::TearDown();
+        ResetOscillo();
+    }
+
+    void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
+
+    // CH1 the bus voltage of station 0, CH2 input terminal STF of station 1, the trigger
+    // input terminal 1 of station 2 rising, at `timing`.
+    static void SetUp(SamplingMode timing)
+    {
+        OsiroState& s = Oscillo();
+        s.Channels[0].ItemName = QStringLiteral("Bus voltage");
+        s.Channels[0].Station = 0;
+        s.Channels[0].MonitorNo = 7;
+        s.Channels[0].FullScale = 1000.0f;
+        s.Channels[1].ItemName = QStringLiteral("STF");
+        s.Channels[1].Station = 1;
+        s.Channels[1].InputBit = 0;
+        s.Setting.SamplingTime = 50;
+        s.Setting.TrigerKind = kTriggerInside;
+        s.Setting.TrigerStation = 2;
+        s.Setting.TrigerInputBit = 1;
+        s.Setting.TrigerOutputBit = -1;
+        s.Setting.TrigerRise = -1;
+        s.Setting.TrigerBefore = timing == SamplingMode::Before ? -1 : 0;
+        s.Setting.TrigerDuring = timing == SamplingMode::During ? -1 : 0;
+        s.Setting.TrigerAfter = timing == SamplingMode::After ? -1 : 0;
+    }
+
+    // Pixels of `colour` in the columns from `first` to `last` of the picture.
+    static int Pixels(const QImage& image, const QColor& colour, int first, int last)
+    {
+        int n = 0;
+        for (int x = first; x <= last; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                n += image.pixelColor(x, y) == colour ? 1 : 0;
+            }
+        }
+        return n;
+    }
+};
+
+TEST_F(OsiroDrive, AnInsideTriggerRunIsShownForEachTiming)
+{
+    struct Case {
+        SamplingMode timing;
+        int trigger;
+    };
+    for (const Case c : {Case{SamplingMode::Before, 3}, Case{SamplingMode::During, 3}, Case{SamplingMode::After, 0}}) {
+        SCOPED_TRACE(static_cast<int>(c.timing));
+        Command("inputs 2 0");
+        OsiroHooks hooks;
+        hooks.Run = [this](QDialog& dialog) {
+            auto& sampling = dynamic_cast<frmSampling&>(dialog);
+            const auto run = [&sampling](std::uint32_t steps) {
+                while (sampling.Engine().Steps() < steps && !sampling.Engine().Stopped()) {
+                    sampling.SamplingTick();
+                    QCoreApplication::processEvents();
+                }
+            };
+            run(3);
+            Command("inputs 2 2");
+            run(6);
+            sampling.OkButton().click();
+        };
+        frmOsiro window(nullptr, std::move(hooks));
+        window.resize(700, 440);
+        SetUp(c.timing);
+        window.PressStart();
+        ASSERT_TRUE(window.HoldsData());
+        EXPECT_EQ(Oscillo().TrigerPoint, c.trigger);
+        EXPECT_FALSE(IsMissingSample(Oscillo().Channels[0].Samples[0]));
+        EXPECT_EQ(Oscillo().Channels[1].Samples[0], 1.0f);
+        // The unit as the drive answers it.
+        EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
+
+        // The view from sample 0: the trace and the lane start at the left edge, the
+        // trigger line stands at the trigger sample.
+        window.ScrollBar().setValue(0);
+        const QImage wave = window.WaveArea().grab().toImage();
+        const QImage bits = window.BitArea().grab().toImage();
+        EXPECT_GT(Pixels(wave, ChannelColour(0), 0, 4), 0);
+        EXPECT_GT(Pixels(bits, ChannelColour(1), 0, 4), 0);
+        const int x = c.trigger * bits.width() / 400;
+        const QColor line = window.PaintView().TriggerColour;
+        EXPECT_GT(Pixels(bits, line, std::max(0, x - 1), x + 1), 10);
+        EXPECT_EQ(Pixels(bits, line, 20, 60), 0);
+    }
+}
+
+}  // namespace
