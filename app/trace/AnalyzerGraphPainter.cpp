@@ -34,7 +34,7 @@ void PaintFrequencyGrid(QPainter& p, const AnalyzerGraphPlace& at)
             continue;
         }
         const int width = fm.horizontalAdvance(line.Label);
-        const int left = std::clamp(at.Plot.left() + x - width / 2, at.Graph.left(), at.Graph.right() - width);
+        const int left = std::max(std::min(at.Plot.left() + x - width / 2, at.Graph.right() - width), at.Graph.left());
         p.setPen(Qt::black);
         p.drawText(QPoint(left + kLabelOffset, at.Graph.bottom() + 1 + fm.ascent()), line.Label);
     }
@@ -53,7 +53,8 @@ void PaintValueGrid(QPainter& p, const AnalyzerGraphPlace& at, const GraphScale&
             p.drawLine(at.Plot.left(), at.Plot.top() + y, at.Plot.right(), at.Plot.top() + y);
         }
         const QString& label = labels[static_cast<std::size_t>(i)];
-        const int top = std::clamp(at.Plot.top() + y - fm.height() / 2, at.Graph.top(), at.Graph.bottom() - fm.height());
+        const int top = std::max(std::min(at.Plot.top() + y - fm.height() / 2, at.Graph.bottom() - fm.height()),
+                                 at.Graph.top());
         p.setPen(Qt::black);
         p.drawText(QPoint(at.Graph.left() - fm.horizontalAdvance(label), top + kLabelOffset + fm.ascent()), label);
     }

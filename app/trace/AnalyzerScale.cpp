@@ -17,9 +17,10 @@ double Log10OrZero(double value)
     return value > 0.0 ? std::log10(value) : 0.0;
 }
 
+// A position outside 0 to `limit` just outside that range; one that is no number left of it.
 int Clipped(double position, int limit)
 {
-    if (position < 0.0) {
+    if (!(position >= 0.0)) {
         return -1;
     }
     if (position > limit) {

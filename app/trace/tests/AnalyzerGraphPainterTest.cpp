@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,6 +137,23 @@ TEST(AnalyzerGraphPainterTest, AShiftMovesTheCurveAndTheLabelsOneDivision)
     // The labels were redrawn for the new scale.
     const QRect labels(0, at.Graph.top(), at.Graph.left(), at.Graph.height());
     EXPECT_NE(before.copy(labels), after.copy(labels));
+}
+
+TEST(AnalyzerGraphPainterTest, ATinyPanelAndPointsThatAreNoNumberPaintWithoutHarm)
+{
+    AnalyzerView view;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    view.TakeResult({{0.0, nan, 20.0}, {nan, 10.0, nan}, {1.0, 1e300, -1e300}, {10.0, 0.0, 0.0}});
+    for (const QSize size : {QSize(30, 20), QSize(1, 1), QSize(120, 60)}) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        for (const BodeGraph g : {BodeGraph::Gain, BodeGraph::Phase}) {
+            PaintAnalyzerGraph(painter, view, g, size, kBackground);
+        }
+    }
+    EXPECT_EQ(FreqToX(nan, 404), FreqToX(0.0, 404));
+    EXPECT_EQ(ValueToY(view.Scale(BodeGraph::Gain), nan, 120), -1);
 }
 
 TEST(AnalyzerGraphPainterTest, MarkersOutsideTheirRangeDrawNoLine)
