@@ -113,6 +113,11 @@ TEST_F(frmAnalyzerTest, TheWindowOpensWithItsDefaultsAndNoResult)
     EXPECT_TRUE(window->FreqBox(1)->text().isEmpty());
     EXPECT_FALSE(window->FileNameLabel()->isVisible());
 
+    // A box that gets the focus has its whole text selected.
+    window->StrokeBox()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->StrokeBox()->selectedText(), QStringLiteral("10"));
+
     QTest::mouseClick(window->ModeButton(1), Qt::LeftButton);
     EXPECT_TRUE(window->CautionLabel()->isEnabled());
     QTest::mouseClick(window->ModeButton(0), Qt::LeftButton);
