@@ -104,9 +104,11 @@ OsiroSettingsEdit::OsiroSettingsEdit(OsiroState& state) : state_(state)
     }
     setting.SamplingTime = std::clamp(setting.SamplingTime, kSamplingTimeMin, kSamplingTimeMax);
     sampleText_ = QString::number(setting.SamplingTime);
-    ChooseKind(setting.TrigerKind);
+    // The three options are all a kind can be.
+    const std::uint8_t kind = setting.TrigerKind <= kTriggerAlarm ? setting.TrigerKind : kTriggerOutside;
+    ChooseKind(kind);
     trigger_.Inside = SeriesHasTerminals(StationSeries(BoxStation(rows_[kOsiroTriggerRow].Text)));
-    ApplyKind(setting.TrigerKind);
+    ApplyKind(kind);
     RaiseSamplingTime();
 }
 

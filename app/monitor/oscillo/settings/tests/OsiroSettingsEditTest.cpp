@@ -429,6 +429,14 @@ TEST_F(OsiroSettingsEditTest, StoredInsideTriggerOnStationWithoutTerminalsOpensA
     EXPECT_EQ(state.Setting.TrigerKind, kTriggerInside);
 }
 
+TEST_F(OsiroSettingsEditTest, UnknownStoredKindOpensAsOutside)
+{
+    state.Setting.TrigerKind = 7;
+    const OsiroSettingsEdit edit(state);
+    EXPECT_EQ(edit.Kind(), kTriggerOutside);
+    EXPECT_FALSE(edit.TriggerControls().Terminal);
+}
+
 TEST_F(OsiroSettingsEditTest, TriggerControlsByKind)
 {
     struct Case {
