@@ -294,6 +294,11 @@ TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
         ShowBusyWindow(show, caption, message);
     };
     hooks.Window.ApplyUiFont = [](QWidget& form) { ApplyUiFont(form); };
+    hooks.Window.SetStationSpinEnabled = [this](bool enabled) {
+        if (QWidget* spin = controls_.StationSpin()) {
+            spin->setEnabled(enabled);
+        }
+    };
     hooks.OpenSheet = [this] { Open(kTraceSheetKind); };
     return hooks;
 }

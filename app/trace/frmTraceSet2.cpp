@@ -105,8 +105,14 @@ void frmTraceSet2::Ng()
     const TraceSetupHooks hooks = hooks_;
     const QPointer<QWidget> frame = window();
     Close();
-    // The dialog opens once the sheet has gone and pending events have run.
-    QTimer::singleShot(0, qApp, [hooks, frame] { ShowTraceSettings(hooks, frame); });
+    // The dialog opens once the sheet has gone and pending events have run; after it the
+    // station can be changed again when there is another one to change to.
+    QTimer::singleShot(0, qApp, [hooks, frame] {
+        ShowTraceSettings(hooks, frame);
+        if (hooks.Window.SetStationSpinEnabled) {
+            hooks.Window.SetStationSpinEnabled(SystemData().ConfiguredCount > 1);
+        }
+    });
 }
 
 void frmTraceSet2::closeEvent(QCloseEvent* event)

@@ -40,7 +40,7 @@ protected:
             batches.push_back(op);
             return BatchAnswer{};
         };
-        auto sheet = std::make_unique<frmTraceSet2>(ListFormContext{panel, hooks}, TraceSetupHooks{});
+        auto sheet = std::make_unique<frmTraceSet2>(ListFormContext{panel, hooks}, setup);
         sheet->resize(900, 600);
         sheet->show();
         return sheet;
@@ -56,6 +56,7 @@ protected:
     }
 
     FakePanel panel;
+    TraceSetupHooks setup;
     BoxRecorder boxes;
     std::vector<BatchOperation> batches;
 };
@@ -122,6 +123,8 @@ TEST_F(TraceSheetTest, OkAnsweredWithCancelAtTheConfirmationWritesNothing)
 TEST_F(TraceSheetTest, NgGoesBackToTheSettingsDialog)
 {
     Configure();
+    std::vector<bool> spins;
+    setup.Window.SetStationSpinEnabled = [&spins](bool enabled) { spins.push_back(enabled); };
     auto sheet = Open();
     int dialogs = 0;
     QTimer::singleShot(0, [&dialogs] {
@@ -138,6 +141,7 @@ TEST_F(TraceSheetTest, NgGoesBackToTheSettingsDialog)
     QTest::qWait(50);
     EXPECT_EQ(dialogs, 1);
     EXPECT_EQ(TraceState().TraceSettingsOpen, 0);
+    EXPECT_EQ(spins, std::vector<bool>{false});  // one station: nothing to change to
 }
 
 TEST_F(TraceSheetTest, AStationChangeRefillsTheSheetOnce)
