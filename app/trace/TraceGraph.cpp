@@ -9,11 +9,13 @@
 #include "app/trace/TraceTerminalList.h"
 #include "platform/Units.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 
 namespace {
@@ -92,6 +94,33 @@ bool IsTable(const std::optional<TraceTable>& t)
 
 }  // namespace
 
+// A channel button: raised with its face in the channel's colour while the channel is
+// shown, inset on the standard face while it is hidden.
+class ChannelButtonFace : public QAbstractButton {
+public:
+    ChannelButtonFace(const QString& caption, QWidget* parent) : QAbstractButton(parent) { setText(caption); }
+    void Show(const QColor& face)
+    {
+        face_ = face;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const bool shown = face_.isValid();
+        const QBrush fill(shown ? face_ : palette().color(QPalette::Button));
+        qDrawShadePanel(&p, rect(), palette(), !shown, 2, &fill);
+        p.setPen(isEnabled() ? palette().color(QPalette::ButtonText)
+                             : palette().color(QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor face_;
+};
+
 // The plot area: black, painted from the screen's state.
 class TraceGraph::Plot : public QWidget {
 public:
@@ -134,7 +163,7 @@ TraceGraph::TraceGraph(QWidget* parent)
     side_->setObjectName(QStringLiteral("Picture1"));
     plot_->setObjectName(QStringLiteral("Picture3"));
     for (int i = 0; i < 10; ++i) {
-        auto* button = new QPushButton(QString::number(i + 1), analog_);
+        auto* button = new ChannelButtonFace(QString::number(i + 1), analog_);
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, i] {
             shown_[static_cast<std::size_t>(i + 1)] = !shown_[static_cast<std::size_t>(i + 1)];
@@ -197,7 +226,7 @@ TraceGraph::TraceGraph(QWidget* parent)
 
 TraceGraph::~TraceGraph() = default;
 
-QPushButton& TraceGraph::ChannelButton(int channel) const
+QAbstractButton& TraceGraph::ChannelButton(int channel) const
 {
     return *buttons_.at(static_cast<std::size_t>(channel - 1));
 }
@@ -327,14 +356,8 @@ void TraceGraph::BuildTitle()
 
 void TraceGraph::ShowChannelButton(int channel)
 {
-    QPushButton* button = buttons_[static_cast<std::size_t>(channel - 1)];
-    if (shown_[static_cast<std::size_t>(channel)]) {
-        const QColor c = TraceChannelColor(channel);
-        button->setStyleSheet(QStringLiteral("QPushButton{background-color:%1;color:black;border:2px outset #e0e0e0;}")
-                                  .arg(c.name()));
-    } else {
-        button->setStyleSheet(QStringLiteral("QPushButton{border:2px inset #a0a0a0;}"));
-    }
+    auto* button = static_cast<ChannelButtonFace*>(buttons_[static_cast<std::size_t>(channel - 1)]);
+    button->Show(shown_[static_cast<std::size_t>(channel)] ? TraceChannelColor(channel) : QColor());
 }
 
 void TraceGraph::UpdateChannelButtons()

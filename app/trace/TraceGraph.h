@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -62,7 +63,7 @@ public:
 
     // The controls, for the panel's layout and for tests.
     [[nodiscard]] QWidget& PlotArea() const { return *plot_; }
-    [[nodiscard]] QPushButton& ChannelButton(int channel) const;  // 1..10
+    [[nodiscard]] QAbstractButton& ChannelButton(int channel) const;  // 1..10
     [[nodiscard]] bool ChannelShown(int channel) const;
     [[nodiscard]] QComboBox& ScaleList() const { return *scale_; }
     [[nodiscard]] QComboBox& TerminalSelector(int row) const;  // 0..3
@@ -106,7 +107,7 @@ private:
     QWidget* side_;
     QLabel* title_;
     QWidget* analog_;
-    std::array<QPushButton*, 10> buttons_{};
+    std::array<QAbstractButton*, 10> buttons_{};
     QLabel* scaleLabel_;
     QComboBox* scale_;
     QWidget* terminals_;

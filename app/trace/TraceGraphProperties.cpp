@@ -1,51 +1,58 @@
-// Saving and loading a trace screen's properties.
+// Saving and loading the stored properties of a trace screen and of a trace panel.
 #include "app/trace/TraceGraphProperties.h"
 
+#include <span>
 #include <type_traits>
 #include <variant>
 
 namespace {
 
-using P = TraceGraphProperties;
-using Member = std::variant<bool P::*, std::int16_t P::*, std::int32_t P::*, float P::*>;
-
+template <typename P>
 struct Field {
     const char* Key;
-    Member Where;
+    std::variant<bool P::*, std::int16_t P::*, std::int32_t P::*, float P::*> Where;
 };
 
-const Field kFields[] = {
-    {"Enabled", &P::Enabled},       {"No", &P::No},
-    {"LeftMargin", &P::LeftMargin}, {"AxisDiv", &P::AxisDiv},
-    {"TimeStart", &P::TimeStart},   {"TimeDiv", &P::TimeDiv},
-    {"CursorA", &P::CursorA},       {"CursorB", &P::CursorB},
-    {"ColorA", &P::ColorA},         {"ColorB", &P::ColorB},
-    {"TraceMode", &P::TraceMode},   {"MachineCode", &P::MachineCode},
-    {"Trigger", &P::Trigger},
+using G = TraceGraphProperties;
+const Field<G> kGraphFields[] = {
+    {"Enabled", &G::Enabled},       {"No", &G::No},
+    {"LeftMargin", &G::LeftMargin}, {"AxisDiv", &G::AxisDiv},
+    {"TimeStart", &G::TimeStart},   {"TimeDiv", &G::TimeDiv},
+    {"CursorA", &G::CursorA},       {"CursorB", &G::CursorB},
+    {"ColorA", &G::ColorA},         {"ColorB", &G::ColorB},
+    {"TraceMode", &G::TraceMode},   {"MachineCode", &G::MachineCode},
+    {"Trigger", &G::Trigger},
 };
 
-double Get(const Field& field, const P& p)
+using T = TracePanelProperties;
+const Field<T> kPanelFields[] = {
+    {"Enabled", &T::Enabled},         {"Split", &T::Split}, {"TraceMode", &T::TraceMode},
+    {"MachineCode", &T::MachineCode}, {"Trigger", &T::Trigger},
+};
+
+template <typename P>
+double Get(const Field<P>& field, const P& p)
 {
     return std::visit([&p](auto member) { return static_cast<double>(p.*member); }, field.Where);
 }
 
-void Set(const Field& field, P& p, double value)
+template <typename P>
+void Set(const Field<P>& field, P& p, double value)
 {
     std::visit(
         [&p, value](auto member) {
-            using T = std::remove_reference_t<decltype(p.*member)>;
-            p.*member = static_cast<T>(value);
+            using V = std::remove_reference_t<decltype(p.*member)>;
+            p.*member = static_cast<V>(value);
         },
         field.Where);
 }
 
-}  // namespace
-
-PropertyBag SaveTraceGraphProperties(const TraceGraphProperties& properties)
+template <typename P>
+PropertyBag Save(std::span<const Field<P>> fields, const P& properties)
 {
     const P defaults;
     PropertyBag bag;
-    for (const Field& field : kFields) {
+    for (const Field<P>& field : fields) {
         const double value = Get(field, properties);
         if (value != Get(field, defaults)) {
             bag.emplace_back(QString::fromLatin1(field.Key), value);
@@ -54,10 +61,11 @@ PropertyBag SaveTraceGraphProperties(const TraceGraphProperties& properties)
     return bag;
 }
 
-TraceGraphProperties LoadTraceGraphProperties(const PropertyBag& bag)
+template <typename P>
+P Load(std::span<const Field<P>> fields, const PropertyBag& bag)
 {
     P properties;
-    for (const Field& field : kFields) {
+    for (const Field<P>& field : fields) {
         for (const auto& [key, value] : bag) {
             bool ok = false;
             const double v = value.toDouble(&ok);
@@ -68,4 +76,26 @@ TraceGraphProperties LoadTraceGraphProperties(const PropertyBag& bag)
         }
     }
     return properties;
+}
+
+}  // namespace
+
+PropertyBag SaveTraceGraphProperties(const TraceGraphProperties& properties)
+{
+    return Save<G>(kGraphFields, properties);
+}
+
+TraceGraphProperties LoadTraceGraphProperties(const PropertyBag& bag)
+{
+    return Load<G>(kGraphFields, bag);
+}
+
+PropertyBag SaveTracePanelProperties(const TracePanelProperties& properties)
+{
+    return Save<T>(kPanelFields, properties);
+}
+
+TracePanelProperties LoadTracePanelProperties(const PropertyBag& bag)
+{
+    return Load<T>(kPanelFields, bag);
 }

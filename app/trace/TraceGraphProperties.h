@@ -1,4 +1,4 @@
-// The stored properties of a trace screen: saved under their keys with the values that
+// The stored properties of a trace screen and of a trace panel: saved under their keys with the values that
 // differ from the defaults, loaded back with keys matched without regard to case.
 #pragma once
 
@@ -27,8 +27,22 @@ struct TraceGraphProperties {
     bool operator==(const TraceGraphProperties&) const = default;
 };
 
+// The panel's: its screen count and what it passes on to its screens.
+struct TracePanelProperties {
+    bool Enabled = true;
+    std::int16_t Split = 1;
+    std::int16_t TraceMode = 0;
+    std::int16_t MachineCode = 0;
+    std::int32_t Trigger = -1;
+
+    bool operator==(const TracePanelProperties&) const = default;
+};
+
 using PropertyBag = std::vector<std::pair<QString, QVariant>>;
 
 [[nodiscard]] PropertyBag SaveTraceGraphProperties(const TraceGraphProperties& properties);
 // A missing key, or a value that is not a number, reads as its default.
 [[nodiscard]] TraceGraphProperties LoadTraceGraphProperties(const PropertyBag& bag);
+
+[[nodiscard]] PropertyBag SaveTracePanelProperties(const TracePanelProperties& properties);
+[[nodiscard]] TracePanelProperties LoadTracePanelProperties(const PropertyBag& bag);

@@ -145,8 +145,24 @@ void TracePanel::SetSplit(int split)
     LayoutScreens();
 }
 
+TracePanelProperties TracePanel::Properties() const
+{
+    return {isEnabled(), static_cast<std::int16_t>(Split()), static_cast<std::int16_t>(traceMode_),
+            static_cast<std::int16_t>(machineCode_), trigger_};
+}
+
+void TracePanel::LoadProperties(const TracePanelProperties& properties)
+{
+    setEnabled(properties.Enabled);
+    split_ = properties.Split;
+    traceMode_ = properties.TraceMode;
+    machineCode_ = properties.MachineCode;
+    trigger_ = properties.Trigger;
+}
+
 void TracePanel::SetTraceMode(int mode)
 {
+    traceMode_ = mode;
     for (TraceGraph* s : screens_) {
         s->SetTraceMode(mode);
     }
@@ -355,7 +371,7 @@ void TracePanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int rulerWidth = std::max(1, width() - 2 * kBoxWidth);
     splitBox_->setGeometry(0, 0, kBoxWidth, kBoxHeight);
-    splitLabel_->setGeometry(180 / 15, 110 / 15, 60, kBoxHeight - 2 * 110 / 15);
+    splitLabel_->setGeometry(180 / 15, 110 / 15, splitLabel_->sizeHint().width(), kBoxHeight - 2 * 110 / 15);
     splitList_->setGeometry(splitLabel_->geometry().right() + 40 / 15, 80 / 15,
                             kBoxWidth - 180 / 15 - splitLabel_->geometry().right() - 40 / 15, kBoxHeight - 2 * 80 / 15);
     ruler_->setGeometry(kBoxWidth, 0, rulerWidth, kBoxHeight);

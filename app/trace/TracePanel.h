@@ -23,7 +23,8 @@ public:
     explicit TracePanel(QWidget* parent = nullptr);
     ~TracePanel() override;
 
-    [[nodiscard]] int Split() const { return split_; }
+    // The screen count; a stored 0 reads as 1.
+    [[nodiscard]] int Split() const { return split_ == 0 ? 1 : split_; }
     // 1 to 4 screens; any other number is ignored.
     void SetSplit(int split);
     void SetTraceMode(int mode);
@@ -38,6 +39,11 @@ public:
     [[nodiscard]] const std::optional<TraceUnits>& TraceUnit() const { return units_; }
     [[nodiscard]] std::int32_t Trigger() const { return trigger_; }
     [[nodiscard]] int MachineCode() const { return machineCode_; }
+
+    // The stored properties, and loading them back as stored, without passing them on
+    // to the screens or laying the screens out.
+    [[nodiscard]] TracePanelProperties Properties() const;
+    void LoadProperties(const TracePanelProperties& properties);
 
     // The view, for the screens and for tests.
     [[nodiscard]] TraceGraph& Screen(int i) const { return *screens_.at(static_cast<std::size_t>(i)); }
@@ -75,6 +81,7 @@ private:
     std::optional<TraceTable> data_;
     std::optional<TraceUnits> units_;
     int machineCode_ = 0;
+    int traceMode_ = 0;
     std::int32_t trigger_ = -1;
     std::int32_t timeDiv_ = 20;
     std::int32_t traceLength_ = 0;

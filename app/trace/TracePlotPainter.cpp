@@ -3,7 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 namespace {
 
@@ -47,16 +47,17 @@ struct Plot {
             return ClampPlotY(
                 ValueToY(rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(c)], S.ScalePercent, H), H);
         };
-        QPainterPath path(QPointF(X(rows[static_cast<std::size_t>(s)][0]) / Px, y(s) / Px));
+        QPolygonF line;
+        line.append(QPointF(X(rows[static_cast<std::size_t>(s)][0]) / Px, y(s) / Px));
         for (++s; s <= last && rows[static_cast<std::size_t>(s)][0] != -1.0f; ++s) {
             const double x = X(rows[static_cast<std::size_t>(s)][0]);
-            path.lineTo(x / Px, y(s) / Px);
+            line.append(QPointF(x / Px, y(s) / Px));
             if (x >= W) {
                 break;
             }
         }
         P.setPen(QPen(XorColor(TraceChannelColor(c), S.Background), 0));
-        P.drawPath(path);
+        P.drawPolyline(line);
     }
 
     void Terminals() const
@@ -77,20 +78,21 @@ struct Plot {
                 return TerminalLevelHigh(rows[static_cast<std::size_t>(k)][static_cast<std::size_t>(word)], sel.Mask);
             };
             bool high = level(s);
-            QPainterPath path(QPointF(X(rows[static_cast<std::size_t>(s)][0]) / Px, TerminalLevelY(r, high, H) / Px));
+            QPolygonF line;
+            line.append(QPointF(X(rows[static_cast<std::size_t>(s)][0]) / Px, TerminalLevelY(r, high, H) / Px));
             for (++s; s <= last && rows[static_cast<std::size_t>(s)][0] != -1.0f; ++s) {
                 const double x = X(rows[static_cast<std::size_t>(s)][0]);
-                path.lineTo(x / Px, TerminalLevelY(r, high, H) / Px);
+                line.append(QPointF(x / Px, TerminalLevelY(r, high, H) / Px));
                 if (level(s) != high) {
                     high = !high;
-                    path.lineTo(x / Px, TerminalLevelY(r, high, H) / Px);
+                    line.append(QPointF(x / Px, TerminalLevelY(r, high, H) / Px));
                 }
                 if (x >= W) {
                     break;
                 }
             }
             P.setPen(QPen(kTerminalPen, 0));
-            P.drawPath(path);
+            P.drawPolyline(line);
         }
     }
 

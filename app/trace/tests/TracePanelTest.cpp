@@ -132,3 +132,22 @@ TEST_F(TracePanelTest, TheTriggerAndTheUnitsReachEveryScreen)
 }
 
 }  // namespace
+
+TEST(TracePanelPropertiesTest, StoredPropertiesComeBackAndAStoredZeroSplitReadsAsOne)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    TracePanel panel;
+    EXPECT_TRUE(SaveTracePanelProperties(panel.Properties()).empty()) << "a new panel stores nothing";
+    panel.SetSplit(3);
+    panel.SetTrigger(40);
+    panel.SetMachineCode(37);
+    panel.SetTraceMode(2);
+    const PropertyBag bag = SaveTracePanelProperties(panel.Properties());
+    EXPECT_EQ(bag.size(), 4u);
+    TracePanel other;
+    other.LoadProperties(LoadTracePanelProperties(bag));
+    EXPECT_EQ(other.Properties(), panel.Properties());
+    EXPECT_EQ(other.Screen(0).Properties().Trigger, -1) << "loading passes nothing on";
+    other.LoadProperties(LoadTracePanelProperties({{QStringLiteral("split"), 0}}));
+    EXPECT_EQ(other.Split(), 1);
+}
