@@ -62,7 +62,7 @@ public:
         for (int s = 0; s < kSamples; ++s) {
             words.insert(words.end(), {1000, static_cast<std::int16_t>(3000 + s), 465, static_cast<std::int16_t>(s % 2 * 4), 7});
         }
-        trigger = 5;
+        trigger = triggerSample;
         const std::int16_t settings[17] = {1, 2, 15, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 1, 2, 9999, 9999, 1000, 0, 50};
         params.Words.assign(std::begin(settings), std::end(settings));
         info.Words = {0, 370, 930, 200};
@@ -74,6 +74,7 @@ public:
     std::uint32_t writeResult = 0;
     std::vector<float> writes;
     bool readSucceeds = true;
+    int triggerSample = 5;
     int reads = 0;
 };
 
@@ -263,6 +264,18 @@ TEST_F(frmTraceTest, AReadShowsValuesRatiosNamesAndTheTrigger)
     EXPECT_EQ(TraceState().TraceDataInfo.Ref[0], 60.0f);
     Poll(0);
     EXPECT_TRUE(Buttons(true, true, true, true)) << "SCALE with trace data";
+}
+
+TEST_F(frmTraceTest, ATriggerSampleOutsideTheTraceShowsNoTriggerMark)
+{
+    for (const int sample : {kSamples + 1, 0, -1, 32767}) {
+        drive->triggerSample = sample;
+        window->ClickRead();
+        EXPECT_EQ(window->Panel().Trigger(), -1) << sample;
+    }
+    drive->triggerSample = kSamples;
+    window->ClickRead();
+    EXPECT_EQ(window->Panel().Trigger(), kSamples - 1) << "the last row";
 }
 
 TEST_F(frmTraceTest, AFailedReadTellsAndKeepsThePreviousTrace)
