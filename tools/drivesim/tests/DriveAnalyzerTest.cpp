@@ -50,6 +50,15 @@ protected:
     std::string StatusLine(Clock::duration after) { return Run("status 0", after); }
 };
 
+// The figures the analyzer's runs against simulated drives expect: resonance
+// sqrt(K (1/Jm + 1/Jl)) at 30 Hz and anti-resonance sqrt(K/Jl) at 15 Hz.
+TEST(DriveAnalyzerMachine, ResonatesAt30HzWithItsAntiResonanceAt15Hz)
+{
+    constexpr double kTwoPi = 2.0 * 3.14159265358979;
+    EXPECT_NEAR(Analyzer::Resonance() / kTwoPi, 30.0, 0.01);
+    EXPECT_NEAR(Analyzer::AntiResonance() / kTwoPi, 15.0, 0.01);
+}
+
 TEST_F(DriveAnalyzer, CyclesSampleAtTheirPeriods)
 {
     EXPECT_DOUBLE_EQ(Analyzer::SamplePeriod(0), 0.00177777777);
