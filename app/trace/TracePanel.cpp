@@ -7,6 +7,7 @@
 #include "app/trace/TraceGraphMath.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,31 @@ TracePanel::TracePanel(QWidget* parent)
             ScrollTo(value);
         }
     });
+    for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
+        cursorBars_[i]->installEventFilter(this);
+        cursorTexts_[i]->installEventFilter(this);
+    }
     ApplyTimeDivision();
     resize(800, 600);
+}
+
+bool TracePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
+        if (watched == cursorTexts_[i] && type == QEvent::MouseButtonPress) {
+            cursorBars_[i]->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
+        if (watched == cursorBars_[i] && (type == QEvent::FocusIn || type == QEvent::FocusOut)) {
+            if (type == QEvent::FocusIn) {
+                cursorTexts_[i]->selectAll();
+            } else {
+                cursorTexts_[i]->deselect();
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 TracePanel::~TracePanel() = default;

@@ -60,6 +60,7 @@ public:
     [[nodiscard]] QWidget& Ruler() const { return *ruler_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,17 @@ TEST_F(TracePanelTest, CursorBarsMoveTheCursorsAndTheReadoutsFollow)
     EXPECT_TRUE(panel.CursorText(0).text().endsWith(QStringLiteral("s")));
     const int span = static_cast<int>(std::nearbyint((panel.Ruler().width() * 15.0 - 1200.0) / 750.0 * 1000.0));
     EXPECT_EQ(panel.CursorBar(0).maximum(), static_cast<int>(std::nearbyint(span / 20.0))) << "a unit per 20 ms pixel";
+}
+
+TEST_F(TracePanelTest, AClickOnACursorReadoutFocusesItsBarAndShowsItSelected)
+{
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QTest::mouseClick(&panel.CursorText(1), Qt::LeftButton);
+    EXPECT_TRUE(panel.CursorBar(1).hasFocus());
+    EXPECT_TRUE(panel.CursorText(1).hasSelectedText());
+    panel.CursorBar(0).setFocus();
+    EXPECT_FALSE(panel.CursorText(1).hasSelectedText());
 }
 
 TEST_F(TracePanelTest, TheTriggerAndTheUnitsReachEveryScreen)
