@@ -190,6 +190,27 @@ TEST_F(AnalyzerRunDrive, CancelLeavesTheDriveStoppedWithTheUsersTorque)
     EXPECT_TRUE(DriveRuns().Empty());
 }
 
+TEST_F(AnalyzerRunDrive, AMeasurementEndingInAnErrorIsShownWithItsHelpAndTheDriveStoppedWithTheUsersTorque)
+{
+    int starts = 0;
+    link.onCall = [&](const std::string& call) {
+        if (call == "start" && ++starts == 2) {
+            Send("analyzer 0 error 7");
+        }
+    };
+    EXPECT_FALSE(Run(50, 10));
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
+    EXPECT_EQ(boxes.boxes[0].helpContext, 8400);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Machine Analyzer Operation"));
+    EXPECT_TRUE(result.empty());
+    EXPECT_EQ(starts, 2);
+    const AnalyzerStatus status = Status();
+    EXPECT_EQ(status.State, 0);
+    EXPECT_EQ(status.Torque, 50);
+    EXPECT_EQ(status.Last, "error");
+    EXPECT_TRUE(DriveRuns().Empty());
+}
+
 TEST_F(AnalyzerRunDrive, ADriveThatStopsAnsweringIsReportedAndItsStopKeptForOffline)
 {
     int starts = 0;
