@@ -1,15 +1,19 @@
 // The auto-tuning window's Stop action: the stop goes to the drive first and the
 // interruption is told only when the drive took it; a stop it refused is reported.
+// The progress box's Esc and close box act as its button.
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/frmAutoTune.h"
+#include "app/diagnosis/testrun/frmAutoTuning.h"
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +67,35 @@ TEST_F(AutoTuneWindow, OfflineTheStopActionSendsNothing)
     window.StopAction();
     EXPECT_TRUE(link->calls.empty());
     ASSERT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(AutoTuneWindow, EscAndTheCloseBoxOfTheProgressBoxActAsItsButton)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Esc" : "close box");
+        link->calls.clear();
+        link->tuneStatuses = {{0u, 1}};
+        TuneProgress progress(link, 0, RunStop::Start(link, 0));
+        int shown = 0;
+        frmAutoTuning box(progress, [&shown] { ++shown; });
+        box.show();
+        box.TickNow();
+        ASSERT_FALSE(progress.Closing());
+        EXPECT_EQ(link->Count(QStringLiteral("run 0 0x41")), 0);
+        if (escape) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else {
+            box.close();
+        }
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_TRUE(progress.Closing());
+        EXPECT_FALSE(box.StatusTimer()->isActive());
+        EXPECT_EQ(link->Count(QStringLiteral("run 0 0x41")), 2);  // the button's stop and the closing one
+        EXPECT_EQ(progress.Pr96Text(), QStringLiteral("1"));
+        EXPECT_GE(shown, 2);
+        EXPECT_TRUE(DriveRuns().Empty());
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // a jog sends the stop (key and button release, focus lost, deactivation, close,
 // Alt+O before OFFLINE, exit); a stop the drive does not take is reported once and
 // sent again until taken; reverse on series 85 follows the memory word 00B0; Enter
-// writes nothing while OFFLINE.
+// writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
+// the station. JOG REV follows the station's series and memory word.
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/frmAutoTune.h"
 #include "app/diagnosis/testrun/frmTestDrive.h"
+#include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/frmMainFlame.h"
@@ -216,6 +220,75 @@ TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->AnimationTimer()->isActive(); }, 5000));
     EXPECT_FALSE(form->PanelText(0).isEmpty());
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+}
+
+TEST_F(TestDriveWindow, TheAutoTuningWindowOpensForItsKindAndFollowsTheStation)
+{
+    frmMainFlame window;
+    ASSERT_NE(OpenOnline(window, 0), nullptr);
+    window.OpenChild(15);
+    auto* form = qobject_cast<frmAutoTune*>(window.Children().WindowOf(15));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(window.MdiArea()->currentSubWindow()->widget(), form);
+    EXPECT_TRUE(form->CheckButton()->isEnabled());
+    EXPECT_FALSE(form->DriveButton(0)->isEnabled());
+
+    // The next station's series tunes nothing: Check is disabled.
+    window.StepStation(true);
+    EXPECT_EQ(SystemData().CurrentStation, 1);
+    EXPECT_FALSE(form->CheckButton()->isEnabled());
+    EXPECT_FALSE(form->DriveButton(0)->isEnabled());
+
+    window.StepStation(false);
+    EXPECT_TRUE(form->CheckButton()->isEnabled());
+    window.MdiArea()->currentSubWindow()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.Children().WindowOf(15) == nullptr; }, 2000));
+    EXPECT_NE(window.Children().WindowOf(14), nullptr);
+}
+
+TEST(TestDriveReverse, JogReverseFollowsTheSeriesAndTheMemoryWord)
+{
+    BoxRecorder boxes;
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L3-0.75K"));
+    SystemData().StationTable.Station[1].ModelName.Assign(QStringLiteral("VQ-N3-3.7K"));
+    BuildConfiguredStationList();
+    struct Case {
+        const char* name;
+        int station;
+        bool online;
+        bool excluded;
+        std::uint32_t readResult;
+        const char* word;
+        bool enabledBefore;
+        bool enabled;
+        int reads;
+    };
+    const Case cases[] = {
+        {"series 85 at 9999", 1, true, false, 0, "9999", false, true, 1},
+        {"series 85 at 0", 1, true, false, 0, "0", true, false, 1},
+        {"series 85, the read fails: kept enabled", 1, true, false, kResultTimeout, "0", true, true, 1},
+        {"series 85, the read fails: kept disabled", 1, true, false, kResultTimeout, "9999", false, false, 1},
+        {"series 85 OFFLINE: nothing read", 1, false, false, 0, "0", true, true, 0},
+        {"series 85 excluded: nothing read", 1, true, true, 0, "0", true, true, 0},
+        {"another series needs no word", 0, true, false, 0, "0", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemData().CurrentStation = c.station;
+        auto link = std::make_shared<RecordingTestRunLink>();
+        link->online = c.online;
+        link->excluded = c.excluded;
+        link->e2romResult = c.readResult;
+        link->e2romWord = QString::fromLatin1(c.word);
+        frmTestDrive form(link);
+        form.JogButton(1)->setEnabled(c.enabledBefore);
+        form.N300_check();
+        EXPECT_EQ(form.JogButton(1)->isEnabled(), c.enabled);
+        EXPECT_EQ(link->Count(QStringLiteral("e2rom %1 00B0").arg(c.station)), c.reads);
+        EXPECT_EQ(link->Count(QStringLiteral("run")), 0);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    SystemData().CurrentStation = 0;
 }
 
 }  // namespace
