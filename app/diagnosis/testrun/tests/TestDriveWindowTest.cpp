@@ -3,7 +3,8 @@
 // Alt+O before OFFLINE, exit); a stop the drive does not take is reported once and
 // sent again until taken; reverse on series 85 follows the memory word 00B0; Enter
 // writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
-// the station. JOG REV follows the station's series and memory word.
+// the station. JOG REV follows the station's series and memory word; the entry takes
+// the keys of a number, 9 characters at most.
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/frmAutoTune.h"
@@ -289,6 +290,22 @@ TEST(TestDriveReverse, JogReverseFollowsTheSeriesAndTheMemoryWord)
     }
     EXPECT_TRUE(boxes.boxes.empty());
     SystemData().CurrentStation = 0;
+}
+
+TEST(TestDriveEntryKeys, TheEntryTakesTheKeysOfANumberNineCharactersAtMost)
+{
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L3-0.75K"));
+    BuildConfiguredStationList();
+    SystemData().CurrentStation = 0;
+    auto link = std::make_shared<RecordingTestRunLink>();
+    link->online = false;
+    frmTestDrive form(link);
+    form.Entry()->clear();
+    QTest::keyClicks(form.Entry(), QStringLiteral("1x2 -a.5+"));
+    EXPECT_EQ(form.Entry()->text(), QStringLiteral("12.5"));
+    QTest::keyClicks(form.Entry(), QStringLiteral("123456789"));
+    EXPECT_EQ(form.Entry()->text(), QStringLiteral("12.512345"));
+    EXPECT_TRUE(link->calls.empty());
 }
 
 }  // namespace
