@@ -184,6 +184,17 @@ TEST_F(Jog, TheRegisteredStopOutlivesTheWindowAndIsSentOffline)
     EXPECT_EQ(RunCommands(), QStringList{QStringLiteral("0x41")});
 }
 
+TEST_F(Jog, TheStopGoesToTheStationTheRunStartedOn)
+{
+    jog->StartJog(0);
+    jog->SetUp(3, kSeriesL3);  // the window set up for another station meanwhile
+    link->calls.clear();
+    jog->StopJog();
+    EXPECT_EQ(link->calls, QStringList{QStringLiteral("run 0 0x41")});
+    EXPECT_EQ(jog->RunningFlag(), 0);
+    EXPECT_TRUE(DriveRuns().Empty());
+}
+
 TEST_F(Jog, StopJogSendsWhileOffline)
 {
     jog->StartJog(0);

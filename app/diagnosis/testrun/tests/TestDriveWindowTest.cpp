@@ -219,6 +219,7 @@ TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
     EXPECT_EQ(form->MonitorTimer()->interval(), 100);
     QTest::mousePress(form->JogButton(0), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->AnimationTimer()->isActive(); }, 5000));
+    EXPECT_EQ(form->AnimationTimer()->interval(), 63);
     EXPECT_FALSE(form->PanelText(0).isEmpty());
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
 }
