@@ -59,10 +59,12 @@ int LoadTraceParams(const TraceParamReader& read)
     const TraceParamReader reader = ReaderOr(read);
     const int station = SystemData().CurrentStation;
     const int idx = StationIndex();
+    // A configured station whose parameter copy was never built has no PC values to offer.
+    const bool hasCopy = idx >= 0 && static_cast<std::size_t>(idx) < SystemData().StationParams.size();
     TraceInfo& info = TraceState().TraceStation;
     for (TraceParam& row : info.Params) {
         row.ModelIndex = -1;
-        if (idx != -1) {
+        if (hasCopy) {
             const std::vector<ParamValue>& values = SystemData().StationParams[static_cast<std::size_t>(idx)].Values;
             for (std::size_t k = 0; k < values.size(); ++k) {
                 if (values[k].ParamNo == row.PrNo) {

@@ -102,6 +102,18 @@ TEST_F(TraceStationTest, ADriveFailingOnTheThirdRowLeavesTheRestToTheModel)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+TEST_F(TraceStationTest, AStationWithoutAParameterCopyTakesEveryRowFromTheDrive)
+{
+    ConfigureP3();
+    LoadModelDefinitions();
+    SystemData().StationParams.clear();
+    TraceState().TraceStation.Valid = -1;
+    EXPECT_EQ(LoadTraceParams(Drive()), -1);
+    EXPECT_EQ(requests.size(), TraceParams().size());
+    EXPECT_EQ(TraceParams()[0].ModelIndex, -1);
+    EXPECT_EQ(TraceParams()[0].Value, 20.0f);
+}
+
 TEST_F(TraceStationTest, AStationOfNoKnownSeriesKeepsTheTables)
 {
     station.Configure("VQX.INE", ModelText("VQ-X100", "0001", "1.5", "8", kRecords), "VQ-X100", 1.5f);
