@@ -35,6 +35,7 @@
 #include "app/trace/TagNumbers.h"
 #include "app/trace/TraceSetupHooks.h"
 #include "app/trace/frmTrace.h"
+#include "app/trace/frmTraceSet1.h"
 #include "app/trace/frmTraceSet2.h"
 #include "app/diagnosis/frmAlmRireki.h"
 #include "app/diagnosis/frmArarmOff.h"
@@ -68,6 +69,8 @@ constexpr int kHealthCheckKind = 11;
 constexpr int kAlarmDiagnosisKind = 12;
 constexpr int kSymptomKind = 13;
 constexpr int kTraceKind = 16;
+constexpr int kTraceSettingsKind = 17;
+constexpr int kTraceReferencesKind = 20;
 
 // The alarm and diagnosis window of a kind 10 to 13, or null.
 template <typename Form>
@@ -303,6 +306,24 @@ TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
     return hooks;
 }
 
+// The trace set-up and references dialogs are modal, never MDI children. With the trace
+// window open they open through its commands, as it prepares and follows them; without it
+// the settings dialog opens over the main window, and the references dialog, which needs
+// a trace on display, not at all.
+void ChildWindowHost::OpenTraceDialog(int kind)
+{
+    auto* trace = qobject_cast<frmTrace*>(WindowOf(kTraceKind));
+    if (trace != nullptr) {
+        if (kind == kTraceSettingsKind) {
+            trace->ClickSetUp();
+        } else {
+            trace->ClickScale();
+        }
+    } else if (kind == kTraceSettingsKind) {
+        ShowTraceSettings(TraceSetupHooksFor(), area_.window());
+    }
+}
+
 QMdiSubWindow* ChildWindowHost::Open(int kind)
 {
     if (kind < 0 || kind > kLastWindowKind) {
@@ -315,6 +336,10 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
                 return child->Sub;
             }
         }
+    }
+    if (kind == kTraceSettingsKind || kind == kTraceReferencesKind) {
+        OpenTraceDialog(kind);
+        return nullptr;
     }
     SetUiReady(0);
     if (kind >= 1 && kind <= 6) {

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] TraceSetupHooks TraceSetupHooksFor();
 
 private:
+    // Kinds 17 and 20: their modal dialog, never a child window.
+    void OpenTraceDialog(int kind);
     struct Child;
 
     [[nodiscard]] Child* Find(const QMdiSubWindow* sub) const;

@@ -6,8 +6,13 @@
 #include "app/shell/testsupport/FakeFileDialogs.h"
 #include "app/trace/TracePanel.h"
 #include "app/trace/frmTrace.h"
+#include "app/trace/frmTraceScale.h"
+#include "app/trace/frmTraceSet1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QMenu>
 
@@ -81,6 +86,52 @@ TEST_F(TraceWindowShell, CtrlSSavesUnderTheOpenedNameOnceATraceIsShown)
     QTest::keyClick(&trace->Panel(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(log->saves.size(), 1u) << "Ctrl+A always asks";
     EXPECT_EQ(log->saves[0].DefaultExt, QStringLiteral("TDT"));
+}
+
+// The modal dialog shown while fn runs, as its Tag, closed with Cancel; empty when none showed.
+template <typename Dialog, typename Fn>
+QString ModalTagWhile(Fn fn)
+{
+    QString tag;
+    QObject scope;  // the check dropped when no dialog ran it
+    QTimer::singleShot(0, &scope, [&tag] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            tag = dialog->property("Tag").toString();
+            dialog->CancelButton().click();
+        }
+    });
+    fn();
+    return tag;
+}
+
+TEST_F(TraceWindowShell, SettingsAndReferencesKindsOpenTheirModalDialogsNeverAChildWindow)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    ChildWindowHost& host = window->Children();
+    const int children = host.Count();
+
+    QMdiSubWindow* sub = nullptr;
+    EXPECT_EQ(ModalTagWhile<frmTraceSet1>([&] { sub = host.Open(17); }), QStringLiteral("17"));
+    EXPECT_EQ(sub, nullptr);
+    EXPECT_EQ(host.Count(), children) << "the settings dialog is no child window";
+
+    EXPECT_TRUE(ModalTagWhile<frmTraceScale>([&] { sub = host.Open(20); }).isEmpty())
+        << "no references without a trace on display";
+    EXPECT_EQ(sub, nullptr);
+    EXPECT_EQ(host.Count(), children);
+
+    window->OpenChild(16);
+    auto* trace = qobject_cast<frmTrace*>(host.ActiveWidget());
+    ASSERT_NE(trace, nullptr);
+    log->answers.push_back(WriteTrace());
+    window->Menus().Open->trigger();
+    ASSERT_TRUE(trace->DataLoaded());
+    EXPECT_EQ(ModalTagWhile<frmTraceScale>([&] { sub = host.Open(20); }), QStringLiteral("20"));
+    EXPECT_EQ(ModalTagWhile<frmTraceSet1>([&] { sub = host.Open(17); }), QStringLiteral("17"));
+    EXPECT_EQ(sub, nullptr);
+    EXPECT_EQ(host.Count(), children + 1) << "only the trace window";
+    EXPECT_EQ(host.ActiveWidget(), trace);
 }
 
 }  // namespace
