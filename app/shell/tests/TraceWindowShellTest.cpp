@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
+#include "app/trace/TraceDecode.h"
 #include "app/trace/TracePanel.h"
 #include "app/trace/frmTrace.h"
 #include "app/trace/frmTraceScale.h"
@@ -132,6 +133,61 @@ TEST_F(TraceWindowShell, SettingsAndReferencesKindsOpenTheirModalDialogsNeverACh
     EXPECT_EQ(sub, nullptr);
     EXPECT_EQ(host.Count(), children + 1) << "only the trace window";
     EXPECT_EQ(host.ActiveWidget(), trace);
+}
+
+// A trace file of version 1.0: a series-37 drive in mode 3 (sources 1 and 5), its samples
+// the drive's words as read, each a time word and one word per channel.
+const char kOldTraceFile[] =
+    "KELDAR Trace Data,1.0\r\n"
+    "\"I\",\"M\",37\r\n\"I\",\"C\",3.7\r\n\"I\",\"V\",200\r\n\"I\",\"I\",16.5\r\n"
+    "\"P\",520,1\r\n\"P\",521,5\r\n\"P\",522,9999\r\n\"P\",523,9999\r\n\"P\",524,9999\r\n\"P\",525,9999\r\n"
+    "\"P\",526,9999\r\n\"P\",527,9999\r\n\"P\",528,9999\r\n\"P\",529,9999\r\n\"P\",530,1\r\n\"P\",531,3\r\n"
+    "\"P\",532,9999\r\n\"P\",533,9999\r\n\"P\",534,1000\r\n\"P\",535,0\r\n\"P\",536,80\r\n"
+    "\"S\",0,1500\r\n\"S\",1,16.5\r\n\"S\",2,150\r\n"
+    "\"T\",3\r\n"
+    "\"D\",1,3000,-1200\r\n\"D\",1,3010,-1100\r\n\"D\",1,3020,-1000\r\n\"D\",1,3030,-900\r\n\"D\",1,3040,-800\r\n";
+
+TEST_F(TraceWindowShell, AnOldVersionFileIsDecodedByItsOwnHeaderAndSavedAsTheCurrentVersion)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    window->OpenChild(16);
+    auto* trace = qobject_cast<frmTrace*>(window->Children().ActiveWidget());
+    ASSERT_NE(trace, nullptr);
+    dir.Write("old.tdt", kOldTraceFile);
+    log->answers.push_back(QString::fromStdString(dir.File("old.tdt")));
+    window->Menus().Open->trigger();
+    ASSERT_TRUE(trace->DataLoaded());
+
+    const TraceInfo& info = TraceState().TraceDataInfo;
+    EXPECT_EQ(info.ModelCode, 37);
+    EXPECT_EQ(info.Capacity, 3.7f);
+    const std::vector<std::int16_t> words{1, 3000, -1200, 1, 3010, -1100, 1, 3020, -1000, 1, 3030, -900, 1, 3040, -800};
+    const std::optional<TraceTable> expected = DecodeTraceWords(words, info);
+    ASSERT_TRUE(expected);
+    const TraceTable decoded = trace->Values();
+    EXPECT_EQ(decoded, *expected);
+    ASSERT_EQ(decoded.size(), 6u);
+    EXPECT_EQ(decoded[0][1], 1.0f);
+    EXPECT_EQ(decoded[0][2], 5.0f);
+    EXPECT_NE(decoded[1][1], 0.0f) << "the words scaled, not zero";
+    EXPECT_EQ(trace->TriggerSample(), 3);
+
+    log->answers.push_back(QString::fromStdString(dir.File("new.tdt")));
+    QTest::keyClick(&trace->Panel(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(log->saves.size(), 1u);
+    const std::string saved = dir.Read("new.tdt");
+    EXPECT_EQ(saved.rfind("KELDAR Trace Data,1.1\r\n", 0), 0u);
+    EXPECT_NE(saved.find("\"T\",3\r\n"), std::string::npos);
+
+    log->answers.push_back(QString::fromStdString(dir.File("new.tdt")));
+    window->Menus().Open->trigger();
+    ASSERT_EQ(trace->Values().size(), decoded.size());
+    for (std::size_t r = 0; r < decoded.size(); ++r) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(trace->Values()[r][c], decoded[r][c], 1e-3) << r << ' ' << c;
+        }
+    }
 }
 
 }  // namespace
