@@ -15,6 +15,7 @@
 #include "app/params/testsupport/ListModel.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
+#include "app/shell/ChildFiles.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/ShellState.h"
@@ -22,7 +23,6 @@
 #include "app/monitor/widgets/MonitorFormBase.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
-#include "app/shell/frmPlaceholder.h"
 #include "app/trace/TraceState.h"
 #include "app/trace/frmTraceSet1.h"
 #include "app/trace/frmTraceSet2.h"
@@ -51,8 +51,8 @@ namespace {
 
 using MainWindow = MainWindowFixture;
 
-// A kind whose window is not built yet: its placeholder counts the station changes it follows.
-constexpr int kPlaceholderKind = 20;
+// A window that is told of station changes (the trace window).
+constexpr int kFollowingKind = 16;
 
 TEST_F(MainWindow, StartsWithoutAFileOfflineWithTheSystemSettingsOpen)
 {
@@ -236,9 +236,9 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
 {
     Settings().DefaultSysFile = WriteSystem({3, 7, 12});
     auto window = Start();
-    OpenChild(*window, kPlaceholderKind);
-    auto* placeholder = dynamic_cast<frmPlaceholder*>(window->Children().ActiveWidget());
-    ASSERT_NE(placeholder, nullptr);
+    OpenChild(*window, kFollowingKind);
+    QWidget* following = window->Children().ActiveWidget();
+    ASSERT_NE(following, nullptr);
     SystemData().CurrentStation = 12;
     window->Strips().StationBox->setText(QStringLiteral("12"));
     QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton);
@@ -246,8 +246,8 @@ TEST_F(MainWindow, TheSpinWrapsOverTheStationsAndTheActiveWindowFollows)
     EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("03"));
     QTest::mouseClick(window->Strips().SpinDown, Qt::LeftButton);
     EXPECT_EQ(SystemData().CurrentStation, 12);
-    EXPECT_EQ(placeholder->StationFollows(), 2);
-    EXPECT_TRUE(Focused(placeholder));
+    EXPECT_EQ(window->Children().ActiveWidget(), following);
+    EXPECT_TRUE(Focused(following));
 
     // A list window follows by showing the new station's values.
     OpenChild(*window, 1);
@@ -341,14 +341,14 @@ TEST_F(MainWindow, OneStationMovesNothingAndTellsNoWindow)
 {
     Settings().DefaultSysFile = WriteSystem({4});
     auto window = Start();
-    OpenChild(*window, kPlaceholderKind);
+    OpenChild(*window, kFollowingKind);
+    QWidget* following = window->Children().ActiveWidget();
+    ASSERT_NE(following, nullptr);
     Shell().UiReady = -1;
     window->StepStation(true);
     window->StepStation(false);
     EXPECT_EQ(SystemData().CurrentStation, 4);
-    auto* placeholder = dynamic_cast<frmPlaceholder*>(window->Children().ActiveWidget());
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_EQ(placeholder->StationFollows(), 0);
+    EXPECT_EQ(window->Children().ActiveWidget(), following);
 }
 
 TEST_F(MainWindow, TheStationBoxTakesOnlyAConfiguredStationWhileNoListRuns)
