@@ -1,10 +1,12 @@
 // The trace window.
 #include "app/trace/frmTrace.h"
 
+#include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/MonitorLookups.h"
+#include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -33,6 +35,7 @@ constexpr int kPanelTop = 1500 / 15;
 constexpr int kStatusItem = 38;
 constexpr int kAllUses = 255;
 constexpr int kOfflineMessage = 8;
+constexpr int kBadFileMessage = 500;
 constexpr int kExclamation = 48;
 constexpr int kFirstParam = 520;
 constexpr int kParamCount = 17;
@@ -353,17 +356,23 @@ bool frmTrace::LoadTraceData(const QString& path)
     if (!LoadTraceFile(path, record)) {
         return false;
     }
-    TraceInfo& info = TraceState().TraceDataInfo;
-    info = record.Info;
-    triggerSample_ = record.Trigger;
+    TraceTable values;
     if (record.RawFormat) {
-        raw_ = std::move(record.RawWords);
-        if (std::optional<TraceTable> values = DecodeTraceWords(raw_, info)) {
-            values_ = std::move(*values);
+        std::optional<TraceTable> decoded = DecodeTraceWords(record.RawWords, record.Info);
+        if (!decoded) {
+            // An old file whose settings name no channel holds nothing to show: refused like any bad file.
+            SetRuntimeError(kErrInvalidPropertyValue, ErrorDescription(kErrInvalidPropertyValue));
+            ShowMessage(kBadFileMessage);
+            return false;
         }
+        values = std::move(*decoded);
+        raw_ = std::move(record.RawWords);
     } else {
-        values_ = std::move(record.Rows);
+        values = std::move(record.Rows);
     }
+    TraceState().TraceDataInfo = record.Info;
+    triggerSample_ = record.Trigger;
+    values_ = std::move(values);
     SetLoaded();
     ShowTrace();
     UpdateCommandState();

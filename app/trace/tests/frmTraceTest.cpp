@@ -360,6 +360,24 @@ TEST_F(frmTraceTest, ASavedTraceLoadsIntoANewWindowAndSavesTheSameBytes)
     EXPECT_EQ(other.Values(), window->Values()) << "a failed load keeps the trace";
 }
 
+TEST_F(frmTraceTest, AnOldFileNamingNoChannelIsRefusedAndKeepsTheTrace)
+{
+    TempDir dir;
+    window->ClickRead();
+    const TraceTable before = window->Values();
+    std::string file = "KELDAR Trace Data,1.0\r\n\"I\",\"M\",37\r\n";
+    for (int pr = 520; pr <= 536; ++pr) {
+        file += "\"P\"," + std::to_string(pr) + "," + (pr == 531 ? "2.5" : "1") + "\r\n";
+    }
+    file += "\"T\",7\r\n\"D\",0,10\r\n\"D\",1,11\r\n";
+    dir.Write("none.tdt", file);
+    boxes.boxes.clear();
+    EXPECT_FALSE(window->LoadTraceData(QString::fromStdString(dir.File("none.tdt"))));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(window->Values(), before);
+    EXPECT_EQ(window->Panel().Trigger(), 4) << "the shown trace's trigger";
+}
+
 TEST(TraceWindowLogicTest, ButtonsPerClassAndTheScaleButton)
 {
     const struct {
