@@ -1,6 +1,7 @@
 // A trace screen as a widget rendered at a fixed size: its channel buttons, the scale,
-// the search for the sample at the left edge, terminal rows of both words, the cursor
-// readouts' texts and places, and its stored properties.
+// the search for the sample at the left edge, the end of a curve at a negative time,
+// data that is no table, terminal rows of both words, the cursor readouts' texts and
+// places, and its stored properties.
 #include "app/core/Language.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
@@ -126,6 +127,32 @@ TEST_F(TraceGraphTest, APlotStartsAtTheLastSampleAtOrBeforeTheLeftEdge)
     // A view past the last sample draws nothing.
     graph.SetTimeStart(200);
     EXPECT_FALSE(YellowIn(Plot(), 300, 0, kPlotH - 1));
+}
+
+TEST_F(TraceGraphTest, ANegativeSampleTimeEndsTheCurve)
+{
+    graph.ChannelButton(1).click();
+    EXPECT_TRUE(YellowIn(Plot(), 400, 74, 76)) << "the 70 and 80 ms samples";
+    TraceTable ratios = Ratios();
+    ratios[7][0] = -1.0f;  // the 60 ms sample
+    graph.SetTraceData(ratios);
+    const QImage image = Plot();
+    EXPECT_TRUE(YellowIn(image, 200, 74, 76));
+    EXPECT_FALSE(YellowIn(image, 400, 0, kPlotH - 1));
+}
+
+TEST_F(TraceGraphTest, DataThatIsNoTableDrawsNothingAndLeavesTheButtons)
+{
+    graph.ChannelButton(1).click();
+    graph.SetTraceData(std::nullopt);
+    const QImage image = Plot();
+    for (const int x : {100, 200, 400}) {
+        EXPECT_FALSE(YellowIn(image, x, 0, kPlotH - 1)) << x;
+    }
+    for (int c = 1; c <= 10; ++c) {
+        EXPECT_EQ(graph.ChannelButton(c).isEnabled(), c == 1 || c == 4) << c;
+    }
+    EXPECT_TRUE(graph.ChannelShown(1));
 }
 
 TEST_F(TraceGraphTest, TerminalRowsDrawTheBitsOfEitherWord)
