@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kPollMs = 500;
 constexpr int kStartWaitMs = 500;
-constexpr int kPanelTop = 1500 / 15;
+constexpr double kPanelTopTwips = 1500.0;
 constexpr int kStatusItem = 38;
 constexpr int kAllUses = 255;
 constexpr int kOfflineMessage = 8;
@@ -458,7 +458,8 @@ void frmTrace::resizeEvent(QResizeEvent* event)
         }
         names_[i]->setGeometry(x + kCaptionWidth, y, std::max(1, column - kCaptionWidth - 6), kButtonHeight - 8);
     }
-    panel_->setGeometry(0, kPanelTop, width(), std::max(1, height() - kPanelTop));
+    const int panelTop = TwipsToPixels(kPanelTopTwips);
+    panel_->setGeometry(0, panelTop, width(), std::max(1, height() - panelTop));
 }
 
 void frmTrace::closeEvent(QCloseEvent* event)
