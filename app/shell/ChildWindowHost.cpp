@@ -30,7 +30,6 @@
 #include "app/shell/AutoTuneWindowLink.h"
 #include "app/shell/AnalyzerWindowLink.h"
 #include "app/shell/UiFont.h"
-#include "app/shell/frmPlaceholder.h"
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/TagNumbers.h"
 #include "app/trace/TraceSetupHooks.h"
@@ -62,7 +61,6 @@ constexpr int kMeterKind = 8;
 constexpr int kOscilloscopeKind = 9;
 constexpr int kAutoTuneKind = 15;
 constexpr int kTraceSheetKind = 18;
-constexpr int kMachineAnalyzerKind = 19;
 
 constexpr int kAlarmHistoryKind = 10;
 constexpr int kHealthCheckKind = 11;
@@ -243,7 +241,7 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
-    } else if (kind == kMachineAnalyzerKind) {
+    } else {  // the machine analyzer, the last kind with a window of its own
         auto link = std::make_unique<AnalyzerWindowLink>(*area_.window(), [this] { UpdateCommandState(); });
         auto* window = new frmAnalyzer(link->Hooks());
         link->Attach(*window);
@@ -251,11 +249,6 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
-    } else {
-        auto* placeholder = new frmPlaceholder(kind);
-        child->Widget = placeholder;
-        child->Commands = placeholder;
-        child->Files = placeholder;
     }
     if (child->Files == nullptr) {
         // The system file is read and written by the shell, a list's own files by the list files' writers.
