@@ -127,7 +127,7 @@ frmOsiro::frmOsiro(std::unique_ptr<MonitorDrive> drive, OsiroHooks hooks, QWidge
 frmOsiro::~frmOsiro()
 {
     disconnect(hsbWave_, nullptr, this, nullptr);
-    // Closing loses the channels and their samples; the conditions stay for the next opening.
+    // Closing frees the channels and their samples; the next opening starts from fresh conditions.
     InitOsiroChannels(Oscillo());
 }
 
