@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libgl-dev liblapack-dev libblas-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxkbcommon-dev xvfb xauth fonts-noto-cjk poppler-utils
+  libxkbcommon-dev xvfb xauth fonts-noto-cjk qt6-translations-l10n poppler-utils
   libgsf-1-dev python3-xlrd libreoffice-calc-nogui libspreadsheet-writeexcel-perl)
 missing=()
 for p in "${packages[@]}"; do

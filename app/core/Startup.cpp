@@ -2,6 +2,7 @@
 
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/QtTranslations.h"
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
@@ -85,6 +86,7 @@ int Main(StartupHost& host)
             return 1;
         }
         ReadSettings();
+        (void)LoadQtTranslations(Settings().LanguageBase);
         host.ReadCommSettings();
         CheckDataFiles();
         host.ShowSplash();

@@ -10,6 +10,8 @@
 #include "app/core/testsupport/QtPrinters.h"
 #include "platform/testsupport/TempDir.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -192,7 +194,14 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
     FakeHost host;
     host.firstStartResult = 1;
     rec.answers = {1, 1};
+    int argc = 1;
+    char name[] = "core_tests";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
     EXPECT_EQ(Main(host), 1);  // the shipped settings show the first-start screens; Exit ends
+    const bool japanese = Settings().LanguageBase == kLanguageJapanese;
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open") == QStringLiteral("Open"), !japanese)
+        << "Qt's own dialogs speak the chosen language";
     EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
     EXPECT_FALSE(ModelTable().Models.empty());
     EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);
