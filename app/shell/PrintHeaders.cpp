@@ -1,5 +1,7 @@
 #include "app/shell/PrintHeaders.h"
 
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/StationRecords.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
@@ -43,6 +45,16 @@ QString TwoDigitStation(int station)
     return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
 }
 
+QString PrintedDate(const QDate& date, int languageBase, const QLocale& system)
+{
+    const QLocale::Language wanted = languageBase == kLanguageJapanese ? QLocale::Japanese : QLocale::English;
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    const QLocale locale = spoken == wanted ? system
+                           : wanted == QLocale::Japanese ? QLocale(QLocale::Japanese, QLocale::Japan)
+                                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    return locale.toString(date, QLocale::ShortFormat);
+}
+
 PageHeaderFacts CurrentHeaderFacts(const QString& title)
 {
     const int station = SystemData().CurrentStation;
@@ -50,7 +62,7 @@ PageHeaderFacts CurrentHeaderFacts(const QString& title)
     return {title,
             station,
             known ? MakeStationModelText(station) : QString(),
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
+            PrintedDate(QDate::currentDate(), Settings().LanguageBase, QLocale::system()),
             Shell().PrintFileName,
             Shell().PrintComment};
 }

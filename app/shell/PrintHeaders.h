@@ -5,6 +5,9 @@
 
 #include <QString>
 
+class QDate;
+class QLocale;
+
 class LineDocument;
 
 // What a page header shows.
@@ -12,10 +15,15 @@ struct PageHeaderFacts {
     QString Title;
     int Station = 0;
     QString ModelText;  // the station's model as the windows show it
-    QString Date;       // today in the system's short form
+    QString Date;       // today in the short form of the user-interface language
     QString FileName;   // as typed in the print options
     QString Comment;    // CR LF between its lines
 };
+
+// A date in the system's short form when the system speaks the user-interface language
+// (the C locale counts as English), else in that language's own short form, so a
+// Japanese printout never shows an English month.
+[[nodiscard]] QString PrintedDate(const QDate& date, int languageBase, const QLocale& system);
 
 // The facts now: the current station and its model, today, the print options' texts.
 [[nodiscard]] PageHeaderFacts CurrentHeaderFacts(const QString& title);

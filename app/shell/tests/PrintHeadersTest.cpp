@@ -1,8 +1,14 @@
 // Page headers of the grid prints as exact texts with their codes; the header of the
 // line printouts at its twips.
 #include "app/shell/PrintHeaders.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "grid/LineDocument.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +61,40 @@ TEST_F(PrintHeadersTest, ListAndViewHeaders)
         EXPECT_EQ(MakeListHeader(c.facts), c.list);
         EXPECT_EQ(MakeViewHeader(c.facts), c.view);
     }
+}
+
+TEST_F(PrintHeadersTest, DateInTheLanguageOfTheWindows)
+{
+    const QDate day(2026, 12, 15);
+    const QLocale c = QLocale::c();
+    const QLocale japan(QLocale::Japanese, QLocale::Japan);
+    const QLocale germany(QLocale::German, QLocale::Germany);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    struct Case {
+        int language;
+        QLocale system;
+        QString date;
+    };
+    const std::vector<Case> cases = {
+        {kLanguageEnglish, c, c.toString(day, QLocale::ShortFormat)},
+        {kLanguageEnglish, us, us.toString(day, QLocale::ShortFormat)},
+        {kLanguageJapanese, japan, japan.toString(day, QLocale::ShortFormat)},
+        {kLanguageJapanese, c, japan.toString(day, QLocale::ShortFormat)},
+        {kLanguageJapanese, germany, japan.toString(day, QLocale::ShortFormat)},
+        {kLanguageEnglish, japan, us.toString(day, QLocale::ShortFormat)},
+    };
+    for (const Case& t : cases) {
+        EXPECT_EQ(PrintedDate(day, t.language, t.system), t.date) << t.system.name().toStdString();
+    }
+    EXPECT_EQ(PrintedDate(day, kLanguageJapanese, c), QStringLiteral("2026/12/15"));
+
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    Settings().LanguageBase = kLanguageJapanese;
+    EXPECT_FALSE(CurrentHeaderFacts(QStringLiteral("T")).Date.contains(latin))
+        << CurrentHeaderFacts(QStringLiteral("T")).Date.toStdString();
+    Settings().LanguageBase = kLanguageEnglish;
+    EXPECT_EQ(CurrentHeaderFacts(QStringLiteral("T")).Date,
+              PrintedDate(QDate::currentDate(), kLanguageEnglish, QLocale::system()));
 }
 
 // Ten twips a character, lines of 200.
