@@ -15,6 +15,11 @@ constexpr int kMotorSize = 96;
 
 }  // namespace
 
+QRect DriveDisplayRect(int picture)
+{
+    return {14, 16, kDriveWidth - 28, 22 + 4 * (std::clamp(picture, 0, 5) % 3)};
+}
+
 QPixmap DrivePixmap(int picture)
 {
     // The drive families differ in their front colour and the size of the panel.
@@ -27,11 +32,9 @@ QPixmap DrivePixmap(int picture)
     p.setPen(QPen(Qt::darkGray, 2));
     p.setBrush(fronts[std::clamp(picture, 0, 5)]);
     p.drawRoundedRect(QRectF(2, 2, kDriveWidth - 4, kDriveHeight - 4), 6, 6);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x30, 0x40, 0x30));
-    const int panelHeight = 22 + 4 * (picture % 3);
-    p.drawRect(QRectF(14, 16, kDriveWidth - 28, panelHeight));
-    p.setPen(QColor(0x40, 0xFF, 0x40));
-    p.drawText(QRectF(14, 16, kDriveWidth - 28, panelHeight), Qt::AlignCenter, QStringLiteral("60.00"));
+    p.drawRect(DriveDisplayRect(picture));
     p.setPen(QPen(Qt::darkGray, 1));
     for (int i = 0; i < 5; ++i) {
         p.drawLine(16, 80 + i * 8, kDriveWidth - 16, 80 + i * 8);
