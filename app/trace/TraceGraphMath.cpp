@@ -6,7 +6,6 @@
 
 namespace {
 constexpr double kRulerAxisStart = 600.0;
-constexpr int kOutputWordBit = 0x8000;
 }  // namespace
 
 double TimeToX(double t, const TraceAxis& axis, double width)
@@ -54,7 +53,7 @@ int FindSampleAt(const TraceTable& rows, double t)
 TerminalSelection DecodeTerminalSelection(int itemValue)
 {
     if ((itemValue & kOutputWordBit) != 0) {
-        return {true, itemValue & 0x7FFF};
+        return {true, itemValue & kTerminalMaskBits};
     }
     return {false, itemValue};
 }

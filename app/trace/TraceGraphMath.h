@@ -32,7 +32,10 @@ struct TraceAxis {
 // -1 when no sample lies later than `t` or the trace has no sample.
 [[nodiscard]] int FindSampleAt(const TraceTable& rows, double t);
 
-// A terminal row's selection: bit 15 picks the output word, the rest is the mask.
+// A terminal selector's item value: bit 15 picks the output word, the rest is the mask.
+inline constexpr int kOutputWordBit = 0x8000;
+inline constexpr int kTerminalMaskBits = 0x7FFF;
+
 struct TerminalSelection {
     bool OutputWord = false;
     int Mask = 0;

@@ -2,10 +2,9 @@
 #include "app/trace/TraceTerminalList.h"
 
 #include "app/core/TraceTables.h"
+#include "app/trace/TraceGraphMath.h"
 
 namespace {
-
-constexpr int kOutputWordBit = 0x8000;
 
 void AddRuns(std::vector<TerminalEntry>& out, const std::vector<TraceTerminalRow>& table, int machineCode, int bit)
 {
@@ -17,7 +16,7 @@ void AddRuns(std::vector<TerminalEntry>& out, const std::vector<TraceTerminalRow
         previous = row.Mask;
         const int at = FindTerminalEntry(table, row.Mask, machineCode);
         if (at >= 0) {
-            out.push_back({table[static_cast<std::size_t>(at)].Name, (row.Mask & 0x7FFF) | bit});
+            out.push_back({table[static_cast<std::size_t>(at)].Name, (row.Mask & kTerminalMaskBits) | bit});
         }
     }
 }
