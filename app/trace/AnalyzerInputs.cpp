@@ -1,8 +1,8 @@
 #include "app/trace/AnalyzerInputs.h"
 
 #include "app/link/VbNumbers.h"
+#include "modelfile/CommaItems.h"
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -18,8 +18,7 @@ std::optional<int> SettingFromText(const QString& text, int max)
     if (text.size() > kMaxSettingChars) {
         return std::nullopt;
     }
-    // The default rounding mode takes halves to the even neighbour.
-    const double rounded = std::nearbyint(LeadingNumber(text));
+    const double rounded = RoundHalfEven(LeadingNumber(text));
     if (rounded < 1.0 || rounded > max || rounded > std::numeric_limits<std::int16_t>::max()) {
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 // Decoding of the drive's trace words, ratios and the trigger time.
 #include "app/trace/TraceDecode.h"
 
+#include "modelfile/CommaItems.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -189,7 +191,7 @@ std::int32_t TraceTriggerTime(const TraceTable& rows, int triggerSample)
     if (triggerSample < 1 || static_cast<std::size_t>(triggerSample) >= rows.size()) {
         return -1;
     }
-    return static_cast<std::int32_t>(std::nearbyint(rows[static_cast<std::size_t>(triggerSample)][0]));
+    return static_cast<std::int32_t>(RoundHalfEven(rows[static_cast<std::size_t>(triggerSample)][0]));
 }
 
 std::optional<TraceRatios> MakeTraceRatios(const TraceTable& values, const TraceInfo& info, int triggerSample)

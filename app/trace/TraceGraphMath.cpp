@@ -1,6 +1,8 @@
 // Geometry of the trace screens and the time ruler.
 #include "app/trace/TraceGraphMath.h"
 
+#include "modelfile/CommaItems.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,8 +34,7 @@ std::int32_t LeftEdgeTime(const TraceAxis& axis)
     if (axis.AxisDiv == 0.0f) {
         return 0;
     }
-    const double t =
-        std::nearbyint(axis.TimeStart - static_cast<double>(axis.LeftMargin) / axis.AxisDiv * axis.TimeDiv);
+    const double t = RoundHalfEven(axis.TimeStart - static_cast<double>(axis.LeftMargin) / axis.AxisDiv * axis.TimeDiv);
     return t < 0.0 ? 0 : static_cast<std::int32_t>(t);
 }
 
@@ -64,7 +65,7 @@ bool TerminalLevelHigh(float word, int mask)
         return false;
     }
     const long bits = std::lrint(word) & mask;
-    return std::nearbyint(static_cast<double>(bits) / mask) == 1.0;
+    return RoundHalfEven(static_cast<double>(bits) / mask) == 1.0;
 }
 
 double TerminalLevelY(int row, bool high, double height)
@@ -114,8 +115,8 @@ std::vector<RulerLabel> RulerLabels(std::int32_t timeStart, std::int32_t timeDiv
         return labels;
     }
     const bool seconds = timeDiv >= 1000;
-    long value = seconds ? std::lrint(timeStart / 1000.0) : timeStart;
-    const long step = seconds ? std::lrint(timeDiv / 1000.0) : timeDiv;
+    long value = seconds ? static_cast<long>(RoundHalfEven(timeStart / 1000.0)) : timeStart;
+    const long step = seconds ? static_cast<long>(RoundHalfEven(timeDiv / 1000.0)) : timeDiv;
     const char* unit = seconds ? "s" : "ms";
     for (double x = kRulerAxisStart; x <= rulerWidth; x += divWidth) {
         labels.push_back({x, std::to_string(value) + unit});

@@ -1,8 +1,9 @@
 // The time axis arithmetic of the trace panel.
 #include "app/trace/TracePanelMath.h"
 
+#include "modelfile/CommaItems.h"
+
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -12,7 +13,7 @@ constexpr double kAxisMargins = 1200.0;
 
 int Round(double v)
 {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(RoundHalfEven(v));
 }
 
 double TimePerPixel(std::int32_t timeDiv)
@@ -52,7 +53,7 @@ TimeScrollBar TimeScrollFor(std::int32_t traceLength, std::int32_t timeDiv, std:
     TimeScrollBar bar;
     bar.Step = previousStep;
     const double unit = timeDiv / 10.0;
-    const double units = unit == 0.0 ? 0.0 : std::nearbyint(traceLength / unit);
+    const double units = unit == 0.0 ? 0.0 : RoundHalfEven(traceLength / unit);
     if (units == 0.0) {
         return bar;
     }

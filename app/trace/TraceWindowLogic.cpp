@@ -4,8 +4,7 @@
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/TraceTables.h"
-
-#include <cmath>
+#include "modelfile/CommaItems.h"
 
 namespace {
 constexpr std::uint32_t kWhiteTextAbove = 0xFFFFF;
@@ -15,7 +14,7 @@ constexpr int kAllUses = 255;
 TraceStatusLook TraceStatusLookFor(double statusValue, int modelCode, bool japanese)
 {
     TraceStatusLook look;
-    const int row = FindTraceStatus(static_cast<int>(std::nearbyint(statusValue)), modelCode);
+    const int row = FindTraceStatus(static_cast<int>(RoundHalfEven(statusValue)), modelCode);
     if (row < 0) {
         look.Caption = japanese ? QStringLiteral("不明") : QStringLiteral("UNKNOWN");
         return look;
