@@ -2,6 +2,7 @@
 #include "app/trace/TraceSettingsLogic.h"
 
 #include "app/link/VbNumbers.h"
+#include "modelfile/CommaItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,5 +105,5 @@ int TakeTriggerCondition(TraceParamTable& work)
         SetTraceParam(kConditionParam, work, zero);
         return 0;
     }
-    return static_cast<int>(std::nearbyint(c));
+    return static_cast<int>(RoundHalfEven(c));
 }
