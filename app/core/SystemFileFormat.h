@@ -5,13 +5,13 @@
 // further-value records.
 #pragma once
 
+#include "app/core/ByteReader.h"
+#include "app/core/ByteWriter.h"
 #include "app/core/StationRecords.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <string>
-#include <string_view>
 
 inline constexpr std::size_t kHeaderSize = 2568;
 inline constexpr std::size_t kListsSize = 732;
@@ -19,41 +19,6 @@ inline constexpr std::size_t kValueSize = 10;
 inline constexpr std::size_t kBasicSize = 33;
 inline constexpr std::size_t kSensorSize = 6;
 inline constexpr std::size_t kExtraSize = 122;
-
-// Reads fields from the front of a byte buffer; a read past the end marks it failed
-// and yields zeros. A Single that is not a number (NaN, infinite) is read as it is
-// and remembered.
-class ByteReader {
-public:
-    explicit ByteReader(std::string_view data) : data_(data) {}
-    [[nodiscard]] bool Ok() const { return ok_; }
-    // False once a Single read was NaN or infinite.
-    [[nodiscard]] bool AllNumbers() const { return allNumbers_; }
-    [[nodiscard]] std::size_t Remaining() const { return data_.size() - pos_; }
-    void Skip(std::size_t n);
-    void Bytes(char* out, std::size_t n);
-    [[nodiscard]] std::uint8_t Byte();
-    [[nodiscard]] std::int16_t Integer();
-    [[nodiscard]] float Single();
-
-private:
-    std::string_view data_;
-    std::size_t pos_ = 0;
-    bool ok_ = true;
-    bool allNumbers_ = true;
-};
-
-class ByteWriter {
-public:
-    void Bytes(const char* data, std::size_t n) { out_.append(data, n); }
-    void Byte(std::uint8_t v) { out_ += static_cast<char>(v); }
-    void Integer(std::int16_t v);
-    void Single(float v);
-    [[nodiscard]] const std::string& Data() const { return out_; }
-
-private:
-    std::string out_;
-};
 
 // True when the stamp's first four characters compare at least "Ver3".
 [[nodiscard]] bool IsNewFormatStamp(const FixedText<8>& stamp);
