@@ -13,6 +13,19 @@ int StationIndex(std::optional<int> station)
     return -1;
 }
 
+std::vector<int> ConfiguredStationNumbers()
+{
+    std::vector<int> stations;
+    for (int k = 0; k < SystemData().ConfiguredCount && k < SystemData().ConfiguredStations.size(); ++k) {
+        bool numeric = false;
+        const int station = SystemData().ConfiguredStations[k].toInt(&numeric);
+        if (numeric && station >= 0 && station < kStationCount) {
+            stations.push_back(station);
+        }
+    }
+    return stations;
+}
+
 void SelectCurrentStation(int station)
 {
     SystemDataState& s = SystemData();

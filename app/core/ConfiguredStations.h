@@ -7,10 +7,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The position of the station (CurrentStation when omitted) in ConfiguredStations;
 // -1 when it is not configured or nothing is.
 [[nodiscard]] int StationIndex(std::optional<int> station = std::nullopt);
+
+// The configured stations as numbers, in ascending order; empty when no station is
+// configured (whatever the list still holds then).
+[[nodiscard]] std::vector<int> ConfiguredStationNumbers();
 
 // Makes `station` the current station and announces it when it changed.
 void SelectCurrentStation(int station);

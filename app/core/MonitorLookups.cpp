@@ -259,11 +259,8 @@ void GetOutputTerminalFunctions(int station, float (&functions)[6])
 void FillStationFlags(int (&flags)[32])
 {
     std::fill(std::begin(flags), std::end(flags), 0);
-    for (int k = 0; k < SystemData().ConfiguredCount && k < SystemData().ConfiguredStations.size(); ++k) {
-        const int s = SystemData().ConfiguredStations[k].toInt();
-        if (s >= 0 && s < 32) {
-            flags[s] = -1;
-        }
+    for (const int s : ConfiguredStationNumbers()) {
+        flags[s] = -1;
     }
 }
 

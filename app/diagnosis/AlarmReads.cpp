@@ -1,9 +1,9 @@
 #include "app/diagnosis/AlarmReads.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/StringTable.h"
-#include "app/diagnosis/ConfiguredStationNumbers.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"

@@ -1,10 +1,10 @@
 #include "app/diagnosis/HealthCheck.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/diagnosis/ConfiguredStationNumbers.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"

@@ -1,9 +1,9 @@
 #include "app/diagnosis/frmStatsChk.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/MonitorWindowUi.h"
 #include "app/diagnosis/AlarmReads.h"
-#include "app/diagnosis/ConfiguredStationNumbers.h"
 #include "app/diagnosis/DiagnosisControls.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/StationGrid.h"

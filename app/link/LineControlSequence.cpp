@@ -1,5 +1,6 @@
 #include "app/link/LineControlSequence.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/CommLine.h"
@@ -93,10 +94,10 @@ LineSwitchReport LineControlSequence::GoOnline()
 
 bool LineControlSequence::PrepareStations(LineSwitchReport& report)
 {
-    const int count = SystemData().ConfiguredCount;
-    for (int i = 0; i < count; ++i) {
-        const int station = SystemData().ConfiguredStations.at(i).toInt();
-        if (!host_.StationProgress(i, station)) {
+    const std::vector<int> stations = ConfiguredStationNumbers();
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const int station = stations[i];
+        if (!host_.StationProgress(static_cast<int>(i), station)) {
             return false;
         }
         std::uint32_t result = WritePuCode(station);

@@ -130,8 +130,8 @@ void FullScaleTable::Build(int positions)
         if (SystemData().ConfiguredCount == 0) {
             SetDefaults(m, 0);
         }
-        for (int i = 0; i < SystemData().ConfiguredCount; ++i) {
-            SetDefaults(m, SystemData().ConfiguredStations.value(i).toInt());
+        for (const int station : ConfiguredStationNumbers()) {
+            SetDefaults(m, station);
         }
     }
     for (int s = 0; s < kStationCount; ++s) {

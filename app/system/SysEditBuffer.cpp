@@ -1,5 +1,6 @@
 #include "app/system/SysEditBuffer.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/system/SystemConfig.h"
@@ -101,10 +102,7 @@ void ApplySystemEdits(const SysEditRows& rows, bool& rebuild)
     // The edit copies keep one element per record.
     data.BasicEdit.resize(data.StationParams.size());
     data.SensorEdit.resize(data.StationParams.size());
-    std::vector<int> old;
-    for (qsizetype k = 0; k < data.ConfiguredCount && k < data.ConfiguredStations.size(); ++k) {
-        old.push_back(data.ConfiguredStations[k].toInt());
-    }
+    const std::vector<int> old = ConfiguredStationNumbers();
     if (old.empty()) {
         // The element an empty system keeps belongs to no station.
         data.StationParams.clear();

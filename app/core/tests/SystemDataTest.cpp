@@ -160,6 +160,7 @@ TEST_F(SystemDataTest, ConfiguredStationsAndTheirIndex)
     SystemData().StationTable.Station[9].ModelName.Assign(QStringLiteral("   "));
     BuildConfiguredStationList();
     EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"00", "05", "17"}));
+    EXPECT_EQ(ConfiguredStationNumbers(), (std::vector<int>{0, 5, 17}));
     SystemData().CurrentStation = 5;
     EXPECT_EQ(StationIndex(), 1);
     EXPECT_EQ(StationIndex(17), 2);
@@ -181,6 +182,7 @@ TEST_F(SystemDataTest, EmptyRebuildKeepsTheOldElements)
     BuildConfiguredStationList();
     EXPECT_EQ(SystemData().ConfiguredCount, 0);
     EXPECT_EQ(SystemData().ConfiguredStations, (QStringList{"02", "31"}));
+    EXPECT_TRUE(ConfiguredStationNumbers().empty());
 }
 
 }  // namespace
