@@ -2,6 +2,7 @@
 
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
+#include "app/core/StationSeries.h"
 #include "app/link/ResultTexts.h"
 #include "app/monitor/CommaFields.h"
 #include "app/monitor/MonitorDrive.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MonitorLookups.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/monitor/MonitorStations.h"

@@ -3,6 +3,7 @@
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemData.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"

@@ -1,6 +1,5 @@
 #include "app/monitor/MonitorStations.h"
 
-#include "app/core/ModelFiles.h"
 #include "app/core/SystemDataRecord.h"
 
 int BoxStation(const QString& text)
@@ -17,14 +16,6 @@ int BoxStation(const QString& text)
         ++digits;
     }
     return number < kStationCount ? number : -1;
-}
-
-int StationSeries(int station)
-{
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
 
 bool FileStation(const QString& text, int& station)

@@ -57,14 +57,6 @@ TuneValues StationTuneValues(int station)
             Present(station, 84), Present(station, 96), Present(station, 98), Present(station, 800)};
 }
 
-int StationSeriesCode(int station)
-{
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
-
 std::vector<int> TuningParams(int series)
 {
     if (series == kSeriesL3) {

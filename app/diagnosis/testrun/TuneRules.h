@@ -15,9 +15,6 @@ struct TuneValues {
 // The station's present values of the tuning parameters.
 [[nodiscard]] TuneValues StationTuneValues(int station);
 
-// The series of the station's model; 0 for a station outside 0 to 31 or an unknown model.
-[[nodiscard]] int StationSeriesCode(int station);
-
 // The parameters of the tuning parameter dialog, in row order.
 [[nodiscard]] std::vector<int> TuningParams(int series);
 [[nodiscard]] bool IsTuningReady(const TuneValues& v, int series);

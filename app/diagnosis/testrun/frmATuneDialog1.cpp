@@ -2,6 +2,7 @@
 
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/testrun/TuneParamRows.h"
@@ -86,7 +87,7 @@ frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
     connect(cmdHelp_, &QPushButton::clicked, this, &frmATuneDialog1::Help);
     connect(cmdPrWrite_, &QPushButton::clicked, this, &frmATuneDialog1::BlockWrite);
 
-    FillTuneParamRows(grid, station, TuningParams(StationSeriesCode(station)));
+    FillTuneParamRows(grid, station, TuningParams(StationSeries(station)));
     SelectFirstRow(0);
 
     int width = TwipsToPixels(kGridMargin);

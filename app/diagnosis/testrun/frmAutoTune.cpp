@@ -3,6 +3,7 @@
 #include "app/core/KeyCodes.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
@@ -59,7 +60,7 @@ int frmAutoTune::Station() const
 
 int frmAutoTune::Series() const
 {
-    return StationSeriesCode(Station());
+    return StationSeries(Station());
 }
 
 void frmAutoTune::BuildControls()

@@ -2,6 +2,7 @@
 
 #include "app/core/KeyCodes.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
@@ -177,7 +178,7 @@ void frmTestDrive::BuildControls()
 void frmTestDrive::SetupTestDrive()
 {
     const int station = SystemData().CurrentStation;
-    const int series = StationSeriesCode(station);
+    const int series = StationSeries(station);
     const bool p3 = series == kSeriesP3;
     jog_->SetUp(station, series);
     lblInvType_->setText(MakeStationModelText(station));
@@ -282,7 +283,7 @@ void frmTestDrive::Spin(bool up)
 
 void frmTestDrive::OnMonitorTick()
 {
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeriesCode(jog_->Station()), *jog_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_);
     if (tick.Skipped) {
         return;
     }
@@ -334,7 +335,7 @@ void frmTestDrive::StopAnimation()
 void frmTestDrive::Activated()
 {
     const int station = SystemData().CurrentStation;
-    if (StationSeriesCode(station) != jog_->Series() || station != jog_->Station()) {
+    if (StationSeries(station) != jog_->Series() || station != jog_->Station()) {
         SetInverterType();
     }
     SetMonitorInterval(link_->Online() ? kMonitorInterval : 0);
