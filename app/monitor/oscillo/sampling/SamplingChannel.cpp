@@ -1,8 +1,8 @@
 #include "app/monitor/oscillo/sampling/SamplingChannel.h"
 
 #include "app/core/MonitorLookups.h"
+#include "app/core/StationSeries.h"
 #include "app/monitor/MonitorDrive.h"
-#include "app/monitor/MonitorStations.h"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/core/MonitorLookups.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorStations.h"
