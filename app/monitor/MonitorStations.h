@@ -2,8 +2,6 @@
 // for and the station text of a window file.
 #pragma once
 
-#include "app/core/StationSeries.h"
-
 #include <QString>
 
 // The number the box's text begins with, 0 when it begins with none ("--" is 0);
