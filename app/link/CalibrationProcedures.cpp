@@ -1,6 +1,6 @@
 #include "app/link/CalibrationProcedures.h"
 
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/DriveCall.h"
@@ -25,10 +25,7 @@ bool UsesRawCalibration(int station, int paramNo)
     if (paramNo != 922 && paramNo != 923) {
         return false;
     }
-    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= ::kStationCount ||
-        GetSeriesCode(SystemData()
-                          .StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)]
-                          .ModelName.Trimmed()) != 191) {
+    if (StationSeries(SystemData().CurrentStation) != 191) {
         return false;
     }
     InverterIdentity identity;

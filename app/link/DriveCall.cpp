@@ -1,7 +1,6 @@
 #include "app/link/DriveCall.h"
 
-#include "app/core/ModelFiles.h"
-#include "app/core/SystemDataRecord.h"
+#include "app/core/StationSeries.h"
 
 #include <chrono>
 #include <thread>
@@ -42,11 +41,10 @@ std::uint32_t GetSelectedStation(int& station)
 void PostCommWait()
 {
     int station = 0;
-    if (GetSelectedStation(station) != kResultOk || station < 0 || station >= kStationCount) {
+    if (GetSelectedStation(station) != kResultOk) {
         return;
     }
-    if (GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed()) ==
-        kWaitingSeries) {
+    if (StationSeries(station) == kWaitingSeries) {
         std::this_thread::sleep_for(kSeriesWait);
     }
 }

@@ -1,6 +1,6 @@
 #include "app/link/OperationProcedures.h"
 
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveCall.h"
 #include "app/link/LinkSession.h"
@@ -10,14 +10,6 @@ namespace {
 
 constexpr int kForwardRun = 0x21;
 constexpr int kReverseRun = 0x31;
-
-int SeriesOf(int station)
-{
-    if (station < 0 || station >= ::kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
 
 }  // namespace
 
@@ -67,7 +59,7 @@ std::uint32_t SendRunCommand(int station, int command)
     }
     IDispTalInvCommunication& a = *Automation();
     LinkSession().LastResult = RetryWhileTimeout(RetryAttempts(), [&] {
-        const int series = SeriesOf(station);
+        const int series = StationSeries(station);
         const std::uint32_t result = OperationResult([&](LONG& ret) {
             if (series == 37) {
                 return control == 0 ? a.Operation_SetControlStop(&ret) : a.Operation_SetControlRun(control, &ret);

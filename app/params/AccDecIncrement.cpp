@@ -1,7 +1,7 @@
 #include "app/params/AccDecIncrement.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ListRows.h"
@@ -37,8 +37,7 @@ std::optional<float> StationPr21()
 
 bool CheckAccDecIncrement(ListWindow& window, std::optional<float> value)
 {
-    const int series = GetSeriesCode(
-        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
+    const int series = StationSeries(SystemData().CurrentStation);
     if (series == 170 || series == 85) {
         Params().Pr21Value = 0;
         return true;

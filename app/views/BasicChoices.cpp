@@ -2,7 +2,6 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFiles.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/BasicSettingsDisplay.h"
@@ -69,15 +68,6 @@ void AddMotorOptions(ChoiceSpec& spec, int series)
 }
 
 }  // namespace
-
-int CurrentStationSeries()
-{
-    const int station = SystemData().CurrentStation;
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
 
 ChoiceSpec ChoiceSpecFor(BasicChoice choice, int series, float capacity)
 {

@@ -31,9 +31,6 @@ struct ChoiceSpec {
     std::vector<int> Order;             // the codes top to bottom as shown
 };
 
-// The series code of the current station's model (0 when it is not configured).
-[[nodiscard]] int CurrentStationSeries();
-
 // The dialog's captions and offered options for `series` and the drive's capacity.
 [[nodiscard]] ChoiceSpec ChoiceSpecFor(BasicChoice choice, int series, float capacity);
 

@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamDefinitions.h"
@@ -55,7 +56,7 @@ std::optional<QString> AcceptPulses(const QString& text)
 bool SensorDialogFollows()
 {
     const int position = StationIndex();
-    return position >= 0 && CurrentStationSeries() == 37 &&
+    return position >= 0 && StationSeries(SystemData().CurrentStation) == 37 &&
            SystemData().BasicEdit[static_cast<std::size_t>(position)].ControlMethod == 1;
 }
 

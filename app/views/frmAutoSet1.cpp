@@ -4,6 +4,7 @@
 #include "app/core/KeyCodes.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
@@ -348,9 +349,9 @@ void frmAutoSet1::ClickButton(int row)
         if (position >= 0) {
             // Captioned by the series, as the display and the running system dialog do, so
             // that the dialog finds its option again on models whose code is not the series.
-            grid_.SetText(
-                kAnswerColumn, kControlRow,
-                ControlText(CurrentStationSeries(), SystemData().BasicEdit[static_cast<std::size_t>(position)]));
+            grid_.SetText(kAnswerColumn, kControlRow,
+                          ControlText(StationSeries(SystemData().CurrentStation),
+                                      SystemData().BasicEdit[static_cast<std::size_t>(position)]));
         }
     } else if (row == kControlRow && answer == QDialog::Accepted && SensorDialogFollows()) {
         frmSensor sensor(this);

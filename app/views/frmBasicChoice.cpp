@@ -1,5 +1,6 @@
 #include "app/views/frmBasicChoice.h"
 
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
@@ -25,8 +26,8 @@ constexpr int kCancelText = 2;
 frmBasicChoice::frmBasicChoice(BasicChoice choice, BasicSettingsView& view, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      choice_(choice), view_(view),
-      spec_(ChoiceSpecFor(choice, CurrentStationSeries(), GetStationCapacity(SystemData().CurrentStation))),
+      choice_(choice), view_(view), spec_(ChoiceSpecFor(choice, StationSeries(SystemData().CurrentStation),
+                                                        GetStationCapacity(SystemData().CurrentStation))),
       options_(new QButtonGroup(this)), ok_(new QPushButton(LoadText(kOkText), this)),
       cancel_(new QPushButton(LoadText(kCancelText), this))
 {

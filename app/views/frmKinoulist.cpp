@@ -2,7 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/FunctionalLists.h"
@@ -22,15 +22,6 @@ namespace {
 
 constexpr int kFunctionalListKind = 2;
 constexpr int kNoStationMessage = 17;
-
-int CurrentSeries()
-{
-    const int station = SystemData().CurrentStation;
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
 
 }  // namespace
 
@@ -71,7 +62,7 @@ int frmKinoulist::ActiveGridIndex() const
 
 void frmKinoulist::ChangeTab()
 {
-    const int series = CurrentSeries();
+    const int series = StationSeries(SystemData().CurrentStation);
     changingTabs_ = true;
     for (int i = kFunctionTabs - 1; i >= 0; --i) {
         const QString caption = TabCaption(series, i);
