@@ -49,6 +49,12 @@ SampleRead Bit(MonitorDrive& drive, const SamplingChannel& channel)
 
 }  // namespace
 
+bool ReadsSomething(const SamplingChannel& channel)
+{
+    return channel.Kind == kReadAnalog || channel.Kind == kReadAnalogUnlessAlarm || channel.Kind == kReadInputBit ||
+           channel.Kind == kReadOutputBit;
+}
+
 SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel)
 {
     SamplingChannel prepared;

@@ -21,6 +21,9 @@ struct SamplingChannel {
     int Bit = -1;    // terminal bit of a bit channel; -1 tests bit 0
 };
 
+// True for the read kinds above: the channel takes a sample at every step.
+[[nodiscard]] bool ReadsSomething(const SamplingChannel& channel);
+
 // The read kind of a channel from its item in the monitor-item table for its
 // station's series, else from its terminal bits.
 [[nodiscard]] SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel);

@@ -35,6 +35,10 @@ SamplingEngine::SamplingEngine(const OsiroState& state, MonitorDrive& drive, Clo
 {
     for (int c = 0; c < kOsiroChannelCount; ++c) {
         channels_[c] = PrepareSamplingChannel(state.Channels[c]);
+        if (ReadsSomething(channels_[c])) {
+            (*samples_)[c].fill(kMissingSample);
+            (*ring_)[c].fill(kMissingSample);
+        }
     }
     timing_ = ModeFor(setting_);
     mode_ = timing_;
@@ -64,32 +68,43 @@ bool SamplingEngine::RunDueStep()
     if (Stopped()) {
         return false;
     }
-    const std::uint32_t elapsed = ElapsedMs(false);
-    if (static_cast<std::int64_t>(elapsed) < static_cast<std::int64_t>(steps_) * setting_.SamplingTime) {
+    const std::int64_t elapsed = ElapsedMs(false);
+    const std::int64_t due = static_cast<std::int64_t>(steps_) * setting_.SamplingTime;
+    if (elapsed < due) {
         return false;
     }
-    lastStepStart_ = elapsed;
+    lastStepStart_ = static_cast<std::uint32_t>(elapsed);
+    const bool missed = elapsed >= due + std::max<std::int64_t>(setting_.SamplingTime, 1);
+    missedSteps_ += missed ? 1 : 0;
     switch (mode_) {
     case SamplingMode::Before:
-        SampleBefore();
+        SampleBefore(missed);
         break;
     case SamplingMode::After:
-        WaitTrigger();
+        WaitTrigger(missed);
         break;
     case SamplingMode::During:
-        SampleDuring();
+        SampleDuring(missed);
         break;
     case SamplingMode::Direct:
-        SampleDirect();
+        SampleDirect(missed);
         break;
     }
     ++steps_;
     return true;
 }
 
-void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
+void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index, bool missed)
 {
     for (int c = 0; c < kOsiroChannelCount; ++c) {
+        if (missed) {
+            if (ReadsSomething(channels_[c])) {
+                into[c][index] = kMissingSample;
+                ++failed_[c];
+                lastError_[c] = 0;
+            }
+            continue;
+        }
         const SampleRead read = ReadSample(channels_[c], drive_);
         if (!read.Taken) {
             continue;
@@ -108,9 +123,9 @@ void SamplingEngine::SetProgress(double fraction, bool exact)
     progressExact_ = exact;
 }
 
-void SamplingEngine::SampleDirect()
+void SamplingEngine::SampleDirect(bool missed)
 {
-    ReadChannels(*samples_, sampleCount_);
+    ReadChannels(*samples_, sampleCount_, missed);
     ++sampleCount_;
     SetProgress(static_cast<double>(sampleCount_) / kOsiroSampleCount, false);
     if (sampleCount_ < kOsiroSampleCount) {
@@ -138,8 +153,11 @@ int SamplingEngine::TriggerLevel()
     return level;
 }
 
-void SamplingEngine::WaitTrigger()
+void SamplingEngine::WaitTrigger(bool missed)
 {
+    if (missed) {
+        return;
+    }
     const int level = TriggerLevel();
     if (level < 0) {
         return;
@@ -168,15 +186,15 @@ void SamplingEngine::AdvanceRing(int size, int countLimit)
     }
 }
 
-void SamplingEngine::SampleBefore()
+void SamplingEngine::SampleBefore(bool missed)
 {
-    ReadChannels(*ring_, ringIndex_);
+    ReadChannels(*ring_, ringIndex_, missed);
     AdvanceRing(kRingBefore, kRingBefore);
     if (sampleCount_ == kRingBefore) {
         lamps_.Set(0, false);
         lamps_.Blink(1);
     }
-    if (TriggerLevel() == triggerLevel_) {
+    if (!missed && TriggerLevel() == triggerLevel_) {
         triggerPos_ = sampleCount_ - 1;
         lamps_.Set(0, false);
         lamps_.Set(1, false);
@@ -185,9 +203,9 @@ void SamplingEngine::SampleBefore()
     }
 }
 
-void SamplingEngine::SampleDuring()
+void SamplingEngine::SampleDuring(bool missed)
 {
-    ReadChannels(*ring_, ringIndex_);
+    ReadChannels(*ring_, ringIndex_, missed);
     AdvanceRing(kRingDuring, kRingDuring);
     if (sampleCount_ < kRingDuring) {
         oneShot_ = false;
@@ -196,7 +214,7 @@ void SamplingEngine::SampleDuring()
         lamps_.Blink(1);
         oneShot_ = true;
     }
-    if (TriggerLevel() == triggerLevel_) {
+    if (!missed && TriggerLevel() == triggerLevel_) {
         triggerPos_ = sampleCount_ - 1;
         UnrollRing();
         mode_ = SamplingMode::Direct;

@@ -2,6 +2,8 @@
 // straight samples, a pre-trigger ring, waiting for the trigger, catching up after a
 // slow read, and the hand-over of the samples and the trigger position. The owner
 // calls RunDueStep as often as it can; each call runs at most one step and returns.
+// A sample never taken and a sample whose time passed while a read blocked are
+// missing, never a made-up value.
 #pragma once
 
 #include "app/monitor/oscillo/OsiroState.h"
@@ -26,13 +28,17 @@ public:
     // Reads the channels and the measurement conditions of `state`.
     SamplingEngine(const OsiroState& state, MonitorDrive& drive, Clock clock);
 
-    // Step k is due k sampling times after the first call; a late step runs at the
-    // next call, the one after it at the call after that, until they are on time.
-    // The first call starts the time base. True when a step ran.
+    // Step k is due k sampling times after the first call. A step late by less than
+    // one sampling time runs at the next call, the one after it at the call after
+    // that, until they are on time. A step whose whole sampling time passed (a read
+    // blocked) reads nothing: its samples are missing on every channel and counted as
+    // failed, and it tests no trigger. The first call starts the time base. True when
+    // a step ran.
     bool RunDueStep();
 
     // OK: puts a pre-trigger ring in time order and hands the samples and the trigger
-    // position to `state` (samples not taken are 0, a failed read is missing).
+    // position to `state`; a sample not taken or not read is missing (a channel that
+    // reads nothing keeps 0).
     void HandOver(OsiroState& state);
     void Cancel();
 
@@ -53,18 +59,23 @@ public:
     [[nodiscard]] std::uint32_t Steps() const { return steps_; }
     // Milliseconds from the start at which the latest step began.
     [[nodiscard]] std::uint32_t LastStepStart() const { return lastStepStart_; }
+    // Samples of the channel that a read did not give: failed reads and missed steps.
     [[nodiscard]] int FailedReads(int channel) const { return failed_[channel]; }
-    // The result code of the channel's latest failed read; 0 while none failed.
+    // Steps whose time passed while a read blocked.
+    [[nodiscard]] std::uint32_t MissedSteps() const { return missedSteps_; }
+    // The result code of the channel's latest failed read; 0 while none failed or when
+    // its latest missing sample was a missed step.
     [[nodiscard]] std::uint32_t LastReadError(int channel) const { return lastError_[channel]; }
     [[nodiscard]] const SamplingChannel& Channel(int channel) const { return channels_[channel]; }
 
 private:
     [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
-    void ReadChannels(OsiroSamplingBuffer& into, int index);
-    void SampleDirect();
-    void WaitTrigger();
-    void SampleBefore();
-    void SampleDuring();
+    // Reads every channel into sample `index`; a missed step marks them missing.
+    void ReadChannels(OsiroSamplingBuffer& into, int index, bool missed);
+    void SampleDirect(bool missed);
+    void WaitTrigger(bool missed);
+    void SampleBefore(bool missed);
+    void SampleDuring(bool missed);
     // Counts a sample into the ring of `size` slots.
     void AdvanceRing(int size, int countLimit);
     // The trigger level, or stops sampling when its read failed (-1).
@@ -94,6 +105,7 @@ private:
     bool started_ = false;
     std::uint32_t startTick_ = 0;
     std::uint32_t steps_ = 0;
+    std::uint32_t missedSteps_ = 0;
     std::uint32_t lastStepStart_ = 0;
     double progress_ = 0.0;
     bool progressExact_ = true;

@@ -1,9 +1,11 @@
 // A measurement against drivesim through the whole drive link, paced at 19200 and
 // 9600 baud: one analog and one bit channel and an inside trigger that never fires.
-// BM_BackToBack samples with a sampling time below what a step takes and sets the
-// steps per second beside the line's limit, one over the line time of a step as
-// drivesim counts it (characters in and out times the character bits over the baud
-// rate, plus the reply waits asked for); share_pct must reach 95. BM_OnTime samples
+// BM_BackToBack samples with a sampling time below what a step takes, so that each
+// read step starts as soon as the one before has ended (the steps whose time passed
+// meanwhile are missed without a read), and sets the read steps per second beside the
+// line's limit, one over the line time of a step as drivesim counts it (characters in
+// and out times the character bits over the baud rate, plus the reply waits asked
+// for); share_pct must reach 95. BM_OnTime samples
 // every 100 ms per read and counts the steps that started before their time or a
 // whole sampling time late (both must stay 0).
 #include "app/core/ConfiguredStations.h"
@@ -154,12 +156,13 @@ void BM_BackToBack(benchmark::State& state)
         SamplingEngine engine(Measurement(1), drive, SystemClock());
         line->ResetTraffic();
         const auto start = std::chrono::steady_clock::now();
-        while (engine.Steps() < kSteps && !engine.Stopped()) {
+        while (engine.Steps() - engine.MissedSteps() < kSteps && !engine.Stopped()) {
             (void)engine.RunDueStep();
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         traffic = line->Counted();
-        failed = engine.FailedReads(0) + engine.FailedReads(1) + (engine.Stopped() ? 1 : 0);
+        const auto missed = static_cast<int>(engine.MissedSteps());
+        failed = engine.FailedReads(0) + engine.FailedReads(1) - 2 * missed + (engine.Stopped() ? 1 : 0);
     }
     if (failed != 0) {
         state.SkipWithError("reads failed or the trigger fired");

@@ -82,19 +82,104 @@ TEST_F(SamplingEngineTest, DirectTakes8192SamplesOnTheSamplingTime)
     EXPECT_EQ(state.Channels[2].Samples[100], 0.0f);
 }
 
-TEST_F(SamplingEngineTest, ASlowReadIsCaughtUpWithoutASkip)
+TEST_F(SamplingEngineTest, AStepLateByLessThanASamplingTimeStillReads)
 {
+    // Read 4 (step 3) takes 450 ms: at 400 ms step 4 is 50 ms late and runs at once.
+    state.Setting.SamplingTime = 400;
+    timed.slowReads = {4};
+    SamplingEngine engine = Engine();
+    const std::vector<std::uint32_t> starts = Run(engine, 8);
+    const std::vector<std::uint32_t> expected = {0, 400, 800, 1200, 1650, 2000, 2400, 2800};
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(engine.MissedSteps(), 0u);
+    EXPECT_EQ(engine.FailedReads(0), 0);
+    OsiroState out;
+    engine.HandOver(out);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k + 1)) << k;
+    }
+}
+
+TEST_F(SamplingEngineTest, AStepWhoseTimePassedDuringABlockedReadIsMissingOnEveryChannel)
+{
+    // Read 4 (step 3) takes 450 ms at 200 ms: it ends at 1050, after the whole time of
+    // step 4 (800 to 1000); step 5 is 50 ms late and reads.
+    InputBitChannel(1, 5, 1);
+    timed.inputs[5] = 2;
     timed.slowReads = {4};
     SamplingEngine engine = Engine();
     const std::vector<std::uint32_t> starts = Run(engine, 10);
-    // Step 3 ends at 1050: steps 4 and 5 run back to back, step 6 is on time again.
     const std::vector<std::uint32_t> expected = {0, 200, 400, 600, 1050, 1050, 1200, 1400, 1600, 1800};
     EXPECT_EQ(starts, expected);
     EXPECT_EQ(engine.SampleCount(), 10);
+    EXPECT_EQ(engine.MissedSteps(), 1u);
+    EXPECT_EQ(timed.monitorReads, 9);
+    EXPECT_EQ(engine.FailedReads(0), 1);
+    EXPECT_EQ(engine.FailedReads(1), 1);
+    EXPECT_EQ(engine.FailedReads(2), 0);
+    EXPECT_EQ(engine.LastReadError(0), 0u);
     OsiroState out;
     engine.HandOver(out);
     for (int k = 0; k < 10; ++k) {
-        EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k + 1)) << k;
+        if (k == 4) {
+            EXPECT_TRUE(IsMissingSample(out.Channels[0].Samples[k]));
+            EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[k]));
+            continue;
+        }
+        EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k < 4 ? k + 1 : k)) << k;
+        EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
+    }
+}
+
+TEST_F(SamplingEngineTest, AMissedStepTestsNoTrigger)
+{
+    // A rising edge on a terminal clear at the first read and set from then on; step 1's
+    // whole time passes before it runs, so step 2 is the first to see the set level.
+    for (SamplingMode timing : {SamplingMode::Before, SamplingMode::During, SamplingMode::After}) {
+        SCOPED_TRACE(static_cast<int>(timing));
+        Trigger(kTriggerInside, timing);
+        timed.inputReads = 0;
+        timed.inputScript = [](int read) { return read == 1 ? 0 : 1; };
+        SamplingEngine engine = Engine();
+        Run(engine, 1);
+        now += 2 * 200;
+        ASSERT_TRUE(engine.RunDueStep());
+        EXPECT_EQ(engine.MissedSteps(), 1u);
+        EXPECT_EQ(timed.inputReads, 1);
+        EXPECT_EQ(engine.Mode(), timing);
+        EXPECT_FALSE(engine.Stopped());
+        ASSERT_TRUE(engine.RunDueStep());
+        EXPECT_EQ(timed.inputReads, 2);
+        EXPECT_TRUE(engine.Stopped() || engine.Mode() == SamplingMode::Direct);
+        EXPECT_EQ(engine.TriggerPosition(), timing == SamplingMode::After ? 0 : 2);
+    }
+}
+
+TEST_F(SamplingEngineTest, SamplesNeverTakenAreMissingAndAChannelThatReadsNothingKeepsZero)
+{
+    struct Case {
+        std::uint8_t kind;
+        SamplingMode timing;
+        int taken;
+    };
+    // Without a trigger 10 samples; After never fires; Before keeps a ring of 10.
+    const Case cases[] = {
+        {kTriggerOutside, SamplingMode::Direct, 10},
+        {kTriggerInside, SamplingMode::After, 0},
+        {kTriggerInside, SamplingMode::Before, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.timing));
+        Trigger(c.kind, c.timing);
+        timed.inputScript = [](int) { return 0; };
+        SamplingEngine engine = Engine();
+        Run(engine, 10);
+        OsiroState out;
+        engine.HandOver(out);
+        for (int k = 0; k < kOsiroSampleCount; ++k) {
+            ASSERT_EQ(IsMissingSample(out.Channels[0].Samples[k]), k >= c.taken) << k;
+            ASSERT_EQ(out.Channels[2].Samples[k], 0.0f) << k;
+        }
     }
 }
 
@@ -154,7 +239,7 @@ TEST_F(SamplingEngineTest, BeforeHandsOverTheSamplesUpToTheTrigger)
         EXPECT_EQ(out.Channels[0].Samples[0], static_cast<float>(fireAt - kept + 1)) << fireAt;
         EXPECT_EQ(out.Channels[0].Samples[kept - 1], static_cast<float>(fireAt)) << fireAt;
         if (kept < 8192) {
-            EXPECT_EQ(out.Channels[0].Samples[kept], 0.0f);
+            EXPECT_TRUE(IsMissingSample(out.Channels[0].Samples[kept]));
         }
     }
 }
@@ -267,7 +352,7 @@ TEST_F(SamplingEngineTest, OkBeforeTheTriggerHandsTheRingOverOldestFirst)
     EXPECT_EQ(state.TrigerPoint, 0);
     EXPECT_EQ(state.Channels[0].Samples[0], 1.0f);
     EXPECT_EQ(state.Channels[0].Samples[99], 100.0f);
-    EXPECT_EQ(state.Channels[0].Samples[100], 0.0f);
+    EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[100]));
 }
 
 TEST_F(SamplingEngineTest, CancelEndsTheSteps)

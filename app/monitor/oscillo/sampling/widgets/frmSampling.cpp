@@ -22,6 +22,7 @@ constexpr int kTextSampling = 2110;
 constexpr int kTextFailedReads = 2114;
 constexpr int kTextTriggerFailed = 2115;
 constexpr int kTextNoFailedReads = 2116;
+constexpr int kTextStepMissed = 4950;
 constexpr int kLampBlinkMs = 500;
 constexpr int kLampSize = 14;
 constexpr int kFirstLampRow = 2;
@@ -35,12 +36,6 @@ void Paint(QLabel& lamp, std::uint32_t rgb)
     QPalette palette = lamp.palette();
     palette.setColor(QPalette::Window, colour);
     lamp.setPalette(palette);
-}
-
-bool ReadsSomething(const SamplingChannel& channel)
-{
-    return channel.Kind == kReadAnalog || channel.Kind == kReadAnalogUnlessAlarm || channel.Kind == kReadInputBit ||
-           channel.Kind == kReadOutputBit;
 }
 
 }  // namespace
@@ -234,10 +229,11 @@ void frmSampling::ShowFailures()
         }
         shownFailures_[c] = count;
         const QString channel = QString::number(c + 1);
+        const std::uint32_t error = engine_->LastReadError(c);
+        const QString last = error == 0 ? LoadText(kTextStepMissed) : CommErrMsg(error);
         failed_[c]->setText(count == 0 ? ExpandMessage(kTextNoFailedReads, {QStringLiteral("|1"), channel})
                                        : ExpandMessage(kTextFailedReads,
                                                        {QStringLiteral("|1"), channel, QStringLiteral("|2"),
-                                                        QString::number(count), QStringLiteral("|3"),
-                                                        CommErrMsg(engine_->LastReadError(c))}));
+                                                        QString::number(count), QStringLiteral("|3"), last}));
     }
 }

@@ -1,7 +1,7 @@
-// A measurement against simulated drives through the drive link, on the system's
-// tick count: an inside trigger from drivesim's input terminals for each timing, an
-// alarm trigger from a trip, a station that stops answering mid-run, and the polling
-// off while the dialog is open and back on every way out.
+// A measurement against simulated drives through the drive link: an inside trigger
+// from drivesim's input terminals for each timing and an alarm trigger from a trip
+// (each step on its time), a station that stops answering mid-run (on the system's
+// tick count), and the polling off while the dialog is open and back on every way out.
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
@@ -84,18 +84,20 @@ protected:
 
     void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
 
-    // Runs the engine until `steps` steps were taken or it stopped.
-    static void Run(SamplingEngine& engine, std::uint32_t steps)
+    // Runs the engine until `steps` steps were taken or it stopped, each step at its time.
+    void Run(SamplingEngine& engine, std::uint32_t steps)
     {
         while (engine.Steps() < steps && !engine.Stopped()) {
+            now = engine.Steps() * static_cast<std::uint32_t>(state.Setting.SamplingTime);
             (void)engine.RunDueStep();
         }
     }
 
-    SamplingEngine Engine() { return SamplingEngine(state, link, [] { return platform::GetTickCount(); }); }
+    SamplingEngine Engine() { return SamplingEngine(state, link, [this] { return now; }); }
 
     LinkMonitorDrive link;
     OsiroState state;
+    std::uint32_t now = 0;
 };
 
 TEST_F(SamplingDrive, AnInsideTriggerFromTheInputTerminalsForEachTiming)
@@ -126,7 +128,7 @@ TEST_F(SamplingDrive, AnInsideTriggerFromTheInputTerminalsForEachTiming)
             EXPECT_FALSE(IsMissingSample(out.Channels[0].Samples[k])) << k;
             EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
         }
-        EXPECT_EQ(out.Channels[1].Samples[last + 1], 0.0f);
+        EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[last + 1]));
         EXPECT_EQ(engine.FailedReads(0) + engine.FailedReads(1), 0);
     }
 }
@@ -165,6 +167,52 @@ TEST_F(SamplingDrive, ASilentStationGivesGapsAndCounts)
     EXPECT_TRUE(IsMissingSample(analog[4]));
     EXPECT_FALSE(IsMissingSample(analog[5]));
     EXPECT_EQ(out.Channels[1].Samples[4], 1.0f);
+    EXPECT_TRUE(IsMissingSample(analog[7]));
+    EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[7]));
+}
+
+TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel)
+{
+    // The time-out with its retry (two waits of 200 ms) takes over two sampling times.
+    state.Setting.SamplingTime = 150;
+    SamplingEngine engine(state, link, [] { return platform::GetTickCount(); });
+    std::vector<std::uint32_t> starts;
+    const auto run = [&](std::uint32_t steps) {
+        while (engine.Steps() < steps && !engine.Stopped()) {
+            if (engine.RunDueStep()) {
+                starts.push_back(engine.LastStepStart());
+            }
+        }
+    };
+    run(3);
+    Command("fault 0 noreply");
+    run(4);
+    Command("fault 0 none");
+    run(12);
+    ASSERT_EQ(starts.size(), 12u);
+    OsiroState out;
+    engine.HandOver(out);
+    const auto missedAt = [&](std::size_t k) { return starts[k] >= (k + 1) * 150; };
+    ASSERT_FALSE(missedAt(3)) << "step 3 read";
+    EXPECT_TRUE(missedAt(4));
+    int missed = 0;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        SCOPED_TRACE(k);
+        const float analog = out.Channels[0].Samples[k];
+        const float bit = out.Channels[1].Samples[k];
+        if (missedAt(k)) {
+            ++missed;
+            EXPECT_TRUE(IsMissingSample(analog));
+            EXPECT_TRUE(IsMissingSample(bit));
+        } else {
+            EXPECT_EQ(IsMissingSample(analog), k == 3);
+            EXPECT_EQ(bit, 1.0f);
+        }
+    }
+    EXPECT_EQ(engine.MissedSteps(), static_cast<std::uint32_t>(missed));
+    EXPECT_EQ(engine.FailedReads(0), missed + 1);
+    EXPECT_EQ(engine.FailedReads(1), missed);
+    EXPECT_FALSE(engine.Stopped());
 }
 
 TEST_F(SamplingDrive, PollingIsOffWhileTheDialogIsOpenAndBackOnEveryWayOut)

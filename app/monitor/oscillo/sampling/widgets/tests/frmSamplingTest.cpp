@@ -76,7 +76,8 @@ TEST_F(frmSamplingTest, PollingIsOffWhileOpenAndBackOnEveryWayOut)
         }
         EXPECT_TRUE(PollingTimerEnabled()) << name;
         EXPECT_EQ(state.Channels[0].Samples[0], std::string(name) == "OK" ? 1.0f : -5.0f) << name;
-        EXPECT_EQ(state.Channels[0].Samples[5], std::string(name) == "OK" ? 0.0f : -5.0f) << name;
+        const float notTaken = state.Channels[0].Samples[5];
+        EXPECT_TRUE(std::string(name) == "OK" ? IsMissingSample(notTaken) : notTaken == -5.0f) << name;
     }
 }
 
@@ -129,6 +130,23 @@ TEST_F(frmSamplingTest, TheTimerRunsTheStepsAndTheDialogShowsThem)
     dialog.OkButton().click();
     EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[2]));
     EXPECT_EQ(state.Channels[0].Samples[8191], 8192.0f);
+}
+
+TEST_F(frmSamplingTest, AStepWhoseTimePassedIsCountedWithItsReason)
+{
+    for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+        Settings().LanguageBase = language;
+        frmSampling dialog(state, timed, Clock());
+        dialog.SamplingTick();
+        now += 400;
+        dialog.SamplingTick();
+        EXPECT_EQ(dialog.Engine().MissedSteps(), 1u);
+        EXPECT_EQ(dialog.FailedReads(0).text(),
+                  ExpandMessage(2114, {QStringLiteral("|1"), QStringLiteral("1"), QStringLiteral("|2"),
+                                       QStringLiteral("1"), QStringLiteral("|3"), LoadText(4950)}));
+        EXPECT_FALSE(LoadText(4950).isEmpty());
+        dialog.CancelButton().click();
+    }
 }
 
 TEST_F(frmSamplingTest, AFailedTriggerReadIsToldAndOkStillHandsOver)
