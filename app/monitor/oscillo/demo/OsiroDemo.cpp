@@ -3,7 +3,7 @@
 //   KELDARE_DEMO_OUT=DIR KELDARE_DEMO_LANG=ja|en oscillo_demo
 // writes DIR/osiro_LANG.png and DIR/scale_LANG.png. CH1 is a frequency rising to 50 Hz,
 // CH2 a current with a few failed reads, CH3 and CH4 terminal bits; the trigger fired
-// at sample 4096.
+// at sample 4096 and the run was ended with OK at sample 4330 (later samples missing).
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/link/LinkSession.h"
@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,9 @@ OsiroState DemoRun(bool ja)
     }
     for (std::size_t s = 4230; s < 4255; ++s) {
         run.Channels[1].Samples[s] = kMissingSample;
+    }
+    for (OsiroChannel& channel : run.Channels) {
+        std::fill(channel.Samples.begin() + 4330, channel.Samples.end(), kMissingSample);
     }
     run.Channels[0].ItemName = ja ? QStringLiteral("出力周波数") : QStringLiteral("Output frequency");
     run.Channels[0].Station = 0;
@@ -78,7 +82,7 @@ TEST_F(OsiroDemo, Grab)
     frmOsiro window(std::move(drive));
     window.resize(700, 420);
     window.show();
-    ASSERT_TRUE(window.LoadFile(file));
+    ASSERT_TRUE(window.OsiroDataLoad(file));
     EXPECT_TRUE(window.grab().save(out + (ja ? "/osiro_ja.png" : "/osiro_en.png")));
 
     frmScale scale(Oscillo(), &window);

@@ -313,10 +313,16 @@ void frmOsiro::DrawWaveChannel(int channel)
         c.MonitorNo = *monitorNo;
     }
     ChannelLabels& l = Labels(channel);
-    MonitorReading reading;
-    const bool read = drive_->ReadMonitor(c.Station, c.MonitorNo + kMonitorCodeBase, reading) == 0;
-    l.TanniUe->setText(read ? reading.unitText : QString());
-    l.TanniSita->setText(l.TanniUe->text());
+    const QString unit = units_.Unit(channel, c.Station, c.MonitorNo + kMonitorCodeBase,
+                                     [this](int station, int code) -> std::optional<QString> {
+                                         MonitorReading reading;
+                                         if (drive_->ReadMonitor(station, code, reading) != 0) {
+                                             return std::nullopt;
+                                         }
+                                         return reading.unitText;
+                                     });
+    l.TanniUe->setText(unit);
+    l.TanniSita->setText(unit);
     l.NowData->setText(PresentValueText(c, intWaveStart_, Oscillo().View.WaveTimeSpan));
 }
 
@@ -367,6 +373,7 @@ void frmOsiro::PressStart()
     }
     if (Sample()) {
         blnNoWave_ = false;
+        units_.Forget();
         RedrawWave();
     }
 }
@@ -409,7 +416,7 @@ void frmOsiro::EnableStart(bool enabled)
     cmdStart_->setEnabled(enabled);
 }
 
-bool frmOsiro::LoadFile(const QString& path)
+bool frmOsiro::OsiroDataLoad(const QString& path)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     OsiroState& state = Oscillo();
@@ -420,6 +427,7 @@ bool frmOsiro::LoadFile(const QString& path)
         return false;
     }
     blnNoWave_ = false;
+    units_.Forget();
     const int scroll = state.View.WaveScroll;
     {
         const QSignalBlocker quiet(hsbWave_);
@@ -432,7 +440,7 @@ bool frmOsiro::LoadFile(const QString& path)
     return true;
 }
 
-bool frmOsiro::SaveFile(const QString& path)
+bool frmOsiro::OsiroDataSave(const QString& path)
 {
     Oscillo().View.WaveScroll = static_cast<std::int16_t>(hsbWave_->value());
     if (const int error = SaveOdtFile(path, Oscillo(), LanguageCodePage()); error != 0) {

@@ -6,6 +6,7 @@
 
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorView.h"
+#include "app/monitor/oscillo/ChannelUnits.h"
 #include "app/monitor/oscillo/widgets/OsiroPaint.h"
 
 #include <QWidget>
@@ -33,15 +34,21 @@ struct OsiroHooks {
 class frmOsiro : public QWidget, public MonitorView {
     Q_OBJECT
 public:
-    // `drive` reads the units of the drawn channels (the drive link when null).
+    // `drive` reads the units of the drawn channels, once per measurement and per loaded
+    // file (the drive link when null).
     explicit frmOsiro(std::unique_ptr<MonitorDrive> drive = nullptr, OsiroHooks hooks = {}, QWidget* parent = nullptr);
     ~frmOsiro() override;
 
-    // MonitorView: the Start button of the command state; the window's file, a failure
-    // reported (message 500) with the window left as it was.
+    // MonitorView: the Start button of the command state; the window's file through
+    // OsiroDataLoad and OsiroDataSave.
     void EnableStart(bool enabled) override;
-    [[nodiscard]] bool LoadFile(const QString& path) override;
-    [[nodiscard]] bool SaveFile(const QString& path) override;
+    [[nodiscard]] bool LoadFile(const QString& path) override { return OsiroDataLoad(path); }
+    [[nodiscard]] bool SaveFile(const QString& path) override { return OsiroDataSave(path); }
+
+    // The oscilloscope file read into the shared state and shown, or written from it;
+    // a failure is reported (message 500) and leaves the window as it was.
+    [[nodiscard]] bool OsiroDataLoad(const QString& path);
+    [[nodiscard]] bool OsiroDataSave(const QString& path);
 
     void SetHooks(OsiroHooks hooks) { hooks_ = std::move(hooks); }
 
@@ -95,6 +102,7 @@ private:
 
     std::unique_ptr<MonitorDrive> drive_;
     OsiroHooks hooks_;
+    ChannelUnits units_;
     bool blnNoWave_ = true;
     int intWaveStart_ = -200;
     OsiroPaintView view_;

@@ -1,6 +1,7 @@
 // A measurement from the window against simulated drives through the drive link: for
 // each trigger timing an inside trigger from drivesim's input terminals, the run taken
-// over by the sampling dialog's OK and shown as a trace, a bit lane and the trigger line.
+// over by the sampling dialog's OK and shown as a trace, a bit lane and the trigger line;
+// scrolling after a run while its station is silent makes no request.
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
@@ -117,6 +118,39 @@ TEST_F(OsiroDrive, AnInsideTriggerRunIsShownForEachTiming)
         EXPECT_GT(Pixels(bits, line, std::max(0, x - 1), x + 1), 10);
         EXPECT_EQ(Pixels(bits, line, 20, 60), 0);
     }
+}
+
+TEST_F(OsiroDrive, ScrollingAfterAMeasurementAsksTheDriveNothing)
+{
+    OsiroHooks hooks;
+    hooks.Run = [](QDialog& dialog) {
+        auto& sampling = dynamic_cast<frmSampling&>(dialog);
+        while (sampling.Engine().Steps() < 3) {
+            sampling.SamplingTick();
+            QCoreApplication::processEvents();
+        }
+        sampling.OkButton().click();
+    };
+    frmOsiro window(nullptr, std::move(hooks));
+    window.resize(700, 440);
+    SetUp(SamplingMode::Direct);
+    Oscillo().Setting.TrigerKind = kTriggerOutside;
+    window.PressStart();
+    ASSERT_TRUE(window.HoldsData());
+    QLabel& unit = *window.findChild<QLabel*>(QStringLiteral("lblTanniUe0"));
+    const QString shown = unit.text();
+    EXPECT_FALSE(shown.isEmpty());
+
+    // Station 0 falls silent: dragging the scroll bar and Play Back wait for nothing.
+    Command("fault 0 noreply");
+    Command("traffic reset");
+    for (int step = 1; step <= 30; ++step) {
+        window.ScrollBar().setValue(window.ScrollBar().value() + 1);
+    }
+    window.PressPlayBack();
+    EXPECT_EQ(drive_->Command("traffic 0").rfind("ok in 0 out 0 requests 0", 0), 0u) << drive_->Command("traffic 0");
+    EXPECT_EQ(unit.text(), shown);
+    Command("fault 0 none");
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(frmOsiroTest, ALoadedFileIsShownAndSavedBackByteForByte)
 {
     const QString path = WriteOdt("run.odt", Measured());
     auto window = Open();
-    ASSERT_TRUE(window->LoadFile(path));
+    ASSERT_TRUE(window->OsiroDataLoad(path));
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_TRUE(window->HoldsData());
     EXPECT_EQ(window->windowTitle(), LoadText(52) + QLatin1Char(' ') + path);
@@ -163,7 +163,7 @@ TEST_F(frmOsiroTest, ALoadedFileIsShownAndSavedBackByteForByte)
     EXPECT_TRUE(has(bits, ChannelColour(2)));
     EXPECT_FALSE(has(wave, ChannelColour(1)));
 
-    ASSERT_TRUE(window->SaveFile(folder.Path("again.odt")));
+    ASSERT_TRUE(window->OsiroDataSave(folder.Path("again.odt")));
     EXPECT_EQ(folder.Read("again.odt"), folder.Read("run.odt"));
 }
 
@@ -174,7 +174,7 @@ TEST_F(frmOsiroTest, AMissingMiddleSampleAndAFailedUnitReadLeaveTheirLabelsEmpty
     const QString path = WriteOdt("gap.odt", measured);
     auto window = Open();
     script->failures[0] = 0x80010003u;
-    ASSERT_TRUE(window->LoadFile(path));
+    ASSERT_TRUE(window->OsiroDataLoad(path));
     EXPECT_EQ(Label(*window, QStringLiteral("lblNowData0")).text(), QString());
     EXPECT_EQ(Label(*window, QStringLiteral("lblTanniUe0")).text(), QString());
     window->ScrollBar().setValue(3601);
@@ -195,7 +195,7 @@ TEST_F(frmOsiroTest, ABadFileIsReportedAndChangesNothing)
     for (const QString& path : {folder.Path("short.odt"), bad, folder.Path("missing.odt")}) {
         SCOPED_TRACE(path.toStdString());
         boxes.boxes.clear();
-        EXPECT_FALSE(window->LoadFile(path));
+        EXPECT_FALSE(window->OsiroDataLoad(path));
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_TRUE(boxes.boxes[0].message.startsWith(LoadText(1159)));
         EXPECT_FALSE(window->HoldsData());
@@ -204,9 +204,9 @@ TEST_F(frmOsiroTest, ABadFileIsReportedAndChangesNothing)
         EXPECT_EQ(window->windowTitle(), LoadText(52));
     }
     // A window holding data keeps it.
-    ASSERT_TRUE(window->LoadFile(good));
+    ASSERT_TRUE(window->OsiroDataLoad(good));
     boxes.boxes.clear();
-    EXPECT_FALSE(window->LoadFile(bad));
+    EXPECT_FALSE(window->OsiroDataLoad(bad));
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(window->HoldsData());
     EXPECT_EQ(Oscillo().Channels[1].Station, -1);
@@ -214,7 +214,7 @@ TEST_F(frmOsiroTest, ABadFileIsReportedAndChangesNothing)
     EXPECT_EQ(window->windowTitle(), LoadText(52) + QLatin1Char(' ') + good);
     // A save that cannot be written is reported too.
     boxes.boxes.clear();
-    EXPECT_FALSE(window->SaveFile(folder.Path("no/such/folder/x.odt")));
+    EXPECT_FALSE(window->OsiroDataSave(folder.Path("no/such/folder/x.odt")));
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
@@ -261,6 +261,39 @@ TEST_F(frmOsiroTest, MeasurementStartAsksForTheLineAndAUsableChannel)
     // A terminal-bit channel alone is usable too.
     EXPECT_TRUE(ChannelUsable(Measured().Channels[2]));
     EXPECT_FALSE(ChannelUsable(OsiroChannel()));
+}
+
+TEST_F(frmOsiroTest, UnitsAreReadOncePerLoadAndMeasurementNotPerRedraw)
+{
+    OsiroState measured = Measured();
+    for (int ch : {1, 3}) {
+        measured.Channels[static_cast<std::size_t>(ch)] = measured.Channels[0];
+        measured.Channels[static_cast<std::size_t>(ch)].Station = static_cast<std::int16_t>(ch);
+    }
+    const QString path = WriteOdt("four.odt", measured);
+    OsiroHooks hooks;
+    hooks.Sample = [](QWidget&) { return true; };
+    auto window = Open(std::move(hooks));
+    // Station 1 does not answer: its unit stays empty and it is not asked again.
+    script->failures[1] = 0x80010101u;
+    ASSERT_TRUE(window->OsiroDataLoad(path));
+    const std::vector<std::string> once = {"monitor 0 1537", "monitor 1 1537", "monitor 3 1537"};
+    EXPECT_EQ(script->log, once);
+    for (int step = 1; step <= 20; ++step) {
+        window->ScrollBar().setValue(3600 + step);
+    }
+    window->PressPlayBack();
+    EXPECT_EQ(script->log, once);
+    EXPECT_EQ(Label(*window, QStringLiteral("lblTanniUe0")).text(), QStringLiteral("Hz"));
+    EXPECT_EQ(Label(*window, QStringLiteral("lblTanniUe1")).text(), QString());
+
+    // A new measurement and a new load read each unit once more.
+    LinkSession().OnlineFlag = -1;
+    window->PressStart();
+    EXPECT_EQ(script->log.size(), 6u);
+    window->ScrollBar().setValue(100);
+    ASSERT_TRUE(window->OsiroDataLoad(path));
+    EXPECT_EQ(script->log.size(), 9u);
 }
 
 TEST_F(frmOsiroTest, SettingsAndMeasurementStartOpenTheirDialogs)
@@ -334,7 +367,7 @@ TEST_F(frmOsiroTest, AScaleChangeRefreshesTheLabelsAndTheScrollRangeButNotTheTra
         }
     };
     auto window = Open(std::move(hooks));
-    ASSERT_TRUE(window->LoadFile(path));
+    ASSERT_TRUE(window->OsiroDataLoad(path));
 
     ok = false;
     typed = QStringLiteral("8191");
@@ -367,7 +400,7 @@ TEST_F(frmOsiroTest, ClosingLosesTheChannelsButKeepsTheConditions)
     const QString path = WriteOdt("run.odt", Measured());
     {
         auto window = Open();
-        ASSERT_TRUE(window->LoadFile(path));
+        ASSERT_TRUE(window->OsiroDataLoad(path));
     }
     EXPECT_EQ(Oscillo().Channels[0].Station, -1);
     EXPECT_EQ(Oscillo().Channels[0].Samples[10], 0.0f);
