@@ -95,8 +95,14 @@ void DataBoard::SetupRow(int row)
     switch (mode) {
     case kModeNumeric:
         r.Panel = DataPanel::Numeric;
-        r.NowPanel = SingleText(r.Stats.PresentValue);
-        r.MaxPanel = SingleText(r.Stats.MaxValue);
+        if (station >= 0 && drive_.IsStationExcluded(station)) {
+            // Left out of the polling, the station is not read: no number it never gave.
+            r.NowPanel.clear();
+            r.MaxPanel.clear();
+        } else {
+            r.NowPanel = SingleText(r.Stats.PresentValue);
+            r.MaxPanel = SingleText(r.Stats.MaxValue);
+        }
         break;
     case kModeInputs:
         r.Panel = DataPanel::Inputs;
@@ -147,11 +153,11 @@ void DataBoard::Tick()
         if (mode == kModeNone || mode == -1) {
             continue;
         }
-        ReadRow(row, mode, r.Tag);
+        ReadDataRow(row, mode, r.Tag);
     }
 }
 
-void DataBoard::ReadRow(int row, int mode, const QString& itemName)
+void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
 {
     if (!blnStartFlag) {
         return;
@@ -211,7 +217,7 @@ void DataBoard::ReadRow(int row, int mode, const QString& itemName)
     }
 }
 
-int DataBoard::Save(const QString& path) const
+int DataBoard::DataDataSave(const QString& path) const
 {
     std::string bytes;
     for (const DataRow& r : rows_) {
@@ -237,7 +243,7 @@ int DataBoard::Save(const QString& path) const
     return platform::WriteFileAtomically(path.toStdString(), bytes) ? 0 : kErrPathFileAccess;
 }
 
-int DataBoard::Load(const QString& path)
+int DataBoard::DataDataLoad(const QString& path)
 {
     std::string bytes;
     if (const int error = ReadFileBytes(path, bytes, kLargestFile); error != 0) {

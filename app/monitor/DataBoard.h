@@ -68,13 +68,13 @@ public:
     void StartRows();
     // One tick: every row with an item to show read, top to bottom.
     void Tick();
-    void ReadRow(int row, int mode, const QString& itemName);
+    void ReadDataRow(int row, int mode, const QString& itemName);
 
     // The rows as a data display file; 0, or the run-time error number (nothing written).
-    [[nodiscard]] int Save(const QString& path) const;
+    [[nodiscard]] int DataDataSave(const QString& path) const;
     // Reads the file's rows in order; 0, or the error that ended the load (the rows
     // read before it keep what was loaded).
-    [[nodiscard]] int Load(const QString& path);
+    [[nodiscard]] int DataDataLoad(const QString& path);
 
 private:
     void ApplyContents(int row, int key, const DataRowContents& contents);

@@ -123,7 +123,7 @@ int FullScaleTable::Index(int meter, int station, int position) const
     return (meter * kStationCount + station) * positions_ + position;
 }
 
-void FullScaleTable::Build(int positions)
+void FullScaleTable::BuildFullScales(int positions)
 {
     positions_ = std::max(positions, kDefaultPositions);
     values_.assign(static_cast<std::size_t>(kMeters * kStationCount * positions_), 0.0f);

@@ -48,7 +48,7 @@ public:
 
     // Every element 0, then the defaults of every meter for every configured station
     // (station 0 when none is configured); `positions` per station and meter.
-    void Build(int positions);
+    void BuildFullScales(int positions);
     // Rebuilds the defaults of the stations whose model or capacity changed since.
     void FollowStationTable();
     void SetDefaults(int meter, int station);

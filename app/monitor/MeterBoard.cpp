@@ -42,7 +42,7 @@ QString Meter::ItemText() const
 HariReadResult MeterBoard::OpenTables(const QString& hariPath)
 {
     const HariReadResult read = ReadHariTable(hariPath, hari_);
-    fullScales_.Build(static_cast<int>(References().MonitorItems.size()));
+    fullScales_.BuildFullScales(static_cast<int>(References().MonitorItems.size()));
     return read;
 }
 
@@ -189,7 +189,7 @@ int MeterBoard::Position(int i) const
     return 0;
 }
 
-int MeterBoard::Save(const QString& path) const
+int MeterBoard::MaterDataSave(const QString& path) const
 {
     std::string bytes;
     for (const Meter& m : meters_) {
@@ -208,7 +208,7 @@ int MeterBoard::Save(const QString& path) const
     return platform::WriteFileAtomically(path.toStdString(), bytes) ? 0 : kErrPathFileAccess;
 }
 
-int MeterBoard::Load(const QString& path)
+int MeterBoard::MaterDataLoad(const QString& path)
 {
     std::string bytes;
     if (const int error = ReadFileBytes(path, bytes, kLargestFile); error != 0) {
@@ -246,6 +246,10 @@ int MeterBoard::Load(const QString& path)
                 SelectItem(i, static_cast<int>(k));
                 break;
             }
+        }
+        if (station >= 0 && m.Selected > 0) {
+            // The file's full scale is the one shown and used from now on.
+            ApplyFullScaleText(i, record.FullScale);
         }
     }
     return 0;

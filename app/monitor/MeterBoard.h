@@ -75,9 +75,9 @@ public:
     [[nodiscard]] QPointF Tip(int i, float value) const;
 
     // 0, or the run-time error number (nothing written).
-    [[nodiscard]] int Save(const QString& path) const;
+    [[nodiscard]] int MaterDataSave(const QString& path) const;
     // 0, or the error that ended the load (meters read before it keep what was loaded).
-    [[nodiscard]] int Load(const QString& path);
+    [[nodiscard]] int MaterDataLoad(const QString& path);
 
 private:
     void ResetReadings(int i);

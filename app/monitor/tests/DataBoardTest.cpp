@@ -140,16 +140,16 @@ TEST_F(DataBoardTest, SaveLoadSaveIsIdentical)
     drive.outputs[5] = 0b100;
     board.Tick();
     const QString first = folder.Path("a.mdt");
-    ASSERT_EQ(board.Save(first), 0);
+    ASSERT_EQ(board.DataDataSave(first), 0);
     const std::string bytes = folder.Read("a.mdt");
     EXPECT_EQ(bytes.substr(0, 39), "\"00\",1\r\n\"30.00Hz \",\"30.00Hz \"\r\n\"00\",4\r\n");
 
     DataBoard other(drive);
-    ASSERT_EQ(other.Load(first), 0);
+    ASSERT_EQ(other.DataDataLoad(first), 0);
     EXPECT_EQ(other.Row(0).NowPanel, "30.00Hz ");
     EXPECT_EQ(other.Row(1).InputColors[1], kLampOn);
     EXPECT_EQ(other.Row(2).StationText, "05");
-    ASSERT_EQ(other.Save(folder.Path("b.mdt")), 0);
+    ASSERT_EQ(other.DataDataSave(folder.Path("b.mdt")), 0);
     EXPECT_EQ(folder.Read("b.mdt"), bytes);
 }
 
@@ -159,14 +159,14 @@ TEST_F(DataBoardTest, LoadStopsAtABadStationAndSkipsRowsWithout)
     board.Row(0).NowPanel = QStringLiteral("kept");
     folder.Write("a.mdt", "\"--\",1\r\n\"x\",\"y\"\r\n\"05\",7\r\n\"z\",\"w\"\r\n\"99\",0\r\n\r\n\"00\",0\r\n\r\n");
     board.Row(3).StationText = QStringLiteral("00");
-    EXPECT_EQ(board.Load(folder.Path("a.mdt")), kErrTypeMismatch);
+    EXPECT_EQ(board.DataDataLoad(folder.Path("a.mdt")), kErrTypeMismatch);
     EXPECT_EQ(board.Row(0).NowPanel, "kept");
     // Item 7 is not offered on series 247 here: the row is left on its no-display item.
     EXPECT_EQ(board.Row(1).StationText, "05");
     EXPECT_EQ(board.Row(1).ItemNo(), 0);
     EXPECT_EQ(board.Row(1).NowPanel, QString());
     EXPECT_EQ(board.Row(3).StationText, "00");
-    EXPECT_EQ(board.Load(folder.Path("missing.mdt")), kErrFileNotFound);
+    EXPECT_EQ(board.DataDataLoad(folder.Path("missing.mdt")), kErrFileNotFound);
 }
 
 TEST_F(DataBoardTest, AFailedSaveLeavesTheOldFile)
@@ -176,10 +176,10 @@ TEST_F(DataBoardTest, AFailedSaveLeavesTheOldFile)
     Show(2, 0, 1);
     board.Row(3).Selected = -1;
     folder.Write("a.mdt", "old");
-    EXPECT_NE(board.Save(folder.Path("a.mdt")), 0);
+    EXPECT_NE(board.DataDataSave(folder.Path("a.mdt")), 0);
     EXPECT_EQ(folder.Read("a.mdt"), "old");
     Show(3, 0, 1);
-    EXPECT_EQ(board.Save(folder.Path("no/such/folder/a.mdt")), kErrPathFileAccess);
+    EXPECT_EQ(board.DataDataSave(folder.Path("no/such/folder/a.mdt")), kErrPathFileAccess);
 }
 
 }  // namespace

@@ -108,6 +108,31 @@ TEST_F(MeterBoardTest, FullScalesFollowAChangedStation)
     EXPECT_NE(board.FullScales().At(0, 5, p), 1.0f);
 }
 
+TEST_F(MeterBoardTest, ALoadedFullScaleIsShownAndUsed)
+{
+    Show(0, 0, "Output frequency");
+    board.ApplyFullScaleText(0, QStringLiteral("60"));
+    Show(1, 0, "Output frequency");
+    ASSERT_EQ(board.MaterDataSave(folder.Path("a.mmt")), 0);
+    // Meter 1 keeps the default of its position; a text that is no full scale shows it.
+    std::string bytes = folder.Read("a.mmt");
+    const std::size_t second = bytes.find('\n') + 1;
+    bytes.replace(bytes.find("\"400\"", second), 5, "\"abc\"");
+    folder.Write("a.mmt", bytes);
+
+    MeterBoard other(drive);
+    (void)other.OpenTables(folder.Path("Hari.dat"));
+    ASSERT_EQ(other.MaterDataLoad(folder.Path("a.mmt")), 0);
+    EXPECT_EQ(other.At(0).FullScaleText, "60");
+    EXPECT_EQ(other.FullScales().At(0, 0, other.Position(0)), 60.0f);
+    EXPECT_EQ(other.At(1).FullScaleText, "400");
+    other.blnStartFlag = true;
+    drive.monitors[{0, kFrequency}] = Reading(30.0f, "30.00", "Hz");
+    other.Tick();
+    EXPECT_EQ(other.At(0).NowTip, QPointF(50, 950));
+    EXPECT_EQ(other.At(1).NowTip, QPointF(8, 992));
+}
+
 TEST_F(MeterBoardTest, SaveLoadSaveAndAShortFile)
 {
     Show(0, 0, "Output frequency");
@@ -116,18 +141,18 @@ TEST_F(MeterBoardTest, SaveLoadSaveAndAShortFile)
     board.Tick();
     drive.monitors[{0, kFrequency}] = Reading(10.0f, "10.00", "Hz");
     board.Tick();
-    ASSERT_EQ(board.Save(folder.Path("a.mmt")), 0);
+    ASSERT_EQ(board.MaterDataSave(folder.Path("a.mmt")), 0);
     const std::string bytes = folder.Read("a.mmt");
     EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
               "\"00\",\"Output frequency\",\"10.00Hz \",\"30.00Hz \",\"400\",0,2,998,8,992\r\n");
 
     MeterBoard other(drive);
     (void)other.OpenTables(folder.Path("Hari.dat"));
-    ASSERT_EQ(other.Load(folder.Path("a.mmt")), 0);
+    ASSERT_EQ(other.MaterDataLoad(folder.Path("a.mmt")), 0);
     EXPECT_EQ(other.At(0).NowPanel, "10.00Hz ");
     EXPECT_EQ(other.At(0).Tag, "Output frequency");
     EXPECT_EQ(other.At(1).StationText, "05");
-    ASSERT_EQ(other.Save(folder.Path("b.mmt")), 0);
+    ASSERT_EQ(other.MaterDataSave(folder.Path("b.mmt")), 0);
     EXPECT_EQ(folder.Read("b.mmt"), bytes);
 
     std::size_t threeLines = 0;
@@ -136,11 +161,11 @@ TEST_F(MeterBoardTest, SaveLoadSaveAndAShortFile)
     }
     folder.Write("c.mmt", bytes.substr(0, threeLines));
     other.At(3).NowPanel = QStringLiteral("kept");
-    EXPECT_EQ(other.Load(folder.Path("c.mmt")), kErrInputPastEnd);
+    EXPECT_EQ(other.MaterDataLoad(folder.Path("c.mmt")), kErrInputPastEnd);
     EXPECT_EQ(other.At(3).NowPanel, "kept");
     EXPECT_EQ(other.At(3).Dial, DialState::Empty);
     folder.Write("d.mmt", "\"99\",\"\",\"\",\"\",\"\",0,0,0,0,0\r\n");
-    EXPECT_EQ(other.Load(folder.Path("d.mmt")), kErrTypeMismatch);
+    EXPECT_EQ(other.MaterDataLoad(folder.Path("d.mmt")), kErrTypeMismatch);
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ protected:
     void StartRows() override;
     void Tick() override;
     void Refresh() override;
-    [[nodiscard]] int ReadFile(const QString& path) override { return board_.Load(path); }
-    [[nodiscard]] int WriteFile(const QString& path) const override { return board_.Save(path); }
+    [[nodiscard]] int ReadFile(const QString& path) override { return board_.MaterDataLoad(path); }
+    [[nodiscard]] int WriteFile(const QString& path) const override { return board_.MaterDataSave(path); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

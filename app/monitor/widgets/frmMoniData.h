@@ -29,8 +29,8 @@ protected:
     void StartRows() override;
     void Tick() override;
     void Refresh() override;
-    [[nodiscard]] int ReadFile(const QString& path) override { return board_.Load(path); }
-    [[nodiscard]] int WriteFile(const QString& path) const override { return board_.Save(path); }
+    [[nodiscard]] int ReadFile(const QString& path) override { return board_.DataDataLoad(path); }
+    [[nodiscard]] int WriteFile(const QString& path) const override { return board_.DataDataSave(path); }
 
 private:
     std::unique_ptr<MonitorDrive> drive_;

@@ -4,6 +4,8 @@
 // only, and ticks at the windows' intervals only while they run.
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/frmMater.h"
@@ -85,6 +87,39 @@ TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
     EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");
     EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
     EXPECT_TRUE(board.Row(3).NowPanel.endsWith("A ")) << board.Row(3).NowPanel.toStdString();
+}
+
+TEST_F(MonitorDrive, AStationLeftOutOfThePollingShowsNoNumberAfterStopAndStart)
+{
+    auto host = std::make_unique<FakePollingHost>();
+    host->Queue(0, kResultTimeout);
+    host->Queue(0, kResultTimeout);
+    FakePollingHost& polling = *host;
+    InstallPolling(std::move(host));
+    frmMoniData w;
+    w.Activate();
+    Pick(w, 0, QStringLiteral("00"), "Output frequency");
+    Pick(w, 1, QStringLiteral("01"), "Output frequency");
+    w.PressStart();
+    w.TickNow();
+    DataBoard& board = w.Board();
+    EXPECT_EQ(board.Row(0).NowPanel, "0.00Hz ");
+    ASSERT_EQ(drive_->Command("fault 0 noreply").substr(0, 2), "ok");
+    w.TickNow();
+    EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");
+    // Two polls time out and the user answers the message: station 0 is left out.
+    Polling()->PollStationStatus(0, false);
+    Polling()->PollStationStatus(0, false);
+    ASSERT_EQ(polling.messages.size(), 1u);
+    ASSERT_EQ(GetStationExcluded(0), -1);
+
+    w.PressStart();
+    w.PressStart();
+    w.TickNow();
+    EXPECT_EQ(board.Row(0).NowPanel, QString());
+    EXPECT_EQ(board.Row(0).MaxPanel, QString());
+    EXPECT_EQ(board.Row(1).NowPanel, "0.00Hz ");
+    InstallPolling(std::make_unique<FakePollingHost>());
 }
 
 TEST_F(MonitorDrive, TicksKeepTheirIntervalAndStopWhenInactiveOrOffline)
