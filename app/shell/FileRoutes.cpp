@@ -15,7 +15,7 @@ constexpr FileRoute kList{OpenAction::CopyFromFile, SaveAction::ListOrSystem, Fi
 
 FileRoute View(FileKind kind)
 {
-    return {OpenAction::ViewFile, SaveAction::ViewFile, kind};
+    return {OpenAction::ViewFile, SaveAction::ViewFile, kind, kind == FileKind::Monitor || kind == FileKind::Oscillo};
 }
 
 // The form names of kinds 0 to 20.

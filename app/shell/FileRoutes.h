@@ -16,6 +16,9 @@ struct FileRoute {
     OpenAction Open = OpenAction::None;
     SaveAction Save = SaveAction::None;
     FileKind View = FileKind::None;  // Monitor to Analyzer for the view windows
+    // File > Save writes straight back to the window's remembered file when it has one
+    // (the data display and the oscilloscope); otherwise Save asks like Save As.
+    bool SaveToKnownFile = false;
 };
 
 // The route of a form (frmSysEdit, frmAlllist, frmMoniData ...); any other name: none.

@@ -6,6 +6,7 @@
 #include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/shell/ChildWindowHost.h"
+#include "app/shell/FileRoutes.h"
 #include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
 #include "app/shell/QtFileDialogs.h"
@@ -85,11 +86,15 @@ void MainMenuCommands::ConnectMenus()
     for (const auto& [item, command] : items) {
         Connect(item, command);
     }
-    const std::pair<QAction*, int> saves[] = {{m.SaveNew, 0}, {m.SaveOld, 1}, {m.SaveAsNew, 0}, {m.SaveAsOld, 1}};
-    for (const auto& [item, format] : saves) {
-        connect(item, &QAction::triggered, this, [this, format = format] {
+    const struct {
+        QAction* item;
+        int format;
+        bool saveAs;
+    } saves[] = {{m.SaveNew, 0, false}, {m.SaveOld, 1, false}, {m.SaveAsNew, 0, true}, {m.SaveAsOld, 1, true}};
+    for (const auto& save : saves) {
+        connect(save.item, &QAction::triggered, this, [this, format = save.format, saveAs = save.saveAs] {
             if (MenuCommandRuns(MenuCommand::Save, Shell().UiReady)) {
-                Save(format);
+                Save(format, saveAs);
             }
         });
     }
@@ -151,13 +156,15 @@ void MainMenuCommands::Run(MenuCommand command)
     }
 }
 
-void MainMenuCommands::Save(int oldFormat)
+void MainMenuCommands::Save(int oldFormat, bool saveAs)
 {
     const int kind = main_.Children().ActiveKind();
     if (kind < 0) {
         return;
     }
-    (void)files_->FileSave(FormNameOfKind(kind), main_.Children().ActiveFiles(), false, oldFormat);
+    const QString form = FormNameOfKind(kind);
+    const bool knownName = !saveAs && FileRouteFor(form).SaveToKnownFile;
+    (void)files_->FileSave(form, main_.Children().ActiveFiles(), knownName, oldFormat);
 }
 
 int MainMenuCommands::SaveList(ListWindow& list)

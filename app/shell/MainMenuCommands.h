@@ -51,7 +51,8 @@ public:
 private:
     void Connect(QAction* item, MenuCommand command);
     void ConnectMenus();
-    void Save(int oldFormat);
+    // File > Save (`saveAs` false) or Save As of the active window.
+    void Save(int oldFormat, bool saveAs);
     void FileMenuOpened();
     void FillWindowList();
     void Tile();

@@ -80,6 +80,39 @@ std::string NewWindowFile()
            "\",0,#TRUE#,#TRUE#,#TRUE#,#TRUE#,0,0,0,0\r\n";
 }
 
+TEST_F(OscilloShell, FileSaveOfTheMenuWritesBackToTheKnownFileOfTheDataDisplayAndTheOscilloscope)
+{
+    Settings().DefaultSysFile = WriteSystem({3, 7});
+    auto window = Start();
+    window->MenuCommands().SetFileDialogs(std::make_unique<FakeFileDialogs>(log));
+    const MainMenus& m = window->Menus();
+    // The meters keep asking on Save; the other two ask only while no file is known.
+    const struct {
+        QAction* open;
+        const char* name;
+        bool asksAgain;
+    } rows[] = {{m.DataDisplay, "rows.mdt", false}, {m.Oscilloscope, "run.odt", false}, {m.MeterDisplay, "dials.mmt", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        row.open->trigger();
+        log->saves.clear();
+        log->answers = {QString::fromStdString(dir.File(row.name))};
+        m.SaveNew->trigger();
+        ASSERT_EQ(log->saves.size(), 1u);
+        const std::string written = dir.Read(row.name);
+        ASSERT_FALSE(written.empty());
+        dir.Write(row.name, "x");
+        log->answers = {QString::fromStdString(dir.File(row.name))};
+        m.SaveNew->trigger();
+        EXPECT_EQ(log->saves.size(), row.asksAgain ? 2u : 1u);
+        EXPECT_EQ(dir.Read(row.name), written);
+        log->answers = {std::nullopt};
+        m.SaveAsNew->trigger();
+        EXPECT_EQ(log->saves.size(), row.asksAgain ? 3u : 2u);
+        EXPECT_EQ(log->saves.back().FileName, QString::fromStdString(dir.File(row.name)));
+    }
+}
+
 TEST_F(OscilloShell, FileSaveWritesANewWindowsFileByteForByte)
 {
     Settings().DefaultSysFile = WriteSystem({3, 7});
