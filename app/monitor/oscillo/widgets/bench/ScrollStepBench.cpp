@@ -40,7 +40,8 @@ private:
     int& reads_;
 };
 
-// Four channels of output frequency on stations 0 to 3, each a sine of its own phase.
+// Four channels of output frequency on stations 0 to 3, each a sine of its own phase:
+// the set-up before Start and the run the measurement hands over.
 bool Measure(QWidget&)
 {
     OsiroState& s = Oscillo();
@@ -65,6 +66,7 @@ void BM_ScrollStep(benchmark::State& state)
     frmOsiro window(std::make_unique<SilentDrive>(reads), std::move(hooks));
     window.resize(1024, 700);
     window.show();
+    (void)Measure(window);
     window.PressStart();
     const int measured = reads;
     QImage image(window.size(), QImage::Format_RGB32);
@@ -79,7 +81,9 @@ void BM_ScrollStep(benchmark::State& state)
     state.counters["reads_per_step"] = static_cast<double>(stepReads) / std::max(step, 1);
     state.counters["reads_for_the_measurement"] = measured;
     state.SetLabel("4 analog channels, span 400");
-    if (stepReads != 0) {
+    if (!window.HoldsData() || measured != kOsiroChannelCount) {
+        state.SkipWithError("the measurement was not shown");
+    } else if (stepReads != 0) {
         state.SkipWithError("a scroll step read from the drive");
     }
 }
