@@ -2,7 +2,8 @@
 // it (not a test of the suite):
 //   KELDARE_DEMO_OUT=DIR KELDARE_DEMO_LANG=ja|en oscillo_sampling_demo
 // writes DIR/sampling_LANG.png (a trigger during the record, waited for after 3000
-// samples, with a bit channel whose station missed two reads) and
+// samples, with a bit channel whose station missed two reads and two steps whose time
+// passed while a read waited) and
 // DIR/sampling_stopped_LANG.png (the trigger read timed out).
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
@@ -48,6 +49,13 @@ TEST_F(SamplingDemo, Grab)
         timed.failures[5] = kResultTimeout;
         Steps(dialog, 1002);
         timed.failures.clear();
+        Steps(dialog, 2000);
+        // A read waits three sampling times: the steps whose time passed are missed.
+        now += 3 * state.Setting.SamplingTime;
+        for (std::uint32_t before = 0; before != dialog.Engine().Steps();) {
+            before = dialog.Engine().Steps();
+            dialog.SamplingTick();
+        }
         Steps(dialog, 3000);
         dialog.LampTick();
         Grab(dialog, "sampling");
