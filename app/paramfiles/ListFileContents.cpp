@@ -1,5 +1,7 @@
 #include "app/paramfiles/ListFileContents.h"
 
+#include "app/core/Language.h"
+#include "app/core/StringTable.h"
 #include "app/paramfiles/ListFileFormat.h"
 #include "modelfile/CommaItems.h"
 
@@ -8,6 +10,18 @@
 #include <optional>
 
 namespace {
+
+constexpr int kChangedText = 1306;
+
+// The list's "There is a changed value" in either language: the present cell of a row
+// whose values wait in its further settings (Pr.199, the programmed-operation steps),
+// which the old layout and the new spreadsheet keep as the list shows it.
+bool IsChangedMark(const QString& field)
+{
+    const QString text = field.trimmed();
+    return text == LoadResString(kLanguageEnglish + kChangedText) ||
+           text == LoadResString(kLanguageJapanese + kChangedText);
+}
 
 // A value field: blank, a number, or no number.
 std::optional<float> FieldValue(const QString& field, bool& bad)
@@ -43,7 +57,8 @@ void StoreListRow(const QStringList& fields, ListFileContents& contents)
     const float mark = FurtherNoValue(*paramNo);
     for (int f = 5; f <= kNewFieldCount; ++f) {
         bool bad = false;
-        const std::optional<float> v = FieldValue(fields.value(f - 1), bad);
+        const QString field = fields.value(f - 1);
+        const std::optional<float> v = f == 5 && IsChangedMark(field) ? std::nullopt : FieldValue(field, bad);
         contents.BadValues += bad ? 1 : 0;
         if (v) {
             contents.FoundColumns |= f % 2 == 1 ? 1 : 2;

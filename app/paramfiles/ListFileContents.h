@@ -17,5 +17,6 @@ struct ListFileContents {
 };
 
 // Stores one data row given as its twenty fields (blank ones empty) into the contents:
-// a row without a number is left out (counted when its number field holds anything).
+// a row without a number is left out (counted when its number field holds anything),
+// and a present field that holds the list's "There is a changed value" is no value.
 void StoreListRow(const QStringList& fields, ListFileContents& contents);

@@ -3,8 +3,11 @@
 // busy and ready states on every way out, and Basic Settings 1's system-file loop.
 #include "app/paramfiles/CopyCommand.h"
 #include "app/paramfiles/ListFileWriter.h"
+#include "app/paramfiles/XlsListFile.h"
 #include "ListFilesFixture.h"
 
+#include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemFile.h"
 #include "app/params/testsupport/FakeBasicView.h"
@@ -54,6 +57,13 @@ protected:
         const QString path = QString::fromStdString(dir.File(name));
         EXPECT_TRUE(name.ends_with("prm") ? SaveListFile(window, path, oldFormat)
                                           : SaveListCsv(window, path, oldFormat));
+        return path;
+    }
+    QString Export(const std::string& name, int oldFormat)
+    {
+        const QString path = QString::fromStdString(dir.File(name));
+        SystemData().SavedFileTitle = QString::fromStdString(name);
+        EXPECT_TRUE(ExportListXls(window, path, oldFormat));
         return path;
     }
     void Run()
@@ -157,6 +167,28 @@ TEST_F(CopyCommandTest, OneSideCopiesWithoutAskingNoneSaysSoAndGarbageIsReported
     ASSERT_EQ(Messages().size(), 2);
     EXPECT_EQ(Messages()[0], LoadText(1250));
     EXPECT_FLOAT_EQ(model.Value(79).Updated, 3.0f);
+}
+
+// A list whose step row shows "There is a changed value" in its present cell, saved in
+// every kind and layout that keeps that text, copies back without an error message.
+TEST_F(CopyCommandTest, ItsOwnFilesCopyBackWithoutAnError)
+{
+    for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+        Settings().LanguageBase = language;
+        BuildConstantTables();
+        Fill();
+        ASSERT_EQ(window.grid.Text(5, 4), LoadText(1306));
+        for (const auto& [name, oldFormat] : std::vector<std::pair<std::string, int>>{
+                 {"new.xls", 0}, {"old.xls", 1}, {"old.csv", 1}, {"old.prm", 1}, {"new.prm", 0}}) {
+            const QString path = name.ends_with("xls") ? Export(name, oldFormat) : Save(name, oldFormat);
+            paths = {path};
+            boxes.answers = {6};
+            Run();
+            EXPECT_FALSE(Messages().contains(LoadText(1250))) << name << " " << language;
+            EXPECT_EQ(SystemData().ListFilePaths[0], path) << name;
+            EXPECT_FLOAT_EQ(model.Value(79).Updated, 2.0f) << name;
+        }
+    }
 }
 
 TEST_F(CopyCommandTest, CancelledSourceQuestionChangesNothing)
