@@ -122,4 +122,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view data)
     return ok;
 }
 
+bool CanCreateBeside(const std::string& path)
+{
+    std::string temp;
+    const int fd = CreateTemp(SaveTarget(path), 0600, temp);
+    if (fd < 0) {
+        return false;
+    }
+    close(fd);
+    std::remove(temp.c_str());
+    return true;
+}
+
 }  // namespace platform

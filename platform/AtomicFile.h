@@ -14,4 +14,9 @@ namespace platform {
 // its mode; a path that is a symbolic link has its target written, the link kept.
 [[nodiscard]] bool WriteFileAtomically(const std::string& path, std::string_view data);
 
+// True when a save of `path` can make its temporary file: one is made beside the file
+// and removed again, so the answer is what the file system does, also for a user whom
+// permissions do not stop.
+[[nodiscard]] bool CanCreateBeside(const std::string& path);
+
 }  // namespace platform

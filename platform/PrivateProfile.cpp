@@ -93,6 +93,14 @@ Located Locate(const std::string& text, const std::vector<Line>& lines, std::str
     return found;
 }
 
+// A file whose mode gives nobody write access is left as it is, also by a user who
+// could replace it.
+bool MarkedReadOnly(const std::string& path)
+{
+    struct stat mode {};
+    return stat(path.c_str(), &mode) == 0 && (mode.st_mode & 0222) == 0;
+}
+
 std::optional<std::string> ReadAll(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -132,9 +140,7 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path, int codePage)
 {
-    // A file marked read-only is left as it is, also for a user who could replace it.
-    struct stat mode {};
-    if (stat(path.c_str(), &mode) == 0 && (mode.st_mode & 0222) == 0) {
+    if (MarkedReadOnly(path)) {
         return false;
     }
     std::string text;
@@ -170,6 +176,13 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         text += "[" + sec + "]\r\n" + k + "=" + v + "\r\n";
     }
     return WriteFileAtomically(path, text);
+}
+
+bool CanWritePrivateProfile(const std::string& path)
+{
+    struct stat mode {};
+    const bool other = stat(path.c_str(), &mode) == 0 && !S_ISREG(mode.st_mode);
+    return !other && !MarkedReadOnly(path) && CanCreateBeside(path);
 }
 
 }  // namespace platform

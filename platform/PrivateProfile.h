@@ -25,4 +25,8 @@ namespace platform {
 [[nodiscard]] bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                              const std::string& path, int codePage);
 
+// True when WritePrivateProfileString can replace `path`: it is a file or missing, not
+// marked read-only, and its folder takes a new file.
+[[nodiscard]] bool CanWritePrivateProfile(const std::string& path);
+
 }  // namespace platform

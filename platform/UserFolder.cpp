@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -45,6 +46,19 @@ std::string PrivateTempFolder(const std::string& name, std::string& problem)
     }
     problem = PrivateFolderProblem(path);
     return problem.empty() ? path : std::string();
+}
+
+std::string UserConfigFolder(const std::string& program)
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') {
+        return (std::filesystem::path(config) / program).string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return (std::filesystem::path(home) / ".config" / program).string();
+    }
+    return {};
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 struct SettingsState {
-    // Full path of the settings file in use.
+    // Full path of the settings file in use: the language folder's, or the user's own
+    // copy when the program folder's cannot be written.
     QString SettingsFile;
     // Folder of the program's executable, without a trailing separator.
     QString ProgramDir;

@@ -6,6 +6,7 @@
 #include "app/core/ProgramEnd.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/Settings.h"
+#include "app/core/UserSettingsFile.h"
 
 #include <QFileInfo>
 
@@ -91,6 +92,7 @@ void ReadSettings()
         ShowMessage(200);
         throw ProgramEnd();
     }
+    s.SettingsFile = UserSettingsFile(s.SettingsFile);
     s.LanguageBase = ReadLanguageSetting(s.SettingsFile);
 
     const QString setup = QString::fromLatin1(kSectionSetup);

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Locates the settings file and reads every key into Settings(). Shows message 201
+// Locates the settings file (the language folder's, or the user's own copy of it when
+// that one cannot be written) and reads every key into Settings(). Shows message 201
 // when DataDir is missing or names no folder. Throws ProgramEnd after message 200
 // when no settings file exists.
 void ReadSettings();

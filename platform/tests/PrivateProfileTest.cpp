@@ -6,6 +6,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+using platform::CanWritePrivateProfile;
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
 constexpr int kWest = platform::kCodePageWestern;
@@ -134,6 +139,35 @@ TEST(PrivateProfile, AFileMarkedReadOnlyIsLeftAsItIs)
     EXPECT_EQ(dir.Read("r.ini"), "[A]\r\nB=old\r\n");
     chmod(dir.File("r.ini").c_str(), 0644);
     EXPECT_TRUE(WritePrivateProfileString("A", "B", "new", dir.File("r.ini"), kWest));
+}
+
+TEST(PrivateProfile, CanWriteSaysWhatAWriteWouldDoAndLeavesNothingBehind)
+{
+    TempDir dir;
+    dir.Write("w.ini", "[A]\r\nB=old\r\n");
+    dir.Write("r.ini", "[A]\r\nB=old\r\n");
+    ASSERT_EQ(chmod(dir.File("r.ini").c_str(), 0444), 0);
+    const struct {
+        std::string path;
+        bool writable;
+    } rows[] = {
+        {dir.File("w.ini"), true},
+        {dir.File("new.ini"), true},
+        {dir.File("r.ini"), false},
+        {dir.File("no/such/file.ini"), false},
+        {dir.Path().string(), false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(CanWritePrivateProfile(row.path), row.writable) << row.path;
+        EXPECT_EQ(CanWritePrivateProfile(row.path), WritePrivateProfileString("A", "B", "x", row.path, kWest)) << row.path;
+    }
+    chmod(dir.File("r.ini").c_str(), 0644);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"new.ini", "r.ini", "w.ini"}));
 }
 
 }  // namespace

@@ -74,4 +74,25 @@ TEST_F(UserFolderTest, AFolderThatIsNotTheUsersOwnIsRefusedSayingWhy)
     }
 }
 
+TEST(UserConfigFolder, FromXdgConfigHomeElseHomeElseNone)
+{
+    const struct {
+        const char* config;
+        const char* home;
+        const char* folder;
+    } rows[] = {
+        {"/cfg", "/home/u", "/cfg/keldare"},
+        {nullptr, "/home/u", "/home/u/.config/keldare"},
+        {"relative/cfg", "/home/u", "/home/u/.config/keldare"},
+        {"", "/home/u", "/home/u/.config/keldare"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& row : rows) {
+        ScopedEnv env;
+        row.config ? env.Set("XDG_CONFIG_HOME", row.config) : env.Unset("XDG_CONFIG_HOME");
+        row.home ? env.Set("HOME", row.home) : env.Unset("HOME");
+        EXPECT_EQ(platform::UserConfigFolder("keldare"), row.folder) << (row.config ? row.config : "(unset)");
+    }
+}
+
 }  // namespace

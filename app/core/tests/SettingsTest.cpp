@@ -4,11 +4,15 @@
 #include "app/core/ProgramEnd.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/SettingsReader.h"
+#include "app/core/SettingsWrite.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/QtPrinters.h"
+#include "platform/testsupport/ScopedEnv.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -109,6 +113,80 @@ TEST_F(SettingsTest, BadDataDirShowsMessage201AndGoesOn)
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_TRUE(rec.boxes[0].message.startsWith(QStringLiteral("The data directory is illegal.")));
     EXPECT_EQ(Settings().DataDir, QStringLiteral("/no/such/folder"));
+}
+
+// An installed copy whose program folder the user cannot write: the folder without
+// write access and its settings file marked read-only (which holds for root too).
+class ReadOnlyProgramFolderTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        env.Set("XDG_CONFIG_HOME", (dir.Path() / "config").string());
+        WriteEnglish("[Setup]\r\n" + DataLine() + "[UserSet]\r\nInitialForm=0\r\n[UserInfomation]\r\nUserName=Ann\r\n");
+        programFile = dir.Read("files/us/keldarin_e.ini");
+        SetReadOnly(true);
+    }
+    void TearDown() override
+    {
+        SetReadOnly(false);
+        SettingsTest::TearDown();
+    }
+    void SetReadOnly(bool readOnly) const
+    {
+        chmod(dir.File("files/us/keldarin_e.ini").c_str(), readOnly ? 0444 : 0644);
+        chmod(dir.File("files/us").c_str(), readOnly ? 0555 : 0755);
+    }
+    // A new start of the program.
+    void Restart() const
+    {
+        Settings().SettingsFile.clear();
+        Settings().InitialForm.clear();
+        Settings().LanguageBase = kLanguageEnglish;
+        ReadSettings();
+    }
+    QString UserFile() const { return QString::fromStdString(dir.File("config/keldare/keldarin_e.ini")); }
+
+    ScopedEnv env;
+    std::string programFile;
+};
+
+TEST_F(ReadOnlyProgramFolderTest, TheUsersSettingsGoToAFileOfTheirOwnThatIsReadFirst)
+{
+    Restart();
+    EXPECT_EQ(Settings().SettingsFile, UserFile());
+    EXPECT_EQ(Settings().UserName, QStringLiteral("Ann"));  // the copy starts as the program folder's file
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("0"));
+
+    // "Next time no disp." on the first-start screen.
+    EXPECT_TRUE(WriteSetting(kSectionUserSet, "InitialForm", QStringLiteral("1")));
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_EQ(dir.Read("files/us/keldarin_e.ini"), programFile);
+
+    Restart();
+    EXPECT_EQ(Settings().SettingsFile, UserFile());
+    EXPECT_EQ(Settings().InitialForm, QStringLiteral("1"));
+    EXPECT_TRUE(rec.boxes.empty());
+}
+
+TEST_F(ReadOnlyProgramFolderTest, AWritableProgramFolderKeepsItsOwnFile)
+{
+    SetReadOnly(false);
+    Restart();
+    EXPECT_TRUE(Settings().SettingsFile.endsWith(QStringLiteral("files/us/keldarin_e.ini")));
+    EXPECT_TRUE(WriteSetting(kSectionUserSet, "InitialForm", QStringLiteral("1")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path() / "config"));
+    EXPECT_NE(dir.Read("files/us/keldarin_e.ini").find("InitialForm=1"), std::string::npos);
+}
+
+TEST_F(ReadOnlyProgramFolderTest, WithoutAConfigurationFolderTheFailedWriteIsReported)
+{
+    env.Unset("XDG_CONFIG_HOME");
+    env.Unset("HOME");
+    Restart();
+    EXPECT_TRUE(Settings().SettingsFile.endsWith(QStringLiteral("files/us/keldarin_e.ini")));
+    EXPECT_FALSE(WriteSetting(kSectionUserSet, "InitialForm", QStringLiteral("1")));
+    EXPECT_EQ(rec.boxes.size(), 1u);
 }
 
 TEST(JoinPath, SameWithAndWithoutTrailingSeparator)
