@@ -83,7 +83,7 @@ QStringList FurtherTitles(int languageBase)
     return titles;
 }
 
-ValueVectors ParamValueVectors(const StationData& data, int paramNo)
+ValueVectors GetParamValueVectors(const StationData& data, int paramNo)
 {
     ValueVectors v;
     const float mark = FurtherNoValue(paramNo);
@@ -137,7 +137,7 @@ std::vector<QStringList> ListFileRows(const GridModel& grid, const StationData* 
                 fields << FurtherTitles(languageBase);
             } else {
                 const int n = RowNumber(fields[0]);
-                const ValueVectors v = ParamValueVectors(data != nullptr ? *data : StationData{}, n);
+                const ValueVectors v = GetParamValueVectors(data != nullptr ? *data : StationData{}, n);
                 const float mark = FurtherNoValue(n);
                 fields[kFirstSettingField - 1] = FieldOf(v.Present[0], kNoValue);
                 fields[kFirstSettingField] = FieldOf(v.Updated[0], kNoValue);

@@ -44,7 +44,7 @@ struct ValueVectors {
 // Every value of parameter `paramNo` in the station's data: the first values of its
 // number, the programmed-operation step or the calibration pair's second value; the
 // marks of FurtherNoValue elsewhere. A number the station lacks gives -1 for setting 1.
-[[nodiscard]] ValueVectors ParamValueVectors(const StationData& data, int paramNo);
+[[nodiscard]] ValueVectors GetParamValueVectors(const StationData& data, int paramNo);
 
 // The current station's data; null when the station is not configured.
 [[nodiscard]] const StationData* ListStationData();

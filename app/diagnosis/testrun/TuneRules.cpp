@@ -82,7 +82,7 @@ bool IsTuningReady(const TuneValues& v, int series)
     return series != kSeriesP3 || ControlOk(v.Pr800);
 }
 
-QString MissingTuningParams(const TuneValues& v, int series)
+QString ReportMissingTuningParams(const TuneValues& v, int series)
 {
     const bool pr80Missing = !IsSet(v.Pr80);
     const struct {

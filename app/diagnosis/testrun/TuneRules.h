@@ -19,7 +19,7 @@ struct TuneValues {
 [[nodiscard]] std::vector<int> TuningParams(int series);
 [[nodiscard]] bool IsTuningReady(const TuneValues& v, int series);
 // "Pr." and each missing number with a space ("Pr.9 80 83 84 "); empty when nothing is missing.
-[[nodiscard]] QString MissingTuningParams(const TuneValues& v, int series);
+[[nodiscard]] QString ReportMissingTuningParams(const TuneValues& v, int series);
 
 // The three motor-data panels ("--" for no value) and whether Pr.96 asks for a rotating tuning.
 struct TuneDisplay {

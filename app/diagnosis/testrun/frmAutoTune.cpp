@@ -194,7 +194,7 @@ void frmAutoTune::TuneActivate()
         return;
     }
     if (link_->Online() && !IsTuningReady(StationTuneValues(Station()), series)) {
-        ShowSystemMessage(kSysMsgMissing, MissingTuningParams(StationTuneValues(Station()), series));
+        ShowSystemMessage(kSysMsgMissing, ReportMissingTuningParams(StationTuneValues(Station()), series));
     }
 }
 

@@ -1,5 +1,6 @@
 // The bytes of the parameter and comma-separated files in both layouts and languages,
 // and saves that fail.
+#include "app/paramfiles/ListFileFormat.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "ListFilesFixture.h"
 
@@ -101,6 +102,29 @@ TEST_F(ListFilesTest, NumberTextsIgnoreTheLocale)
     std::setlocale(LC_ALL, saved.c_str());
     QLocale::setDefault(before);
     EXPECT_EQ(prm, kPrmNew) << (german ? "de_DE.UTF-8" : "German QLocale only (de_DE.UTF-8 not installed)");
+}
+
+TEST_F(ListFilesTest, ValueVectorsOfEachKindOfParameter)
+{
+    const float none = -1.0f;
+    const float calNone = -32768.0f;
+    const struct {
+        int paramNo;
+        std::array<float, 8> present;
+        std::array<float, 8> updated;
+    } rows[] = {
+        {0, {6.0f, none, none, none, none, none, none, none}, {1.5f, none, none, none, none, none, none, none}},
+        {201, {none, 1, 30.5f, 1, 30, none, none, none}, {none, 2, 40, 2, 0, none, none, none}},
+        {902, {0, 0.5f, calNone, calNone, calNone, calNone, calNone, calNone},
+         {1.25f, 2.5f, calNone, calNone, calNone, calNone, calNone, calNone}},
+        {903, {none, calNone, calNone, calNone, calNone, calNone, calNone, calNone},
+         {none, calNone, calNone, calNone, calNone, calNone, calNone, calNone}},  // not in the station's values
+    };
+    for (const auto& row : rows) {
+        const ValueVectors v = GetParamValueVectors(model.Data(), row.paramNo);
+        EXPECT_EQ(v.Present, row.present) << row.paramNo;
+        EXPECT_EQ(v.Updated, row.updated) << row.paramNo;
+    }
 }
 
 TEST_F(ListFilesTest, EmptyListGivesTheHeaderRowAlone)

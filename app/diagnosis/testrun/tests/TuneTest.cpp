@@ -60,7 +60,7 @@ TEST(TuneRules, ReadinessAndReport)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsTuningReady(c.values, c.series), c.ready);
-        EXPECT_EQ(MissingTuningParams(c.values, c.series), QString::fromLatin1(c.report));
+        EXPECT_EQ(ReportMissingTuningParams(c.values, c.series), QString::fromLatin1(c.report));
     }
 }
 
