@@ -7,15 +7,13 @@ namespace {
 
 MachineInfo Record()
 {
-    MachineInfo info;
-    info.Name = "VXH-2";
-    info.TypeCode = "A";
-    info.VCapacity = "2";
-    info.Code = "1F";
-    info.Capacity = {"0.4", "0.75", "1.5"};
-    info.ICapacity = {"3", "5", "8"};
-    info.Option = {"OPT-RS"};
-    return info;
+    return MachineInfo{.Name = "VXH-2",
+                       .TypeCode = "A",
+                       .VCapacity = "2",
+                       .Code = "1F",
+                       .Capacity = {"0.4", "0.75", "1.5"},
+                       .ICapacity = {"3", "5", "8"},
+                       .Option = {"OPT-RS"}};
 }
 
 TEST(MachinePage, ExactLinesWithThreeCapacitiesAndOneOption)

@@ -36,6 +36,29 @@ protected:
     std::shared_ptr<FileDialogLog> log = std::make_shared<FileDialogLog>();
 };
 
+// Answers the analyzer's dialogs as each one shows: the safety sheet with OK, the run
+// dialog with Cancel before its first step.
+class DialogAnswers : public QObject {
+public:
+    std::vector<std::string> shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) {
+            return false;
+        }
+        if (auto* sheet = qobject_cast<frmAnalyzeStart*>(watched)) {
+            shown.emplace_back("sheet");
+            QTimer::singleShot(0, sheet, [sheet] { sheet->OkButton().click(); });
+        } else if (auto* run = qobject_cast<frmAnalyzeProgress*>(watched)) {
+            shown.emplace_back("run");
+            run->Cancel();
+        }
+        return false;
+    }
+};
+
 AnalyzerResultTable SmallResult()
 {
     AnalyzerResultTable result{{0.0, 35.5, 20.25}};
@@ -124,26 +147,12 @@ TEST_F(AnalyzerShellTest, StartGoesThroughTheSafetySheetToTheRunDialog)
     ASSERT_NE(analyzer, nullptr);
     LinkSession().OnlineFlag = -1;
 
-    // The sheet is answered with OK; the run dialog, once it shows, is cancelled.
-    std::vector<std::string> shown;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* sheet = qobject_cast<frmAnalyzeStart*>(modal)) {
-            shown.emplace_back("sheet");
-            sheet->OkButton().click();
-        } else if (auto* run = qobject_cast<frmAnalyzeProgress*>(modal)) {
-            if (shown.empty() || shown.back() != "run") {
-                shown.emplace_back("run");
-                run->Cancel();
-            }
-        }
-    });
-    answer.start(5);
+    DialogAnswers answers;
+    qApp->installEventFilter(&answers);
     QTest::mouseClick(analyzer->StartButton(), Qt::LeftButton);
-    answer.stop();
+    qApp->removeEventFilter(&answers);
 
-    EXPECT_EQ(shown, (std::vector<std::string>{"sheet", "run"}));
+    EXPECT_EQ(answers.shown, (std::vector<std::string>{"sheet", "run"}));
     ASSERT_GE(boxes.boxes.size(), 2u);
     EXPECT_EQ(boxes.boxes.front().helpContext, 8300);
     EXPECT_EQ(boxes.boxes.back().message, QStringLiteral("Operation being cancelled or abnormally aborted."));
