@@ -285,9 +285,7 @@ TEST_F(ListWindows, TheEditorOpensFromEditAndAltQAndRebuildsTheList)
     ListWindow& second = Open(*window, window->Menus().UserGroup2);
     QTest::keyClick(&ViewOf(second), Qt::Key_Q, Qt::AltModifier);
     // Alt+Q is the Edit button's mnemonic: the button is clicked once its press is shown.
-    for (int i = 0; i < 100 && asked.empty(); ++i) {
-        QTest::qWait(10);
-    }
+    EXPECT_TRUE(QTest::qWaitFor([&asked] { return !asked.empty(); }, 10000));
     EXPECT_EQ(asked, (std::vector<int>{2}));
     ListWindow& first = Open(*window, window->Menus().UserGroup1);
     QTest::mouseClick(window->Strips().Edit, Qt::LeftButton);

@@ -224,9 +224,8 @@ TEST_F(MainWindow, TheTraceSheetIsKind18ItsNgReopensTheSettingsWhoseViewParamete
         });
     });
     sheet->NgButton().click();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewed && window->Children().ActiveKind() == 18; }, 10000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(viewed);
     EXPECT_NE(qobject_cast<frmTraceSet2*>(window->Children().WindowOf(18)), nullptr);
     EXPECT_EQ(window->Children().ActiveKind(), 18);
     EXPECT_EQ(TraceState().TraceSettingsOpen, -1);

@@ -138,8 +138,7 @@ TEST_F(TraceSheetTest, NgGoesBackToTheSettingsDialog)
     });
     sheet->NgButton().click();
     EXPECT_FALSE(sheet->isVisible());
-    QTest::qWait(50);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&dialogs] { return dialogs == 1; }, 10000));
     EXPECT_EQ(TraceState().TraceSettingsOpen, 0);
     EXPECT_EQ(spins, std::vector<bool>{false});  // one station: nothing to change to
 }

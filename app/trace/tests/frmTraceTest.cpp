@@ -203,8 +203,7 @@ TEST_F(frmTraceTest, StartWaitsThenShowsStopUntilTheStatusIsIdleAgain)
     window->ClickTrace();
     ASSERT_EQ(drive->writes, std::vector<float>{1.0f});
     EXPECT_FALSE(window->Running()) << "not before the wait";
-    QTest::qWait(650);
-    EXPECT_TRUE(window->Running());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Running(); }, 10000)) << "after the start's wait";
     EXPECT_EQ(window->TraceButton().text(), QStringLiteral("Stop Tra&ce"));
     EXPECT_TRUE(Buttons(true, false, false, false));
     Poll(2);
@@ -215,7 +214,7 @@ TEST_F(frmTraceTest, StartWaitsThenShowsStopUntilTheStatusIsIdleAgain)
     EXPECT_TRUE(Buttons(true, true, true, false));
     // STOP while running, and a failed write that changes nothing.
     window->ClickTrace();
-    QTest::qWait(650);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Running(); }, 10000)) << "after the start's wait";
     drive->writeResult = 0x80010003;
     window->ClickTrace();
     EXPECT_TRUE(window->Running());
