@@ -31,27 +31,16 @@ void SetTraceReadingQuery(std::function<bool()> query)
     MessageBoxes().TraceReading = std::move(query);
 }
 
-int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::optional<QString> varButtonStr,
-                  std::optional<QString> varTitle, std::optional<long> varHelpID, std::optional<int>)
+namespace {
+
+// Shows `request` when no box is open; -1 otherwise.
+int Present(const MessageBoxRequest& request)
 {
     MessageBoxRecord& boxes = MessageBoxes();
     if (boxes.blnMsgBox == -1) {
         return -1;
     }
     boxes.blnMsgBox = -1;
-    MessageBoxRequest request;
-    request.message = strErrMsg;
-    if (varButtonStr) {
-        request.customCaption = *varButtonStr;
-    }
-    if (varButton) {
-        request.style = *varButton;
-    } else if (varButtonStr) {
-        request.style = 6;
-    }
-    request.title = varTitle ? *varTitle : (boxes.ActiveCaption ? boxes.ActiveCaption() : QString());
-    request.helpContext = varHelpID ? *varHelpID : 1;
-
     int answer = -1;
     struct Release {
         ~Release() { MessageBoxes().blnMsgBox = 0; }
@@ -63,6 +52,39 @@ int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::o
         boxes.EventPump();
     }
     return answer;
+}
+
+}  // namespace
+
+int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton, std::optional<QString> varButtonStr,
+                  std::optional<QString> varTitle, std::optional<long> varHelpID, std::optional<int>)
+{
+    MessageBoxRequest request;
+    request.message = strErrMsg;
+    if (varButtonStr) {
+        request.customCaption = *varButtonStr;
+    }
+    if (varButton) {
+        request.style = *varButton;
+    } else if (varButtonStr) {
+        request.style = 6;
+    }
+    const MessageBoxRecord& boxes = MessageBoxes();
+    request.title = varTitle ? *varTitle : (boxes.ActiveCaption ? boxes.ActiveCaption() : QString());
+    request.helpContext = varHelpID ? *varHelpID : 1;
+    return Present(request);
+}
+
+int DisplayFollowedMsgbox(const QString& message, int style, const QString& title, long helpContext,
+                          std::function<QString()> follow)
+{
+    MessageBoxRequest request;
+    request.message = message;
+    request.style = style;
+    request.title = title;
+    request.helpContext = helpContext;
+    request.Follow = std::move(follow);
+    return Present(request);
 }
 
 void SetStandardBoxPresenter(MessageBoxPresenter p)

@@ -8,13 +8,17 @@
 #include <functional>
 #include <optional>
 
-// What a box shows. `style`'s low four bits choose the buttons, mask 0x70 the icon.
+// What a box shows. `style`'s low four bits choose the buttons, mask 0x70 the icon;
+// 256 makes the second button (No) the default.
 struct MessageBoxRequest {
     QString message;
     int style = 0;
     QString customCaption;
     QString title;
     long helpContext = 1;
+    // A report whose subject can change while the box is up (a stop taken after all):
+    // the box shows what this returns as its message from then on. Empty: it stays.
+    std::function<QString()> Follow{};
 };
 
 // Answers: 1 OK (or the custom button), 2 Cancel, 6 Yes, 7 No.
@@ -47,6 +51,10 @@ void ResetMessageBoxes();
 int DisplayMsgbox(const QString& strErrMsg, std::optional<int> varButton = std::nullopt,
                   std::optional<QString> varButtonStr = std::nullopt, std::optional<QString> varTitle = std::nullopt,
                   std::optional<long> varHelpID = std::nullopt, std::optional<int> varTimerFlag = std::nullopt);
+
+// The same for a box whose message follows `follow` while it is up (see Follow).
+int DisplayFollowedMsgbox(const QString& message, int style, const QString& title, long helpContext,
+                          std::function<QString()> follow);
 
 // Installs the window (or a test's stand-in) that shows a box and returns the answer.
 void SetMessageBoxPresenter(MessageBoxPresenter presenter);

@@ -6,6 +6,8 @@
 
 enum class MsgButton { OK = 0, Cancel, Yes, No, Help };
 inline constexpr int kMsgButtonCount = 5;
+// The style bit that makes the second button (No) the default.
+inline constexpr int kMsgSecondDefault = 256;
 
 struct MessageBoxLayout {
     int formWidth = 0;

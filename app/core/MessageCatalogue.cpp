@@ -219,19 +219,44 @@ int ShowSystemMessage(int code, const QString& text)
     return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title), it->helpContext);
 }
 
-int ShowCommError(int station, std::uint32_t result)
+namespace {
+
+struct CommErrorText {
+    QString Text;
+    long Help = 0;
+};
+
+CommErrorText CommErrorFor(int station, std::uint32_t result)
 {
     const int c = CommErrToMsgNoHook(result);
     const QString stationLine = LoadText(8) + QStringLiteral(" : ") + QString::number(station) + kCrLf;
-    QString errorPart;
-    long help = 0;
     auto entry = std::find_if(References().NakErrTable.begin(), References().NakErrTable.end(),
                               [c](const NakErrInfo& e) { return e.Code == c; });
     if (entry != References().NakErrTable.end()) {
-        errorPart = entry->Name + QLatin1Char('(') + QString::number(c) + QLatin1Char(')') + kCrLf + entry->Text;
-        help = entry->HelpId;
-    } else {
-        errorPart = QStringLiteral("Unknown Error.(") + QString::number(c) + QLatin1Char(')');
+        return {stationLine + entry->Name + QLatin1Char('(') + QString::number(c) + QLatin1Char(')') + kCrLf +
+                    entry->Text,
+                entry->HelpId};
     }
-    return DisplayMsgbox(stationLine + errorPart, 54, std::nullopt, LoadText(1201), help);
+    return {stationLine + QStringLiteral("Unknown Error.(") + QString::number(c) + QLatin1Char(')'), 0};
+}
+
+constexpr int kCommErrorStyle = 54;
+
+}  // namespace
+
+int ShowCommError(int station, std::uint32_t result)
+{
+    const CommErrorText error = CommErrorFor(station, result);
+    return DisplayMsgbox(error.Text, kCommErrorStyle, std::nullopt, LoadText(1201), error.Help);
+}
+
+int ShowCommErrorReport(int station, std::uint32_t result, const QString& lead, std::function<QString()> follow)
+{
+    const CommErrorText error = CommErrorFor(station, result);
+    const QString message = lead + kCrLf + kCrLf + error.Text;
+    return DisplayFollowedMsgbox(message, kCommErrorStyle, LoadText(1201), error.Help,
+                                 [message, follow = std::move(follow)] {
+                                     const QString now = follow ? follow() : QString();
+                                     return now.isEmpty() ? message : now;
+                                 });
 }

@@ -7,13 +7,16 @@
 int DriveRunRegistry::Register(int station, StopCall stop)
 {
     const int id = nextId_++;
-    runs_.push_back({id, station, std::move(stop)});
+    runs_.push_back({id, station, std::move(stop), kResultOk});
+    Changed();
     return id;
 }
 
 void DriveRunRegistry::Clear(int id)
 {
-    std::erase_if(runs_, [id](const Run& run) { return run.Id == id; });
+    if (std::erase_if(runs_, [id](const Run& run) { return run.Id == id; }) > 0) {
+        Changed();
+    }
 }
 
 std::vector<int> DriveRunRegistry::Stations() const
@@ -23,6 +26,34 @@ std::vector<int> DriveRunRegistry::Stations() const
         stations.push_back(run.Station);
     }
     return stations;
+}
+
+void DriveRunRegistry::SetRefused(int id, std::uint32_t result)
+{
+    const auto run = std::find_if(runs_.begin(), runs_.end(), [id](const Run& r) { return r.Id == id; });
+    if (run == runs_.end() || result == kResultOk || run->Refusal == result) {
+        return;
+    }
+    run->Refusal = result;
+    Changed();
+}
+
+std::vector<DriveRunRegistry::Failure> DriveRunRegistry::Refused() const
+{
+    std::vector<Failure> refused;
+    for (const Run& run : runs_) {
+        if (run.Refusal != kResultOk) {
+            refused.push_back({run.Station, run.Refusal});
+        }
+    }
+    return refused;
+}
+
+void DriveRunRegistry::Changed() const
+{
+    if (changed_) {
+        changed_();
+    }
 }
 
 std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
@@ -40,6 +71,7 @@ std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
         if (result == kResultOk) {
             Clear(run.Id);
         } else {
+            SetRefused(run.Id, result);
             failures.push_back({run.Station, result});
         }
     }

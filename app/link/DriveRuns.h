@@ -2,6 +2,8 @@
 // call of each run, recorded by the window that started it and cleared when it
 // stopped. Going OFFLINE and ending the program send every recorded stop first, so
 // no drive the program started is left running without a stop having been sent.
+// A stop the drive refused stays on record as refused until one is taken, so the
+// main window can show it for as long as the motor may still run.
 #pragma once
 
 #include <cstdint>
@@ -24,9 +26,16 @@ public:
     [[nodiscard]] bool Empty() const { return runs_.empty(); }
     [[nodiscard]] std::vector<int> Stations() const;
 
+    // The run's last stop was refused with `result` (not 0); cleared with the run.
+    void SetRefused(int id, std::uint32_t result);
+    // The runs whose last stop was refused, in the order they were recorded.
+    [[nodiscard]] std::vector<Failure> Refused() const;
+    // Told after every change of the record (a run recorded, cleared or refused).
+    void SetChangeHook(std::function<void()> hook) { changed_ = std::move(hook); }
+
     // Sends the stop of every recorded run in the order they were recorded. A run
-    // whose stop was taken is cleared; a failed one stays recorded so the stop can be
-    // sent again. Returns the failures.
+    // whose stop was taken is cleared; a failed one stays recorded, as refused, so the
+    // stop can be sent again. Returns the failures.
     [[nodiscard]] std::vector<Failure> StopAll();
 
 private:
@@ -34,9 +43,13 @@ private:
         int Id = 0;
         int Station = -1;
         StopCall Stop;
+        std::uint32_t Refusal = 0;
     };
+    void Changed() const;
+
     std::vector<Run> runs_;
     int nextId_ = 1;
+    std::function<void()> changed_;
 };
 
 // The program's registry.

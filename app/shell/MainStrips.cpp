@@ -112,6 +112,11 @@ void BuildTitleStrip(QWidget& parent, MainStrips& s)
     s.ModeLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     s.ModeLabel->setAlignment(Qt::AlignCenter);
     s.LineButton = Make<QPushButton>(s.TitleControls, "sscmdLineControl", {4410, 45, 1455, 435});
+    s.StopNote = Make<QLabel>(s.TitleBar, "lblStopNotTaken", {10140, 45, 4800, 435});
+    s.StopNote->setFrameStyle(QFrame::Box | QFrame::Plain);
+    s.StopNote->setAlignment(Qt::AlignCenter);
+    s.StopNote->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    s.StopNote->hide();
 }
 
 void BuildSettingArea(QWidget& parent, MainStrips& s)

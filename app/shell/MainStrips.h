@@ -1,5 +1,5 @@
 // The main window's strips: the title strip (title, station box and spin, mode
-// buttons, mode label, ONLINE/OFFLINE button), the setting area and the command bar,
+// buttons, mode label, ONLINE/OFFLINE button, the note of a stop not taken), the setting area and the command bar,
 // built at their designed places in twips and laid out again for the window's width.
 #pragma once
 
@@ -38,6 +38,8 @@ struct MainStrips {
     std::array<QPushButton*, 3> ModeButtons{};
     QLabel* ModeLabel = nullptr;
     QPushButton* LineButton = nullptr;
+    // Beside the title controls, shown while a drive has not taken a stop the PC sent.
+    QLabel* StopNote = nullptr;
     // Setting area.
     QWidget* SettingArea = nullptr;  // PicSettei
     QFrame* SettingPanel = nullptr;  // sspnlSettei

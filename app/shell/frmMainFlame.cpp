@@ -2,6 +2,8 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/IgnoringErrors.h"
+#include "app/core/MessageBox.h"
+#include "app/core/MessageBoxLayout.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
@@ -38,6 +40,7 @@
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/MainPollingHost.h"
 #include "app/shell/OnlineProgress.h"
+#include "app/shell/RefusedStops.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/StationSelection.h"
 #include "app/shell/UiFont.h"
@@ -77,6 +80,11 @@ constexpr std::uint32_t kOnlineColour = 0x0000FF;   // red
 constexpr double kDesignWidth = 9480.0;
 constexpr double kDesignHeight = 6510.0;
 constexpr int kEnterKey = 13;
+constexpr int kSysMsgText = 1000;
+constexpr int kTextTitle = 100;
+// Yes and No, the exclamation icon, No the default.
+constexpr int kAskExitStyle = 4 + 48 + kMsgSecondDefault;
+constexpr int kAnswerYes = 6;
 
 void SetTextColour(QWidget& control, std::uint32_t bgr)
 {
@@ -100,6 +108,7 @@ frmMainFlame::frmMainFlame(QWidget* parent, MainWindowHooks hooks) : QMainWindow
 
 frmMainFlame::~frmMainFlame()
 {
+    DriveRuns().SetChangeHook({});
     host_->Detach();
     LinkSession().OnlineFlag = 0;
     InstallPolling(nullptr);
@@ -139,6 +148,8 @@ void frmMainFlame::Load()
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
     SetHelpOpener([this](const QString& helpFile, long context) { ShowHelp(this, helpFile, context); });
+    DriveRuns().SetChangeHook([this] { ShowRefusedStops(); });
+    ShowRefusedStops();
     SystemConfig().Reader = std::make_unique<TransferSystemReader>();
 
     resize(Px(*this, kDesignWidth), Px(*this, kDesignHeight));
@@ -370,10 +381,26 @@ void frmMainFlame::ApplyLineState(bool online)
 bool frmMainFlame::StopDriveRuns()
 {
     const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
-    for (const DriveRunRegistry::Failure& failure : failures) {
-        ShowCommError(failure.Station, failure.Result);
+    if (!failures.empty()) {
+        ShowSystemMessage(kSysMsgText, StaysOnlineText(failures));
     }
     return failures.empty();
+}
+
+bool frmMainFlame::MayEndWithRunsStopped()
+{
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    if (failures.empty()) {
+        return true;
+    }
+    return DisplayMsgbox(ExitAnywayQuestion(failures), kAskExitStyle, std::nullopt, LoadText(kTextTitle)) == kAnswerYes;
+}
+
+void frmMainFlame::ShowRefusedStops()
+{
+    const QString note = StopNotTakenNote(DriveRuns().Refused());
+    strips_.StopNote->setText(note);
+    strips_.StopNote->setVisible(!note.isEmpty());
 }
 
 void frmMainFlame::ChangeDrvMode(int mode)
@@ -803,8 +830,12 @@ void frmMainFlame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // No drive started from the PC is left running: its stop goes out while the line is open.
-    (void)StopDriveRuns();
+    // No drive started from the PC is left running unasked: its stop goes out while the
+    // line is open, and a stop still refused keeps the program unless the user ends it.
+    if (!MayEndWithRunsStopped()) {
+        event->ignore();
+        return;
+    }
     mdiArea_->closeAllSubWindows();
     const QList<QMdiSubWindow*> left = mdiArea_->subWindowList();
     if (std::any_of(left.begin(), left.end(), [](const QMdiSubWindow* w) { return w->isVisible(); })) {

@@ -63,7 +63,7 @@ public:
     void ShowMaximized();
     // Toggles OFFLINE and ONLINE (going ONLINE shows its progress and can be cancelled).
     // Going OFFLINE first stops every drive run started from the PC; when a stop fails
-    // the program stays ONLINE.
+    // the program says so and stays ONLINE.
     void LineControl() override;
     // Sets the current station's operation mode: 0 EXT, 1 PU, 2 LNK.
     void ChangeDrvMode(int mode) override;
@@ -133,6 +133,11 @@ private:
     void EnableLineMenus(bool enabled);
     // Sends the stop of every drive run started from the PC; false when one failed (it was reported).
     bool StopDriveRuns();
+    // Before the end: sends every recorded stop once more; when one is still refused,
+    // asks whether to end anyway (No the default). True when the program may end.
+    bool MayEndWithRunsStopped();
+    // The title strip's note of the stops not taken, from the registry.
+    void ShowRefusedStops();
     void FocusActiveChild();
     void ParamNoLeft();
     void SetValueKeyReleased(int keyCode);

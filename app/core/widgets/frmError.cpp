@@ -13,12 +13,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
 // Captions by button: text numbers 1 OK, 2 Cancel, 3 Yes, 4 No, 7 Help.
 constexpr int kCaptionText[kMsgButtonCount] = {1, 2, 3, 4, 7};
 constexpr int kAnswer[kMsgButtonCount] = {1, 2, 6, 7, 0};
+// How often a box that follows its report looks at it again, in milliseconds.
+constexpr int kFollowInterval = 200;
 
 QString DisplayText(QString message)
 {
@@ -75,7 +78,9 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
     if (layout_.customOk) {
         Button(MsgButton::OK)->setText(request.customCaption);
     }
-    Button(MsgButton::Yes)->setDefault(!Button(MsgButton::Yes)->isHidden());
+    const bool secondDefault = (request.style & kMsgSecondDefault) != 0;
+    Button(MsgButton::Yes)->setDefault(!Button(MsgButton::Yes)->isHidden() && !secondDefault);
+    Button(MsgButton::No)->setDefault(!Button(MsgButton::No)->isHidden() && secondDefault);
     setWindowTitle(request.title);
 
     if (layout_.icon >= 0) {
@@ -87,6 +92,16 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
         icon->setPixmap(style()->standardIcon(kIcons[layout_.icon]).pixmap(size, size));
         icon->setGeometry(TwipsToPixels(kMsgIconLeft), TwipsToPixels(kMsgIconTop), size, size);
     }
+    if (request.Follow) {
+        auto* follow = new QTimer(this);
+        connect(follow, &QTimer::timeout, this, [this] { label_->setText(DisplayText(request_.Follow())); });
+        follow->start(kFollowInterval);
+    }
+}
+
+QString frmError::Message() const
+{
+    return label_->text();
 }
 
 void frmError::reject()

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] QPushButton* Button(MsgButton b) const { return buttons_[static_cast<int>(b)]; }
     [[nodiscard]] const MessageBoxLayout& Layout() const { return layout_; }
     [[nodiscard]] int VisibleIcon() const { return layout_.icon; }
+    // The message shown now (a followed report shows its latest state).
+    [[nodiscard]] QString Message() const;
 
     // Esc presses Cancel when it is shown; the box cannot be closed any other way.
     void reject() override;

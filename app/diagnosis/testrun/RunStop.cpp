@@ -10,15 +10,24 @@
 
 namespace {
 
-constexpr int kSysMsgText = 1000;
 constexpr int kTextMotorMayRun = 4040;
+constexpr int kTextStopTaken = 4913;
+
+QString TwoDigits(int station)
+{
+    return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
-void ReportFailedStop(int station, std::uint32_t result)
+QString StopRefusedText(int station)
 {
-    ShowCommError(station, result);
-    ShowSystemMessage(kSysMsgText, LoadText(kTextMotorMayRun).arg(station, 2, 10, QLatin1Char('0')));
+    return LoadText(kTextMotorMayRun).arg(TwoDigits(station));
+}
+
+QString StopTakenText(int station)
+{
+    return LoadText(kTextStopTaken).arg(TwoDigits(station));
 }
 
 std::shared_ptr<RunStop> RunStop::Start(std::shared_ptr<TestRunLink> link, int station)
@@ -38,9 +47,10 @@ RunStop::RunStop(std::shared_ptr<TestRunLink> link, int station) : link_(std::mo
 {
     retry_ = new QTimer(QCoreApplication::instance());
     retry_->setInterval(kRetryInterval);
+    // A retry reports a refusal that no box could show yet (another box was open).
     QObject::connect(retry_, &QTimer::timeout, retry_, [this] {
         const std::shared_ptr<RunStop> keep = shared_from_this();
-        (void)SendStop(false);
+        (void)SendStop(true);
     });
 }
 
@@ -75,6 +85,8 @@ std::uint32_t RunStop::SendStop(bool report)
         DriveRuns().Clear(id);  // may release the registry's hold on this run: last
         return result;
     }
+    refused_ = true;
+    DriveRuns().SetRefused(id_, result);
     if (!retry_->isActive()) {
         retry_->start();
     }
@@ -82,8 +94,22 @@ std::uint32_t RunStop::SendStop(bool report)
         failureHook_(true);
     }
     if (report && !reported_) {
-        reported_ = true;
-        ReportFailedStop(station_, result);
+        Report(result);
     }
     return result;
+}
+
+void RunStop::Report(std::uint32_t result)
+{
+    reported_ = true;
+    // While the box is up a retry may be taken: the box then says so.
+    const std::weak_ptr<RunStop> run = weak_from_this();
+    const int station = station_;
+    const int answer = ShowCommErrorReport(station, result, StopRefusedText(station), [run, station] {
+        const std::shared_ptr<RunStop> alive = run.lock();
+        return alive && alive->Outstanding() ? QString() : StopTakenText(station);
+    });
+    if (answer == -1) {
+        reported_ = false;  // another box was open: the next retry reports it
+    }
 }

@@ -155,7 +155,9 @@ void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers mod
         StopJog();
         return;
     }
-    if (jogKey && !Running()) {
+    // Only a fresh press starts: a held key's auto-repeat never restarts a jog that was
+    // stopped meanwhile (focus lost, station changed).
+    if (jogKey && !Running() && !autoRepeat) {
         StartJog(key == Qt::Key_F5 ? 0 : 1);
     }
 }

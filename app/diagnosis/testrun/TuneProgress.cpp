@@ -29,6 +29,11 @@ void TuneProgress::Tick()
     if (closing_) {
         return;
     }
+    if (stopping_) {
+        // After the Stop only the stop counts: the box closes once a retry was taken.
+        closing_ = !stop_->Outstanding();
+        return;
+    }
     std::int16_t status = 0;
     const std::uint32_t result = link_->ReadAutoTuneStatus(station_, status);
     if (result != kResultOk) {
@@ -74,12 +79,15 @@ void TuneProgress::Tick()
 
 void TuneProgress::Button()
 {
-    (void)stop_->Send();
+    stopping_ = true;
+    animating_ = false;
+    if (stop_->Send() != kResultOk) {
+        return;
+    }
     std::int16_t status = 0;
     if (link_->ReadAutoTuneStatus(station_, status) == kResultOk) {
         Store(status);
     }
-    animating_ = false;
     closing_ = true;
 }
 

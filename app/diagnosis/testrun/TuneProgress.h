@@ -18,7 +18,8 @@ public:
 
     // One status tick (every 500 ms while the box is open).
     void Tick();
-    // The box's button: Stop, or Fin. once the tuning finished.
+    // The box's button: Stop, or Fin. once the tuning finished. A stop the drive refused
+    // keeps the box open, saying so, until a retry of the stop is taken.
     void Button();
     // The box closes (every way): the stop once more.
     void Close();
@@ -28,6 +29,9 @@ public:
     // 0 none, 4111 the motor may rotate, 4112 finished.
     [[nodiscard]] int LabelText() const { return label_; }
     [[nodiscard]] bool Finished() const { return finished_; }
+    // The Stop was refused and no retry has been taken yet: the motor may still run.
+    [[nodiscard]] bool StopRefused() const { return stopping_ && stop_->Outstanding(); }
+    [[nodiscard]] int Station() const { return station_; }
     [[nodiscard]] bool Animating() const { return animating_; }
     // The box is to close (an ending status, or the button).
     [[nodiscard]] bool Closing() const { return closing_; }
@@ -49,5 +53,6 @@ private:
     bool finished_ = false;
     bool animating_ = true;
     bool closing_ = false;
+    bool stopping_ = false;
     int endStatus_ = 0;
 };

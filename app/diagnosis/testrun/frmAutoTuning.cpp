@@ -29,7 +29,9 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
     connect(cmdStop_, &QPushButton::clicked, this, [this] {
         progress_.Button();
         Refresh();
-        accept();
+        if (progress_.Closing()) {
+            accept();
+        }
     });
     timer_ = new QTimer(this);
     timer_->setInterval(kStatusInterval);
@@ -48,8 +50,13 @@ void frmAutoTuning::OnTick()
 
 void frmAutoTuning::Refresh()
 {
-    cmdStop_->setText(LoadText(progress_.Finished() ? 4105 : 4104));
-    label1_->setText(progress_.LabelText() != 0 ? LoadText(progress_.LabelText()) : QString());
+    const bool refused = progress_.StopRefused();
+    cmdStop_->setText(LoadText(progress_.Finished() && !refused ? 4105 : 4104));
+    if (refused) {
+        label1_->setText(StopRefusedText(progress_.Station()));
+    } else {
+        label1_->setText(progress_.LabelText() != 0 ? LoadText(progress_.LabelText()) : QString());
+    }
     if (shown_) {
         shown_();
     }

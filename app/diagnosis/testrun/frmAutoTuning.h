@@ -1,7 +1,8 @@
 // The progress box of a running offline auto-tuning: reads the tuning status every
 // 500 ms through TuneProgress, shows it through its owner, and closes at the end of
 // the tuning or by its button (Stop, later Fin.), Esc or the close box, each of which
-// stops the drive.
+// stops the drive. A Stop the drive refused keeps the box open, saying that the motor
+// may still run, until a retry of the stop is taken.
 #pragma once
 
 #include "app/diagnosis/testrun/TuneProgress.h"

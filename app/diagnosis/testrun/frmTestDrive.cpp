@@ -5,6 +5,7 @@
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
+#include "app/core/SystemDataChanges.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/diagnosis/testrun/DrivePictures.h"
@@ -75,6 +76,11 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
     tmr_TstDrv_Moter_->setInterval(kAnimationInterval);
     connect(tmr_TstDrv_Moter_, &QTimer::timeout, this, &frmTestDrive::OnAnimationTick);
     connect(qApp, &QApplication::focusChanged, this, &frmTestDrive::FocusChanged);
+    // Another station chosen while a jog runs: the jog stops first, on its own station.
+    connect(SystemData().Changes.get(), &SystemDataChanges::CurrentStationChanged, this, [this] {
+        jog_->StopJog();
+        StopAnimation();
+    });
     SetupTestDrive();
     ShowFrame(1);
     ReadSetFrequency(QStringLiteral("0"));

@@ -1,4 +1,5 @@
-// The record of drives started from the PC and sending their stops.
+// The record of drives started from the PC, sending their stops, and the stops the
+// drives refused, announced as they change.
 #include "app/link/DriveRuns.h"
 
 #include "app/link/ResultCodes.h"
@@ -66,6 +67,43 @@ TEST(DriveRuns, AStopThatClearsItsOwnRunIsSentOnce)
     EXPECT_TRUE(runs.StopAll().empty());
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(runs.Empty());
+}
+
+TEST(DriveRuns, ARefusedStopStaysOnRecordUntilTakenAndEveryChangeIsAnnounced)
+{
+    DriveRunRegistry runs;
+    int changes = 0;
+    runs.SetChangeHook([&] { ++changes; });
+    std::uint32_t answer = kResultTimeout;
+    const int first = runs.Register(4, [&] { return answer; });
+    const int second = runs.Register(6, [] { return kResultOk; });
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(runs.Refused().empty());
+
+    // StopAll marks what failed: station 6 is cleared, station 4 stays refused.
+    EXPECT_EQ(runs.StopAll().size(), 1u);
+    ASSERT_EQ(runs.Refused().size(), 1u);
+    EXPECT_EQ(runs.Refused()[0].Station, 4);
+    EXPECT_EQ(runs.Refused()[0].Result, kResultTimeout);
+    EXPECT_EQ(changes, 4);
+
+    // The same refusal again changes nothing; another one is announced.
+    runs.SetRefused(first, kResultTimeout);
+    EXPECT_EQ(changes, 4);
+    runs.SetRefused(first, kResultLinkFailure);
+    EXPECT_EQ(changes, 5);
+    EXPECT_EQ(runs.Refused()[0].Result, kResultLinkFailure);
+    runs.SetRefused(second, kResultTimeout);  // no longer recorded
+    runs.SetRefused(first, kResultOk);        // not a refusal
+    EXPECT_EQ(changes, 5);
+
+    answer = kResultOk;
+    EXPECT_TRUE(runs.StopAll().empty());
+    EXPECT_TRUE(runs.Refused().empty());
+    EXPECT_TRUE(runs.Empty());
+    EXPECT_EQ(changes, 6);
+    runs.Clear(first);  // already gone: nothing to announce
+    EXPECT_EQ(changes, 6);
 }
 
 }  // namespace

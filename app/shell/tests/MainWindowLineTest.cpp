@@ -266,14 +266,20 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, -1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 01 may still run")))
+        << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("stays ONLINE")));
     EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
     EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{1});
+    EXPECT_FALSE(window.Strips().StopNote->isHidden());
+    EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop not taken"));
 
     // The station answers again: the next OFFLINE sends the stop and goes through.
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(1), "stop");
+    EXPECT_TRUE(window.Strips().StopNote->isHidden());
 }
 
 TEST_F(MainWindowLine, ClosingStopsTheRunsBeforeTheLineCloses)

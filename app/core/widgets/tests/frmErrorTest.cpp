@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,31 @@ TEST_F(WidgetTest, EscPressesCancelOnlyWhenShown)
     EXPECT_EQ(yesNoCancel.Answer(), 2);
     yesNoCancel.Button(MsgButton::No)->click();
     EXPECT_EQ(yesNoCancel.Answer(), 7);
+}
+
+TEST_F(WidgetTest, Style256MakesNoTheDefaultButton)
+{
+    frmError yesFirst(MessageBoxRequest{QStringLiteral("q"), 4 + 48, {}, QStringLiteral("t"), 1});
+    EXPECT_TRUE(yesFirst.Button(MsgButton::Yes)->isDefault());
+    EXPECT_FALSE(yesFirst.Button(MsgButton::No)->isDefault());
+    frmError noFirst(MessageBoxRequest{QStringLiteral("q"), 4 + 48 + 256, {}, QStringLiteral("t"), 1});
+    EXPECT_FALSE(noFirst.Button(MsgButton::Yes)->isDefault());
+    EXPECT_TRUE(noFirst.Button(MsgButton::No)->isDefault());
+    EXPECT_EQ(noFirst.VisibleIcon(), 2);
+}
+
+TEST_F(WidgetTest, AFollowedReportChangesItsMessageWhileUp)
+{
+    QString state = QStringLiteral("The motor may still run.");
+    MessageBoxRequest r{state, 54, {}, QStringLiteral("t"), 1};
+    r.Follow = [&state] { return state; };
+    frmError box(r);
+    box.show();
+    EXPECT_EQ(box.Message(), QStringLiteral("The motor may still run."));
+    state = QStringLiteral("Stopped.");
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box.Message() == QStringLiteral("Stopped."); }, 3000));
+    box.Button(MsgButton::OK)->click();
+    EXPECT_EQ(box.Answer(), 1);
 }
 
 TEST_F(WidgetTest, OneWordMessageGivesTheMinimumBox)

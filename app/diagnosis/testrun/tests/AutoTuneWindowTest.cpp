@@ -1,6 +1,7 @@
 // The auto-tuning window's Stop action: the stop goes to the drive first and the
 // interruption is told only when the drive took it; a stop it refused is reported.
-// The progress box's Esc and close box act as its button.
+// The progress box's Esc and close box act as its button; a Stop the drive refused
+// keeps the box open saying so, never that the tuning finished.
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
@@ -11,6 +12,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -53,9 +55,9 @@ TEST_F(AutoTuneWindow, ARefusedStopIsReportedAndNotToldAsAnInterruption)
     window.SetDriveButton(false, false, false);
     link->stopResult = kResultTimeout;
     window.StopAction();
-    ASSERT_EQ(boxes.boxes.size(), 2u);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
-    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
     EXPECT_FALSE(window.CheckButton()->isEnabled());
     EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
 }
@@ -96,6 +98,34 @@ TEST_F(AutoTuneWindow, EscAndTheCloseBoxOfTheProgressBoxActAsItsButton)
         EXPECT_TRUE(DriveRuns().Empty());
     }
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(AutoTuneWindow, ARefusedStopInTheProgressBoxKeepsItOpenSayingTheMotorMayStillRun)
+{
+    link->tuneStatuses = {{0u, 2}};
+    TuneProgress progress(link, 0, RunStop::Start(link, 0));
+    frmAutoTuning box(progress, {});
+    box.show();
+    box.TickNow();
+    link->stopResult = kResultTimeout;
+    link->tuneStatuses = {{0u, 3}};  // the drive ends its tuning meanwhile
+    box.StopButton()->click();
+    EXPECT_TRUE(box.isVisible());
+    box.TickNow();
+    EXPECT_FALSE(progress.Finished());
+    const auto* label = box.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->text().contains(QStringLiteral("station 00 may still run"))) << label->text().toStdString();
+    EXPECT_EQ(box.StopButton()->text(), QStringLiteral("Stop"));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+
+    // A retry is taken: the box closes as after a Stop that was taken at once.
+    link->stopResult = 0;
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
+    box.TickNow();
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_FALSE(label->text().contains(QStringLiteral("finished")));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 }  // namespace

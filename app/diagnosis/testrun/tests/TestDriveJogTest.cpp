@@ -121,6 +121,10 @@ TEST_F(Jog, KeySequences)
         {"Ctrl+Shift+F5 starts nothing", {{true, Qt::Key_F5, kShift | Qt::ControlModifier}}, {}},
         {"a second start while running sends nothing",
          {{true, Qt::Key_F5, kShift}, {true, Qt::Key_F6, kShift}}, {fwd}},
+        {"a held key's auto-repeat after a stop starts nothing",
+         {{true, Qt::Key_F5, kShift}, {true, Qt::Key_A, kNone}, {false, Qt::Key_F5, kShift, true},
+          {true, Qt::Key_F5, kShift, true}},
+         {fwd, stop}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,19 +213,27 @@ TEST_F(Jog, AFailedStopIsReportedOnceKeptAndRetriedUntilTaken)
     jog->StartJog(0);
     link->stopResult = kResultTimeout;
     jog->StopJog();
-    ASSERT_EQ(boxes.boxes.size(), 2u);
+    // One box: the motor may still run, with the communication error in it.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
-    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run"))) << boxes.boxes[1].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("The stop command did not reach the VFD: the motor of station 00 may still run.")))
+        << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Node : 0\r\n"))) << boxes.boxes[0].message.toStdString();
+    ASSERT_TRUE(boxes.boxes[0].Follow);
+    EXPECT_EQ(boxes.boxes[0].Follow(), boxes.boxes[0].message);
+    EXPECT_EQ(DriveRuns().Refused().size(), 1u);
     EXPECT_EQ(jog->RunningFlag(), -1);
     EXPECT_FALSE(jogEnabled);
     EXPECT_TRUE(jog->RetryActive());
     EXPECT_FALSE(DriveRuns().Empty());
 
     jog->StopJog();  // another trigger: sent again, not reported again
-    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
     link->stopResult = 0;
     EXPECT_TRUE(QTest::qWaitFor([this] { return jog->RunningFlag() == 0; }, 3000));
-    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    // The box, were it still up, says the stop was taken.
+    EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 00 took the stop command: the motor stops."));
     EXPECT_FALSE(jog->RetryActive());
     EXPECT_TRUE(jogEnabled);
     EXPECT_TRUE(DriveRuns().Empty());

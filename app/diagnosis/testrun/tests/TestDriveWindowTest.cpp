@@ -1,8 +1,10 @@
 // The test run window in the main window against simulated drives: every way out of
 // a jog sends the stop (key and button release, focus lost, deactivation, close,
-// Alt+O before OFFLINE, exit); a stop the drive does not take is reported once and
-// sent again until taken; reverse on series 85 follows the memory word 00B0; Enter
-// writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
+// Alt+O before OFFLINE, exit, a station change); a stop the drive does not take is
+// reported once, in one box that says so when a retry is taken, shown in the main
+// window's note and sent again until taken; OFFLINE and exit send it again first and
+// tell or ask while it is refused; reverse on series 85 follows the memory word 00B0;
+// Enter writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
 // the station. JOG REV follows the station's series and memory word; the entry takes
 // the keys of a number, 9 characters at most.
 #include "app/core/SystemDataRecord.h"
@@ -18,6 +20,8 @@
 #include "app/shell/frmMainFlame.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -75,6 +79,27 @@ protected:
     }
 
     void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+
+    // A jog on station 0 whose stop the drive refuses: released, reported in one box.
+    void RefusedJog(frmTestDrive& form)
+    {
+        QTest::mousePress(form.JogButton(0), Qt::LeftButton);
+        ASSERT_EQ(RunCommandOf(0), "forward");
+        Ok("stopfault 0 noreply");
+        QTest::mouseRelease(form.JogButton(0), Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        ASSERT_EQ(RunCommandOf(0), "forward");
+    }
+
+    // The main window's note of stops not taken shows `text` (nullptr: it is hidden).
+    static bool StopNoteShows(const frmMainFlame& window, const char* text)
+    {
+        const QLabel* note = window.Strips().StopNote;
+        if (text == nullptr) {
+            return note->isHidden();
+        }
+        return !note->isHidden() && note->text() == QString::fromUtf8(text);
+    }
 
     BoxRecorder boxes;
 };
@@ -153,20 +178,152 @@ TEST_F(TestDriveWindow, AFailedStopIsReportedOnceAndSentAgainUntilTaken)
     ASSERT_EQ(RunCommandOf(0), "forward");
     Ok("stopfault 0 noreply");
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
-    ASSERT_EQ(boxes.boxes.size(), 2u);
+    // One box says it: the motor may still run, with the time-out in it.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
-    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("\r\n\r\nNode : 0\r\n"))) << boxes.boxes[0].message.toStdString();
     EXPECT_EQ(form->Jog().RunningFlag(), -1);
     EXPECT_FALSE(form->JogButton(0)->isEnabled());
     EXPECT_FALSE(form->JogButton(1)->isEnabled());
     EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop not taken"));
 
     Ok("stopfault 0 none");
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->Jog().RunningFlag() == 0; }, 5000));
     EXPECT_EQ(RunCommandOf(0), "stop");
-    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].Follow().contains(QStringLiteral("took the stop command")));
     EXPECT_TRUE(form->JogButton(0)->isEnabled());
     EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+}
+
+TEST_F(TestDriveWindow, ClosingTheWindowWithAStopNotTakenLeavesTheNoteInTheMainWindow)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    window.MdiArea()->currentSubWindow()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.Children().WindowOf(14) == nullptr; }, 2000));
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop not taken"));
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+}
+
+TEST_F(TestDriveWindow, ExitWithAStopNotTakenSendsItAgainAndAsksNoKeepingTheProgram)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    Ok("traffic 0 reset");
+
+    boxes.answers = {7};  // No
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")))
+        << boxes.boxes[1].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[1].message.endsWith(QStringLiteral("End the program anyway?")));
+    EXPECT_EQ(boxes.boxes[1].style, 4 + 48 + 256);  // Yes and No, No the default
+    // The stop went out once more (no retry runs while the question is answered at once).
+    EXPECT_EQ(drive_->CommandWithOutput("traffic 0").find("in 0 "), std::string::npos)
+        << drive_->CommandWithOutput("traffic 0");
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    EXPECT_NE(window->Children().WindowOf(14), nullptr);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(form->Jog().RetryActive());
+
+    // The drive takes a retry: the next exit asks nothing and the motor stands.
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+}
+
+TEST_F(TestDriveWindow, ExitWithAStopNotTakenEndsWhenTheUserSaysYes)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    boxes.answers = {6};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(RunCommandOf(0), "forward");  // the user chose to leave it
+}
+
+TEST_F(TestDriveWindow, AltOWithAStopNotTakenSaysSoAndStaysOnline)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("stays ONLINE")));
+    EXPECT_EQ(RunCommandOf(0), "forward");
+
+    Ok("stopfault 0 none");
+    QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+TEST_F(TestDriveWindow, AStationChangeWhileJoggingStopsTheJogOnItsStationFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmMainFlame&, frmTestDrive&)> change;
+    };
+    const Case cases[] = {
+        {"the spin's arrow", [](frmMainFlame& window, frmTestDrive&) { window.StepStation(true); }},
+        {"a station typed into the box",
+         [](frmMainFlame& window, frmTestDrive&) {
+             window.Strips().StationBox->setText(QStringLiteral("02"));
+             window.LeaveStationBox();
+         }},
+        {"Ctrl+N, then a station typed",
+         [](frmMainFlame& window, frmTestDrive& form) {
+             QTest::keyClick(form.Entry(), Qt::Key_N, Qt::ControlModifier);
+             window.Strips().StationBox->setText(QStringLiteral("02"));
+             window.LeaveStationBox();
+         }},
+    };
+    frmMainFlame window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTestDrive* form = OpenOnline(window, 0);
+        ASSERT_NE(form, nullptr);
+        window.Strips().StationBox->setText(QStringLiteral("00"));
+        form->Entry()->setFocus();
+        QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);  // held
+        ASSERT_EQ(RunCommandOf(0), "forward");
+        c.change(window, *form);
+        EXPECT_NE(SystemData().CurrentStation, 0);
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        // The keys still held auto-repeat: nothing starts on the new station.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
+        QApplication::sendEvent(form->Entry(), &repeat);
+        EXPECT_EQ(RunCommandOf(SystemData().CurrentStation), "stop");
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        EXPECT_TRUE(DriveRuns().Empty());
+        QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        window.Strips().StationBox->setText(QStringLiteral("00"));
+        window.LeaveStationBox();
+        ASSERT_EQ(form->Jog().Station(), 0);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(TestDriveWindow, ReverseOnSeries85FollowsTheMemoryWord)

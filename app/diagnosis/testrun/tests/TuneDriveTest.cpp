@@ -1,6 +1,6 @@
 // The tuning progress against a simulated VQ-L3 station: Pr.96 = 1 and a forward
-// run go through the stages to 3 and wait for Fin.; an error ending, Stop, and a
-// station that stops answering in stage 2.
+// run go through the stages to 3 and wait for Fin.; an error ending, Stop, a Stop the
+// drive refuses, and a station that stops answering in stage 2.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/TuneProgress.h"
 #include "app/link/DriveRuns.h"
@@ -91,6 +91,32 @@ TEST_F(TuneDrive, StopEndsTheTuning)
     EXPECT_NE(Status().find("command stop"), std::string::npos);
     EXPECT_NE(Status().find("tuning 8"), std::string::npos) << Status();
     EXPECT_EQ(progress->Pr96Text(), QStringLiteral("8"));
+}
+
+TEST_F(TuneDrive, AStopTheDriveRefusesIsNeverShownAsAFinishedTuning)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    Ok("stopfault 0 noreply");
+    progress->Button();
+    EXPECT_TRUE(progress->StopRefused());
+    EXPECT_FALSE(progress->Closing());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
+    // The drive runs its tuning on to its end meanwhile: the box never calls it finished.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Status().find("tuning 3") != std::string::npos; }, 5000)) << Status();
+    progress->Tick();
+    EXPECT_FALSE(progress->Finished());
+    EXPECT_FALSE(progress->Closing());
+    EXPECT_NE(progress->LabelText(), 4112);
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    progress->Tick();
+    EXPECT_TRUE(progress->Closing());
+    EXPECT_FALSE(progress->Finished());
+    EXPECT_NE(Status().find("command stop"), std::string::npos) << Status();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)

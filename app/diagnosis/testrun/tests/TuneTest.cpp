@@ -190,12 +190,35 @@ TEST_F(Progress, AFailedTuningStopIsReportedOnceAndRetried)
     link->stopResult = kResultTimeout;
     progress->Tick();
     progress->Close();
-    ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
     EXPECT_FALSE(DriveRuns().Empty());
     link->stopResult = 0;
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
-    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(Progress, ARefusedStopNeverShowsTheTuningAsFinished)
+{
+    Statuses({1, 2, 3});
+    progress->Tick();
+    progress->Tick();
+    link->stopResult = kResultTimeout;
+    progress->Button();
+    EXPECT_TRUE(progress->StopRefused());
+    EXPECT_FALSE(progress->Closing());
+    progress->Tick();  // the drive would answer 3 now: the refused stop is what counts
+    EXPECT_FALSE(progress->Finished());
+    EXPECT_EQ(progress->LabelText(), 4111);
+    EXPECT_TRUE(progress->StopRefused());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    link->stopResult = 0;
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
+    EXPECT_FALSE(progress->StopRefused());
+    progress->Tick();
+    EXPECT_TRUE(progress->Closing());
+    EXPECT_FALSE(progress->Finished());
 }
 
 }  // namespace

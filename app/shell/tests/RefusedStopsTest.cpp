@@ -1,0 +1,38 @@
+// What the main window says about refused stops: each station once, two digits, in
+// the order the runs were recorded; nothing while every stop was taken.
+#include "app/shell/RefusedStops.h"
+
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/link/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Failures = std::vector<DriveRunRegistry::Failure>;
+
+TEST(RefusedStops, TheStationsAreNamedOnceInTheirOrder)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    const Failures refused{{7, kResultTimeout}, {0, kResultTimeout}, {7, kResultLinkFailure}};
+    EXPECT_EQ(RefusedStations(refused), QStringLiteral("07, 00"));
+    EXPECT_EQ(StopNotTakenNote(refused), QStringLiteral("Station 07, 00: stop not taken"));
+    EXPECT_TRUE(StopNotTakenNote({}).isEmpty());
+    EXPECT_TRUE(ExitAnywayQuestion(refused).contains(QStringLiteral("station 07, 00 may still run")));
+    EXPECT_TRUE(ExitAnywayQuestion(refused).endsWith(QStringLiteral("End the program anyway?")));
+    EXPECT_TRUE(StaysOnlineText({{3, kResultTimeout}}).contains(QStringLiteral("station 03 may still run")));
+    EXPECT_TRUE(StaysOnlineText({{3, kResultTimeout}}).contains(QStringLiteral("stays ONLINE")));
+}
+
+TEST(RefusedStops, TheJapaneseTextsNameTheStationsToo)
+{
+    Settings().LanguageBase = kLanguageJapanese;
+    const Failures refused{{12, kResultTimeout}};
+    for (const QString& text : {StopNotTakenNote(refused), ExitAnywayQuestion(refused), StaysOnlineText(refused)}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("局番12"))) << text.toStdString();
+    }
+    Settings().LanguageBase = kLanguageEnglish;
+}
+
+}  // namespace
