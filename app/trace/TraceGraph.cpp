@@ -5,6 +5,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/widgets/ListWidth.h"
 #include "app/trace/TraceGraphLayout.h"
 #include "app/trace/TraceTerminalList.h"
 #include "platform/Units.h"
@@ -18,10 +19,14 @@
 #include <qdrawutil.h>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kSidePanelPixels = 2000 / 15;
+constexpr int kSideMarginPixels = 360 / 15;
 constexpr int kScaleEntries[] = {400, 350, 300, 250, 200, 190, 180, 170, 160, 150,
                                  140, 130, 120, 110, 100, 90,  80,  70,  60,  50};
 constexpr int kDefaultScaleIndex = 14;  // "100%"
@@ -391,6 +396,9 @@ void TraceGraph::FillTerminalLists()
         }
         selector->setCurrentIndex(ReselectTerminal(entries, noData, remembered));
     }
+    if (built_) {
+        LayoutSidePanel();
+    }
 }
 
 void TraceGraph::SwitchPage()
@@ -494,6 +502,15 @@ void TraceGraph::LayoutSidePanel()
     m.ScaleLabelHeight = [&](double size) { return Measure(base, size, scaleText, true); };
     m.TerminalLabelWidth = [&](double size) { return Measure(base, size, terminal4, false); };
     m.SwitchCaptionWidth = [&](double size) { return Measure(base, size, caption, false); };
+    const auto listWidth = [&base](const QComboBox& list) {
+        return [&base, &list](double size) {
+            QFont f(base);
+            f.setPointSizeF(std::max(1.0, size));
+            return Twips(ListWidthForEntries(list, f));
+        };
+    };
+    m.ScaleListWidth = listWidth(*scale_);
+    m.SelectorWidth = listWidth(*selectors_[0]);
     const TraceSidePanelLayout l = LayoutTraceSidePanel(innerWidth, innerHeight, japanese, m);
     Place(*title_, l.Title);
     Place(*analog_, l.Pages);
@@ -510,19 +527,42 @@ void TraceGraph::LayoutSidePanel()
     Place(*pageSwitch_, l.PageSwitch);
 }
 
+int TraceGraph::SideWidthNeeded() const
+{
+    // At the screen's font: the selectors whole in their share (their labels are fitted
+    // to what is left), the scale label and list whole in their halves.
+    const QFontMetricsF fm(font());
+    const double terminalPage = ListWidthForEntries(*selectors_[0], font()) / kTraceSelectorShare + kSideMarginPixels;
+    const double analogPage =
+        2.0 * std::max(fm.horizontalAdvance(scaleLabel_->text()) / 0.9,
+                       static_cast<double>(ListWidthForEntries(*scale_, font()))) +
+        kSideMarginPixels;
+    const double pageSwitch = fm.horizontalAdvance(pageSwitch_->text()) / 0.8 + kSideMarginPixels;
+    return static_cast<int>(std::ceil(std::max({static_cast<double>(kSidePanelPixels), terminalPage, analogPage,
+                                                pageSwitch})));
+}
+
+void TraceGraph::SetSideWidth(int pixels)
+{
+    sideWidth_ = std::max(kSidePanelPixels, pixels);
+    side_->setGeometry(0, 0, sideWidth_, height());
+    plot_->setGeometry(sideWidth_, 0, std::max(1, width() - sideWidth_), height());
+    LayoutSidePanel();
+}
+
 void TraceGraph::LayoutPlotControls()
 {
     const int h = readout_->sizeHint().height();
-    readout_->setGeometry(plot_->width() - kReadoutWidth, plot_->height() - h, kReadoutWidth, h);
-    dataLabel_->setGeometry(readout_->x() - kDataLabelWidth, readout_->y(), kDataLabelWidth, h);
+    const int readoutWidth = std::max(kReadoutWidth, ListWidthForEntries(*readout_));
+    readout_->setGeometry(plot_->width() - readoutWidth, plot_->height() - h, readoutWidth, h);
+    const int labelWidth = std::max(kDataLabelWidth, dataLabel_->sizeHint().width());
+    dataLabel_->setGeometry(readout_->x() - labelWidth, readout_->y(), labelWidth, h);
 }
 
 void TraceGraph::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    side_->setGeometry(0, 0, kSidePanelPixels, height());
-    plot_->setGeometry(kSidePanelPixels, 0, std::max(1, width() - kSidePanelPixels), height());
-    LayoutSidePanel();
+    SetSideWidth(sideWidth_);
 }
 
 void TraceGraph::showEvent(QShowEvent* event)
@@ -536,6 +576,7 @@ void TraceGraph::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange && built_) {
         LayoutSidePanel();
+        LayoutPlotControls();
         Refresh();
     } else if (event->type() == QEvent::EnabledChange) {
         props_.Enabled = isEnabled();

@@ -61,6 +61,13 @@ public:
     // The plot area and its readouts refreshed from the state.
     void Refresh();
 
+    // The side panel's width in pixels, which the host keeps equal to the room left of
+    // its time ruler; and the width the side panel needs to show its texts whole at
+    // the screen's font.
+    void SetSideWidth(int pixels);
+    [[nodiscard]] int SideWidth() const { return sideWidth_; }
+    [[nodiscard]] int SideWidthNeeded() const;
+
     // The controls, for the panel's layout and for tests.
     [[nodiscard]] QWidget& PlotArea() const { return *plot_; }
     [[nodiscard]] QAbstractButton& ChannelButton(int channel) const;  // 1..10
@@ -103,6 +110,7 @@ private:
     int dataCh_ = 0;
     bool terminalPage_ = false;
     bool built_ = false;
+    int sideWidth_ = 2000 / 15;
 
     QWidget* side_;
     QLabel* title_;

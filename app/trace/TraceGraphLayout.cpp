@@ -18,6 +18,25 @@ double FitFontSize(double b, double a, double m)
     return std::min(b, std::max(1.0, b * a / m));
 }
 
+double FitFontSizeBy(double b, double a, const std::function<double(double size)>& need)
+{
+    if (!need) {
+        return b;
+    }
+    double size = b;
+    for (int step = 0; step < 8 && size > 1.0; ++step) {
+        const double m = need(size);
+        if (m <= a) {
+            return size;
+        }
+        size = std::max(1.0, std::min(size - 0.25, FitFontSize(size, a, m)));
+    }
+    while (size > 1.0 && need(size) > a) {
+        size = std::max(1.0, size - 0.25);
+    }
+    return size;
+}
+
 TraceSidePanelLayout LayoutTraceSidePanel(double innerWidth, double innerHeight, bool japanese,
                                           const TraceTextMeasures& measure)
 {
@@ -43,13 +62,20 @@ TraceSidePanelLayout LayoutTraceSidePanel(double innerWidth, double innerHeight,
     const double labelHeight = measure.ScaleLabelHeight(fs);
     out.ScaleLabel = {out.Pages.Height - labelHeight, 0.0, labelHeight, w / 2.0, fs};
     out.ScaleList = {japanese ? out.ScaleLabel.Top - kJapaneseRaise : out.ScaleLabel.Top, w / 2.0, 0.0, w / 2.0,
-                     japanese ? fs * 1.2 : fs * 0.7};
+                     FitFontSizeBy(japanese ? fs * 1.2 : fs * 0.7, w / 2.0, measure.ScaleListWidth)};
 
-    const double ft = FitFontSize(f, 0.9 * (w - kSelectorWidth), measure.TerminalLabelWidth(f));
+    // The selectors keep their width unless their widest entry needs more, up to
+    // 0.6 of the panel; the labels take the rest.
+    const double selectorWidth =
+        measure.SelectorWidth
+            ? std::clamp(measure.SelectorWidth(f), kSelectorWidth, std::max(kSelectorWidth, kTraceSelectorShare * w))
+            : kSelectorWidth;
+    const double ft = FitFontSize(f, 0.9 * (w - selectorWidth), measure.TerminalLabelWidth(f));
+    const double selectorSize = FitFontSizeBy(japanese ? ft * 1.1 : ft, selectorWidth, measure.SelectorWidth);
     for (std::size_t r = 0; r < out.Selectors.size(); ++r) {
         const double top = 1.25 * u * static_cast<double>(r);
-        out.Selectors[r] = {top, w - kSelectorWidth, 0.0, kSelectorWidth, japanese ? ft * 1.1 : ft};
-        out.TerminalLabels[r] = {top + 60.0, 0.0, u, w - kSelectorWidth, japanese ? ft : ft * 0.9};
+        out.Selectors[r] = {top, w - selectorWidth, 0.0, selectorWidth, selectorSize};
+        out.TerminalLabels[r] = {top + 60.0, 0.0, u, w - selectorWidth, japanese ? ft : ft * 0.9};
     }
     out.PageSwitch = {7.2 * u, kPanelLeft, 1.1 * u, w, FitFontSize(f, 0.8 * w, measure.SwitchCaptionWidth(f))};
     return out;

@@ -13,6 +13,10 @@ struct TraceTextMeasures {
     std::function<double(double size)> ScaleLabelHeight;
     std::function<double(double size)> TerminalLabelWidth;  // the fourth terminal label
     std::function<double(double size)> SwitchCaptionWidth;
+    // The width a list needs to show its widest entry whole (text and the list's own
+    // frame and arrow); when given, a list's font is reduced until the entry fits.
+    std::function<double(double size)> ScaleListWidth;
+    std::function<double(double size)> SelectorWidth;
 };
 
 struct TraceBox {
@@ -35,8 +39,14 @@ struct TraceSidePanelLayout {
     TraceBox PageSwitch;
 };
 
+// The selectors' share of the panel's inner width, at the most.
+inline constexpr double kTraceSelectorShare = 0.6;
+
 // A font size b reduced so that a text measuring m at b fits into a; b when it fits.
 [[nodiscard]] double FitFontSize(double b, double a, double m);
+// The largest size up to b at which need(size) fits into a (1 at the least), for texts
+// whose room has a fixed part as well; b when need is empty.
+[[nodiscard]] double FitFontSizeBy(double b, double a, const std::function<double(double size)>& need);
 
 [[nodiscard]] TraceSidePanelLayout LayoutTraceSidePanel(double innerWidth, double innerHeight, bool japanese,
                                                         const TraceTextMeasures& measure);

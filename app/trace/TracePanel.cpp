@@ -4,6 +4,7 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/core/widgets/ListWidth.h"
 #include "app/trace/TraceGraphMath.h"
 
 #include <QComboBox>
@@ -15,13 +16,15 @@
 #include <QPainterPath>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
-constexpr int kBoxWidth = 2000 / 15;   // the top-left and top-right boxes
+constexpr int kBoxWidth = 2000 / 15;  // the top-left and top-right boxes, at the least
 constexpr int kBoxHeight = 500 / 15;
+constexpr int kRulerTickHeight = 100 / 15;
 constexpr int kTimeBarHeight = 225 / 15;
 constexpr int kAxisStart = 600 / 15;  // the axis starts this far into the ruler
 constexpr double kDivWidth = 50.0 * kTwipsPerPixel;
@@ -97,10 +100,11 @@ TracePanel::TracePanel(QWidget* parent)
         screens_[i] = screen;
     }
     const QString t = Japanese() ? QStringLiteral("Ｔ") : QStringLiteral("T");
-    const QString captions[] = {t + QStringLiteral("<sub>A</sub>"), t + QStringLiteral("<sub>B</sub>"),
-                                LoadText(kDeltaT)};
+    const QString captions[] = {t, t, LoadText(kDeltaT)};
+    const QString letters[] = {QStringLiteral("&A"), QStringLiteral("&B")};
     for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
         cursorCaptions_[i] = new QLabel(captions[i], readoutBox_);
+        cursorCaptions_[i]->setTextFormat(Qt::PlainText);
         cursorTexts_[i] = new QLineEdit(readoutBox_);
         cursorTexts_[i]->setReadOnly(true);
         cursorTexts_[i]->setAlignment(Qt::AlignCenter);
@@ -108,6 +112,7 @@ TracePanel::TracePanel(QWidget* parent)
     for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
         auto* bar = new QScrollBar(Qt::Horizontal, readoutBox_);
         bar->setMinimum(0);
+        bar->setFocusPolicy(Qt::StrongFocus);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] {
             if (!updating_) {
                 CursorFromBar(static_cast<int>(i));
@@ -115,8 +120,10 @@ TracePanel::TracePanel(QWidget* parent)
         });
         cursorBars_[i] = bar;
         cursorTexts_[i]->raise();
-        cursorCaptions_[i]->setBuddy(bar);
+        cursorLetters_[i] = new QLabel(letters[i], readoutBox_);
+        cursorLetters_[i]->setBuddy(bar);
     }
+    SizeCursorLetters();
     connect(splitList_, &QComboBox::currentIndexChanged, this,
             [this](int index) { SetSplit(splitList_->itemData(index).toInt()); });
     connect(divList_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -133,8 +140,53 @@ TracePanel::TracePanel(QWidget* parent)
         cursorBars_[i]->installEventFilter(this);
         cursorTexts_[i]->installEventFilter(this);
     }
+    built_ = true;
+    FitTopStrip();
     ApplyTimeDivision();
     resize(800, 600);
+}
+
+void TracePanel::SizeCursorLetters()
+{
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.9);
+    for (QLabel* letter : cursorLetters_) {
+        letter->setFont(small);
+    }
+}
+
+void TracePanel::FitTopStrip()
+{
+    const QFontMetrics fm(font());
+    const int split = 180 / 15 + splitLabel_->sizeHint().width() + 40 / 15 + ListWidthForEntries(*splitList_) + 180 / 15;
+    const int label = static_cast<int>(std::ceil(divLabel_->sizeHint().width() / 0.43));
+    const int list = static_cast<int>(std::ceil((ListWidthForEntries(*divList_) + 180 / 15) / 0.55));
+    int captions = 0;
+    for (std::size_t i = 0; i < cursorLetters_.size(); ++i) {
+        captions = std::max(captions, 4 * (90 / 15 + cursorCaptions_[i]->sizeHint().width() +
+                                           cursorLetters_[i]->sizeHint().width() + 2));
+    }
+    int screens = 0;
+    for (const TraceGraph* s : screens_) {
+        screens = std::max(screens, s->SideWidthNeeded());
+    }
+    sideWidth_ = std::max({kBoxWidth, split, label, list, captions, screens});
+    // The ruler holds its ticks, the time labels under them and the cursor letters
+    // standing on its bottom edge, one above the other.
+    boxHeight_ = std::max(kBoxHeight, kRulerTickHeight + 2 * fm.height() + 2);
+    for (TraceGraph* s : screens_) {
+        s->SetSideWidth(sideWidth_);
+    }
+}
+
+void TracePanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && built_) {
+        SizeCursorLetters();
+        FitTopStrip();
+        Relayout();
+    }
 }
 
 bool TracePanel::eventFilter(QObject* watched, QEvent* event)
@@ -327,8 +379,12 @@ void TracePanel::PaintRuler(QPainter& painter) const
     for (const RulerLabel& label : RulerLabels(window_.TimeStart, timeDiv_, kDivWidth, RulerWidth())) {
         const double x = label.X / kTwipsPerPixel;
         painter.drawLine(QPointF(x, 0), QPointF(x, 100 / kTwipsPerPixel));
+        // A label that the ruler's right edge would cut is left out.
         const QString text = QString::fromStdString(label.Text);
-        painter.drawText(QPointF(x - fm.horizontalAdvance(text) / 2.0, 100 / kTwipsPerPixel + fm.ascent()), text);
+        const double half = fm.horizontalAdvance(text) / 2.0;
+        if (x + half <= ruler_->width()) {
+            painter.drawText(QPointF(x - half, 100 / kTwipsPerPixel + fm.ascent()), text);
+        }
     }
     const TraceAxis axis{static_cast<float>(kAxisStart * kTwipsPerPixel), static_cast<float>(kDivWidth),
                          window_.TimeStart, timeDiv_};
@@ -360,12 +416,12 @@ void TracePanel::PaintRuler(QPainter& painter) const
 
 void TracePanel::LayoutScreens()
 {
-    const int space = height() - kTimeBarHeight - kBoxHeight;
+    const int space = height() - kTimeBarHeight - boxHeight_;
     const int each = space / std::max(1, split_);
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         TraceGraph* s = screens_[i];
         if (static_cast<int>(i) < split_) {
-            s->setGeometry(0, kBoxHeight + static_cast<int>(i) * each, kBoxWidth + ruler_->width(), each);
+            s->setGeometry(0, boxHeight_ + static_cast<int>(i) * each, sideWidth_ + ruler_->width(), each);
             s->show();
         } else {
             s->hide();
@@ -380,11 +436,20 @@ void TracePanel::LayoutReadouts()
     const int top0 = 180 / 15;
     const int barLeft = w / 4;
     const int barWidth = std::max(1, w - barLeft - 90 / 15);
+    const int textHeight = rowHeight - 4;
     for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
         const int top = top0 + static_cast<int>(i) * (rowHeight + 4);
-        cursorCaptions_[i]->setGeometry(90 / 15, top + 2, std::max(1, barLeft - 90 / 15), rowHeight);
+        QLabel* caption = cursorCaptions_[i];
         if (i < cursorBars_.size()) {
+            // "T" and, right of it and bottom-aligned with it, the smaller letter.
+            caption->setGeometry(90 / 15, top + 2, caption->sizeHint().width(), textHeight);
+            QLabel* letter = cursorLetters_[i];
+            const QSize size = letter->sizeHint();
+            letter->setGeometry(caption->geometry().right() + 1, caption->geometry().bottom() + 1 - size.height(),
+                                size.width(), size.height());
             cursorBars_[i]->setGeometry(barLeft, top, barWidth, rowHeight);
+        } else {
+            caption->setGeometry(90 / 15, top + 2, std::max(1, barLeft - 90 / 15), textHeight);
         }
         cursorTexts_[i]->setGeometry(barLeft + 230 / 15, top, std::max(1, barWidth - 2 * 230 / 15), rowHeight);
     }
@@ -393,20 +458,26 @@ void TracePanel::LayoutReadouts()
 void TracePanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int rulerWidth = std::max(1, width() - 2 * kBoxWidth);
-    splitBox_->setGeometry(0, 0, kBoxWidth, kBoxHeight);
-    splitLabel_->setGeometry(180 / 15, 110 / 15, splitLabel_->sizeHint().width(), kBoxHeight - 2 * 110 / 15);
+    Relayout();
+}
+
+void TracePanel::Relayout()
+{
+    const int w = sideWidth_;
+    const int h = boxHeight_;
+    const int rulerWidth = std::max(1, width() - 2 * w);
+    splitBox_->setGeometry(0, 0, w, h);
+    splitLabel_->setGeometry(180 / 15, 110 / 15, splitLabel_->sizeHint().width(), h - 2 * 110 / 15);
     splitList_->setGeometry(splitLabel_->geometry().right() + 40 / 15, 80 / 15,
-                            kBoxWidth - 180 / 15 - splitLabel_->geometry().right() - 40 / 15, kBoxHeight - 2 * 80 / 15);
-    ruler_->setGeometry(kBoxWidth, 0, rulerWidth, kBoxHeight);
-    divBox_->setGeometry(width() - kBoxWidth, 0, kBoxWidth, kBoxHeight);
-    divLabel_->setGeometry(0, 110 / 15, static_cast<int>(kBoxWidth * 0.43), kBoxHeight - 2 * 110 / 15);
-    const int listLeft = static_cast<int>(kBoxWidth * 0.45);
-    divList_->setGeometry(listLeft, 80 / 15, kBoxWidth - 180 / 15 - listLeft, kBoxHeight - 2 * 80 / 15);
-    timeBar_->setGeometry(kBoxWidth + kAxisStart + 2, height() - kTimeBarHeight,
-                          std::max(1, rulerWidth - kAxisStart - 2), kTimeBarHeight);
-    readoutBox_->setGeometry(width() - kBoxWidth, kBoxHeight, kBoxWidth,
-                             std::max(1, height() - kTimeBarHeight - kBoxHeight));
+                            w - 180 / 15 - splitLabel_->geometry().right() - 40 / 15, h - 2 * 80 / 15);
+    ruler_->setGeometry(w, 0, rulerWidth, h);
+    divBox_->setGeometry(width() - w, 0, w, h);
+    divLabel_->setGeometry(0, 110 / 15, static_cast<int>(w * 0.43), h - 2 * 110 / 15);
+    const int listLeft = static_cast<int>(w * 0.45);
+    divList_->setGeometry(listLeft, 80 / 15, w - 180 / 15 - listLeft, h - 2 * 80 / 15);
+    timeBar_->setGeometry(w + kAxisStart + 2, height() - kTimeBarHeight, std::max(1, rulerWidth - kAxisStart - 2),
+                          kTimeBarHeight);
+    readoutBox_->setGeometry(width() - w, h, w, std::max(1, height() - kTimeBarHeight - h));
     LayoutReadouts();
     LayoutScreens();
     ApplyTimeDivision();

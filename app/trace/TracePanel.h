@@ -58,9 +58,11 @@ public:
     [[nodiscard]] QScrollBar& CursorBar(int i) const { return *cursorBars_.at(static_cast<std::size_t>(i)); }
     [[nodiscard]] QLineEdit& CursorText(int i) const { return *cursorTexts_.at(static_cast<std::size_t>(i)); }
     [[nodiscard]] QWidget& Ruler() const { return *ruler_; }
+    [[nodiscard]] QLabel& CursorLetter(int i) const { return *cursorLetters_.at(static_cast<std::size_t>(i)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -68,6 +70,12 @@ private:
     class RulerArea;
     friend class RulerArea;
 
+    // The boxes left and right of the ruler as wide, and the top strip as high, as
+    // their texts need, the sizes of the design at the least; the screens' side
+    // panels as wide as the boxes, so that plots and ruler share the time axis.
+    void FitTopStrip();
+    void SizeCursorLetters();
+    void Relayout();
     void LayoutScreens();
     void LayoutReadouts();
     void ApplyTimeDivision();
@@ -103,5 +111,9 @@ private:
     std::array<QScrollBar*, 2> cursorBars_{};
     std::array<QLineEdit*, 3> cursorTexts_{};
     std::array<QLabel*, 3> cursorCaptions_{};
-    QScrollBar* timeBar_;
+    std::array<QLabel*, 2> cursorLetters_{};
+    QScrollBar* timeBar_ = nullptr;
+    bool built_ = false;
+    int sideWidth_ = 0;
+    int boxHeight_ = 0;
 };

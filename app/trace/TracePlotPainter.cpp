@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kGrey(192, 192, 192);
@@ -120,9 +122,20 @@ QColor XorColor(const QColor& colour, const QColor& background)
                   colour.blue() ^ background.blue());
 }
 
+QFont TraceScaleFont(const QFont& font, double room)
+{
+    const QString widest = QStringLiteral("-400% ");
+    QFont fitted(font);
+    while (QFontMetricsF(fitted).horizontalAdvance(widest) > room && fitted.pointSizeF() > 1.0) {
+        fitted.setPointSizeF(std::max(1.0, fitted.pointSizeF() - 0.5));
+    }
+    return fitted;
+}
+
 void PaintTracePlot(QPainter& painter, const TracePlotState& state, double width, double height, double twipsPerPixel)
 {
     const Plot plot{painter, state, width, height, twipsPerPixel > 0.0 ? twipsPerPixel : 15.0};
+    painter.setFont(TraceScaleFont(painter.font(), state.Axis.LeftMargin / plot.Px));
     painter.fillRect(QRectF(0, 0, width / plot.Px, height / plot.Px), state.Background);
     plot.Line(state.Axis.LeftMargin, 0.0, state.Axis.LeftMargin, height, kGrey);
     if (!state.TerminalPage) {

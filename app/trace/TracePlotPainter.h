@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+class QFont;
 class QPainter;
 
 struct TracePlotState {
@@ -35,5 +36,9 @@ struct TracePlotState {
 [[nodiscard]] QColor TraceChannelColor(int channel);
 // A colour combined with the background as an exclusive or of its components.
 [[nodiscard]] QColor XorColor(const QColor& colour, const QColor& background);
+
+// The font of the scale texts: `font`, reduced until the widest scale text ("-400% ")
+// ends at the axis line without reaching past the plot's left edge, `room` pixels away.
+[[nodiscard]] QFont TraceScaleFont(const QFont& font, double room);
 
 void PaintTracePlot(QPainter& painter, const TracePlotState& state, double width, double height, double twipsPerPixel);

@@ -1,7 +1,8 @@
 // The trace window showing a loaded trace in two screens, the first on its analog page
 // with both cursors' readouts, the second on its terminal page, saved as a picture:
-// trace_window_demo OUT.png [English|Japanese]. Run with KELDARE_SOURCE_DIR set to the
-// source tree (the shipped monitor-item and trace tables).
+// trace_window_demo OUT.png [English|Japanese] [SCREENS [WIDTHxHEIGHT]]; more screens show
+// the analog page again. Run with KELDARE_SOURCE_DIR set to the source tree (the shipped
+// monitor-item and trace tables).
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ReferenceTables.h"
@@ -17,7 +18,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,14 +95,16 @@ int main(int argc, char** argv)
     out.write(bytes->data(), static_cast<qint64>(bytes->size()));
     out.close();
 
+    const int screens = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 4) : 2;
+    const QStringList size = QString::fromLocal8Bit(argc > 4 ? argv[4] : "1400x860").split(QLatin1Char('x'));
     frmTrace window{TraceSetupHooks()};
-    window.resize(1400, 860);
+    window.resize(size.value(0).toInt(), size.value(1).toInt());
     window.show();
     if (!window.LoadTraceData(file)) {
         return 1;
     }
     TracePanel& panel = window.Panel();
-    panel.SetSplit(2);
+    panel.SetSplit(screens);
     panel.DivisionList().setCurrentIndex(panel.DivisionList().findData(100));
     TraceGraph& analog = panel.Screen(0);
     analog.ChannelButton(1).click();
@@ -107,11 +112,17 @@ int main(int argc, char** argv)
     analog.ReadoutSelector().setCurrentIndex(1);
     panel.CursorBar(0).setValue(panel.CursorBar(0).maximum() / 5);
     panel.CursorBar(1).setValue(panel.CursorBar(1).maximum() / 2);
-    TraceGraph& terminals = panel.Screen(1);
-    terminals.SwitchPage();
-    const int picks[] = {1, 3, 9, 12};
-    for (int r = 0; r < 4; ++r) {
-        terminals.TerminalSelector(r).setCurrentIndex(std::min(picks[r], terminals.TerminalSelector(r).count() - 1));
+    for (int s = 1; s < screens; ++s) {
+        panel.Screen(s).ChannelButton(s).click();
+    }
+    if (screens > 1) {
+        TraceGraph& terminals = panel.Screen(1);
+        terminals.SwitchPage();
+        const int picks[] = {1, 3, 9, 12};
+        for (int r = 0; r < 4; ++r) {
+            terminals.TerminalSelector(r).setCurrentIndex(
+                std::min(picks[r], terminals.TerminalSelector(r).count() - 1));
+        }
     }
     window.PollStatus();
     QApplication::processEvents();

@@ -9,7 +9,7 @@ TraceTextMeasures Linear(double title, double caption, double scale, double term
 {
     return {[=](double s) { return title * s; },    [=](double s) { return caption * s; },
             [=](double s) { return scale * s; },    [=](double s) { return 20.0 * s; },
-            [=](double s) { return terminal * s; }, [=](double s) { return sw * s; }};
+            [=](double s) { return terminal * s; }, [=](double s) { return sw * s; }, {}, {}};
 }
 
 TEST(TraceGraphLayoutTest, FitReducesOnlyWhatDoesNotFit)
@@ -57,6 +57,31 @@ TEST(TraceGraphLayoutTest, JapaneseRaisesTheScaleListAndEnlargesTheSelectors)
     EXPECT_DOUBLE_EQ(layout.Selectors[0].FontSize, 5.64 * 1.1);
     EXPECT_DOUBLE_EQ(layout.TerminalLabels[0].FontSize, 5.64);
     EXPECT_DOUBLE_EQ(layout.PageSwitch.FontSize, 16 * 1312.0 / 3200.0);
+}
+
+TEST(TraceGraphLayoutTest, ListsShowTheirWidestEntryWhole)
+{
+    // w = 1640. The lists need 300 twips of frame and arrow besides their entries.
+    TraceTextMeasures m = Linear(50, 20, 100, 150, 80);
+    m.ScaleListWidth = [](double s) { return 300.0 + 200.0 * s; };
+    m.SelectorWidth = [](double s) { return 300.0 + 60.0 * s; };
+    const auto layout = LayoutTraceSidePanel(2000, 3600, false, m);
+    EXPECT_LE(m.ScaleListWidth(layout.ScaleList.FontSize), layout.ScaleList.Width);
+    EXPECT_GT(layout.ScaleList.FontSize, 2.0) << "reduced no further than needed";
+    EXPECT_DOUBLE_EQ(layout.ScaleList.Width, 820);
+    // The selectors' widest entry needs 1260 at the base size: they widen to 0.6 of the panel.
+    EXPECT_DOUBLE_EQ(layout.Selectors[0].Width, 984);
+    EXPECT_DOUBLE_EQ(layout.Selectors[0].Left, 656);
+    EXPECT_DOUBLE_EQ(layout.TerminalLabels[0].Width, 656);
+    EXPECT_LE(m.SelectorWidth(layout.Selectors[0].FontSize), layout.Selectors[0].Width);
+
+    const struct {
+        double b, a, size;
+    } fits[] = {{10, 2300, 10}, {10, 1300, 5}, {10, 100, 1}};
+    for (const auto& c : fits) {
+        EXPECT_NEAR(FitFontSizeBy(c.b, c.a, [](double s) { return 300.0 + 200.0 * s; }), c.size, 0.25) << c.a;
+    }
+    EXPECT_DOUBLE_EQ(FitFontSizeBy(10, 1, {}), 10);
 }
 
 TEST(TraceGraphLayoutTest, ALongTitleShrinksTheBaseSize)

@@ -65,10 +65,17 @@ TEST_F(TracePanelTest, SplitStacksTheScreensAndIgnoresOtherCounts)
 {
     panel.SetSplit(3);
     EXPECT_EQ(panel.SplitList().currentIndex(), 2);
-    const int each = (800 - 15 - 33) / 3;
+    // The top strip and the side boxes have the design's sizes at the least, more where
+    // the font's texts need it.
+    const int top = panel.Ruler().height();
+    const int side = panel.Ruler().x();
+    EXPECT_GE(top, 33);
+    EXPECT_GE(side, 133);
+    const int each = (800 - 15 - top) / 3;
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(panel.Screen(i).isVisible()) << i;
-        EXPECT_EQ(panel.Screen(i).geometry(), QRect(0, 33 + i * each, 133 + panel.Ruler().width(), each)) << i;
+        EXPECT_EQ(panel.Screen(i).geometry(), QRect(0, top + i * each, side + panel.Ruler().width(), each)) << i;
+        EXPECT_EQ(panel.Screen(i).PlotArea().x(), side) << "the plots share the ruler's time axis";
     }
     EXPECT_FALSE(panel.Screen(3).isVisible());
     for (const int ignored : {0, 5, -1}) {
@@ -79,7 +86,7 @@ TEST_F(TracePanelTest, SplitStacksTheScreensAndIgnoresOtherCounts)
     EXPECT_EQ(panel.Split(), 4);
     EXPECT_TRUE(panel.Screen(3).isVisible());
     panel.resize(1200, 600);
-    EXPECT_EQ(panel.Screen(3).height(), (600 - 15 - 33) / 4) << "a resize lays the screens out again";
+    EXPECT_EQ(panel.Screen(3).height(), (600 - 15 - top) / 4) << "a resize lays the screens out again";
 }
 
 TEST_F(TracePanelTest, NewDataResetsTheViewAndSizesTheTimeBar)

@@ -1,5 +1,7 @@
 #include "app/trace/TracePlotPainter.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -51,6 +53,29 @@ QImage Render(const TracePlotState& state)
 QColor At(const QImage& image, int x, int y)
 {
     return image.pixelColor(x, y);
+}
+
+TEST(TracePlotPainterTest, ScaleTextsStayWholeLeftOfTheAxis)
+{
+    const TraceTable rows = Trace();
+    TracePlotState state = State(rows);
+    state.Data = nullptr;
+    state.ScalePercent = 400;
+    state.ScaleText = QStringLiteral("400%");
+    for (const int points : {9, 12, 16}) {
+        const QFont font(QStringLiteral("DejaVu Sans"), points);
+        EXPECT_LE(QFontMetricsF(TraceScaleFont(font, 40.0)).horizontalAdvance(QStringLiteral("-400% ")), 40.0);
+        QImage image(400, 200, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setFont(font);
+        PaintTracePlot(painter, state, kW, kH, kPx);
+        painter.end();
+        int cut = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            cut += image.pixelColor(0, y) == QColor(Qt::white) ? 1 : 0;
+        }
+        EXPECT_EQ(cut, 0) << points << " pt: a scale text reaches past the plot's left edge";
+    }
 }
 
 TEST(TracePlotPainterTest, AnalogPageDrawsAxisCursorsTriggerAndShownChannels)

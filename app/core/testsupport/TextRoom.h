@@ -1,0 +1,100 @@
+// Texts that do not read whole in their controls: labels, push buttons, text boxes and
+// drop-down lists (every entry) of a window, for table tests that walk a window in
+// either language at its normal size.
+#pragma once
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+
+#include <algorithm>
+
+// The text as shown: rich text as plain, the mnemonic's "&" taken out where it marks one.
+inline QString ShownText(QString text, bool rich, bool mnemonic)
+{
+    if (rich) {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }
+    if (mnemonic) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    }
+    return text;
+}
+
+// The widest line of a text in a font, in pixels.
+inline int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+// One line per text that is wider than its room: "class name: 'text' needs N px, has M".
+inline QStringList ClippedTexts(const QWidget& window)
+{
+    QStringList out;
+    const auto check = [&out](const QWidget& w, const QString& text, int need, int room) {
+        if (!text.trimmed().isEmpty() && need > room) {
+            out << QStringLiteral("%1 %2: '%3' needs %4 px, has %5")
+                       .arg(QString::fromLatin1(w.metaObject()->className()), w.objectName(), text)
+                       .arg(need)
+                       .arg(room);
+        }
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->wordWrap()) {
+            continue;
+        }
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        const QString text = ShownText(label->text(), rich, label->buddy() != nullptr);
+        const int room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+        check(*label, text, WidestLine(label->fontMetrics(), text), room);
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(&window)) {
+            continue;
+        }
+        const QString text = ShownText(button->text(), false, true);
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        check(*button, text, WidestLine(button->fontMetrics(), text) + margin, button->width());
+    }
+    for (const QLineEdit* edit : window.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&window) || qobject_cast<const QComboBox*>(edit->parentWidget()) != nullptr) {
+            continue;
+        }
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        const int room = edit->width() - 2 * frame - margins.left() - margins.right() - 4;
+        check(*edit, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()), room);
+    }
+    for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+        if (!list->isVisibleTo(&window)) {
+            continue;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            check(*list, list->itemText(i), list->fontMetrics().horizontalAdvance(list->itemText(i)),
+                  field.width() - 2);
+        }
+    }
+    return out;
+}
