@@ -1,6 +1,7 @@
 #include "app/monitor/widgets/frmMoniData.h"
 
 #include "app/core/StringTable.h"
+#include "app/core/widgets/ListWidth.h"
 #include "app/link/widgets/SpinButton.h"
 #include "app/monitor/widgets/DataPanelView.h"
 #include "platform/Units.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kInterval = 50;
@@ -20,6 +23,10 @@ constexpr int kItemText = 2021;
 constexpr int kRowPitch = 1320;
 constexpr int kListTop = 540;
 constexpr int kPanelLeft = 3960;
+constexpr int kListWidth = 2400;
+constexpr int kRibbonWidth = 9480;
+constexpr int kMinWidth = 9660;
+constexpr int kMinHeight = 6120;
 
 }  // namespace
 
@@ -28,7 +35,7 @@ frmMoniData::frmMoniData(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
       drive_(drive ? std::move(drive) : std::make_unique<LinkMonitorDrive>()), board_(*drive_)
 {
     setObjectName(QStringLiteral("frmMoniData"));
-    setMinimumSize(TwipsToPixels(9660), TwipsToPixels(6120));
+    setMinimumSize(TwipsToPixels(kMinWidth), TwipsToPixels(kMinHeight));
     for (int row = 0; row < kRows; ++row) {
         const int band = kRowPitch * row;
         auto* panel = new QFrame(this);
@@ -48,7 +55,7 @@ frmMoniData::frmMoniData(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
         item->setObjectName(QStringLiteral("lblDspDatType%1").arg(row));
         PlaceTwips(*item, 1440, band + kListTop - 300, 2400, 255);
         ItemList(row).setParent(this);
-        PlaceTwips(ItemList(row), 1440, band + kListTop, 2400, 330);
+        PlaceTwips(ItemList(row), 1440, band + kListTop, kListWidth, 330);
 
         auto* view = new DataPanelView(board_.Row(row), kListTop + 60, this);
         view->setObjectName(QStringLiteral("picData%1").arg(row));
@@ -59,7 +66,8 @@ frmMoniData::frmMoniData(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
             ribbon->setObjectName(QStringLiteral("SSRibbon1%1").arg(row));
             ribbon->setFrameShape(QFrame::HLine);
             ribbon->setFrameShadow(QFrame::Sunken);
-            PlaceTwips(*ribbon, 60, band - 30, 9480, 60);
+            PlaceTwips(*ribbon, 60, band - 30, kRibbonWidth, 60);
+            ribbons_[static_cast<std::size_t>(row)] = ribbon;
         }
     }
     CreateButtons(this);
@@ -109,4 +117,29 @@ void frmMoniData::Refresh()
         }
         panels_[static_cast<std::size_t>(row)]->update();
     }
+    FitItemLists();
+}
+
+void frmMoniData::FitItemLists()
+{
+    const int designed = TwipsToPixels(kListWidth);
+    int width = designed;
+    for (int row = 0; row < kRows; ++row) {
+        width = std::max(width, ListWidthForEntries(ItemList(row)));
+    }
+    const int gain = width - designed;
+    if (gain == listGain_) {
+        return;
+    }
+    listGain_ = gain;
+    for (int row = 0; row < kRows; ++row) {
+        QComboBox& list = ItemList(row);
+        list.resize(width, list.height());
+        DataPanelView* panel = panels_[static_cast<std::size_t>(row)];
+        panel->move(TwipsToPixels(kPanelLeft) + gain, panel->y());
+        if (QWidget* ribbon = ribbons_[static_cast<std::size_t>(row)]) {
+            ribbon->resize(TwipsToPixels(kRibbonWidth) + gain, ribbon->height());
+        }
+    }
+    setMinimumSize(TwipsToPixels(kMinWidth) + gain, TwipsToPixels(kMinHeight));
 }

@@ -33,7 +33,13 @@ protected:
     [[nodiscard]] int WriteFile(const QString& path) const override { return board_.DataDataSave(path); }
 
 private:
+    // The item lists as wide as their widest entry needs, the design's width at the
+    // least; what they gain moves the value panels to the right.
+    void FitItemLists();
+
     std::unique_ptr<MonitorDrive> drive_;
     DataBoard board_;
     std::array<DataPanelView*, kRows> panels_{};
+    std::array<QWidget*, kRows> ribbons_{};
+    int listGain_ = 0;
 };

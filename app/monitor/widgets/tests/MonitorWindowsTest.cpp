@@ -7,7 +7,11 @@
 #include "app/monitor/widgets/MeterDial.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/core/testsupport/TextRoom.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +92,36 @@ TEST_F(MonitorWindowsTest, StateTableOfBothWindows)
         EXPECT_FALSE(w->StartButton().isEnabled());
         LinkSession().OnlineFlag = -1;
     }
+}
+
+TEST_F(MonitorWindowsTest, TheDataDisplayShowsEveryItemNameWhole)
+{
+    const struct {
+        int language;
+        const char* font;
+        std::vector<const char*> names;
+    } cases[] = {
+        {kLanguageEnglish,
+         "DejaVu Sans",
+         {"Output terminal status", "Electronic thermal relay load factor", "Converter output voltage peak value"}},
+        {kLanguageJapanese, "Noto Sans CJK JP", {"出力端子状態", "コンバータ出力電圧ピーク値", "ソフトウェアバージョン"}},
+    };
+    for (const auto& c : cases) {
+        Settings().LanguageBase = c.language;
+        References().MonitorItems = {MonitorRow(0, "(none)", 255, 255, 0)};
+        int item = 1;
+        for (const char* name : c.names) {
+            References().MonitorItems.push_back(MonitorRow(item++, name, 8, 4, 0));
+        }
+        frmMoniData window(std::make_unique<ScriptedMonitorDrive>());
+        window.setFont(QFont(QString::fromLatin1(c.font), 9));
+        window.resize(window.minimumSize());
+        window.show();
+        QApplication::processEvents();
+        EXPECT_EQ(ClippedTexts(window), QStringList()) << c.font;
+        EXPECT_LE(window.minimumWidth(), 1000) << "the window still fits a small screen";
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(MonitorWindowsTest, HoldSetBeforeStartStaysSet)
