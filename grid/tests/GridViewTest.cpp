@@ -4,7 +4,9 @@
 #include "grid/GridModel.h"
 #include "platform/Units.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -57,6 +59,28 @@ TEST_F(GridViewTest, FollowsTheModelsGeometryCursorAndLook)
     model.SetLook(look);
     EXPECT_FALSE(view->verticalHeader()->isVisible());
     EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+TEST_F(GridViewTest, LongHeadingsWrapInTheirColumnsAndTheHeadingRowGrows)
+{
+    model.SetText(1, 0, QStringLiteral("NO."));
+    QApplication::processEvents();
+    const int oneLine = view->horizontalHeader()->height();
+    const QString heading = QStringLiteral("Converter output voltage peak value");
+    model.SetText(2, 0, heading);
+    model.SetColumnWidth(2, 1200);
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalHeader()->textElideMode(), Qt::ElideNone);
+    EXPECT_TRUE(view->horizontalHeader()->defaultAlignment() & Qt::TextWordWrap);
+    const QFontMetrics metrics(model.Font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view->horizontalHeader());
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, view->columnWidth(1) - 2 * margin, 1 << 20),
+                                               Qt::AlignCenter | Qt::TextWordWrap, heading);
+    EXPECT_GT(wrapped.height(), metrics.height()) << "the heading takes more than one line";
+    EXPECT_GE(view->horizontalHeader()->height(), wrapped.height() + 2 * margin);
+    model.SetColumnWidth(2, 9000);
+    QApplication::processEvents();
+    EXPECT_EQ(view->horizontalHeader()->height(), oneLine) << "a heading that fits on one line keeps one line";
 }
 
 // A header with a shadow is drawn flat in its colour with the shadow as its dark

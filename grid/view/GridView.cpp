@@ -10,6 +10,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,8 @@ GridView::GridView(GridModel& model, QWidget* parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked);
     model_.SetDpi(logicalDpiY());
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
 
     connect(delegate_, &GridDelegate::ButtonClicked, this,
             [this](const QModelIndex& at) { emit ButtonClicked(at.column() + 1, at.row() + 1); });
@@ -54,6 +59,7 @@ GridView::GridView(GridModel& model, QWidget* parent)
     connect(&model_, &GridModel::ActiveCellChanged, this, &GridView::ApplyActive);
     connect(&model_, &GridModel::SelectionChanged, this, &GridView::ApplySelection);
     connect(&model_, &GridModel::TopRowChanged, this, &GridView::ApplyTopRow);
+    connect(&model_, &GridModel::headerDataChanged, this, &GridView::FitHeaderHeight);
     connect(&model_, &GridModel::modelAboutToBeReset, this, [this] { setUpdatesEnabled(false); });
     connect(&model_, &GridModel::Redrawn, this, [this] {
         ApplyAll();
@@ -123,6 +129,7 @@ void GridView::ApplyLook()
     const QString headerSheet = HeaderSheet(look);
     horizontalHeader()->setStyleSheet(headerSheet);
     frozen_->Overlay()->horizontalHeader()->setStyleSheet(headerSheet);
+    FitHeaderHeight();
     viewport()->update();
 }
 
@@ -131,13 +138,32 @@ void GridView::ApplyWidth(int col)
     const double twips = model_.ColumnWidth(col);
     if (twips > 0) {
         setColumnWidth(col - 1, TwipsToPixels(twips, model_.Dpi()));
+        FitHeaderHeight();
     }
+}
+
+void GridView::FitHeaderHeight()
+{
+    QHeaderView* header = horizontalHeader();
+    const QFontMetrics metrics(model_.Font());
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = metrics.height();
+    for (int c = 0; c < model_.MaxCols(); ++c) {
+        const QString text = model_.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (header->isSectionHidden(c) || text.isEmpty()) {
+            continue;
+        }
+        const QRect room(0, 0, std::max(1, header->sectionSize(c) - 2 * margin), 1 << 20);
+        height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text).height());
+    }
+    header->setMinimumHeight(height + 2 * margin);
 }
 
 void GridView::ApplyHidden(int col)
 {
     setColumnHidden(col - 1, model_.ColumnHidden(col));
     frozen_->SyncHidden();
+    FitHeaderHeight();
 }
 
 void GridView::ApplyHeight(int row)

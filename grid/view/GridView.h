@@ -69,6 +69,8 @@ private:
     void ApplyTopRow();
     void ApplyHidden(int col);
     void ApplyRowHidden(int row);
+    // The column headings wrap in their columns; their row is as high as the longest needs.
+    void FitHeaderHeight();
 
     GridModel& model_;
     GridDelegate* delegate_;

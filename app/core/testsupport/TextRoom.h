@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,39 @@ inline QStringList ClippedTexts(const QWidget& window)
         for (int i = 0; i < list->count(); ++i) {
             check(*list, list->itemText(i), list->fontMetrics().horizontalAdvance(list->itemText(i)),
                   field.width() - 2);
+        }
+    }
+    return out;
+}
+
+// One line per column heading that does not read whole in its section: wider than the
+// section where it cannot wrap, or higher than the heading row once wrapped.
+inline QStringList ClippedHeadings(const QHeaderView& header)
+{
+    QStringList out;
+    const QAbstractItemModel* model = header.model();
+    if (model == nullptr) {
+        return out;
+    }
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = model->headerData(section, header.orientation(), Qt::DisplayRole).toString();
+        if (header.isSectionHidden(section) || text.isEmpty()) {
+            continue;
+        }
+        const QVariant font = model->headerData(section, header.orientation(), Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header.font());
+        const QRect room(0, 0, header.sectionSize(section) - 2 * margin, header.height() - 2 * margin);
+        const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (need.width() > room.width() || need.height() > room.height()) {
+            out << QStringLiteral("heading %1 '%2' needs %3 x %4 px, has %5 x %6")
+                       .arg(section)
+                       .arg(text)
+                       .arg(need.width())
+                       .arg(need.height())
+                       .arg(room.width())
+                       .arg(room.height());
         }
     }
     return out;

@@ -18,10 +18,15 @@
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/core/testsupport/TextRoom.h"
 #include "platform/testsupport/TempDir.h"
 
 #include "app/diagnosis/DiagnosisControls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -276,6 +281,43 @@ TEST_F(DiagnosisWindows, HealthCheckSamplesHoldsAndToggles)
     EXPECT_TRUE(link->reads.empty());
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("----")) << "no model: a reference of 0";
     EXPECT_EQ(window.DisplayButton().text(), QStringLiteral("% &Value"));
+}
+
+TEST_F(DiagnosisWindows, HealthCheckHeadingsAndTextsReadWholeInBothLanguages)
+{
+    // The nine health items of the shipped monitor-item tables.
+    const struct {
+        int language;
+        std::vector<const char*> names;
+    } cases[] = {
+        {kLanguageEnglish,
+         {"Output current", "Output voltage", "Converter output voltage", "Electronic thermal relay load factor",
+          "Output current peak value", "Converter output voltage peak value", "Load meter",
+          "Cumulative energization time", "Actual operation time"}},
+        {kLanguageJapanese,
+         {"出力電流", "出力電圧", "コンバータ出力電圧", "電子サーマル負荷率", "出力電流ピーク値", "コンバータ出力電圧ピーク値",
+          "負荷メータ", "累積通電時間", "実稼働時間"}},
+    };
+    for (const auto& c : cases) {
+        Settings().LanguageBase = c.language;
+        References().MonitorItems.clear();
+        std::int16_t item = 2;
+        for (const char* name : c.names) {
+            References().MonitorItems.push_back(
+                {item, QString::fromUtf8(name), QStringLiteral("A"), 1, 1, 0, static_cast<std::int16_t>(1536 + item), 0});
+            ++item;
+        }
+        frmStatsChk window({}, Link());
+        window.resize(1000, 560);
+        window.show();
+        QApplication::processEvents();
+        ASSERT_EQ(window.Grid().MaxCols(), 10);
+        const GridView* view = window.findChild<GridView*>();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(ClippedHeadings(*view->horizontalHeader()), QStringList()) << c.language;
+        EXPECT_EQ(ClippedTexts(window), QStringList()) << c.language;
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(DiagnosisWindows, ChartOneRefusesAnEntryThatIsNoNumber)

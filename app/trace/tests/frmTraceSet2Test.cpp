@@ -4,7 +4,10 @@
 // settings dialog, and a station change refills the sheet once.
 #include "app/core/ConfiguredStations.h"
 #include "app/core/StringTable.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/TextRoom.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/params/ListRows.h"
@@ -14,6 +17,7 @@
 #include "app/trace/frmTraceSet2.h"
 #include "app/trace/tests/TraceSetupFixture.h"
 #include "grid/GridModel.h"
+#include "grid/view/GridView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,6 +94,20 @@ TEST_F(TraceSheetTest, OpenedFromTheSettingsDialogItOffersNoNewValuesWhereTheSet
     }
     EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("Label3"))->text(), LoadText(4256));
     EXPECT_EQ(sheet->NgButton().text(), QStringLiteral("NG"));
+}
+
+TEST_F(TraceSheetTest, EveryColumnHeadingReadsWholeInANarrowSheet)
+{
+    for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+        Settings().LanguageBase = language;
+        auto sheet = Open();
+        for (const int width : {900, 640, 480}) {
+            sheet->resize(width, 500);
+            QApplication::processEvents();
+            EXPECT_EQ(ClippedHeadings(*sheet->View(0).horizontalHeader()), QStringList()) << language << " " << width;
+        }
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(TraceSheetTest, OkOfflineWritesNothingAndClosesTheSheet)
