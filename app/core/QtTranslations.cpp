@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -16,6 +17,8 @@ const char* const kTranslatorName = "QtOwnTexts";
 
 bool LoadQtTranslations(int languageBase)
 {
+    QLocale::setDefault(languageBase == kLanguageJapanese ? QLocale(QLocale::Japanese, QLocale::Japan)
+                                                          : QLocale::system());
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) {
         return languageBase != kLanguageJapanese;

@@ -3,6 +3,7 @@
 #include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
+#include "app/core/QtTranslations.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
@@ -11,6 +12,7 @@
 #include "platform/testsupport/TempDir.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,9 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
     const bool japanese = Settings().LanguageBase == kLanguageJapanese;
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open") == QStringLiteral("Open"), !japanese)
         << "Qt's own dialogs speak the chosen language";
+    EXPECT_EQ(QLocale().language(), japanese ? QLocale::Japanese : QLocale::system().language())
+        << "and show their dates in it";
+    (void)LoadQtTranslations(kLanguageEnglish);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
     EXPECT_FALSE(ModelTable().Models.empty());
     EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);
