@@ -84,10 +84,23 @@ int main(int argc, char** argv)
     };
     References().TroubleA1 = {{1.0f, ja ? QStringLiteral("加速時間が負荷に対して短すぎます。") : QStringLiteral("The acceleration time is too short for the load.")},
                               {8.0f, ja ? QStringLiteral("負荷が重すぎます。機械を確認してください。") : QStringLiteral("The load is too heavy, check the machine.")}};
-    References().MonitorItems = {
-        {2, ja ? QStringLiteral("出力電流") : QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
-        {3, ja ? QStringLiteral("出力電圧") : QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
-        {7, ja ? QStringLiteral("コンバータ出力電圧") : QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    // The nine health items of the shipped monitor-item tables.
+    const std::array<std::array<const char*, 2>, 9> items = {{{"Output current", "出力電流"},
+                                                             {"Output voltage", "出力電圧"},
+                                                             {"Converter output voltage", "コンバータ出力電圧"},
+                                                             {"Electronic thermal relay load factor", "電子サーマル負荷率"},
+                                                             {"Output current peak value", "出力電流ピーク値"},
+                                                             {"Converter output voltage peak value", "コンバータ出力電圧ピーク値"},
+                                                             {"Load meter", "負荷メータ"},
+                                                             {"Cumulative energization time", "累積通電時間"},
+                                                             {"Actual operation time", "実稼働時間"}}};
+    const std::array<std::int16_t, 9> itemNumbers = {2, 3, 8, 10, 11, 12, 17, 20, 23};
+    References().MonitorItems.clear();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::int16_t item = itemNumbers[i];
+        References().MonitorItems.push_back({item, QString::fromUtf8(items[i][ja ? 1 : 0]), i == 0 ? QStringLiteral("A") : QStringLiteral("V"), 1, 0, 0,
+                                             static_cast<std::int16_t>(1536 + item), 0});
+    }
     for (const int n : {3, 5, 6}) {
         StationInfo& info = SystemData().StationTable.Station[static_cast<std::size_t>(n)];
         info.ModelName.Assign(QStringLiteral("VQ-M440"));
@@ -130,7 +143,7 @@ int main(int argc, char** argv)
         }
     }
     frmStatsChk health({}, std::move(healthDrive));
-    health.resize(900, 520);
+    health.resize(1000, 560);
     for (int tick = 0; tick < 3; ++tick) {
         health.SampleNext();
     }

@@ -56,12 +56,14 @@ TEST_F(MonitorWindowsDemo, Grab)
     EXPECT_TRUE(ReadInputTerminalTable(error));
     EXPECT_TRUE(ReadOutputTerminalTable(error));
     UseTestMonitorItems();
-    if (ja) {
-        const char* names[] = {"(なし)", "出力周波数", "出力電流", "出力電圧", "入力端子", "出力端子", "ソフト",
-                               "母線電圧", "範囲", "電力", "出力電力"};
-        for (std::size_t i = 0; i < References().MonitorItems.size(); ++i) {
-            References().MonitorItems[i].Name = QString::fromUtf8(names[i]);
-        }
+    // The shipped tables' wording, so the lists show names of their real length.
+    const char* english[] = {"(none)",         "Output frequency", "Output current", "Output voltage",
+                             "Input terminal status", "Output terminal status", "Software version",
+                             "Converter output voltage", "Range", "Output power text", "Output power"};
+    const char* japanese[] = {"(なし)", "出力周波数", "出力電流", "出力電圧", "入力端子状態", "出力端子状態",
+                              "ソフトウェアバージョン", "コンバータ出力電圧", "範囲", "出力電力表示", "出力電力"};
+    for (std::size_t i = 0; i < References().MonitorItems.size(); ++i) {
+        References().MonitorItems[i].Name = QString::fromUtf8(ja ? japanese[i] : english[i]);
     }
     Configure({0, 1, 2});
     Open();

@@ -1,9 +1,13 @@
 // The print options dialog and the printing window on their own, for looking at them
 // (and taking their pictures):
-//   print_dialogs_demo [/LANG=English|/LANG=Japanese] options|options-no-file|printing
+//   print_dialogs_demo [/LANG=English|/LANG=Japanese] options|options-no-file|printing|settings|open
+// settings and open show Qt's own print settings and file dialogs in the chosen language.
 #include "app/core/Language.h"
+#include "app/core/QtTranslations.h"
 #include "app/core/Settings.h"
+#include "app/shell/FileRoutes.h"
 #include "app/shell/ProgramPrinter.h"
+#include "app/shell/QtFileDialogs.h"
 #include "app/shell/frmPrint.h"
 #include "app/shell/frmPrintForm.h"
 
@@ -16,12 +20,21 @@ int main(int argc, char* argv[])
     Settings().LanguageBase =
         arguments.contains(QStringLiteral("/LANG=Japanese")) ? kLanguageJapanese : kLanguageEnglish;
     Settings().UiFontName = QApplication::font().family();
+    (void)LoadQtTranslations(Settings().LanguageBase);
+    if (arguments.contains(QStringLiteral("open"))) {
+        QtFileDialogs dialogs(nullptr);
+        (void)dialogs.AskOpen(SystemOpenDialog());
+        return 0;
+    }
     if (arguments.contains(QStringLiteral("printing"))) {
         frmPrint window(QStringLiteral("All list Format"));
         window.show();
         return QApplication::exec();
     }
     ProgramPrinter printer;
+    if (arguments.contains(QStringLiteral("settings"))) {
+        return printer.Setup(nullptr) ? 0 : 1;
+    }
     const bool file = !arguments.contains(QStringLiteral("options-no-file"));
     frmPrintForm form(printer, file ? QStringLiteral("/home/user/plant/line3.sys") : QString(),
                       QStringLiteral("Line 3 commissioning\r\nafter the motor change"));
