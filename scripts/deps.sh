@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that build, test and run the system, only those missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev mold
   qt6-base-dev libgl-dev liblapack-dev libblas-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxkbcommon-dev xvfb xauth fonts-noto-cjk qt6-translations-l10n poppler-utils

@@ -9,8 +9,12 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Line tables are all the debug information that sanitizer and fuzzer reports need;
+# clang's precompiled headers pay off in the fuzz build.
 fuzz="$top/build/fuzz"
+fuzz_flags="-O2 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$fuzz_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$fuzz_flags" -DKELDARE_PCH=ON \
   -DKELDARE_FUZZ=ON -DKELDARE_TESTS=OFF -DKELDARE_BENCHMARKS=OFF -DKELDARE_SANITIZE=ON
 cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
 if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
@@ -18,6 +22,9 @@ if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
 fi
 
 build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=ON
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=ON \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# The tests against simulated drives spend most of their time waiting for the line,
+# so twice as many run as there are processors.
+ctest --test-dir "$build" --output-on-failure -j "$((jobs * 2))"
