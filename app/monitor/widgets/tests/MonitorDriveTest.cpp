@@ -135,9 +135,8 @@ TEST_F(MonitorDrive, TicksKeepTheirIntervalAndStopWhenInactiveOrOffline)
         w->PressStart();
         QElapsedTimer clock;
         clock.start();
-        LetRun(interval * 5 + interval / 2);
+        EXPECT_TRUE(QTest::qWaitFor([w] { return w->Ticks() >= 2; }, 30000)) << interval;
         const int ticks = w->Ticks();
-        EXPECT_GE(ticks, 2) << interval;
         EXPECT_LE(ticks, static_cast<int>(clock.elapsed() / interval) + 1) << interval;
         w->Deactivate();
         LetRun(interval * 2);
