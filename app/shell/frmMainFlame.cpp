@@ -123,6 +123,9 @@ void frmMainFlame::Load()
     auto* central = new QWidget(this);
     mdiArea_ = new QMdiArea(central);
     mdiArea_->setObjectName(QStringLiteral("mdiArea"));
+    // A closed child hands the activation back to the one active before it, so a
+    // closing window never makes an unrelated one (and its station) current.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     strips_ = BuildMainStrips(*central);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "app/trace/frmTraceSet2.h"
 
+#include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/LinkSession.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
@@ -9,6 +11,7 @@
 #include "app/trace/TraceState.h"
 #include "app/trace/TraceStation.h"
 #include "app/trace/frmTraceSet1.h"
+#include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
 
@@ -23,6 +26,7 @@
 namespace {
 
 constexpr int kSheetKind = 18;
+constexpr int kNoWriteData = 108;
 constexpr int kPanelHeight = 1750;  // twips, at the least
 constexpr int kLabelGap = 20;       // twips between the notice and its text
 
@@ -95,7 +99,12 @@ void frmTraceSet2::RefreshForStation()
 
 void frmTraceSet2::Ok()
 {
-    BlockWriteList(*this);
+    if (LinkSession().OnlineFlag != 0 && Grid().MaxRows() <= 0) {
+        // A model without trace parameters lists none: there is nothing to write.
+        (void)ShowMessage(kNoWriteData);
+    } else {
+        BlockWriteList(*this);
+    }
     (void)LoadTraceParams();
     Close();
 }

@@ -1,14 +1,20 @@
 // The trace window in the main window: opened for its kind, a trace file read through
 // File Open enables the Save items, Ctrl+S writes it again under the opened name
-// without asking, Ctrl+A asks, and the Ctrl keys do nothing while the items are off.
+// without asking, Ctrl+A asks, and the Ctrl keys do nothing while the items are off;
+// closing the trace parameter sheet gives the activation back to the trace window.
 #include "MainWindowFixture.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/shell/CommandState.h"
 #include "app/shell/MainMenuCommands.h"
+#include "app/shell/MainStrips.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
 #include "app/trace/TraceDecode.h"
 #include "app/trace/TracePanel.h"
 #include "app/trace/frmTrace.h"
 #include "app/trace/frmTraceScale.h"
+#include "app/trace/TraceState.h"
 #include "app/trace/frmTraceSet1.h"
+#include "app/trace/frmTraceSet2.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +93,57 @@ TEST_F(TraceWindowShell, CtrlSSavesUnderTheOpenedNameOnceATraceIsShown)
     QTest::keyClick(&trace->Panel(), Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(log->saves.size(), 1u) << "Ctrl+A always asks";
     EXPECT_EQ(log->saves[0].DefaultExt, QStringLiteral("TDT"));
+}
+
+// Closing the parameter sheet, by itself or by NG, activates the trace window again,
+// which was active before it, never the system settings window opened first: the
+// station chosen for the trace stays, and NG's settings keep their edits.
+TEST_F(TraceWindowShell, ClosingTheSheetActivatesTheTraceWindowAgainOnItsStation)
+{
+    Settings().DefaultSysFile = WriteSystem({0, 3});
+    auto window = StartWithDialogs();
+    ChildWindowHost& host = window->Children();
+    ASSERT_EQ(host.ActiveKind(), kSystemSettingsKind);
+    OpenChild(*window, 16);
+    auto* trace = qobject_cast<frmTrace*>(host.ActiveWidget());
+    ASSERT_NE(trace, nullptr);
+    QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton);
+    ASSERT_EQ(SystemData().CurrentStation, 3);
+
+    QMdiSubWindow* sheet = OpenChild(*window, 18);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(host.ActiveKind(), 18);
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host.ActiveWidget(), trace);
+    EXPECT_EQ(SystemData().CurrentStation, 3);
+    EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("03"));
+
+    ASSERT_NE(OpenChild(*window, 18), nullptr);
+    auto* form = qobject_cast<frmTraceSet2*>(host.ActiveWidget());
+    ASSERT_NE(form, nullptr);
+    float interval = 7.0f;
+    (void)SetTraceParam(530, TraceState().TraceWorkParams, interval);
+    int dialogStation = -1;
+    float dialogInterval = 0.0f;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<frmTraceSet1*>(QApplication::activeModalWidget())) {
+                dialogStation = SystemData().CurrentStation;
+                dialogInterval = GetTraceParam(530, TraceState().TraceWorkParams);
+                seen = true;
+                dialog->CancelButton().click();
+            }
+        });
+    });
+    form->NgButton().click();
+    QTRY_VERIFY(seen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogStation, 3);
+    EXPECT_EQ(dialogInterval, 7.0f) << "the settings as last edited";
+    EXPECT_EQ(host.ActiveWidget(), trace);
+    EXPECT_EQ(SystemData().CurrentStation, 3);
 }
 
 // The modal dialog shown while fn runs, as its Tag, closed with Cancel; empty when none showed.

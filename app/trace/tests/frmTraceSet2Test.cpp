@@ -1,7 +1,8 @@
 // The trace parameter sheet as a window: opened from the settings dialog it offers
-// no new values where the settings hold 9999, OK writes nothing OFFLINE or when the
-// confirmation is cancelled and closes the sheet either way, NG goes back to the
-// settings dialog, and a station change refills the sheet once.
+// no new values where the settings hold 9999, OK writes nothing OFFLINE, when the
+// confirmation is cancelled or on an empty sheet (saying there is no write data) and
+// closes the sheet either way, NG goes back to the settings dialog, and a station
+// change refills the sheet once.
 #include "app/core/ConfiguredStations.h"
 #include "app/core/StringTable.h"
 #include "app/core/Language.h"
@@ -132,6 +133,26 @@ TEST_F(TraceSheetTest, OkAnsweredWithCancelAtTheConfirmationWritesNothing)
     boxes.answers = {2};
     sheet->OkButton().click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(batches.empty());
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(PollingTimerEnabled());
+    EXPECT_EQ(TraceState().TraceSettingsOpen, 0);
+}
+
+// A model without the trace parameters shows an empty sheet, whose OK says that there
+// is nothing to write, writes nothing and closes the sheet.
+TEST_F(TraceSheetTest, OkOnAnEmptySheetSaysThereWasNoWriteData)
+{
+    Configure({}, QStringLiteral("VQ-M320"));
+    LinkSession().OnlineFlag = -1;
+    InstallPolling(std::make_unique<FakePollingHost>());
+    EnablePolling(true);
+    auto sheet = Open();
+    ASSERT_EQ(sheet->Grid().MaxRows(), 0);
+    sheet->OkButton().click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("There was no write data"));
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Block Write"));
     EXPECT_TRUE(batches.empty());
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_TRUE(PollingTimerEnabled());
