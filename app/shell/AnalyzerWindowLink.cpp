@@ -28,10 +28,12 @@ AnalyzerWindowHooks AnalyzerWindowLink::Hooks()
             updateCommandState_();
         }
     };
-    hooks.Run.Confirm = [this] { return frmAnalyzeStart(DialogHooks(), &frame_).Confirm(); };
-    hooks.Run.Analyzer = [this](int mode, int torque, int stroke, AnalyzerResultTable& result) {
+    hooks.Run.Confirm = [this](const QString& target) {
+        return frmAnalyzeStart(DialogHooks(), &frame_).Confirm(target);
+    };
+    hooks.Run.Analyzer = [this](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
         frmAnalyzeProgress dialog(DialogHooks(), AnalyzerLink(), {}, &frame_);
-        return dialog.Analyzer(mode, torque, stroke, result);
+        return dialog.Analyzer(station, mode, torque, stroke, result);
     };
     return hooks;
 }

@@ -17,6 +17,8 @@ constexpr int kOutOfRangeMessage = 0;
 constexpr int kOfflineMessage = 8;
 constexpr int kNoSystemMessage = 304;
 
+constexpr int kNodeText = 8;
+constexpr int kTargetText = 4930;
 constexpr int kStopStateText = 4295;
 constexpr int kBrakeText = 4281;
 constexpr int kAbortedText = 4205;
@@ -29,14 +31,26 @@ constexpr int kAnswerOk = 1;
 constexpr int kNormalMode = 0;
 constexpr int kVerticalMode = 1;
 
-bool Agrees(int text, const QString& caption)
+bool Agrees(const QString& text, const QString& caption)
 {
-    return DisplayMsgbox(LoadText(text), kOkCancelQuestion, std::nullopt, caption, kStartHelpContext) == kAnswerOk;
+    return DisplayMsgbox(text, kOkCancelQuestion, std::nullopt, caption, kStartHelpContext) == kAnswerOk;
 }
 
 }  // namespace
 
-bool CheckAnalyzerStation()
+QString AnalyzerTargetText(int station)
+{
+    QString name = LoadText(kNodeText) + QStringLiteral(" %1").arg(station, 2, 10, QLatin1Char('0'));
+    if (station >= 0 && station < kStationCount) {
+        const QString model = SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed();
+        if (!model.isEmpty()) {
+            name += QStringLiteral(" (%1)").arg(model);
+        }
+    }
+    return ExpandMessage(kTargetText, {QStringLiteral("|1"), name});
+}
+
+bool CheckAnalyzerStation(int station)
 {
     if (LinkSession().OnlineFlag == 0) {
         (void)ShowMessage(kOfflineMessage);
@@ -46,7 +60,7 @@ bool CheckAnalyzerStation()
         (void)ShowMessage(kNoSystemMessage);
         return false;
     }
-    return GetStationExcluded(SystemData().CurrentStation) == 0;
+    return GetStationExcluded(station) == 0;
 }
 
 AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const AnalyzerRunHooks& hooks,
@@ -58,21 +72,23 @@ AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const Anal
         (void)ShowMessage(kOutOfRangeMessage);
         return AnalyzerStartOutcome::Refused;
     }
-    if (!CheckAnalyzerStation()) {
+    const int station = SystemData().CurrentStation;
+    if (!CheckAnalyzerStation(station)) {
         return AnalyzerStartOutcome::Refused;
     }
-    if (!Agrees(kStopStateText, inputs.Caption)) {
+    const QString target = AnalyzerTargetText(station);
+    if (!Agrees(target + QStringLiteral("\r\n") + LoadText(kStopStateText), inputs.Caption)) {
         return AnalyzerStartOutcome::Stopped;
     }
-    if (inputs.Vertical && !Agrees(kBrakeText, inputs.Caption)) {
+    if (inputs.Vertical && !Agrees(LoadText(kBrakeText), inputs.Caption)) {
         return AnalyzerStartOutcome::Stopped;
     }
-    if (!hooks.Confirm || hooks.Confirm() != kAnswerOk) {
+    if (!hooks.Confirm || hooks.Confirm(target) != kAnswerOk) {
         return AnalyzerStartOutcome::Stopped;
     }
     AnalyzerResultTable result = view.Result().value_or(AnalyzerResultTable{});
     if (!hooks.Analyzer ||
-        !hooks.Analyzer(inputs.Vertical ? kVerticalMode : kNormalMode, *torque, *stroke, result)) {
+        !hooks.Analyzer(station, inputs.Vertical ? kVerticalMode : kNormalMode, *torque, *stroke, result)) {
         (void)DisplayMsgbox(LoadText(kAbortedText), kOkExclamation, std::nullopt, inputs.Caption);
         return AnalyzerStartOutcome::Failed;
     }

@@ -13,12 +13,13 @@ class AnalyzerView;
 
 // The safety sheet and the run dialog.
 struct AnalyzerRunHooks {
-    // The modal safety sheet: 1 when the operator pressed OK.
-    std::function<int()> Confirm;
-    // The modal run on the current station (mode 0 normal, 1 vertical axis, torque in
-    // % of the rated torque, stroke in revolutions); true when it succeeded and
-    // replaced `result`, false with `result` untouched.
-    std::function<bool(int mode, int torque, int stroke, AnalyzerResultTable& result)> Analyzer;
+    // The modal safety sheet naming the station the run will vibrate (`target`, as
+    // AnalyzerTargetText words it): 1 when the operator pressed OK.
+    std::function<int(const QString& target)> Confirm;
+    // The modal run on `station` (mode 0 normal, 1 vertical axis, torque in % of the
+    // rated torque, stroke in revolutions); true when it succeeded and replaced
+    // `result`, false with `result` untouched.
+    std::function<bool(int station, int mode, int torque, int stroke, AnalyzerResultTable& result)> Analyzer;
 };
 
 struct AnalyzerStartInputs {
@@ -36,8 +37,15 @@ enum class AnalyzerStartOutcome {
 };
 
 // Checks the line and station: message 8 OFFLINE, 304 without a system, silence for a
-// station the polling left out; true when the run may go to the current station.
-[[nodiscard]] bool CheckAnalyzerStation();
+// station the polling left out; true when the run may go to `station`.
+[[nodiscard]] bool CheckAnalyzerStation(int station);
+
+// The sentence that names the station a run will vibrate and its model, such as
+// "... the motor of Node 03 (VQ-P340).".
+[[nodiscard]] QString AnalyzerTargetText(int station);
+
+// Runs on the station current when it is called: the questions name it, and the run
+// goes to it even when another station becomes current meanwhile.
 
 [[nodiscard]] AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const AnalyzerRunHooks& hooks,
                                                  AnalyzerView& view);

@@ -1,6 +1,5 @@
 #include "app/trace/frmAnalyzeProgress.h"
 
-#include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
 #include "app/trace/AnalyzerState.h"
 #include "app/trace/ChildForms.h"
@@ -125,12 +124,12 @@ frmAnalyzeProgress::frmAnalyzeProgress(const TraceHooks& hooks, AnalyzerDrive& d
 
 frmAnalyzeProgress::~frmAnalyzeProgress() = default;
 
-bool frmAnalyzeProgress::Analyzer(int mode, int torque, int stroke, AnalyzerResultTable& result)
+bool frmAnalyzeProgress::Analyzer(int station, int mode, int torque, int stroke, AnalyzerResultTable& result)
 {
     started_ = false;
     cancelRequested_ = false;
     result_.reset();
-    inputs_ = AnalyzerRun::Inputs{SystemData().CurrentStation, mode, torque, stroke};
+    inputs_ = AnalyzerRun::Inputs{station, mode, torque, stroke};
     (void)exec();
     run_.reset();
     math_.reset();

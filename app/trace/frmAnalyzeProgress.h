@@ -1,4 +1,4 @@
-// The machine analyzer's run dialog: drives a run on the current station from a 0 ms
+// The machine analyzer's run dialog: drives a run on its station from a 0 ms
 // timer, one piece of work (one status request while the drive oscillates) a tick,
 // and shows each step's oscillation and reading and the analysis. Only Cancel ends
 // it early; the close box and Esc do nothing. The math library is opened when the
@@ -35,11 +35,11 @@ public:
                                 AnalyzerMathOpener openMath = {}, QWidget* parent = nullptr);
     ~frmAnalyzeProgress() override;
 
-    // Runs the measurement and the analysis in the modal dialog with the axis mode
-    // (0 normal, 1 vertical axis), the torque (%) and the stroke (revolutions). True
-    // with `result` replaced by the marker row and the 300 points; false after a
-    // failure or Cancel, `result` untouched.
-    bool Analyzer(int mode, int torque, int stroke, AnalyzerResultTable& result);
+    // Runs the measurement and the analysis on `station` in the modal dialog with the
+    // axis mode (0 normal, 1 vertical axis), the torque (%) and the stroke
+    // (revolutions). True with `result` replaced by the marker row and the 300 points;
+    // false after a failure or Cancel, `result` untouched.
+    bool Analyzer(int station, int mode, int torque, int stroke, AnalyzerResultTable& result);
 
     // The Cancel button: the run stops at its next status poll, fifth sample or
     // library call.

@@ -14,6 +14,7 @@ namespace {
 constexpr char kAnalyzerWindow[] = "19";
 constexpr int kTextWidth = 430;
 constexpr int kCautionSide = 28;
+constexpr int kHeadingText = 4282;
 
 enum class Look { Plain, Bold, Heading };
 
@@ -24,7 +25,7 @@ struct SheetLine {
     bool Caution;
 };
 constexpr SheetLine kLines[] = {
-    {4282, Look::Heading, true}, {4283, Look::Plain, false}, {4284, Look::Plain, false},
+    {kHeadingText, Look::Heading, true}, {4283, Look::Plain, false}, {4284, Look::Plain, false},
     {4285, Look::Plain, false},  {4286, Look::Plain, false}, {4287, Look::Bold, false},
     {4288, Look::Bold, true},
 };
@@ -62,6 +63,7 @@ QPushButton* Button(QWidget* parent, const char* name, const char* tag)
 frmAnalyzeStart::frmAnalyzeStart(const TraceHooks& hooks, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      target_(new QLabel(this)),
       ok_(Button(this, "cmdOK", "1")),
       cancel_(Button(this, "cmdCancel", "2"))
 {
@@ -77,6 +79,15 @@ frmAnalyzeStart::frmAnalyzeStart(const TraceHooks& hooks, QWidget* parent)
             lines->addWidget(sign, row, 0, Qt::AlignTop);
         }
         lines->addWidget(SheetLabel(this, line), row++, 1);
+        if (line.Text == kHeadingText) {  // the station to be vibrated comes next
+            target_->setObjectName(QStringLiteral("lblTarget"));
+            target_->setWordWrap(true);
+            target_->setFixedWidth(kTextWidth);
+            QFont font = target_->font();
+            font.setBold(true);
+            target_->setFont(font);
+            lines->addWidget(target_, row++, 1);
+        }
     }
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picMachine"));
@@ -107,8 +118,9 @@ frmAnalyzeStart::frmAnalyzeStart(const TraceHooks& hooks, QWidget* parent)
     InitChildForm(*this, hooks, QString::fromLatin1(kAnalyzerWindow));
 }
 
-int frmAnalyzeStart::Confirm()
+int frmAnalyzeStart::Confirm(const QString& target)
 {
+    target_->setText(target);
     answer_ = 2;
     (void)exec();
     return answer_;

@@ -4,7 +4,9 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
+#include "app/trace/AnalyzerStart.h"
 #include "app/trace/frmAnalyzeProgress.h"
 #include "app/trace/frmAnalyzeStart.h"
 #include "app/trace/tests/AnalyzerFakes.h"
@@ -31,7 +33,9 @@ int main(int argc, char** argv)
     }
     BuildConstantTables();
 
+    SystemData().StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-P340"));
     frmAnalyzeStart sheet{TraceHooks()};
+    sheet.TargetLabel().setText(AnalyzerTargetText(3));
     sheet.show();
     QApplication::processEvents();
     const bool sheetSaved = sheet.grab().save(QString::fromLocal8Bit(argv[1]));
@@ -55,6 +59,6 @@ int main(int argc, char** argv)
     frmAnalyzeProgress dialog(TraceHooks(), drive, [] { return std::make_unique<FakeAnalyzerMath>(); });
     form = &dialog;
     AnalyzerResultTable result;
-    (void)dialog.Analyzer(0, 50, 10, result);
+    (void)dialog.Analyzer(3, 0, 50, 10, result);
     return sheetSaved && runSaved ? 0 : 1;
 }

@@ -84,13 +84,15 @@ protected:
         LinkSession().OnlineFlag = -1;
         SystemData().ConfiguredCount = 1;
         SystemData().CurrentStation = 3;
-        hooks.Confirm = [this] {
+        SystemData().StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-P340"));
+        hooks.Confirm = [this](const QString& target) {
             log.push_back("Confirm");
+            sheetTarget = target;
             return confirm;
         };
-        hooks.Analyzer = [this](int mode, int torque, int stroke, AnalyzerResultTable& result) {
-            log.push_back("Analyzer " + std::to_string(mode) + " " + std::to_string(torque) + " " +
-                          std::to_string(stroke));
+        hooks.Analyzer = [this](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
+            log.push_back("Analyzer " + std::to_string(station) + " " + std::to_string(mode) + " " +
+                          std::to_string(torque) + " " + std::to_string(stroke));
             if (succeeds) {
                 result = TwoInertiaResult();
             }
@@ -102,6 +104,7 @@ protected:
         LinkSession().OnlineFlag = 0;
         SystemData().ConfiguredCount = 0;
         SystemData().CurrentStation = 0;
+        SystemData().StationTable = SystemHeader();
     }
     AnalyzerStartOutcome Start(bool vertical = false, const char* torque = "50", const char* stroke = "10")
     {
@@ -114,6 +117,7 @@ protected:
     AnalyzerRunHooks hooks;
     AnalyzerView view;
     std::vector<std::string> log;
+    QString sheetTarget;
     int confirm = 1;
     bool succeeds = true;
 };
@@ -141,7 +145,8 @@ TEST_F(AnalyzerStartTest, TheOperatorConfirmsTheStopStateTheBrakeAndTheSafetyShe
     boxes.answers = {2};
     EXPECT_EQ(Start(), AnalyzerStartOutcome::Stopped);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("Make sure the operation is in the stop state."));
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("The machine analyzer will vibrate the motor of Node 03 (VQ-P340).\r\n"
+                                                     "Make sure the operation is in the stop state."));
     EXPECT_EQ(boxes.boxes[0].style, 33);
     EXPECT_EQ(boxes.boxes[0].helpContext, 8300);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Machine Analyzer Operation"));
@@ -162,13 +167,33 @@ TEST_F(AnalyzerStartTest, TheOperatorConfirmsTheStopStateTheBrakeAndTheSafetyShe
 TEST_F(AnalyzerStartTest, TheRunGetsTheRoundedSettingsAndItsResultIsShown)
 {
     EXPECT_EQ(Start(true, "0.6", "1000"), AnalyzerStartOutcome::Succeeded);
-    EXPECT_EQ(log, (std::vector<std::string>{"Confirm", "Analyzer 1 1 1000"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Confirm", "Analyzer 3 1 1 1000"}));
     EXPECT_TRUE(view.Shows());
     EXPECT_EQ(view.Result()->size(), 301u);
 
     EXPECT_EQ(Start(false, "101"), AnalyzerStartOutcome::Refused);
     ASSERT_EQ(boxes.boxes.size(), 3u);
     EXPECT_EQ(boxes.boxes[2].message, QStringLiteral("The setting value is out of range."));
+}
+
+// The run goes to the station the question and the sheet named, even when another
+// station became current while they were open.
+TEST_F(AnalyzerStartTest, TheQuestionAndTheSheetNameTheStationTheRunVibrates)
+{
+    SetMessageBoxPresenter([this](const MessageBoxRequest& r) {
+        boxes.boxes.push_back(r);
+        SystemData().CurrentStation = 0;
+        return 1;
+    });
+    EXPECT_EQ(Start(), AnalyzerStartOutcome::Succeeded);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const QString target = QStringLiteral("The machine analyzer will vibrate the motor of Node 03 (VQ-P340).");
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(target + QStringLiteral("\r\n")));
+    EXPECT_EQ(sheetTarget, target);
+    EXPECT_EQ(log, (std::vector<std::string>{"Confirm", "Analyzer 3 0 50 10"}));
+
+    // A station without a model is named by its number alone.
+    EXPECT_EQ(AnalyzerTargetText(12), QStringLiteral("The machine analyzer will vibrate the motor of Node 12."));
 }
 
 TEST_F(AnalyzerStartTest, AFailedRunSaysSoAndKeepsTheResult)

@@ -58,7 +58,7 @@ protected:
         };
         frmAnalyzeProgress dialog(TraceHooks(), drive, std::move(openMath));
         form = &dialog;
-        const bool ok = dialog.Analyzer(0, 50, 10, result);
+        const bool ok = dialog.Analyzer(kStation, 0, 50, 10, result);
         caption = dialog.windowTitle();
         for (int row = 0; row < 4; ++row) {
             bars.push_back({dialog.Bar(row).Value(), dialog.Bar(row).max()});

@@ -30,9 +30,13 @@ protected:
     int Answer(const std::function<void(frmAnalyzeStart&)>& act)
     {
         frmAnalyzeStart sheet{TraceHooks()};
-        QTimer::singleShot(0, &sheet, [&] { act(sheet); });
-        return sheet.Confirm();
+        QTimer::singleShot(0, &sheet, [&] {
+            shownTarget = sheet.TargetLabel().isVisible() ? sheet.TargetLabel().text() : QString();
+            act(sheet);
+        });
+        return sheet.Confirm(QStringLiteral("The machine analyzer will vibrate the motor of Node 03 (VQ-P340)."));
     }
+    QString shownTarget;
 };
 
 TEST_F(frmAnalyzeStartTest, OnlyOkAnswersOne)
@@ -49,6 +53,8 @@ TEST_F(frmAnalyzeStartTest, OnlyOkAnswersOne)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Answer(c.act), c.answer) << c.way;
+        EXPECT_EQ(shownTarget, QStringLiteral("The machine analyzer will vibrate the motor of Node 03 (VQ-P340)."))
+            << "the station and its model under the heading";
     }
 }
 

@@ -55,9 +55,9 @@ protected:
     {
         AnalyzerWindowHooks hooks;
         hooks.ResultPresent = [this](bool present) { presence.push_back(present); };
-        hooks.Run.Confirm = [] { return 1; };
-        hooks.Run.Analyzer = [this](int mode, int torque, int stroke, AnalyzerResultTable& result) {
-            runs.push_back({mode, torque, stroke});
+        hooks.Run.Confirm = [](const QString&) { return 1; };
+        hooks.Run.Analyzer = [this](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
+            runs.push_back({station, mode, torque, stroke});
             // A run fills the raw table as far as it gets, and gives a result only on success.
             AnalyzerState().AnalyzerCond.Data = RampSamples();
             if (runResult) {
@@ -93,7 +93,7 @@ protected:
     TempDir dir;
     std::unique_ptr<frmAnalyzer> window;
     std::vector<bool> presence;
-    std::vector<std::array<int, 3>> runs;
+    std::vector<std::array<int, 4>> runs;  // station, mode, torque, stroke
     std::optional<AnalyzerResultTable> runResult = TwoInertiaResult();
 };
 
@@ -130,7 +130,7 @@ TEST_F(frmAnalyzerTest, ARunShowsItsResultWithTheReadoutsAndTheSaveItems)
     boxes.boxes.clear();
     Run();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0], (std::array<int, 3>{0, 50, 10}));
+    EXPECT_EQ(runs[0], (std::array<int, 4>{2, 0, 50, 10}));
     EXPECT_EQ(presence, (std::vector<bool>{false, true}));
     EXPECT_EQ(window->FreqBox(1)->text(), QStringLiteral("28"));
     EXPECT_EQ(window->FreqBox(0)->text(), QStringLiteral("20"));
@@ -262,7 +262,7 @@ TEST_F(frmAnalyzerTest, TorqueAndStrokeOutOfRangeKeepTheFocusAndStartNothing)
     EXPECT_TRUE(boxes.boxes.empty());
     Run();
     ASSERT_EQ(runs.size(), 1u);
-    EXPECT_EQ(runs[0][1], 1);
+    EXPECT_EQ(runs[0][2], 1);
 }
 
 TEST_F(frmAnalyzerTest, DivisionBoxesKeepTheCentreAndTakeOnlyTheirEntries)

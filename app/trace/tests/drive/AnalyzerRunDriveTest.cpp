@@ -112,7 +112,7 @@ protected:
     {
         frmAnalyzeProgress dialog(TraceHooks(), link, TestMath);
         form = &dialog;
-        const bool ok = dialog.Analyzer(0, torque, stroke, result);
+        const bool ok = dialog.Analyzer(0, 0, torque, stroke, result);
         form = nullptr;
         return ok;
     }
@@ -246,14 +246,14 @@ TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)
 {
     LinkSession().OnlineFlag = -1;
     AnalyzerWindowHooks hooks;
-    hooks.Run.Confirm = [] {
+    hooks.Run.Confirm = [](const QString& target) {
         frmAnalyzeStart sheet{TraceHooks()};
         QTimer::singleShot(0, &sheet, [&sheet] { sheet.OkButton().click(); });
-        return sheet.Confirm();
+        return sheet.Confirm(target);
     };
-    hooks.Run.Analyzer = [](int mode, int torque, int stroke, AnalyzerResultTable& table) {
+    hooks.Run.Analyzer = [](int station, int mode, int torque, int stroke, AnalyzerResultTable& table) {
         frmAnalyzeProgress dialog(TraceHooks(), AnalyzerLink(), TestMath);
-        return dialog.Analyzer(mode, torque, stroke, table);
+        return dialog.Analyzer(station, mode, torque, stroke, table);
     };
     frmAnalyzer window(hooks);
     window.TorqueBox()->setText(QStringLiteral("50"));

@@ -53,11 +53,11 @@ protected:
     std::unique_ptr<frmAnalyzer> Open()
     {
         AnalyzerWindowHooks hooks;
-        hooks.Run.Confirm = [] { return 1; };
-        hooks.Run.Analyzer = [](int mode, int torque, int stroke, AnalyzerResultTable& result) {
+        hooks.Run.Confirm = [](const QString&) { return 1; };
+        hooks.Run.Analyzer = [](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
             frmAnalyzeProgress dialog(TraceHooks(), AnalyzerLink(),
                                       [] { return OpenPlantfitMath(QStringLiteral(PLANTFIT_DIR)); });
-            return dialog.Analyzer(mode, torque, stroke, result);
+            return dialog.Analyzer(station, mode, torque, stroke, result);
         };
         auto form = std::make_unique<frmAnalyzer>(std::move(hooks));
         form->resize(1000, 700);
