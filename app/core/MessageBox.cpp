@@ -1,5 +1,18 @@
 #include "app/core/MessageBox.h"
 
+namespace {
+
+// One of the program's boxes is open while it lives.
+class OpenBox {
+public:
+    OpenBox() { MessageBoxes().blnMsgBox = -1; }
+    ~OpenBox() { MessageBoxes().blnMsgBox = 0; }
+    OpenBox(const OpenBox&) = delete;
+    OpenBox& operator=(const OpenBox&) = delete;
+};
+
+}  // namespace
+
 MessageBoxRecord& MessageBoxes()
 {
     static MessageBoxRecord held;
@@ -40,11 +53,8 @@ int Present(const MessageBoxRequest& request)
     if (boxes.blnMsgBox == -1) {
         return -1;
     }
-    boxes.blnMsgBox = -1;
     int answer = -1;
-    struct Release {
-        ~Release() { MessageBoxes().blnMsgBox = 0; }
-    } release;
+    const OpenBox open;
     if (boxes.Presenter) {
         answer = boxes.Presenter(request);
     }
@@ -94,10 +104,14 @@ void SetStandardBoxPresenter(MessageBoxPresenter p)
 
 int StandardMessageBox(const QString& text, const QString& title, int style)
 {
+    MessageBoxRecord& boxes = MessageBoxes();
+    if (boxes.blnMsgBox == -1) {
+        return -1;
+    }
+    const OpenBox open;
     MessageBoxRequest request;
     request.message = text;
     request.title = title;
     request.style = style;
-    const MessageBoxPresenter& presenter = MessageBoxes().StandardPresenter;
-    return presenter ? presenter(request) : 1;
+    return boxes.StandardPresenter ? boxes.StandardPresenter(request) : 1;
 }

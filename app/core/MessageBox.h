@@ -70,7 +70,9 @@ void SetTraceReadingQuery(std::function<bool()> query);
 
 // The platform's standard message box, used where the program does not use its own:
 // the second-instance refusal, the table-read failure and an unexpected error at start.
-// `style` as for the program's box. Returns the answer (1 when no presenter is installed).
+// `style` as for the program's box. Returns the answer (1 when no presenter is installed),
+// or -1 at once while one of the program's boxes is open. Like them it is one at a time:
+// while it is open the program's boxes are refused.
 int StandardMessageBox(const QString& text, const QString& title, int style);
 
 // Installs the window that shows standard boxes (or a test's stand-in).

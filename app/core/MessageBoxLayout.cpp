@@ -55,6 +55,11 @@ MessageBoxLayout LayOutMessageBox(double labelWidth, double labelHeight, int sty
         m.customOk = true;
         break;
     }
+    if ((style & kMsgSecondDefault) != 0 && m.visible[static_cast<int>(MsgButton::No)]) {
+        m.defaultButton = MsgButton::No;
+    } else {
+        m.defaultButton = m.visible[static_cast<int>(MsgButton::Yes)] ? MsgButton::Yes : MsgButton::OK;
+    }
     switch (style & 0x70) {
     case 16:
         m.icon = 0;

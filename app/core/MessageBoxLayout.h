@@ -1,5 +1,6 @@
 // Where the program's message box puts its parts, in twips, from the size of its
-// message label and its style: form size, button row, visible buttons and icon.
+// message label and its style: form size, button row, visible buttons, the default
+// button and icon.
 #pragma once
 
 #include <array>
@@ -23,6 +24,10 @@ struct MessageBoxLayout {
     bool customOk = false;
     // The Help button is shown and bound to the help context.
     bool helpBound = false;
+    // The button that Return presses and that has the focus when the box opens: No
+    // where the style asks for the second button and it is shown, else Yes where it
+    // is shown, OK otherwise.
+    MsgButton defaultButton = MsgButton::OK;
 };
 
 inline constexpr int kMsgLabelLeft = 990;

@@ -21,6 +21,7 @@ namespace {
 constexpr int kTraceWindowKind = 16;
 constexpr int kCompletedText = 4228;
 constexpr int kCriticalOk = 16;
+constexpr int kBoxWaitMs = 100;  // how often a read held by a message box looks again
 
 }  // namespace
 
@@ -131,6 +132,13 @@ void frmTraceRead::showEvent(QShowEvent* event)
 
 void frmTraceRead::StepOnce()
 {
+    // A message box open (the read's own warning, the polling's report) holds the read:
+    // it asks the drive nothing and raises no box over it until the box is answered.
+    if (MessageBoxes().blnMsgBox == -1) {
+        timer_->setInterval(kBoxWaitMs);
+        return;
+    }
+    timer_->setInterval(0);
     const bool more = plan_->Step();
     const int maximum = plan_->ProgressMaximum();
     if (bar_->max() != maximum || bar_->min() != 0) {

@@ -1,6 +1,7 @@
 // "Read Trace Data": the modal dialog that reads the current station's trace memory,
 // one word per step from a 0 ms timer so that Cancel (and Esc), the trace window's
 // status poll and other events get through between the words, with its progress bar.
+// While a message box is open the read waits, so one failure shows one box at a time.
 #pragma once
 
 #include "app/trace/TraceHooks.h"

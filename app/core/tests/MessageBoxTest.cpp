@@ -12,21 +12,24 @@ TEST(MessageBoxLayout, ButtonSetsAndIcons)
         int style;
         std::array<bool, kMsgButtonCount> visible;  // OK Cancel Yes No Help
         int icon;
+        MsgButton byReturn;
     };
     const Case cases[] = {
-        {0, {true, false, false, false, false}, -1},
-        {289, {true, true, false, false, false}, 1},  // 256 changes nothing
-        {35, {false, true, true, true, false}, 1},
-        {292, {false, false, true, true, false}, 1},
-        {54, {true, false, false, false, true}, 2},
-        {16, {true, false, false, false, false}, 0},
-        {64, {true, false, false, false, false}, 3},
-        {2, {true, false, false, false, false}, -1},  // custom caption on OK
+        {0, {true, false, false, false, false}, -1, MsgButton::OK},
+        {289, {true, true, false, false, false}, 1, MsgButton::OK},  // 256 without a No: OK
+        {35, {false, true, true, true, false}, 1, MsgButton::Yes},
+        {292, {false, false, true, true, false}, 1, MsgButton::No},  // 256: the second button
+        {36, {false, false, true, true, false}, 1, MsgButton::Yes},
+        {54, {true, false, false, false, true}, 2, MsgButton::OK},
+        {16, {true, false, false, false, false}, 0, MsgButton::OK},
+        {64, {true, false, false, false, false}, 3, MsgButton::OK},
+        {2, {true, false, false, false, false}, -1, MsgButton::OK},  // custom caption on OK
     };
     for (const Case& c : cases) {
         MessageBoxLayout m = LayOutMessageBox(2000, 200, c.style, 19200, 14400);
         EXPECT_EQ(m.visible, c.visible) << c.style;
         EXPECT_EQ(m.icon, c.icon) << c.style;
+        EXPECT_EQ(m.defaultButton, c.byReturn) << c.style;
     }
 }
 
@@ -60,6 +63,30 @@ TEST(MessageBox, SecondBoxWhileOneIsOpenIsRefused)
         return 6;
     });
     EXPECT_EQ(DisplayMsgbox(QStringLiteral("first"), 4), 6);
+    EXPECT_EQ(nested, -1);
+    EXPECT_EQ(MessageBoxes().blnMsgBox, 0);
+}
+
+// The standard box and the program's box are one at a time together: whichever is open
+// refuses the other, as a timer's box would be refused.
+TEST(MessageBox, AStandardBoxAndTheProgramsBoxNeverStack)
+{
+    BoxRecorder rec;
+    int nested = 0;
+    SetStandardBoxPresenter([&](const MessageBoxRequest&) {
+        nested = DisplayMsgbox(QStringLiteral("Node:07 Time out."), 54);
+        return 1;
+    });
+    EXPECT_EQ(StandardMessageBox(QStringLiteral("aborted"), QStringLiteral("Trace"), 48), 1);
+    EXPECT_EQ(nested, -1);
+    EXPECT_TRUE(rec.boxes.empty());
+    EXPECT_EQ(MessageBoxes().blnMsgBox, 0);
+
+    SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+        nested = StandardMessageBox(QStringLiteral("aborted"), QStringLiteral("Trace"), 48);
+        return 1;
+    });
+    EXPECT_EQ(DisplayMsgbox(QStringLiteral("Node:07 Time out."), 54), 1);
     EXPECT_EQ(nested, -1);
     EXPECT_EQ(MessageBoxes().blnMsgBox, 0);
 }

@@ -65,7 +65,6 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
         button->setGeometry(TwipsToPixels(layout_.left[i]), TwipsToPixels(layout_.buttonTop),
                             TwipsToPixels(kMsgButtonWidth), TwipsToPixels(kMsgButtonHeight));
         button->setVisible(layout_.visible[i]);
-        button->setAutoDefault(false);
         buttons_[i] = button;
         if (static_cast<MsgButton>(i) == MsgButton::Help) {
             connect(button, &QPushButton::clicked, this,
@@ -78,9 +77,10 @@ frmError::frmError(const MessageBoxRequest& request, QWidget* parent) : QDialog(
     if (layout_.customOk) {
         Button(MsgButton::OK)->setText(request.customCaption);
     }
-    const bool secondDefault = (request.style & kMsgSecondDefault) != 0;
-    Button(MsgButton::Yes)->setDefault(!Button(MsgButton::Yes)->isHidden() && !secondDefault);
-    Button(MsgButton::No)->setDefault(!Button(MsgButton::No)->isHidden() && secondDefault);
+    // Return presses the default button, or the button the user moved the focus to.
+    QPushButton* byReturn = Button(layout_.defaultButton);
+    byReturn->setDefault(true);
+    byReturn->setFocus();
     setWindowTitle(request.title);
 
     if (layout_.icon >= 0) {

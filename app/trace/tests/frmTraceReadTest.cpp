@@ -1,6 +1,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
+#include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/testsupport/BoxRecorder.h"
@@ -8,8 +9,12 @@
 #include "app/trace/frmTraceRead.h"
 #include "app/trace/tests/TraceMemoryImage.h"
 
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +144,56 @@ TEST_F(frmTraceReadTest, APointerOutsideTheAreaIsWarnedInTheDialogsTitle)
     EXPECT_EQ(boxes.standardBoxes[0].message, QStringLiteral("Warning:TRACE DATA 6006H is 6000H."));
     EXPECT_EQ(boxes.standardBoxes[0].title, QStringLiteral("Trace Oscilloscopes[% completed]"));
     EXPECT_EQ(data.size(), 2880u);
+}
+
+// A box open during the read (the read's warning, the polling's report) holds the read
+// until it is answered, and a box raised meanwhile by a timer is refused: however the
+// boxes come, one is open at a time and the drive is asked nothing behind it.
+TEST_F(frmTraceReadTest, ABoxHoldsTheReadAndNoSecondBoxOpensOverIt)
+{
+    TraceMemoryImage memory = TraceMemoryImage::Recorded(4, 1, 0);
+    memory.words[kTraceWritePointer] = 0x6000;  // the read warns
+    int open = 0;
+    int most = 0;
+    std::vector<std::size_t> askedBehindABox;
+    // A modal box as the user sees it: open over a few turns of the event loop.
+    const MessageBoxPresenter modal = [&](const MessageBoxRequest&) {
+        most = std::max(most, ++open);
+        const std::size_t before = memory.requests.size();
+        QEventLoop loop;
+        int turns = 0;
+        std::function<void()> turn = [&] {
+            if (++turns < 5) {
+                QTimer::singleShot(0, turn);
+            } else {
+                loop.quit();
+            }
+        };
+        QTimer::singleShot(0, turn);
+        loop.exec();
+        askedBehindABox.push_back(memory.requests.size() - before);
+        --open;
+        return 1;
+    };
+    SetMessageBoxPresenter(modal);
+    SetStandardBoxPresenter(modal);
+    // The polling reports a station that stopped answering on each of its first ticks.
+    int ticks = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&ticks] {
+        if (++ticks <= 3) {
+            (void)ShowSystemMessage(2001, QStringLiteral("07"));
+        }
+    });
+    poll.start(1);
+    memory.failAt = 2000;
+    EXPECT_EQ(Read(memory), 0);
+    poll.stop();
+    EXPECT_EQ(most, 1) << "one box at a time";
+    EXPECT_GE(askedBehindABox.size(), 2u) << "the warning and the communication error";
+    for (std::size_t asked : askedBehindABox) {
+        EXPECT_EQ(asked, 0u);
+    }
 }
 
 TEST_F(frmTraceReadTest, ASecondReadOfOneCountDoesNotReadAgain)

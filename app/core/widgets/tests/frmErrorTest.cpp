@@ -5,6 +5,7 @@
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -69,6 +70,37 @@ TEST_F(WidgetTest, AFollowedReportChangesItsMessageWhileUp)
     EXPECT_TRUE(QTest::qWaitFor([&box] { return box.Message() == QStringLiteral("Stopped."); }, 3000));
     box.Button(MsgButton::OK)->click();
     EXPECT_EQ(box.Answer(), 1);
+}
+
+// Return and Enter press the default button of every button set (No where style 256
+// asks for it, else Yes where it is shown, OK otherwise), on which the box opens; Tab
+// to another button and Return presses that one.
+TEST_F(WidgetTest, ReturnPressesTheDefaultButtonOfEveryButtonSet)
+{
+    const struct {
+        int style;
+        Qt::Key key;
+        int tabs;
+        int answer;
+    } cases[] = {
+        {48, Qt::Key_Return, 0, 1},   {289, Qt::Key_Return, 0, 1}, {289, Qt::Key_Enter, 0, 1},
+        {35, Qt::Key_Return, 0, 6},   {36, Qt::Key_Return, 0, 6},  {292, Qt::Key_Return, 0, 7},
+        {54, Qt::Key_Return, 0, 1},   {16, Qt::Key_Return, 0, 1},  {2, Qt::Key_Return, 0, 1},
+        {289, Qt::Key_Return, 1, 2},  {35, Qt::Key_Return, 1, 7},
+    };
+    for (const auto& c : cases) {
+        frmError box(MessageBoxRequest{QStringLiteral("q"), c.style, QStringLiteral("Go"), QStringLiteral("t"), 1});
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << c.style;
+        for (int t = 0; t < c.tabs; ++t) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << c.style;
+        QTest::keyClick(focus, c.key);
+        EXPECT_EQ(box.Answer(), c.answer) << c.style << " tabs " << c.tabs;
+        EXPECT_FALSE(box.isVisible()) << c.style;
+    }
 }
 
 TEST_F(WidgetTest, OneWordMessageGivesTheMinimumBox)
