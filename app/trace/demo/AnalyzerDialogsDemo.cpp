@@ -12,6 +12,7 @@
 #include "app/trace/tests/AnalyzerFakes.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
