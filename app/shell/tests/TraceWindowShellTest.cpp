@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QMenu>
 
 namespace {
