@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""Checks that run.sh starts each simulated drive of its demo system with the
-capacity the demo system file names for that station, so that System Read on the
-demo finds no size difference. Argument: the repository's top folder."""
+"""Checks that scripts/demo-system.sh starts each simulated drive of the demo system
+with the capacity the demo system file names for that station, so that System Read
+on the demo finds no size difference. Argument: the repository's top folder."""
 import re
 import struct
 import sys
 
 
 def main():
-    script = open(sys.argv[1] + "/scripts/run.sh", encoding="utf-8").read()
+    script = open(sys.argv[1] + "/scripts/demo-system.sh", encoding="utf-8").read()
     listed = re.search(r"capacities=\(([^)]*)\)", script)
     if listed is None:
-        print("run.sh: no capacities of the demo system")
+        print("demo-system.sh: no capacities of the demo system")
         return 1
     named = []
     for escaped in re.findall(r"'((?:\\x[0-9a-fA-F]{2}){4})'", listed.group(1)):
