@@ -98,6 +98,9 @@ TEST_F(OsiroDrive, AnInsideTriggerRunIsShownForEachTiming)
         frmOsiro window(nullptr, std::move(hooks));
         window.resize(700, 440);
         SetUp(c.timing);
+        // Steps a second apart: no step's time passes while its reads wait on a busy
+        // machine, so the trigger is tested at every step.
+        Oscillo().Setting.SamplingTime = 1000;
         window.PressStart();
         ASSERT_TRUE(window.HoldsData());
         EXPECT_EQ(Oscillo().TrigerPoint, c.trigger);
