@@ -7,13 +7,15 @@ namespace {
 
 MachineInfo Record()
 {
-    return MachineInfo{.Name = "VXH-2",
-                       .TypeCode = "A",
-                       .VCapacity = "2",
-                       .Code = "1F",
-                       .Capacity = {"0.4", "0.75", "1.5"},
-                       .ICapacity = {"3", "5", "8"},
-                       .Option = {"OPT-RS"}};
+    MachineInfo info;
+    info.Name = "VXH-2";
+    info.TypeCode = std::string("A");
+    info.VCapacity = std::string("2");
+    info.Code = "1F";
+    info.Capacity = {"0.4", "0.75", "1.5"};
+    info.ICapacity = {"3", "5", "8"};
+    info.Option = {"OPT-RS"};
+    return info;
 }
 
 TEST(MachinePage, ExactLinesWithThreeCapacitiesAndOneOption)
