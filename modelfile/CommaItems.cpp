@@ -139,15 +139,6 @@ std::optional<T> RoundInto(double value)
 
 }  // namespace
 
-std::optional<std::string_view> CommaItemReader::Next()
-{
-    std::string_view item;
-    if (AtEnd() || !items_.Next(item)) {
-        return std::nullopt;
-    }
-    return item;
-}
-
 std::vector<std::string> SplitCommaLine(std::string_view line)
 {
     const std::vector<std::string_view> views = SplitCommaLineViews(line);

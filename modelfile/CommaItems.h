@@ -13,24 +13,6 @@
 #include <string_view>
 #include <vector>
 
-// Reads items one after another from a whole file's bytes, across line ends, the
-// way a sequential text read does: the pairing of items into records follows from
-// the count of items, not from the lines.
-class CommaItemReader {
-public:
-    explicit CommaItemReader(std::string_view bytes) : items_(bytes) {}
-
-    // True once every byte has been consumed.
-    [[nodiscard]] bool AtEnd() const { return items_.Remaining() == 0; }
-
-    // The next item (a view into the data); nullopt when the data has ended
-    // (reading past the end).
-    [[nodiscard]] std::optional<std::string_view> Next();
-
-private:
-    CommaLineCursor items_;
-};
-
 // The items of one line (without its line end). An empty line is one empty item.
 [[nodiscard]] std::vector<std::string> SplitCommaLine(std::string_view line);
 // The same as views into the line, without copying.

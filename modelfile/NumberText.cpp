@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -20,6 +21,70 @@ std::string GeneralText(double value, int digits)
 std::string SingleToText(float value)
 {
     return GeneralText(static_cast<double>(value), 7);
+}
+
+std::string SingleDecimalText(float value)
+{
+    if (value == 0.0f) {
+        return "0";
+    }
+    // The exact decimal expansion of the value, rounded to seven significant digits
+    // with halves away from zero.
+    char exact[160];
+    const std::to_chars_result end = std::to_chars(std::begin(exact), std::end(exact), static_cast<double>(value),
+                                                   std::chars_format::scientific, 120);
+    const std::string_view all(exact, static_cast<std::size_t>(end.ptr - exact));
+    const bool negative = all.front() == '-';
+    const std::size_t e = all.find('e');
+    std::string digits;
+    for (char c : all.substr(0, e)) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        }
+    }
+    int exponent = 0;
+    const std::string_view power = all.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
+    const bool up = digits[7] >= '5';
+    digits.resize(7);
+    if (up) {
+        std::size_t i = digits.size();
+        while (i > 0 && digits[i - 1] == '9') {
+            digits[--i] = '0';
+        }
+        if (i == 0) {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
+    std::string text = negative ? "-" : "";
+    if (exponent < 0) {
+        text += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (exponent == 6) {
+        text += digits;
+    } else if (exponent > 6) {
+        // The whole number of the double nearest to the rounded value, every digit.
+        const std::string spelled = digits + "e" + std::to_string(exponent - 6);
+        double rounded = 0.0;
+        std::from_chars(spelled.data(), spelled.data() + spelled.size(), rounded);
+        char whole[64];
+        const std::to_chars_result stop =
+            std::to_chars(std::begin(whole), std::end(whole), rounded, std::chars_format::fixed, 0);
+        text.append(whole, stop.ptr);
+    } else {
+        text += digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+                digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    return text;
 }
 
 std::string NormalizeNumberText(std::string_view text)

@@ -1,21 +1,14 @@
-// The run-time error numbers that the file readers of the core report, with the
-// standard description of each (shown by the start-up's table-read failure and by
-// message 500).
+// The run-time error numbers that the file readers report, with the standard
+// description of each (shown by the start-up's table-read failure and by message
+// 500), and the whole-file reads they share.
 #pragma once
+
+#include "modelfile/ReadErrors.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <string>
-
-inline constexpr int kErrSubscript = 9;
-inline constexpr int kErrOverflow = 6;
-inline constexpr int kErrTypeMismatch = 13;
-inline constexpr int kErrBadFileLength = 59;
-inline constexpr int kErrFileNotFound = 53;
-inline constexpr int kErrInputPastEnd = 62;
-inline constexpr int kErrPathFileAccess = 75;
-inline constexpr int kErrInvalidPropertyValue = 380;
 
 // The standard description of an error number ("Application-defined or
 // object-defined error" for a number without one).

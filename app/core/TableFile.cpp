@@ -2,11 +2,12 @@
 
 #include "app/core/FileErrors.h"
 #include "app/core/TextDecode.h"
+#include "modelfile/CommaFields.h"
 #include "modelfile/CommaItems.h"
 
 int SplitTableRecords(const std::string& bytes, int fields, std::vector<TableRecord>& records)
 {
-    CommaItemReader reader(bytes);
+    CommaFieldReader reader(bytes);
     records.clear();
     while (!reader.AtEnd()) {
         TableRecord record;

@@ -6,6 +6,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/TextDecode.h"
+#include "modelfile/CommaFields.h"
 #include "modelfile/CommaItems.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr std::size_t kMaxRows = 32767;
 int ParseTroubleTable(const std::string& bytes, int codePage, std::vector<DiagBitText>& a1,
                       std::vector<DiagBitText>& a2)
 {
-    CommaItemReader reader(bytes);
+    CommaFieldReader reader(bytes);
     std::optional<std::string_view> mask;
     std::optional<std::string_view> text;
     auto record = [&] {

@@ -4,9 +4,9 @@
 #include "app/core/Language.h"
 #include "app/core/StationSeries.h"
 #include "app/link/ResultTexts.h"
-#include "app/monitor/CommaFields.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorStations.h"
+#include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -100,8 +100,8 @@ void DataBoard::SetupRow(int row)
             r.NowPanel.clear();
             r.MaxPanel.clear();
         } else {
-            r.NowPanel = SingleText(r.Stats.PresentValue);
-            r.MaxPanel = SingleText(r.Stats.MaxValue);
+            r.NowPanel = QString::fromStdString(SingleDecimalText(r.Stats.PresentValue));
+            r.MaxPanel = QString::fromStdString(SingleDecimalText(r.Stats.MaxValue));
         }
         break;
     case kModeInputs:

@@ -3,8 +3,7 @@
 #include "app/core/FileErrors.h"
 #include "app/core/ProgramFolders.h"
 #include "app/core/Settings.h"
-#include "app/monitor/CommaFields.h"
-#include "platform/CodePage.h"
+#include "modelfile/CommaFields.h"
 
 #include <string>
 
@@ -18,12 +17,12 @@ constexpr std::uint64_t kLargestFile = 1u << 20;
 HariReadResult ParseHariTable(std::string_view text, HariTable& table)
 {
     HariReadResult result;
-    CommaFieldReader reader(text, platform::kCodePageWestern);
+    CommaFieldReader reader(text);
     while (result.Records < kHariPoints && !reader.AtEnd()) {
         std::array<float, 6> fields{};
         for (float& field : fields) {
-            if (const int error = reader.Single(field); error != 0) {
-                result.Error = error;
+            if (!reader.Single(field)) {
+                result.Error = reader.Error();
                 return result;
             }
         }

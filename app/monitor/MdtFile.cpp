@@ -2,7 +2,9 @@
 
 #include "app/core/FileErrors.h"
 #include "app/core/MonitorLookups.h"
-#include "app/monitor/CommaFields.h"
+#include "app/core/TextDecode.h"
+#include "modelfile/CommaFields.h"
+#include "modelfile/CommaItems.h"
 
 #include <vector>
 
@@ -14,64 +16,34 @@ constexpr int kKeyOutputs = 4;
 constexpr int kKeyText = 8;
 constexpr int kKeyRange = 16;
 
-// The file's lines without their line ends (CR LF, or a lone LF).
-std::vector<std::string_view> Lines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        if (end > start && bytes[end - 1] == '\r') {
-            --end;
-        }
-        lines.push_back(bytes.substr(start, end - start));
-        start = next;
-    }
-    return lines;
-}
-
 template <std::size_t N>
-int ReadFlags(CommaFieldReader& reader, std::array<bool, N>& flags)
+bool ReadFlags(CommaFieldReader& reader, std::array<bool, N>& flags)
 {
     for (bool& flag : flags) {
-        int value = 0;
-        if (const int error = reader.Integer(value); error != 0) {
-            return error;
+        std::int32_t value = 0;
+        if (!reader.Long(value)) {
+            return false;
         }
         flag = value != 0;
     }
-    return 0;
+    return true;
 }
 
-int ReadContents(CommaFieldReader& reader, int key, DataRowContents& c)
+bool ReadContents(CommaFieldReader& reader, int key, int codePage, DataRowContents& c)
 {
     switch (key) {
     case kKeyNone:
-        return 0;
+        return true;
     case kKeyInputs:
         return ReadFlags(reader, c.Inputs);
     case kKeyOutputs:
         return ReadFlags(reader, c.Outputs);
     case kKeyText:
-        return reader.Text(c.SoftText);
+        return ReadQText(reader, codePage, c.SoftText);
     case kKeyRange:
-        for (std::int32_t& color : c.RangeColors) {
-            int value = 0;
-            if (const int error = reader.Integer(value); error != 0) {
-                return error;
-            }
-            color = value;
-        }
-        return 0;
+        return reader.Long(c.RangeColors[0]) && reader.Long(c.RangeColors[1]);
     default:
-        if (const int error = reader.Text(c.NowText); error != 0) {
-            return error;
-        }
-        return reader.Text(c.MaxText);
+        return ReadQText(reader, codePage, c.NowText) && ReadQText(reader, codePage, c.MaxText);
     }
 }
 
@@ -84,8 +56,8 @@ int MdtFileKey(int itemNo)
 
 void AppendMdtRecord(std::string& bytes, const MdtRecord& record, int key, int codePage)
 {
-    CommaLineWriter w(codePage);
-    w.Text(record.Station);
+    CommaFieldWriter w;
+    w.Quoted(EncodeQString(record.Station, codePage));
     w.Integer(record.ItemNo);
     w.EndLine();
     const DataRowContents& c = record.Contents;
@@ -103,15 +75,15 @@ void AppendMdtRecord(std::string& bytes, const MdtRecord& record, int key, int c
         }
         break;
     case kKeyText:
-        w.Text(c.SoftText);
+        w.Quoted(EncodeQString(c.SoftText, codePage));
         break;
     case kKeyRange:
         w.Integer(c.RangeColors[0]);
         w.Integer(c.RangeColors[1]);
         break;
     default:
-        w.Text(c.NowText);
-        w.Text(c.MaxText);
+        w.Quoted(EncodeQString(c.NowText, codePage));
+        w.Quoted(EncodeQString(c.MaxText, codePage));
         break;
     }
     w.EndLine();
@@ -120,19 +92,18 @@ void AppendMdtRecord(std::string& bytes, const MdtRecord& record, int key, int c
 
 int ReadMdtRecord(std::string_view bytes, int index, int codePage, MdtRecord& record)
 {
-    const std::vector<std::string_view> lines = Lines(bytes);
+    const std::vector<std::string_view> lines = SplitTextLines(bytes);
     const std::size_t first = static_cast<std::size_t>(index) * 2;
     if (index < 0 || first >= lines.size()) {
         return kErrInputPastEnd;
     }
     MdtRecord read = record;
-    CommaFieldReader identity(lines[first], codePage);
-    if (const int error = identity.Text(read.Station); error != 0) {
-        return error;
+    CommaFieldReader identity(lines[first]);
+    std::int32_t itemNo = 0;
+    if (!ReadQText(identity, codePage, read.Station) || !identity.Long(itemNo)) {
+        return identity.Error();
     }
-    if (const int error = identity.Integer(read.ItemNo); error != 0) {
-        return error;
-    }
+    read.ItemNo = itemNo;
     const int key = MdtFileKey(read.ItemNo);
     if (first + 1 >= lines.size()) {
         // A last record whose empty second line lost its line end still reads as empty.
@@ -140,9 +111,9 @@ int ReadMdtRecord(std::string_view bytes, int index, int codePage, MdtRecord& re
             return kErrInputPastEnd;
         }
     } else {
-        CommaFieldReader contents(lines[first + 1], codePage);
-        if (const int error = ReadContents(contents, key, read.Contents); error != 0) {
-            return error;
+        CommaFieldReader contents(lines[first + 1]);
+        if (!ReadContents(contents, key, codePage, read.Contents)) {
+            return contents.Error();
         }
     }
     record = read;

@@ -7,11 +7,12 @@
 #include "app/core/SystemData.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
-#include "app/monitor/CommaFields.h"
 #include "app/monitor/MmtFile.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorStations.h"
 #include "app/system/StationBox.h"
+#include "modelfile/CommaFields.h"
+#include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -78,7 +79,7 @@ void MeterBoard::SelectItem(int i, int index)
         m.FullScaleText = QStringLiteral("---");
     } else {
         m.FullScaleEnabled = true;
-        m.FullScaleText = SingleText(fullScales_.At(i, s, m.Selected));
+        m.FullScaleText = QString::fromStdString(SingleDecimalText(fullScales_.At(i, s, m.Selected)));
     }
     if (s >= 0) {
         const int series = StationSeries(s);
@@ -95,7 +96,7 @@ void MeterBoard::SelectItem(int i, int index)
                     return drive_.ReadParameter(s, kPr896, value) == 0 ? std::optional<float>(value) : std::nullopt;
                 });
             fullScales_.Set(i, s, m.Selected, scale);
-            m.FullScaleText = SingleText(scale);
+            m.FullScaleText = QString::fromStdString(SingleDecimalText(scale));
         }
     }
     ResetReadings(i);
@@ -110,7 +111,7 @@ void MeterBoard::ApplyFullScaleText(int i, const QString& text)
         fullScales_.Set(i, s, p, static_cast<float>(LeadingNumber(text)));
         m.FullScaleText = text;
     } else {
-        m.FullScaleText = SingleText(fullScales_.At(i, s, p));
+        m.FullScaleText = QString::fromStdString(SingleDecimalText(fullScales_.At(i, s, p)));
     }
 }
 
@@ -217,10 +218,10 @@ int MeterBoard::MaterDataLoad(const QString& path)
     for (Meter& m : meters_) {
         m.Dial = DialState::Empty;
     }
-    CommaFieldReader reader(bytes, LanguageCodePage());
+    CommaFieldReader reader(bytes);
     for (int i = 0; i < kMeters; ++i) {
         MmtRecord record;
-        if (const int error = ReadMmtRecord(reader, record); error != 0) {
+        if (const int error = ReadMmtRecord(reader, LanguageCodePage(), record); error != 0) {
             return error;
         }
         int fileStation = -1;

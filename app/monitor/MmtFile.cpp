@@ -1,36 +1,35 @@
 #include "app/monitor/MmtFile.h"
 
-#include "app/monitor/CommaFields.h"
+#include "app/core/TextDecode.h"
+#include "modelfile/CommaFields.h"
+#include "modelfile/NumberText.h"
 
 void AppendMmtRecord(std::string& bytes, const MmtRecord& record, int codePage)
 {
-    CommaLineWriter w(codePage);
-    w.Text(record.Station);
-    w.Text(record.Item);
-    w.Text(record.NowText);
-    w.Text(record.MaxText);
-    w.Text(record.FullScale);
+    CommaFieldWriter w;
+    for (const QString* text : {&record.Station, &record.Item, &record.NowText, &record.MaxText, &record.FullScale}) {
+        w.Quoted(EncodeQString(*text, codePage));
+    }
     w.Integer(0);
-    w.Single(record.NowX);
-    w.Single(record.NowY);
-    w.Single(record.MaxX);
-    w.Single(record.MaxY);
+    for (const float number : {record.NowX, record.NowY, record.MaxX, record.MaxY}) {
+        w.Bare(SingleDecimalText(number));
+    }
     w.EndLine();
     bytes += w.Bytes();
 }
 
-int ReadMmtRecord(CommaFieldReader& reader, MmtRecord& record)
+int ReadMmtRecord(CommaFieldReader& reader, int codePage, MmtRecord& record)
 {
     MmtRecord read;
     float unused = 0.0f;
     for (QString* text : {&read.Station, &read.Item, &read.NowText, &read.MaxText, &read.FullScale}) {
-        if (const int error = reader.Text(*text); error != 0) {
-            return error;
+        if (!ReadQText(reader, codePage, *text)) {
+            return reader.Error();
         }
     }
     for (float* number : {&unused, &read.NowX, &read.NowY, &read.MaxX, &read.MaxY}) {
-        if (const int error = reader.Single(*number); error != 0) {
-            return error;
+        if (!reader.Single(*number)) {
+            return reader.Error();
         }
     }
     record = read;

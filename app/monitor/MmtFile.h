@@ -24,5 +24,6 @@ struct MmtRecord {
 
 void AppendMmtRecord(std::string& bytes, const MmtRecord& record, int codePage);
 
-// The next ten fields; 0, or the run-time error number with `record` unchanged.
-[[nodiscard]] int ReadMmtRecord(CommaFieldReader& reader, MmtRecord& record);
+// The next ten fields, texts in the code page; 0, or the run-time error number with
+// `record` unchanged.
+[[nodiscard]] int ReadMmtRecord(CommaFieldReader& reader, int codePage, MmtRecord& record);

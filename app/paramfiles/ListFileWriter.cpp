@@ -9,6 +9,7 @@
 #include "app/paramfiles/ListFileFormat.h"
 #include "app/params/ListWindow.h"
 #include "grid/GridModel.h"
+#include "modelfile/CommaFields.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 
@@ -18,55 +19,39 @@ namespace {
 
 constexpr int kUnexpectedError = 500;
 
-QString Quoted(const QString& field)
-{
-    return QLatin1Char('"') + field + QLatin1Char('"');
-}
-
-// A field of a comma-separated file: bare, or quoted when it holds a comma so that
-// it stays one field.
-QString Bare(const QString& field)
-{
-    return field.contains(QLatin1Char(',')) ? Quoted(field) : field;
-}
-
-QString Line(const QStringList& fields, QString (*form)(const QString&))
-{
-    QStringList out;
-    out.reserve(fields.size());
-    for (const QString& f : fields) {
-        out << form(f);
-    }
-    return out.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-}
-
-QString HeaderLines()
+void HeaderLines(CommaFieldWriter& out)
 {
     const int station = SystemData().CurrentStation;
     if (station < 0 || station >= kStationCount) {
-        return {};
+        return;
     }
     const StationInfo& info = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
-    QString text;
     for (const QString& field : {info.SwVersion.Text(), info.ModelName.Text(), ValueText(info.Capacity),
                                  info.OptionName[0].Text(), info.OptionName[1].Text(), info.OptionName[2].Text()}) {
-        text += Quoted(field) + QStringLiteral("\r\n");
+        out.Quoted(field.toStdString());
+        out.EndLine();
     }
-    return text;
 }
 
-std::string Encoded(const QString& text)
+// The rows, every field quoted or (`quoted` false) bare unless it holds a comma.
+void Rows(CommaFieldWriter& out, const GridModel& grid, bool oldLayout, bool quoted)
 {
-    return platform::EncodeCodePage(text.toStdString(), LanguageCodePage());
-}
-
-QString Rows(const GridModel& grid, bool oldLayout, QString (*form)(const QString&))
-{
-    QString text;
     for (const QStringList& fields : ListFileRows(grid, ListStationData(), oldLayout, Settings().LanguageBase)) {
-        text += Line(fields, form);
+        for (const QString& field : fields) {
+            const std::string text = field.toStdString();
+            if (quoted) {
+                out.Quoted(text);
+            } else {
+                out.Field(text);
+            }
+        }
+        out.EndLine();
     }
-    return text;
+}
+
+std::string Encoded(const CommaFieldWriter& out)
+{
+    return platform::EncodeCodePage(out.Bytes(), LanguageCodePage());
 }
 
 bool Write(const QString& path, const std::string& bytes)
@@ -82,12 +67,17 @@ bool Write(const QString& path, const std::string& bytes)
 
 std::string ParameterFileBytes(const GridModel& grid, bool oldLayout)
 {
-    return Encoded(HeaderLines() + Rows(grid, oldLayout, Quoted));
+    CommaFieldWriter out;
+    HeaderLines(out);
+    Rows(out, grid, oldLayout, true);
+    return Encoded(out);
 }
 
 std::string CommaFileBytes(const GridModel& grid, bool oldLayout)
 {
-    return Encoded(Rows(grid, oldLayout, Bare));
+    CommaFieldWriter out;
+    Rows(out, grid, oldLayout, false);
+    return Encoded(out);
 }
 
 bool SaveListFile(ListWindow& window, const QString& path, int oldFormat)

@@ -1,77 +1,13 @@
 #include "app/trace/AnalyzerFile.h"
 
-#include "app/core/FileErrors.h"
-#include "modelfile/CommaItems.h"
+#include "modelfile/CommaFields.h"
+#include "modelfile/ReadErrors.h"
 
 #include <charconv>
-#include <cmath>
-#include <optional>
 
 namespace {
 
 constexpr char kEndWord[] = "END";
-constexpr char kLineEnd[] = "\r\n";
-
-// Fields one after another across line ends; the first failure keeps its error.
-class FieldReader {
-public:
-    explicit FieldReader(std::string_view bytes) : items_(bytes) {}
-
-    [[nodiscard]] bool AtEnd() const { return items_.AtEnd(); }
-    [[nodiscard]] int Error() const { return error_; }
-
-    bool Text(std::string_view& text)
-    {
-        const std::optional<std::string_view> item = error_ == 0 ? items_.Next() : std::nullopt;
-        if (!item) {
-            Fail(kErrInputPastEnd);
-            return false;
-        }
-        text = *item;
-        return true;
-    }
-    bool Double(std::string_view text, double& value)
-    {
-        const std::optional<double> number = WholeNumber(text);
-        if (!number) {
-            return Fail(kErrTypeMismatch);
-        }
-        if (!std::isfinite(*number)) {
-            return Fail(kErrOverflow);
-        }
-        value = *number;
-        return true;
-    }
-    bool Double(double& value)
-    {
-        std::string_view text;
-        return Text(text) && Double(text, value);
-    }
-    bool Integer(std::int16_t& value)
-    {
-        double number = 0.0;
-        if (!Double(number)) {
-            return false;
-        }
-        const std::optional<std::int16_t> whole = ToInteger(number);
-        if (!whole) {
-            return Fail(kErrOverflow);
-        }
-        value = *whole;
-        return true;
-    }
-    bool Fail(int error)
-    {
-        if (error_ == 0) {
-            error_ = error;
-        }
-        return false;
-    }
-
-private:
-    CommaItemReader items_;
-    int error_ = 0;
-};
 
 // The bytes without the empty lines at their end, which hold no field.
 std::string_view WithoutTrailingLineEnds(std::string_view bytes)
@@ -82,7 +18,7 @@ std::string_view WithoutTrailingLineEnds(std::string_view bytes)
     return bytes;
 }
 
-bool ReadResult(FieldReader& in, AnalyzerResultTable& result)
+bool ReadResult(CommaFieldReader& in, AnalyzerResultTable& result)
 {
     while (!in.AtEnd()) {
         std::string_view first;
@@ -93,7 +29,7 @@ bool ReadResult(FieldReader& in, AnalyzerResultTable& result)
             break;
         }
         AnalyzerResultRow row{};
-        if (!in.Double(first, row[0]) || !in.Double(row[1]) || !in.Double(row[2])) {
+        if (!in.NumberOf(first, row[0]) || !in.Number(row[1]) || !in.Number(row[2])) {
             return false;
         }
         result.push_back(row);
@@ -102,7 +38,7 @@ bool ReadResult(FieldReader& in, AnalyzerResultTable& result)
     return result.size() >= 2 || in.Fail(kErrInputPastEnd);
 }
 
-bool ReadRaw(FieldReader& in, AnalyzerRawTable& raw)
+bool ReadRaw(CommaFieldReader& in, AnalyzerRawTable& raw)
 {
     for (int j = 0; !in.AtEnd(); ++j) {
         std::array<AnalyzerSample, kAnalyzerSteps> line{};
@@ -137,28 +73,32 @@ std::string AnalyzerNumberText(double value)
 
 std::string WriteAnalyzerFileBytes(const AnalyzerResultTable& result, const AnalyzerRawTable& raw)
 {
-    std::string out;
-    out.reserve(result.size() * 64 + kAnalyzerSamples * 48);
-    out.append(kAnalyzerFileTag).append(",").append(kAnalyzerFileVersion).append(kLineEnd);
+    CommaFieldWriter out;
+    out.Reserve(result.size() * 64 + kAnalyzerSamples * 48);
+    out.Bare(kAnalyzerFileTag);
+    out.Bare(kAnalyzerFileVersion);
+    out.EndLine();
     for (const AnalyzerResultRow& row : result) {
-        out.append(AnalyzerNumberText(row[0])).append(",");
-        out.append(AnalyzerNumberText(row[1])).append(",");
-        out.append(AnalyzerNumberText(row[2])).append(kLineEnd);
+        for (const double value : row) {
+            out.Bare(AnalyzerNumberText(value));
+        }
+        out.EndLine();
     }
-    out.append(kEndWord).append(kLineEnd);
+    out.Bare(kEndWord);
+    out.EndLine();
     for (int j = 0; j < kAnalyzerSamples; ++j) {
         for (int s = 0; s < kAnalyzerSteps; ++s) {
-            out.append(s == 0 ? "" : ",").append(std::to_string(raw[s][j].Torque));
-            out.append(",").append(std::to_string(raw[s][j].Speed));
+            out.Integer(raw[s][j].Torque);
+            out.Integer(raw[s][j].Speed);
         }
-        out.append(kLineEnd);
+        out.EndLine();
     }
-    return out;
+    return out.Take();
 }
 
 AnalyzerFileError ReadAnalyzerFileBytes(std::string_view bytes, AnalyzerFileContent& content, int& errNo)
 {
-    FieldReader in(WithoutTrailingLineEnds(bytes));
+    CommaFieldReader in(WithoutTrailingLineEnds(bytes));
     std::string_view tag;
     std::string_view version;
     if (!in.Text(tag) || !in.Text(version) || tag != kAnalyzerFileTag || version != kAnalyzerFileVersion) {

@@ -1,134 +1,18 @@
 #include "app/trace/TraceFile.h"
 
-#include "app/core/FileErrors.h"
-#include "modelfile/CommaItems.h"
-#include "modelfile/CommaLine.h"
+#include "modelfile/CommaFields.h"
 #include "modelfile/NumberText.h"
-
-#include <cfloat>
-#include <cmath>
+#include "modelfile/ReadErrors.h"
 
 namespace {
 
 constexpr float kCurrentVersion = 1.1f;
 
-std::string Quoted(const char* text)
-{
-    return std::string("\"") + text + "\"";
-}
-
-// The fields of the file one after another across line ends, with a way to skip the
-// rest of the line the last field came from.
-class FieldReader {
-public:
-    explicit FieldReader(std::string_view bytes) : lines_(SplitTextLines(bytes)) {}
-
-    // The next field; nullopt at the end of the file.
-    std::optional<std::string_view> Next()
-    {
-        while (line_ < lines_.size()) {
-            if (!cursor_) {
-                cursor_.emplace(lines_[line_]);
-            }
-            std::string_view item;
-            if (cursor_->Next(item)) {
-                return item;
-            }
-            NextLine();
-        }
-        return std::nullopt;
-    }
-    void SkipLine()
-    {
-        if (cursor_) {
-            NextLine();
-        }
-    }
-    [[nodiscard]] bool AtEnd()
-    {
-        while (line_ < lines_.size() && cursor_ && !cursor_->More()) {
-            NextLine();
-        }
-        return line_ >= lines_.size();
-    }
-
-private:
-    void NextLine()
-    {
-        ++line_;
-        cursor_.reset();
-    }
-
-    std::vector<std::string_view> lines_;
-    std::size_t line_ = 0;
-    std::optional<CommaLineCursor> cursor_;
-};
-
-// A read that stops at the first bad field with its error number.
-struct Fields {
-    FieldReader reader;
-    int error = 0;
-
-    bool Text(std::string_view& text)
-    {
-        if (error != 0) {
-            return false;
-        }
-        const std::optional<std::string_view> item = reader.Next();
-        if (!item) {
-            error = kErrInputPastEnd;
-            return false;
-        }
-        text = *item;
-        return true;
-    }
-    bool Number(double& value)
-    {
-        std::string_view text;
-        if (!Text(text)) {
-            return false;
-        }
-        const std::optional<double> number = WholeNumber(text);
-        if (!number) {
-            error = kErrTypeMismatch;
-            return false;
-        }
-        value = *number;
-        return true;
-    }
-    // A number converted into its type; a number beyond the type is an overflow.
-    template <typename T, typename Convert>
-    bool Converted(T& value, Convert convert)
-    {
-        double number = 0.0;
-        if (!Number(number)) {
-            return false;
-        }
-        const std::optional<T> converted = convert(number);
-        if (!converted) {
-            error = kErrOverflow;
-            return false;
-        }
-        value = *converted;
-        return true;
-    }
-    bool Single(float& value)
-    {
-        return Converted(value, [](double number) -> std::optional<float> {
-            if (!std::isfinite(number) || std::fabs(number) > FLT_MAX) {
-                return std::nullopt;
-            }
-            return static_cast<float>(number);
-        });
-    }
-    bool Integer(std::int16_t& value) { return Converted(value, ToInteger); }
-};
-
 // The header lines into `record`; the D lines are skipped.
-bool ReadHeader(Fields& in, TraceFileRecord& record)
+bool ReadHeader(CommaFieldReader& in, TraceFileRecord& record)
 {
     TraceInfo& info = record.Info;
-    while (!in.reader.AtEnd()) {
+    while (!in.AtEnd()) {
         std::string_view key;
         if (!in.Text(key)) {
             return false;
@@ -174,24 +58,24 @@ bool ReadHeader(Fields& in, TraceFileRecord& record)
                 return false;
             }
         } else {
-            in.reader.SkipLine();
+            in.SkipLine();
         }
     }
     return true;
 }
 
 // The D lines of an older file: per line a time word and one word per channel.
-bool ReadRawRows(Fields& in, int channels, std::vector<std::int16_t>& words)
+bool ReadRawRows(CommaFieldReader& in, int channels, std::vector<std::int16_t>& words)
 {
     words.assign(1, 0);
     std::size_t n = 0;
-    while (!in.reader.AtEnd()) {
+    while (!in.AtEnd()) {
         std::string_view key;
         if (!in.Text(key)) {
             return false;
         }
         if (key != "D") {
-            in.reader.SkipLine();
+            in.SkipLine();
             continue;
         }
         const std::size_t c = static_cast<std::size_t>(channels);
@@ -207,23 +91,22 @@ bool ReadRawRows(Fields& in, int channels, std::vector<std::int16_t>& words)
     }
     words.resize(n);
     if (n < 2) {
-        in.error = kErrInputPastEnd;
-        return false;
+        return in.Fail(kErrInputPastEnd);
     }
     return true;
 }
 
 // The D lines of version 1.1: eleven numbers a line.
-bool ReadValueRows(Fields& in, std::vector<TraceValueRow>& rows)
+bool ReadValueRows(CommaFieldReader& in, std::vector<TraceValueRow>& rows)
 {
     rows.clear();
-    while (!in.reader.AtEnd()) {
+    while (!in.AtEnd()) {
         std::string_view key;
         if (!in.Text(key)) {
             return false;
         }
         if (key != "D") {
-            in.reader.SkipLine();
+            in.SkipLine();
             continue;
         }
         TraceValueRow& row = rows.emplace_back();
@@ -234,8 +117,7 @@ bool ReadValueRows(Fields& in, std::vector<TraceValueRow>& rows)
         }
     }
     if (rows.size() < 2) {
-        in.error = kErrInputPastEnd;
-        return false;
+        return in.Fail(kErrInputPastEnd);
     }
     return true;
 }
@@ -247,55 +129,68 @@ std::optional<std::string> WriteTraceFileBytes(const TraceInfo& info, int trigge
     if (GetTraceChannelCount(info.Params) == 0) {
         return std::nullopt;
     }
-    std::string out;
-    const auto line = [&out](const std::string& text) { out += text + "\r\n"; };
-    const auto number = [](float value) { return SingleToText(value); };
-    line(std::string(kTraceFileTag) + ",1.1");
-    line(Quoted("I") + "," + Quoted("M") + "," + std::to_string(info.ModelCode));
-    line(Quoted("I") + "," + Quoted("C") + "," + number(info.Capacity));
-    line(Quoted("I") + "," + Quoted("V") + "," + std::to_string(info.Voltage));
-    line(Quoted("I") + "," + Quoted("I") + "," + number(info.RatedCurrent));
+    CommaFieldWriter out;
+    out.Bare(kTraceFileTag);
+    out.Bare("1.1");
+    out.EndLine();
+    const auto infoLine = [&out](const char* letter, const std::string& value) {
+        out.Quoted("I");
+        out.Quoted(letter);
+        out.Bare(value);
+        out.EndLine();
+    };
+    infoLine("M", std::to_string(info.ModelCode));
+    infoLine("C", SingleToText(info.Capacity));
+    infoLine("V", std::to_string(info.Voltage));
+    infoLine("I", SingleToText(info.RatedCurrent));
     for (const TraceParam& row : info.Params) {
-        line(Quoted("P") + "," + std::to_string(row.PrNo) + "," + number(row.Value));
+        out.Quoted("P");
+        out.Integer(row.PrNo);
+        out.Bare(SingleToText(row.Value));
+        out.EndLine();
     }
     for (std::size_t k = 0; k < info.Ref.size(); ++k) {
-        line(Quoted("S") + "," + std::to_string(k) + "," + number(info.Ref[k]));
+        out.Quoted("S");
+        out.Integer(static_cast<long long>(k));
+        out.Bare(SingleToText(info.Ref[k]));
+        out.EndLine();
     }
-    line(Quoted("T") + "," + std::to_string(static_cast<std::int16_t>(trigger)));
+    out.Quoted("T");
+    out.Integer(static_cast<std::int16_t>(trigger));
+    out.EndLine();
     for (const TraceValueRow& row : rows) {
-        std::string text = Quoted("D");
-        for (float cell : row) {
-            text += ',';
-            text += number(cell);
+        out.Quoted("D");
+        for (const float cell : row) {
+            out.Bare(SingleToText(cell));
         }
-        line(text);
+        out.EndLine();
     }
-    return out;
+    return out.Take();
 }
 
 TraceFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& record, int& errNo)
 {
     TraceFileRecord read;
     InitTraceParamTable(read.Info.Params);
-    Fields header{FieldReader(bytes)};
+    CommaFieldReader header(bytes);
     std::string_view tag;
     if (!header.Text(tag)) {
-        errNo = header.error;
+        errNo = header.Error();
         return TraceFileError::Bad;
     }
     if (tag != kTraceFileTag) {
         return TraceFileError::ForeignTag;
     }
     if (!header.Single(read.Version) || !ReadHeader(header, read)) {
-        errNo = header.error;
+        errNo = header.Error();
         return TraceFileError::Bad;
     }
     const int channels = GetTraceChannelCount(read.Info.Params);
-    Fields rows{FieldReader(bytes)};
+    CommaFieldReader rows(bytes);
     read.RawFormat = read.Version < kCurrentVersion;
     const bool ok = read.RawFormat ? ReadRawRows(rows, channels, read.RawWords) : ReadValueRows(rows, read.Rows);
     if (!ok) {
-        errNo = rows.error;
+        errNo = rows.Error();
         return TraceFileError::Bad;
     }
     record = std::move(read);

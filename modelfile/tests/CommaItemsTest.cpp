@@ -1,3 +1,4 @@
+#include "modelfile/CommaFields.h"
 #include "modelfile/CommaItems.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 std::vector<std::string> AllItems(const std::string& bytes)
 {
-    CommaItemReader reader(bytes);
+    CommaFieldReader reader(bytes);
     std::vector<std::string> items;
     while (!reader.AtEnd()) {
         items.emplace_back(*reader.Next());
@@ -32,7 +33,7 @@ TEST(CommaItemsTest, AnEmptyLastLineIsOneMoreEmptyItem)
 {
     EXPECT_EQ(AllItems("1,2\r\n"), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(AllItems("1,2\r\n\r\n"), (std::vector<std::string>{"1", "2", ""}));
-    CommaItemReader reader("");
+    CommaFieldReader reader("");
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_FALSE(reader.Next().has_value());
 }

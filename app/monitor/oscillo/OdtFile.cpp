@@ -1,11 +1,12 @@
 #include "app/monitor/oscillo/OdtFile.h"
 
 #include "app/core/FileErrors.h"
+#include "app/core/TextDecode.h"
 #include "app/monitor/oscillo/OsiroView.h"
+#include "modelfile/CommaFields.h"
 #include "modelfile/CommaItems.h"
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
-#include "platform/CodePage.h"
 
 #include <cfloat>
 #include <cmath>
@@ -20,161 +21,95 @@ constexpr int kLastStation = 31;
 constexpr int kLastBit = 30;
 constexpr float kMaxFullScale = 32767.0f;
 
-class OdtWriter {
-public:
-    explicit OdtWriter(int codePage) : codePage_(codePage) {}
-
-    void Single(float value) { Item(IsMissingSample(value) ? std::string() : SingleToText(value)); }
-    void Integer(int value) { Item(std::to_string(value)); }
-    void Boolean(int value) { Item(std::string(value ? kTrue : kFalse)); }
-    void Text(const QString& text)
-    {
-        Item('"' + platform::EncodeCodePage(text.toStdString(), codePage_) + '"');
-    }
-    void EndLine()
-    {
-        bytes_ += "\r\n";
-        lineStarted_ = false;
-    }
-    [[nodiscard]] std::string Take() { return std::move(bytes_); }
-
-private:
-    void Item(const std::string& text)
-    {
-        if (lineStarted_) {
-            bytes_ += ',';
-        }
-        bytes_ += text;
-        lineStarted_ = true;
-    }
-
-    int codePage_;
-    std::string bytes_;
-    bool lineStarted_ = false;
-};
-
-// Items one after another, each checked for its field's kind and type; the first
-// failure sticks and every later read reports it.
+// The fields of the file, each checked for its kind on top of its type: a number
+// never in quotes, a text always in them. The first failure sticks.
 class OdtReader {
 public:
-    OdtReader(std::string_view bytes, int codePage) : bytes_(bytes), items_(bytes), codePage_(codePage) {}
+    OdtReader(std::string_view bytes, int codePage) : items_(bytes), codePage_(codePage) {}
 
-    [[nodiscard]] int Error() const { return error_; }
+    [[nodiscard]] int Error() const { return items_.Error(); }
 
     // An empty item is a missing sample.
     void Sample(float& value)
     {
-        const auto item = Number();
-        if (item && item->empty()) {
-            value = kMissingSample;
+        std::string_view item;
+        if (!Number(item)) {
             return;
         }
-        Single(value, item);
+        double number = 0.0;
+        if (item.empty()) {
+            value = kMissingSample;
+        } else if (items_.NumberOf(item, number) && Fits(number)) {
+            value = static_cast<float>(number);
+        }
     }
-    void Single(float& value) { Single(value, Number()); }
+    void Single(float& value)
+    {
+        std::string_view item;
+        double number = 0.0;
+        if (Number(item) && items_.NumberOf(item, number) && Fits(number)) {
+            value = static_cast<float>(number);
+        }
+    }
     template <typename T>
     void Whole(T& value, std::optional<T> (*convert)(double))
     {
-        const auto item = Number();
-        if (!item) {
+        std::string_view item;
+        double number = 0.0;
+        if (!Number(item) || !items_.NumberOf(item, number)) {
             return;
         }
-        const std::optional<double> number = WholeNumber(*item);
-        if (!number) {
-            Fail(kErrTypeMismatch);
-            return;
-        }
-        const std::optional<T> converted = convert(*number);
+        const std::optional<T> converted = convert(number);
         if (!converted) {
-            Fail(kErrOverflow);
+            items_.Fail(kErrOverflow);
             return;
         }
         value = *converted;
     }
     void Boolean(std::int16_t& value)
     {
-        const auto item = Number();
-        if (item && *item == kTrue) {
+        std::string_view item;
+        if (!Number(item)) {
+            return;
+        }
+        if (item == kTrue) {
             value = -1;
-        } else if (item && *item == kFalse) {
+        } else if (item == kFalse) {
             value = 0;
-        } else if (item) {
-            Fail(kErrTypeMismatch);
+        } else {
+            items_.Fail(kErrTypeMismatch);
         }
     }
     // A text must stand in quotes, with the item's end right after the closing one.
     void Text(QString& text)
     {
-        const auto item = Item();
-        if (!item) {
+        std::string_view item;
+        if (!items_.Text(item)) {
             return;
         }
-        const std::size_t at = static_cast<std::size_t>(item->data() - bytes_.data());
-        const std::size_t close = at + item->size();
-        const bool opened = at > 0 && bytes_[at - 1] == '"';
-        const bool closed = close < bytes_.size() && bytes_[close] == '"';
-        const bool ended = close + 1 >= bytes_.size() || bytes_[close + 1] == ',' || bytes_[close + 1] == '\r' ||
-                           bytes_[close + 1] == '\n';
-        if (!opened || !closed || !ended || item->find_first_of("\r\n") != std::string_view::npos) {
-            Fail(kErrTypeMismatch);
+        if (items_.Form() != CommaItemForm::Quoted || item.find_first_of("\r\n") != std::string_view::npos) {
+            items_.Fail(kErrTypeMismatch);
             return;
         }
-        text = QString::fromStdString(platform::DecodeCodePage(*item, codePage_));
+        text = DecodeQString(item, codePage_);
     }
     void Check(bool good)
     {
         if (!good) {
-            Fail(kErrInvalidPropertyValue);
+            items_.Fail(kErrInvalidPropertyValue);
         }
     }
 
 private:
-    std::optional<std::string_view> Item()
-    {
-        if (error_) {
-            return std::nullopt;
-        }
-        const std::optional<std::string_view> item = items_.Next();
-        if (!item) {
-            Fail(kErrInputPastEnd);
-        }
-        return item;
-    }
     // An item for a number field: never a quoted one.
-    std::optional<std::string_view> Number()
+    bool Number(std::string_view& item)
     {
-        const auto item = Item();
-        if (item && item->data() > bytes_.data() && item->data()[-1] == '"') {
-            Fail(kErrTypeMismatch);
-            return std::nullopt;
-        }
-        return item;
+        return items_.Text(item) && (items_.Form() == CommaItemForm::Bare || items_.Fail(kErrTypeMismatch));
     }
-    void Single(float& value, const std::optional<std::string_view>& item)
-    {
-        if (!item) {
-            return;
-        }
-        const std::optional<double> number = WholeNumber(*item);
-        if (!number) {
-            Fail(kErrTypeMismatch);
-        } else if (std::fabs(*number) > FLT_MAX) {
-            Fail(kErrOverflow);
-        } else {
-            value = static_cast<float>(*number);
-        }
-    }
-    void Fail(int error)
-    {
-        if (!error_) {
-            error_ = error;
-        }
-    }
+    bool Fits(double number) { return std::fabs(number) <= FLT_MAX || items_.Fail(kErrOverflow); }
 
-    std::string_view bytes_;
-    CommaItemReader items_;
+    CommaFieldReader items_;
     int codePage_;
-    int error_ = 0;
 };
 
 bool IsStationOrNone(int station)
@@ -228,16 +163,17 @@ void ReadSetting(OdtReader& in, OsiroSettingRec& s)
 
 std::string OdtFileBytes(const OsiroState& state, int codePage)
 {
-    OdtWriter out(codePage);
+    CommaFieldWriter out;
+    const auto single = [&out](float value) { out.Bare(IsMissingSample(value) ? std::string() : SingleToText(value)); };
     for (const OsiroChannel& ch : state.Channels) {
         for (const float sample : ch.Samples) {
-            out.Single(sample);
+            single(sample);
             out.EndLine();
         }
-        out.Single(ch.Reserve1);
-        out.Single(ch.FullScale);
-        out.Single(ch.Reserve2);
-        out.Text(ch.ItemName);
+        single(ch.Reserve1);
+        single(ch.FullScale);
+        single(ch.Reserve2);
+        out.Quoted(EncodeQString(ch.ItemName, codePage));
         for (const int value : {ch.MonitorNo, ch.Station, ch.Reserve3, ch.InputBit, ch.OutputBit}) {
             out.Integer(value);
         }
@@ -250,10 +186,10 @@ std::string OdtFileBytes(const OsiroState& state, int codePage)
     out.Integer(s.SamplingTime);
     out.Integer(s.TrigerKind);
     out.Integer(s.TrigerStation);
-    out.Text(s.TrigerItem);
+    out.Quoted(EncodeQString(s.TrigerItem, codePage));
     out.Integer(s.TrigerIndex);
     for (const int flag : {s.TrigerRise, s.TrigerBefore, s.TrigerDuring, s.TrigerAfter}) {
-        out.Boolean(flag);
+        out.Bare(flag ? kTrue : kFalse);
     }
     for (const int value : {s.Reserve, s.TrigerInputBit, s.TrigerOutputBit, state.TrigerPoint}) {
         out.Integer(value);

@@ -1,8 +1,8 @@
 #include "app/core/FileErrors.h"
-#include "app/monitor/CommaFields.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/MmtFile.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
+#include "modelfile/CommaFields.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -74,18 +74,18 @@ TEST_F(FilesTest, MmtRecordKeepsTrailingBlanksAndTakesShortLinesFromTheNext)
     std::string bytes;
     AppendMmtRecord(bytes, r, kCp);
     EXPECT_EQ(bytes, "\"05\",\"Output frequency\",\"12.50Hz \",\"60.00Hz \",\"7.5\",0,-601,40.5,0,850\r\n");
-    CommaFieldReader reader(bytes, kCp);
+    CommaFieldReader reader(bytes);
     MmtRecord back;
-    ASSERT_EQ(ReadMmtRecord(reader, back), 0);
+    ASSERT_EQ(ReadMmtRecord(reader, kCp, back), 0);
     EXPECT_EQ(back.NowText, "12.50Hz ");
     EXPECT_EQ(back.MaxY, 850.0f);
 
-    CommaFieldReader split("\"05\",\"x\",\"\",\"\"\r\n\"---\",0,1,2,3,4\r\n", kCp);
-    ASSERT_EQ(ReadMmtRecord(split, back), 0);
+    CommaFieldReader split("\"05\",\"x\",\"\",\"\"\r\n\"---\",0,1,2,3,4\r\n");
+    ASSERT_EQ(ReadMmtRecord(split, kCp, back), 0);
     EXPECT_EQ(back.FullScale, "---");
     EXPECT_EQ(back.MaxY, 4.0f);
-    CommaFieldReader bad("\"05\",\"x\",\"\",\"\",\"1\",0,a,2,3,4\r\n", kCp);
-    EXPECT_EQ(ReadMmtRecord(bad, back), kErrTypeMismatch);
+    CommaFieldReader bad("\"05\",\"x\",\"\",\"\",\"1\",0,a,2,3,4\r\n");
+    EXPECT_EQ(ReadMmtRecord(bad, kCp, back), kErrTypeMismatch);
     EXPECT_EQ(back.Item, "x");
 }
 
