@@ -1,6 +1,6 @@
 #include "app/shell/AutoTuneWindowLink.h"
 
-#include "app/diagnosis/testrun/frmAutoTune.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 
 void AutoTuneWindowLink::SetTuneButtons(bool check, bool drive, bool stop)
 {

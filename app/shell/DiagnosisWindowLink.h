@@ -3,7 +3,7 @@
 // the main window's shortcut keys for the window.
 #pragma once
 
-#include "app/diagnosis/DiagnosisWindow.h"
+#include "app/diagnosis/widgets/DiagnosisWindow.h"
 #include "app/shell/ChildCommands.h"
 #include "app/shell/ChildFiles.h"
 

@@ -1,7 +1,7 @@
 #include "app/shell/MainPollingHost.h"
 
 #include "app/diagnosis/DiagnosisLink.h"
-#include "app/diagnosis/frmAlarmGo.h"
+#include "app/diagnosis/widgets/frmAlarmGo.h"
 #include "app/shell/ChildWindowHost.h"
 
 #include <QApplication>

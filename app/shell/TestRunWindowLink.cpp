@@ -1,6 +1,6 @@
 #include "app/shell/TestRunWindowLink.h"
 
-#include "app/diagnosis/testrun/frmTestDrive.h"
+#include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 
 void TestRunWindowLink::SetDriveButton(bool enabled)
 {

@@ -4,7 +4,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
-#include "app/diagnosis/frmAlarmGo.h"
+#include "app/diagnosis/widgets/frmAlarmGo.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"

@@ -3,8 +3,8 @@
 // viewer the main window installs.
 #include "MainWindowFixture.h"
 #include "app/core/widgets/HelpViewer.h"
-#include "app/diagnosis/testrun/frmATuneDialog1.h"
-#include "app/diagnosis/testrun/frmAutoTune.h"
+#include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/params/ParamHelp.h"
 #include "grid/GridModel.h"
 

@@ -6,7 +6,7 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/diagnosis/testrun/frmTestDrive.h"
+#include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/link/DriveRuns.h"
 
 #include <QApplication>

@@ -1,0 +1,78 @@
+#include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
+
+#include "app/core/StringTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStatusInterval = 500;
+
+}  // namespace
+
+frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown, QWidget* parent)
+    : QDialog(parent), progress_(progress), shown_(std::move(shown))
+{
+    setObjectName(QStringLiteral("frmAutoTuning"));
+    setWindowTitle(LoadText(4079));
+    auto* layout = new QVBoxLayout(this);
+    label1_ = new QLabel(this);
+    label1_->setWordWrap(true);
+    label1_->setMinimumSize(360, 60);
+    layout->addWidget(label1_);
+    cmdStop_ = new QPushButton(LoadText(4104), this);
+    cmdStop_->setDefault(true);
+    layout->addWidget(cmdStop_, 0, Qt::AlignHCenter);
+    connect(cmdStop_, &QPushButton::clicked, this, [this] {
+        progress_.Button();
+        Refresh();
+        if (progress_.Closing()) {
+            accept();
+        }
+    });
+    timer_ = new QTimer(this);
+    timer_->setInterval(kStatusInterval);
+    connect(timer_, &QTimer::timeout, this, &frmAutoTuning::OnTick);
+    timer_->start();
+}
+
+void frmAutoTuning::OnTick()
+{
+    progress_.Tick();
+    Refresh();
+    if (progress_.Closing()) {
+        accept();
+    }
+}
+
+void frmAutoTuning::Refresh()
+{
+    const bool refused = progress_.StopRefused();
+    cmdStop_->setText(LoadText(progress_.Finished() && !refused ? 4105 : 4104));
+    if (refused) {
+        label1_->setText(StopRefusedText(progress_.Station()));
+    } else {
+        label1_->setText(progress_.LabelText() != 0 ? LoadText(progress_.LabelText()) : QString());
+    }
+    if (shown_) {
+        shown_();
+    }
+}
+
+void frmAutoTuning::done(int result)
+{
+    // Esc and the close box act as the button; every way out sends the stop once more.
+    if (!closed_) {
+        closed_ = true;
+        timer_->stop();
+        if (!progress_.Closing()) {
+            progress_.Button();
+        }
+        progress_.Close();
+        Refresh();
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,469 @@
+// The test run window in the main window against simulated drives: every way out of
+// a jog sends the stop (key and button release, focus lost, deactivation, close,
+// Alt+O before OFFLINE, exit, a station change); a stop the drive does not take is
+// reported once, in one box that says so when a retry is taken, shown in the main
+// window's note and sent again until taken; OFFLINE and exit send it again first and
+// tell or ask while it is refused; reverse on series 85 follows the memory word 00B0;
+// Enter writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
+// the station. JOG REV follows the station's series and memory word; the entry takes
+// the keys of a number, 9 characters at most.
+#include "app/core/SystemDataRecord.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTune.h"
+#include "app/diagnosis/testrun/widgets/frmTestDrive.h"
+#include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/frmMainFlame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+
+namespace {
+
+class TestDriveWindow : public LinkDrive {
+protected:
+    TestDriveWindow()
+    {
+        drivesimArguments_ = {"--station", "0:VQ-L3-0.75K", "--station", "1:VQ-N3-3.7K", "--station", "2:VQ-M4-2.2K"};
+    }
+    void TearDown() override
+    {
+        (void)DriveRuns().StopAll();
+        LinkDrive::TearDown();
+    }
+
+    // Opens the main window ONLINE on station `station` with the test run window active.
+    frmTestDrive* OpenOnline(frmMainFlame& window, int station)
+    {
+        const char* models[] = {"VQ-L3-0.75K", "VQ-N3-3.7K", "VQ-M4-2.2K"};
+        for (int n = 0; n < 3; ++n) {
+            SystemData().StationTable.Station[static_cast<std::size_t>(n)].ModelName.Assign(
+                QString::fromLatin1(models[n]));
+        }
+        BuildConfiguredStationList();
+        window.show();
+        if (LinkSession().OnlineFlag == 0) {
+            window.LineControl();
+        }
+        SystemData().CurrentStation = station;
+        EXPECT_EQ(LinkSession().OnlineFlag, -1);
+        window.OpenChild(14);
+        auto* form = qobject_cast<frmTestDrive*>(window.Children().WindowOf(14));
+        EXPECT_NE(form, nullptr);
+        if (form != nullptr) {
+            form->Entry()->setText(QStringLiteral("20"));
+        }
+        return form;
+    }
+
+    // The run command station `n` of drivesim holds: "forward", "reverse" or "stop".
+    std::string RunCommandOf(int n)
+    {
+        const std::string status = drive_->CommandWithOutput("status " + std::to_string(n));
+        const std::size_t at = status.find("command ");
+        return at == std::string::npos ? std::string()
+                                       : status.substr(at + 8, status.find_first_of(" \n", at + 8) - at - 8);
+    }
+
+    void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+
+    // A jog on station 0 whose stop the drive refuses: released, reported in one box.
+    void RefusedJog(frmTestDrive& form)
+    {
+        QTest::mousePress(form.JogButton(0), Qt::LeftButton);
+        ASSERT_EQ(RunCommandOf(0), "forward");
+        Ok("stopfault 0 noreply");
+        QTest::mouseRelease(form.JogButton(0), Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        ASSERT_EQ(RunCommandOf(0), "forward");
+    }
+
+    // The main window's note of stops not taken shows `text` (nullptr: it is hidden).
+    static bool StopNoteShows(const frmMainFlame& window, const char* text)
+    {
+        const QLabel* note = window.Strips().StopNote;
+        if (text == nullptr) {
+            return note->isHidden();
+        }
+        return !note->isHidden() && note->text() == QString::fromUtf8(text);
+    }
+
+    BoxRecorder boxes;
+};
+
+TEST_F(TestDriveWindow, EachWayOutOfAJogSendsTheStop)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QPushButton* fwd = form->JogButton(0);
+
+    // Shift+F5 held in the entry, then released.
+    form->Entry()->setFocus();
+    QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
+    QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+
+    // The JOG button held with the mouse, then released.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    QTest::mouseRelease(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+
+    // Space on the button, the focus then lost (a modal box, another program).
+    QTest::keyPress(fwd, Qt::Key_Space);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    emit qApp->focusChanged(fwd, nullptr);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_EQ(form->Jog().RunningFlag(), 0);
+
+    // Another child window activated.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    window.OpenChild(0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    window.OpenChild(14);
+
+    // Alt+O while jogging: the stop goes out before the line goes OFFLINE.
+    QTest::mousePress(fwd, Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    QTest::keyClick(fwd, Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TestDriveWindow, ClosingTheWindowOrTheProgramStopsTheJog)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    window->MdiArea()->currentSubWindow()->close();
+    EXPECT_EQ(RunCommandOf(0), "stop");
+
+    form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TestDriveWindow, AFailedStopIsReportedOnceAndSentAgainUntilTaken)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("stopfault 0 noreply");
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    // One box says it: the motor may still run, with the time-out in it.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("\r\n\r\nNode : 0\r\n"))) << boxes.boxes[0].message.toStdString();
+    EXPECT_EQ(form->Jog().RunningFlag(), -1);
+    EXPECT_FALSE(form->JogButton(0)->isEnabled());
+    EXPECT_FALSE(form->JogButton(1)->isEnabled());
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop not taken"));
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->Jog().RunningFlag() == 0; }, 5000));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].Follow().contains(QStringLiteral("took the stop command")));
+    EXPECT_TRUE(form->JogButton(0)->isEnabled());
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+}
+
+TEST_F(TestDriveWindow, ClosingTheWindowWithAStopNotTakenLeavesTheNoteInTheMainWindow)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    window.MdiArea()->currentSubWindow()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.Children().WindowOf(14) == nullptr; }, 2000));
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop not taken"));
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+}
+
+TEST_F(TestDriveWindow, ExitWithAStopNotTakenSendsItAgainAndAsksNoKeepingTheProgram)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    Ok("traffic 0 reset");
+
+    boxes.answers = {7};  // No
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")))
+        << boxes.boxes[1].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[1].message.endsWith(QStringLiteral("End the program anyway?")));
+    EXPECT_EQ(boxes.boxes[1].style, 4 + 48 + 256);  // Yes and No, No the default
+    // The stop went out once more (no retry runs while the question is answered at once).
+    EXPECT_EQ(drive_->CommandWithOutput("traffic 0").find("in 0 "), std::string::npos)
+        << drive_->CommandWithOutput("traffic 0");
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    EXPECT_NE(window->Children().WindowOf(14), nullptr);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(form->Jog().RetryActive());
+
+    // The drive takes a retry: the next exit asks nothing and the motor stands.
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+}
+
+TEST_F(TestDriveWindow, ExitWithAStopNotTakenEndsWhenTheUserSaysYes)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    boxes.answers = {6};
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(RunCommandOf(0), "forward");  // the user chose to leave it
+}
+
+TEST_F(TestDriveWindow, AltOWithAStopNotTakenSaysSoAndStaysOnline)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("stays ONLINE")));
+    EXPECT_EQ(RunCommandOf(0), "forward");
+
+    Ok("stopfault 0 none");
+    QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+TEST_F(TestDriveWindow, AStationChangeWhileJoggingStopsTheJogOnItsStationFirst)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmMainFlame&, frmTestDrive&)> change;
+    };
+    const Case cases[] = {
+        {"the spin's arrow", [](frmMainFlame& window, frmTestDrive&) { window.StepStation(true); }},
+        {"a station typed into the box",
+         [](frmMainFlame& window, frmTestDrive&) {
+             window.Strips().StationBox->setText(QStringLiteral("02"));
+             window.LeaveStationBox();
+         }},
+        {"Ctrl+N, then a station typed",
+         [](frmMainFlame& window, frmTestDrive& form) {
+             QTest::keyClick(form.Entry(), Qt::Key_N, Qt::ControlModifier);
+             window.Strips().StationBox->setText(QStringLiteral("02"));
+             window.LeaveStationBox();
+         }},
+    };
+    frmMainFlame window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmTestDrive* form = OpenOnline(window, 0);
+        ASSERT_NE(form, nullptr);
+        window.Strips().StationBox->setText(QStringLiteral("00"));
+        form->Entry()->setFocus();
+        QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);  // held
+        ASSERT_EQ(RunCommandOf(0), "forward");
+        c.change(window, *form);
+        EXPECT_NE(SystemData().CurrentStation, 0);
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        // The keys still held auto-repeat: nothing starts on the new station.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
+        QApplication::sendEvent(form->Entry(), &repeat);
+        EXPECT_EQ(RunCommandOf(SystemData().CurrentStation), "stop");
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        EXPECT_TRUE(DriveRuns().Empty());
+        QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        window.Strips().StationBox->setText(QStringLiteral("00"));
+        window.LeaveStationBox();
+        ASSERT_EQ(form->Jog().Station(), 0);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TestDriveWindow, ReverseOnSeries85FollowsTheMemoryWord)
+{
+    frmMainFlame window;
+    Ok("e2rom 1 0xB0 0xFFFF");
+    frmTestDrive* form = OpenOnline(window, 1);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->JogButton(1)->isEnabled());
+    QTest::mousePress(form->JogButton(1), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(1), "reverse");
+    QTest::mouseRelease(form->JogButton(1), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(1), "stop");
+
+    Ok("e2rom 1 0xB0 0");
+    form->N300_check();
+    EXPECT_FALSE(form->JogButton(1)->isEnabled());
+    QTest::keyPress(form->Entry(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(RunCommandOf(1), "stop");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("The setting value is out of range."));
+}
+
+TEST_F(TestDriveWindow, EnterWritesTheFrequencyOnlineAndNothingOffline)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    form->Entry()->setText(QStringLiteral("12.5"));
+    QTest::keyClick(form->Entry(), Qt::Key_Return);
+    EXPECT_NE(drive_->CommandWithOutput("status 0").find("set 12.5 "), std::string::npos)
+        << drive_->CommandWithOutput("status 0");
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    window.LineControl();
+    ASSERT_EQ(LinkSession().OnlineFlag, 0);
+    form->Entry()->setText(QStringLiteral("33"));
+    QTest::keyClick(form->Entry(), Qt::Key_Return);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Off line.")));
+    EXPECT_NE(drive_->CommandWithOutput("status 0").find("set 12.5 "), std::string::npos);
+}
+
+TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->MonitorTimer()->isActive());
+    EXPECT_EQ(form->MonitorTimer()->interval(), 100);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->AnimationTimer()->isActive(); }, 5000));
+    EXPECT_EQ(form->AnimationTimer()->interval(), 63);
+    EXPECT_FALSE(form->PanelText(0).isEmpty());
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+}
+
+TEST_F(TestDriveWindow, TheAutoTuningWindowOpensForItsKindAndFollowsTheStation)
+{
+    frmMainFlame window;
+    ASSERT_NE(OpenOnline(window, 0), nullptr);
+    window.OpenChild(15);
+    auto* form = qobject_cast<frmAutoTune*>(window.Children().WindowOf(15));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(window.MdiArea()->currentSubWindow()->widget(), form);
+    EXPECT_TRUE(form->CheckButton()->isEnabled());
+    EXPECT_FALSE(form->DriveButton(0)->isEnabled());
+
+    // The next station's series tunes nothing: Check is disabled.
+    window.StepStation(true);
+    EXPECT_EQ(SystemData().CurrentStation, 1);
+    EXPECT_FALSE(form->CheckButton()->isEnabled());
+    EXPECT_FALSE(form->DriveButton(0)->isEnabled());
+
+    window.StepStation(false);
+    EXPECT_TRUE(form->CheckButton()->isEnabled());
+    window.MdiArea()->currentSubWindow()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&window] { return window.Children().WindowOf(15) == nullptr; }, 2000));
+    EXPECT_NE(window.Children().WindowOf(14), nullptr);
+}
+
+TEST(TestDriveReverse, JogReverseFollowsTheSeriesAndTheMemoryWord)
+{
+    BoxRecorder boxes;
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L3-0.75K"));
+    SystemData().StationTable.Station[1].ModelName.Assign(QStringLiteral("VQ-N3-3.7K"));
+    BuildConfiguredStationList();
+    struct Case {
+        const char* name;
+        int station;
+        bool online;
+        bool excluded;
+        std::uint32_t readResult;
+        const char* word;
+        bool enabledBefore;
+        bool enabled;
+        int reads;
+    };
+    const Case cases[] = {
+        {"series 85 at 9999", 1, true, false, 0, "9999", false, true, 1},
+        {"series 85 at 0", 1, true, false, 0, "0", true, false, 1},
+        {"series 85, the read fails: kept enabled", 1, true, false, kResultTimeout, "0", true, true, 1},
+        {"series 85, the read fails: kept disabled", 1, true, false, kResultTimeout, "9999", false, false, 1},
+        {"series 85 OFFLINE: nothing read", 1, false, false, 0, "0", true, true, 0},
+        {"series 85 excluded: nothing read", 1, true, true, 0, "0", true, true, 0},
+        {"another series needs no word", 0, true, false, 0, "0", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemData().CurrentStation = c.station;
+        auto link = std::make_shared<RecordingTestRunLink>();
+        link->online = c.online;
+        link->excluded = c.excluded;
+        link->e2romResult = c.readResult;
+        link->e2romWord = QString::fromLatin1(c.word);
+        frmTestDrive form(link);
+        form.JogButton(1)->setEnabled(c.enabledBefore);
+        form.N300_check();
+        EXPECT_EQ(form.JogButton(1)->isEnabled(), c.enabled);
+        EXPECT_EQ(link->Count(QStringLiteral("e2rom %1 00B0").arg(c.station)), c.reads);
+        EXPECT_EQ(link->Count(QStringLiteral("run")), 0);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+    SystemData().CurrentStation = 0;
+}
+
+TEST(TestDriveEntryKeys, TheEntryTakesTheKeysOfANumberNineCharactersAtMost)
+{
+    SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-L3-0.75K"));
+    BuildConfiguredStationList();
+    SystemData().CurrentStation = 0;
+    auto link = std::make_shared<RecordingTestRunLink>();
+    link->online = false;
+    frmTestDrive form(link);
+    form.Entry()->clear();
+    QTest::keyClicks(form.Entry(), QStringLiteral("1x2 -a.5+"));
+    EXPECT_EQ(form.Entry()->text(), QStringLiteral("12.5"));
+    QTest::keyClicks(form.Entry(), QStringLiteral("123456789"));
+    EXPECT_EQ(form.Entry()->text(), QStringLiteral("12.512345"));
+    EXPECT_TRUE(link->calls.empty());
+}
+
+}  // namespace

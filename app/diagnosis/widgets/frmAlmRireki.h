@@ -1,0 +1,70 @@
+// The alarm history window: the last eight alarms of every configured station,
+// newest first, the selected alarm's name, explanation and power-on time, Block Read,
+// Alarm Clear and VFD Reset on the drives, and the alarm history file. The history
+// itself lives in AlarmHistoryState and outlives the window.
+#pragma once
+
+#include "app/diagnosis/AlarmHistoryFile.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisWindow.h"
+#include "grid/print/PrintSource.h"
+
+#include <QWidget>
+
+#include <memory>
+
+
+class GridModel;
+class GridView;
+class QLabel;
+class QPushButton;
+
+class frmAlmRireki : public QWidget, public DiagnosisWindow, public PrintSource {
+    Q_OBJECT
+public:
+    // Without `link` the window reads through the drive link.
+    explicit frmAlmRireki(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> link = nullptr,
+                          QWidget* parent = nullptr);
+    ~frmAlmRireki() override;
+
+    // DiagnosisWindow
+    void SetButton(bool online) override;
+    void Activated() override;
+    [[nodiscard]] bool AlarmDataRead(const QString& path) override;
+    [[nodiscard]] bool AlarmDataWrite(const QString& path) override;
+    // PrintSource
+    [[nodiscard]] GridModel* PrintedGrid() override { return grid_.get(); }
+
+    // Columns 2 to 9 of every station row from the history.
+    void DispAlarmData();
+    // A click on a cell: the detail labels.
+    void SelectCell(int col, int row);
+    void BlockRead();
+    void AlarmClear();
+    void Reset();
+
+    [[nodiscard]] GridModel& Grid() const { return *grid_; }
+    [[nodiscard]] QLabel& TimeLabel() const { return *lblErrTime_; }
+    [[nodiscard]] QLabel& MessageLabel() const { return *lblErrMes_; }
+    [[nodiscard]] QPushButton& BlockReadButton() const { return *cmdAllDataRead_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ReadAll();
+    void ShowRows(const StationFlagList& flags);
+    void SetCaption(const QString& path);
+
+    DiagnosisHooks hooks_;
+    std::unique_ptr<DiagnosisLink> link_;
+    std::unique_ptr<GridModel> grid_;
+    GridView* view_;
+    QLabel* lblErrTime_;
+    QLabel* lblErrMes_;
+    QPushButton* cmdAllDataRead_;
+    QPushButton* cmdAlarmClear_;
+    QPushButton* cmdReset_;
+    int shownRows_ = 0;
+};

@@ -1,0 +1,196 @@
+#include "app/diagnosis/widgets/frmStatsChk.h"
+
+#include "app/core/ConfiguredStations.h"
+#include "app/core/StringTable.h"
+#include "app/core/widgets/MonitorWindowUi.h"
+#include "app/diagnosis/AlarmReads.h"
+#include "app/diagnosis/widgets/DiagnosisControls.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/StationGrid.h"
+#include "app/link/PollingService.h"
+#include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kInterval = 500;
+constexpr int kHeadingText = 3050;
+
+bool Excluded(int station)
+{
+    return GetStationExcluded(station) == -1;
+}
+
+QLabel* Legend(int textNo, HealthColour colour, QWidget* parent)
+{
+    auto* label = new QLabel(LoadText(textNo), parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, HealthBack(colour));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setFont(QFont(QStringLiteral("monospace"), label->font().pointSize()));
+    return label;
+}
+
+}  // namespace
+
+QColor HealthBack(HealthColour colour)
+{
+    switch (colour) {
+    case HealthColour::Yellow:
+        return {255, 255, 128};
+    case HealthColour::Red:
+        return {255, 128, 128};
+    case HealthColour::White:
+        break;
+    }
+    return {255, 255, 255};
+}
+
+frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> link, QWidget* parent)
+    : QWidget(parent), hooks_(std::move(hooks)),
+      link_(link ? std::move(link) : std::make_unique<DriveDiagnosisLink>()),
+      sampler_(BuildHealthItems(), SetupReferences()), grid_(std::make_unique<GridModel>()),
+      view_(new GridView(*grid_, this)), sscmdZettai_(TextButton(3057, this)), sscmdHold_(TextButton(2000, this)),
+      tmrSampling_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmStatsChk"));
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = ValuePanel(this, LoadText(kHeadingText));
+    heading->setObjectName(QStringLiteral("sspnl_SttCh_GrdMidasi"));
+    layout->addWidget(heading);
+    layout->addWidget(view_, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(ValuePanel(this, LoadText(3052)));
+    bottom->addWidget(sscmdZettai_);
+    bottom->addWidget(sscmdHold_);
+    bottom->addStretch();
+    auto* legend = new QGridLayout;
+    legend->addWidget(ValuePanel(this, LoadText(3051)), 0, 0);
+    legend->addWidget(Legend(3053, HealthColour::White, this), 1, 0);
+    legend->addWidget(Legend(3054, HealthColour::Yellow, this), 2, 0);
+    legend->addWidget(Legend(3055, HealthColour::Red, this), 3, 0);
+    bottom->addLayout(legend);
+    layout->addLayout(bottom);
+
+    const std::vector<MonitorItem>& items = sampler_.Items();
+    const int cols = 1 + static_cast<int>(items.size());
+    SetupStationGrid(*grid_, cols);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        grid_->SetText(i + 2, 0, items[static_cast<std::size_t>(i)].Name);
+    }
+    (void)ShowStationRows(*grid_, ConfiguredStationFlags(), 2, cols, false);
+    for (const int station : ConfiguredStationNumbers()) {
+        for (int c = 2; c <= cols; ++c) {
+            CellFormat format = grid_->Format(c, station + 1);
+            format.Horizontal = HAlign::Right;
+            grid_->SetFormat(c, station + 1, format);
+        }
+    }
+    for (int row = 0; row <= grid_->MaxRows(); ++row) {
+        grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
+    }
+
+    connect(tmrSampling_, &QTimer::timeout, this, &frmStatsChk::SampleNext);
+    connect(sscmdZettai_, &QPushButton::clicked, this, &frmStatsChk::ToggleDisplay);
+    connect(sscmdHold_, &QPushButton::clicked, this, &frmStatsChk::ToggleHold);
+    connect(view_, &GridView::KeyDown, this, [this](int key, Qt::KeyboardModifiers, bool* swallow) {
+        if ((key == Qt::Key_Left || key == Qt::Key_Right) && !view_->Editing()) {
+            *swallow = true;
+        }
+    });
+}
+
+frmStatsChk::~frmStatsChk() = default;
+
+QString frmStatsChk::PrintedGridCaption() const
+{
+    return LoadText(kHeadingText);
+}
+
+void frmStatsChk::SetSampling(bool on)
+{
+    if (on) {
+        tmrSampling_->start(kInterval);
+    } else {
+        tmrSampling_->stop();
+    }
+}
+
+void frmStatsChk::Activated()
+{
+    SetSampling(!sampler_.Held());
+}
+
+void frmStatsChk::Deactivated()
+{
+    SetSampling(false);
+}
+
+void frmStatsChk::Apply(int station, const std::vector<HealthCellUpdate>& cells)
+{
+    for (const HealthCellUpdate& cell : cells) {
+        const int col = cell.Item + 2;
+        grid_->SetText(col, station + 1, cell.Text);
+        grid_->SetBackColor({col, station + 1, col, station + 1}, HealthBack(cell.Colour));
+    }
+}
+
+void frmStatsChk::SampleNext()
+{
+    const std::vector<HealthCellUpdate> cells = sampler_.Tick(*link_, IsOnline(), Excluded);
+    Apply(sampler_.Sampled(), cells);
+}
+
+void frmStatsChk::UpdateStationRow(int station)
+{
+    Apply(station, sampler_.UpdateStationRow(*link_, station, IsOnline(), Excluded(station)));
+}
+
+void frmStatsChk::ToggleDisplay()
+{
+    sampler_.ToggleDisplay();
+    sscmdZettai_->setText(LoadText(sampler_.ShowAbsolute() ? 3057 : 3076));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const int station : ConfiguredStationNumbers()) {
+        UpdateStationRow(station);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmStatsChk::ToggleHold()
+{
+    SetSampling(sampler_.Held());
+    sampler_.ToggleHold();
+    SetHoldButtonLook(*sscmdHold_, sampler_.Held());
+}
+
+void frmStatsChk::keyPressEvent(QKeyEvent* event)
+{
+    if (hooks_.CommonKeyDown && hooks_.CommonKeyDown(event->key(), event->modifiers())) {
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmStatsChk::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double w = 0.98 * PixelsToTwips(width(), grid_->Dpi());
+    const int items = grid_->MaxCols() - 1;
+    grid_->SetColumnWidth(1, 0.08 * w);
+    for (int c = 2; c <= grid_->MaxCols(); ++c) {
+        grid_->SetColumnWidth(c, 0.875 * w / std::max(items, 1));
+    }
+}

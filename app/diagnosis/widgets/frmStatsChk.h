@@ -1,0 +1,64 @@
+// The health check window: one row per configured station, one column per
+// health-check item, sampled one station every 500 ms while the window is active
+// and not held; the first three items rated against the station's references in
+// colour, shown as absolute values or percentages.
+#pragma once
+
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisWindow.h"
+#include "app/diagnosis/HealthCheck.h"
+#include "grid/print/PrintSource.h"
+
+#include <QWidget>
+
+#include <memory>
+
+
+class GridModel;
+class GridView;
+class QPushButton;
+class QTimer;
+
+class frmStatsChk : public QWidget, public DiagnosisWindow, public PrintSource {
+    Q_OBJECT
+public:
+    explicit frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> link = nullptr,
+                         QWidget* parent = nullptr);
+    ~frmStatsChk() override;
+
+    void Activated() override;
+    void Deactivated() override;
+    [[nodiscard]] GridModel* PrintedGrid() override { return grid_.get(); }
+    [[nodiscard]] QString PrintedGridCaption() const override;
+
+    // One tick of the sampling timer.
+    void SampleNext();
+    void ToggleDisplay();
+    void ToggleHold();
+
+    [[nodiscard]] GridModel& Grid() const { return *grid_; }
+    [[nodiscard]] QTimer& Timer() const { return *tmrSampling_; }
+    [[nodiscard]] const HealthSampler& Sampler() const { return sampler_; }
+    [[nodiscard]] QPushButton& HoldButton() const { return *sscmdHold_; }
+    [[nodiscard]] QPushButton& DisplayButton() const { return *sscmdZettai_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void SetSampling(bool on);
+    void UpdateStationRow(int station);
+    void Apply(int station, const std::vector<HealthCellUpdate>& cells);
+
+    DiagnosisHooks hooks_;
+    std::unique_ptr<DiagnosisLink> link_;
+    HealthSampler sampler_;
+    std::unique_ptr<GridModel> grid_;
+    GridView* view_;
+    QPushButton* sscmdZettai_;
+    QPushButton* sscmdHold_;
+    QTimer* tmrSampling_;
+};
+
+[[nodiscard]] QColor HealthBack(HealthColour colour);

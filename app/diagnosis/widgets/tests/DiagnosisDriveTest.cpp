@@ -1,0 +1,180 @@
+// The alarm and diagnosis windows against simulated drives through both servers:
+// the history of each station, a silent station's cells, Alarm Clear and VFD Reset;
+// the running data at the alarm; each live chart once; the health check's cells.
+#include "app/core/ReferenceData.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/AlarmHistoryState.h"
+#include "app/diagnosis/widgets/DiagnosisControls.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/frmAlmRireki.h"
+#include "app/diagnosis/widgets/frmArarmOn.h"
+#include "app/diagnosis/widgets/frmErrKalte1.h"
+#include "app/diagnosis/widgets/frmErrKalte11.h"
+#include "app/diagnosis/widgets/frmErrKalte2.h"
+#include "app/diagnosis/widgets/frmErrKalte4.h"
+#include "app/diagnosis/widgets/frmErrKalte9.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
+#include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "grid/GridModel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr int kSeriesM4 = 247;
+
+class DiagnosisDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        Configure({0, 1, 2});
+        Open();
+        LinkSession().OnlineFlag = -1;
+        ResetAlarmHistoryState();
+        References().AlarmTable = {
+            {16, 3001, QStringLiteral("E.OC1"), QStringLiteral("Overcurrent trip"), QStringLiteral("Too much current.")},
+            {49, 3008, QStringLiteral("E.THM"), QStringLiteral("Motor overload trip"), QStringLiteral("Check Pr.9.")},
+        };
+    }
+    void TearDown() override
+    {
+        LinkSession().OnlineFlag = 0;
+        References().AlarmTable.clear();
+        References().TroubleA1.clear();
+        References().TroubleA2.clear();
+        References().MonitorItems.clear();
+        ResetAlarmHistoryState();
+        LinkDrive::TearDown();
+    }
+    void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
+    ChartContext Chart(int symptom)
+    {
+        return {QStringLiteral("NO.%1").arg(symptom), symptom, 0, kSeriesM4, &link_};
+    }
+
+    DriveDiagnosisLink link_;
+    BoxRecorder boxes;
+};
+
+TEST_F(DiagnosisDrive, AlarmHistoryReadsEveryStationAndShowsASilentOnesFailure)
+{
+    Command("history 1 16 49");
+    Command("history 2 16");
+    frmAlmRireki window({});
+    GridModel& grid = window.Grid();
+    EXPECT_EQ(grid.Text(2, 2), QStringLiteral("E.OC1"));
+    EXPECT_EQ(grid.Text(3, 2), QStringLiteral("E.THM"));
+    EXPECT_EQ(grid.Text(4, 2), QString());
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("E.OC1"));
+    EXPECT_FALSE(AlarmHistoryState().History[1][0].PowerOnTime.isEmpty());
+    window.SelectCell(3, 2);
+    EXPECT_TRUE(window.TimeLabel().text().startsWith(QStringLiteral("E.THM:Motor overload trip\n")));
+
+    Command("fault 1 noreply");
+    window.BlockRead();
+    for (int e = 2; e <= 9; ++e) {
+        EXPECT_EQ(grid.Text(e, 2), QStringLiteral("TimeOut")) << e;
+    }
+    EXPECT_EQ(grid.Text(2, 3), QStringLiteral("E.OC1")) << "station 02 answers";
+    EXPECT_EQ(grid.Text(2, 1), QString());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DiagnosisDrive, AlarmClearReadsAgainAndARefusalIsShown)
+{
+    Command("history 1 16");
+    Command("history 2 49");
+    frmAlmRireki window({});
+    window.Grid().SetActiveCell(3, 2);
+    window.AlarmClear();
+    EXPECT_EQ(window.Grid().Text(2, 2), QString());
+    EXPECT_EQ(window.Grid().Text(2, 3), QStringLiteral("E.THM"));
+    Command("fault 2 nak");
+    window.Grid().SetActiveCell(3, 3);
+    window.AlarmClear();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(window.Grid().Text(2, 3), QStringLiteral("E.THM"));
+
+    Command("fault 2 none");
+    Command("alarm 2 16");
+    window.Grid().SetActiveCell(2, 3);
+    window.Reset();
+    OperationModeReading mode;
+    ASSERT_EQ(ReadOperationMode(2, mode), 0u);
+    EXPECT_NE(mode.runState, 3);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST_F(DiagnosisDrive, AlarmDiagnosisShowsTheRunningDataAtTheAlarm)
+{
+    Command("alarm 1 16");
+    Command("fault 2 noreply");
+    frmArarmOn window({});
+    GridModel& grid = window.Grid();
+    EXPECT_EQ(grid.Text(2, 2), QStringLiteral("E.OC1:Overcurrent trip"));
+    for (int c = 3; c <= 6; ++c) {
+        bool numeric = false;
+        (void)grid.Text(c, 2).toDouble(&numeric);
+        EXPECT_TRUE(numeric) << c << " " << grid.Text(c, 2).toStdString();
+        EXPECT_EQ(grid.Text(c, 3), QStringLiteral("TimeOut"));
+    }
+    EXPECT_EQ(grid.Text(2, 3), QString());
+    EXPECT_TRUE(grid.Text(3, 2).contains(QLatin1Char('.')));
+}
+
+TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)
+{
+    References().TroubleA1 = {{1.0f, QStringLiteral("A1 one")}, {65536.0f, QStringLiteral("A1 high")}};
+    References().TroubleA2 = {{4.0f, QStringLiteral("A2 four")}};
+    Command("inputs 0 1");
+    Command("trouble 0 0x10001");
+    frmErrKalte2 two(Chart(2));
+    two.Confirm();
+    EXPECT_EQ(LampColour(two.Status().LampAt(0)), kLampRed);
+    EXPECT_EQ(two.Reasons().Text().toPlainText(), QStringLiteral("A1 one\nA1 high\n"));
+    EXPECT_FALSE(two.ModePanel().Mode().text().isEmpty());
+
+    Command("trouble2 0 4 3000");
+    frmErrKalte1 one(Chart(1));
+    one.Entry().setText(QStringLiteral("30"));
+    one.Confirm();
+    EXPECT_EQ(one.Status().Value(kSettingRow).text(), QStringLiteral("30.00"));
+    EXPECT_TRUE(one.Reasons().Text().toPlainText().endsWith(QStringLiteral("A2 four\n")));
+
+    frmErrKalte4 four(Chart(4));
+    EXPECT_EQ(four.Reasons().Text().toPlainText(), QStringLiteral("STF is ON.\n"));
+
+    Command("set 0 79 1");
+    frmErrKalte9 nine(Chart(9));
+    EXPECT_EQ(nine.Pr79().text(), QStringLiteral("1"));
+    EXPECT_TRUE(nine.Reasons().Text().toPlainText().endsWith(QStringLiteral("Pr.79 is 1(4). Turn 0.")));
+
+    Command("inputs 0 0");
+    ASSERT_EQ(SetOperationMode(0, kModePu), 0u);
+    Command("set 0 77 1");
+    frmErrKalte11 eleven(Chart(11));
+    EXPECT_EQ(eleven.Pr77().text(), QStringLiteral("1"));
+    EXPECT_EQ(eleven.Reasons().Text().toPlainText(), QStringLiteral("Pr.77 is 1. Turn it to 0."));
+}
+
+TEST_F(DiagnosisDrive, HealthCheckShowsEachItemWithItsUnit)
+{
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+                                 {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    frmStatsChk window({});
+    Command("fault 1 noreply");
+    for (int tick = 0; tick < 3; ++tick) {
+        window.SampleNext();
+    }
+    EXPECT_TRUE(window.Grid().Text(2, 1).endsWith(QLatin1Char('A'))) << window.Grid().Text(2, 1).toStdString();
+    EXPECT_TRUE(window.Grid().Text(4, 3).endsWith(QLatin1Char('V')));
+    EXPECT_EQ(window.Grid().Text(2, 2), QString()) << "a silent station's cells stay empty";
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace
