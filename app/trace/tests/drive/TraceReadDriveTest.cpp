@@ -5,7 +5,7 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/OperationProcedures.h"
 #include "app/trace/frmTraceRead.h"
-#include "app/trace/tests/drive/TraceDrive.h"
+#include "app/trace/testsupport/TraceDrive.h"
 
 #include <QElapsedTimer>
 #include <QTest>

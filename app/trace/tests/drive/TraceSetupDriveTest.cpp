@@ -23,7 +23,7 @@
 #include "app/trace/TraceStation.h"
 #include "app/trace/frmTraceSet1.h"
 #include "app/trace/frmTraceSet2.h"
-#include "app/trace/tests/drive/TraceDrive.h"
+#include "app/trace/testsupport/TraceDrive.h"
 #include "app/transfer/BatchMembers.h"
 #include "app/transfer/BatchRuns.h"
 #include "app/transfer/DriveTransferLink.h"

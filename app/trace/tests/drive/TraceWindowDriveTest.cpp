@@ -15,7 +15,7 @@
 #include "app/trace/TracePanel.h"
 #include "app/trace/frmTrace.h"
 #include "app/trace/frmTraceRead.h"
-#include "app/trace/tests/drive/TraceDrive.h"
+#include "app/trace/testsupport/TraceDrive.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,0 +1,111 @@
+// One machine analyzer run on a station as a state machine: three excitation steps
+// (settings, start, status polls, the 256 samples), the stop and torque write-back on
+// every end, then the identification and the measured frequency response. The run
+// dialog calls Tick from a timer, one status request a tick, and shows Progress; the
+// message boxes go through the message layer.
+#pragma once
+
+#include "app/link/DriveRuns.h"
+#include "app/analyzer/AnalyzerData.h"
+#include "app/analyzer/AnalyzerDrive.h"
+#include "app/analyzer/AnalyzerMath.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+inline constexpr int kAnalyzerPoints = 300;
+
+// The step settings a torque input gives (torque 50: 50, 30 and 20 %).
+[[nodiscard]] std::array<AnalyzerStep, kAnalyzerSteps> AnalyzerStepSettings(int torque);
+
+// What the run dialog shows: a bar per step and one for the analysis, and the
+// colour of each step's indicator.
+enum class StepColour { Design, Oscillating, Oscillated, Reading };
+struct ProgressBarState {
+    int Min = 0;
+    int Max = 100;
+    int Value = 0;
+};
+struct AnalyzerRunProgress {
+    std::array<ProgressBarState, kAnalyzerSteps + 1> Bars{};
+    std::array<StepColour, kAnalyzerSteps> Colours{};
+};
+
+class AnalyzerRun {
+public:
+    struct Inputs {
+        int Station = 0;
+        int Mode = 0;    // 0 normal, 1 vertical axis
+        int Torque = 0;  // % of the rated torque
+        int Stroke = 0;  // revolutions
+    };
+
+    // `drive` must outlive the stop this run may leave in `runs`.
+    AnalyzerRun(AnalyzerDrive& drive, AnalyzerMath& math, AnalyzerCondRecord& cond, DriveRunRegistry& runs,
+                Inputs inputs);
+    ~AnalyzerRun();
+    AnalyzerRun(const AnalyzerRun&) = delete;
+    AnalyzerRun& operator=(const AnalyzerRun&) = delete;
+
+    // Does the next piece of work; false once the run has ended (then Result says
+    // whether it succeeded).
+    bool Tick();
+    // Takes effect at the next status poll, fifth sample or library call.
+    void Cancel() { cancelled_ = true; }
+    // Called when the progress changed just before the run shows a message box, so
+    // the dialog shows the state the box refers to while it is open.
+    void SetProgressListener(std::function<void()> listener) { progressListener_ = std::move(listener); }
+
+    [[nodiscard]] bool Finished() const { return phase_ == Phase::Done; }
+    // The result table (marker row and 300 points) of a successful run.
+    [[nodiscard]] const std::optional<AnalyzerResultTable>& Result() const { return result_; }
+    [[nodiscard]] const AnalyzerRunProgress& Progress() const { return progress_; }
+    // The last drive result kept for the communication error box.
+    [[nodiscard]] std::uint32_t CommResult() const { return commResult_; }
+
+private:
+    enum class Phase { Begin, StepStart, Poll, Read, Identify1, Identify2, Identify3, Response, Build, Done };
+
+    void Begin();
+    void StartStep();
+    void Poll();
+    void AfterOscillation(std::int16_t state, std::int16_t error);
+    void ReadSamples();
+    void EndStep(bool succeeded);
+    void StopAfterFailure();
+    void Finish();
+    bool Store(std::uint32_t result);
+    void Register();
+    std::uint32_t SendStop(int cycle);
+    void ProgressShown() const;
+
+    void Identify1();
+    void Identify2();
+    void Identify3();
+    void Response();
+    void Build();
+
+    AnalyzerDrive& drive_;
+    AnalyzerMath& math_;
+    AnalyzerCondRecord& cond_;
+    DriveRunRegistry& runs_;
+    Inputs in_;
+
+    Phase phase_ = Phase::Begin;
+    bool cancelled_ = false;
+    int step_ = 0;
+    int sample_ = 0;
+    std::uint32_t commResult_ = 0;
+    std::optional<int> registration_;
+    bool stopFailed_ = false;
+    bool torqueFailed_ = false;
+    AnalyzerRunProgress progress_;
+    std::function<void()> progressListener_;
+    std::optional<AnalyzerResultTable> result_;
+
+    struct Work;
+    std::unique_ptr<Work> work_;
+};

@@ -1,0 +1,118 @@
+// The machine analyzer window against a simulated VQ-P340 station through both servers
+// and the shipped math library: Start runs the measurement, the window draws the
+// identified machine with its markers and read-outs, and its file keeps it.
+#include "app/core/ModelFiles.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/analyzer/AnalyzerFile.h"
+#include "app/analyzer/widgets/AnalyzerGraphPainter.h"
+#include "app/analyzer/widgets/AnalyzerGraphPanel.h"
+#include "app/analyzer/AnalyzerState.h"
+#include "app/analyzer/PlantfitMath.h"
+#include "app/analyzer/widgets/frmAnalyzeProgress.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
+#include "app/trace/testsupport/TraceDrive.h"
+#include "platform/testsupport/TempDir.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <regex>
+
+namespace {
+
+// Resonance and anti-resonance of drivesim's two-inertia machine.
+constexpr double kResonanceHz = 30.0;
+constexpr double kAntiResonanceHz = 15.0;
+
+class AnalyzerWindowDrive : public TraceDrive {
+protected:
+    void SetUp() override
+    {
+        TraceDrive::SetUp();
+        ASSERT_TRUE(data.CopyShippedData());
+        DataFolder::LoadModels();
+        const int model = FindModel(QStringLiteral("VQ-P340"));
+        ASSERT_NE(model, 99);
+        SystemData().StationTable.Station[0].ParamCount =
+            static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(model)].Paramater);
+        LinkSession().OnlineFlag = -1;
+        ResetAnalyzerState();
+    }
+    void TearDown() override
+    {
+        (void)DriveRuns().StopAll();
+        LinkSession().OnlineFlag = 0;
+        ResetAnalyzerState();
+        TraceDrive::TearDown();
+    }
+
+    std::unique_ptr<frmAnalyzer> Open()
+    {
+        AnalyzerWindowHooks hooks;
+        hooks.Run.Confirm = [](const QString&) { return 1; };
+        hooks.Run.Analyzer = [](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
+            frmAnalyzeProgress dialog(TraceHooks(), AnalyzerLink(),
+                                      [] { return OpenPlantfitMath(QStringLiteral(PLANTFIT_DIR)); });
+            return dialog.Analyzer(station, mode, torque, stroke, result);
+        };
+        auto form = std::make_unique<frmAnalyzer>(std::move(hooks));
+        form->resize(1000, 700);
+        form->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        return form;
+    }
+    int AnalyzerState0()
+    {
+        static const std::regex pattern(R"(analyzer state (\d+))");
+        const std::string line = drive_->CommandWithOutput("status 0");
+        std::smatch m;
+        return std::regex_search(line, m, pattern) ? std::stoi(m[1]) : -1;
+    }
+
+    DataFolder data;
+    BoxRecorder boxes;
+    TempDir dir;
+};
+
+TEST_F(AnalyzerWindowDrive, StartDrawsTheIdentifiedMachineAndItsFileKeepsIt)
+{
+    std::unique_ptr<frmAnalyzer> window = Open();
+    window->Start();
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.boxes.back().message.toStdString();
+    EXPECT_EQ(boxes.boxes[0].helpContext, 8300);
+    ASSERT_TRUE(window->View().Shows());
+    const AnalyzerResultTable result = *window->View().Result();
+    ASSERT_EQ(result.size(), 301u);
+    EXPECT_NEAR(result[0][1], kResonanceHz, 0.1 * kResonanceHz);
+    EXPECT_NEAR(result[0][2], kAntiResonanceHz, 0.1 * kAntiResonanceHz);
+    EXPECT_EQ(AnalyzerState0(), 0) << "the drive is stopped";
+    EXPECT_EQ(window->FreqBox(1)->text(), QString::number(std::round(result[0][1])));
+    EXPECT_TRUE(window->GainLabel(0)->text().endsWith(QStringLiteral("dB")));
+
+    const QImage picture = window->GraphPanel()->grab().toImage();
+    for (const BodeGraph g : {BodeGraph::Gain, BodeGraph::Phase}) {
+        const AnalyzerGraphPlace at = PlaceAnalyzerGraph(window->GraphPanel()->size(), g);
+        EXPECT_EQ(picture.pixelColor(at.Plot.left() + FreqToX(result[0][1], at.Graph.width()), at.Plot.top()),
+                  kResonanceColour);
+        EXPECT_EQ(picture.pixelColor(at.Plot.left() + FreqToX(result[0][2], at.Graph.width()), at.Plot.top()),
+                  kAntiResonanceColour);
+    }
+
+    const QString path = QString::fromStdString(dir.File("machine.hdt"));
+    ASSERT_TRUE(window->SaveAnalyzerData(path));
+    const std::string bytes = dir.Read("machine.hdt");
+    EXPECT_EQ(bytes, WriteAnalyzerFileBytes(result, AnalyzerState().AnalyzerCond.Data));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 559);
+
+    window = Open();
+    ResetAnalyzerState();
+    ASSERT_TRUE(window->LoadAnalyzerData(path));
+    ASSERT_TRUE(window->SaveAnalyzerData(QString::fromStdString(dir.File("again.hdt"))));
+    EXPECT_EQ(dir.Read("again.hdt"), bytes);
+}
+
+}  // namespace
