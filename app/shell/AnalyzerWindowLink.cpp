@@ -3,8 +3,8 @@
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
-#include "app/trace/frmAnalyzeProgress.h"
-#include "app/trace/frmAnalyzeStart.h"
+#include "app/analyzer/widgets/frmAnalyzeProgress.h"
+#include "app/analyzer/widgets/frmAnalyzeStart.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/shell/ChildCommands.h"
 #include "app/shell/ChildFiles.h"
-#include "app/trace/frmAnalyzer.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
 
 #include <functional>
 

@@ -8,9 +8,9 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrintForm.h"
 #include "app/shell/tests/PrintFixtures.h"
-#include "app/trace/AnalyzerFile.h"
-#include "app/trace/AnalyzerState.h"
-#include "app/trace/frmAnalyzer.h"
+#include "app/analyzer/AnalyzerFile.h"
+#include "app/analyzer/AnalyzerState.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
 #include "grid/testsupport/PdfPages.h"
 
 #include <QPushButton>

@@ -6,13 +6,13 @@
 #include "app/shell/MainMenus.h"
 #include "app/shell/MainStrips.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
-#include "app/trace/AnalyzerFile.h"
-#include "app/trace/AnalyzerState.h"
+#include "app/analyzer/AnalyzerFile.h"
+#include "app/analyzer/AnalyzerState.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
-#include "app/trace/frmAnalyzeProgress.h"
-#include "app/trace/frmAnalyzeStart.h"
-#include "app/trace/frmAnalyzer.h"
+#include "app/analyzer/widgets/frmAnalyzeProgress.h"
+#include "app/analyzer/widgets/frmAnalyzeStart.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
 
 #include <QAction>
 #include <QLineEdit>
