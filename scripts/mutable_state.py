@@ -19,6 +19,7 @@ Prints every other one and exits 1; exits 0 when there is none.
 import json
 import os
 import re
+import struct
 import subprocess
 import sys
 
@@ -58,7 +59,6 @@ LIBRARY_STATICS = re.compile(r"^(std::|QtPrivate::|QMetaTypeId)")
 
 TEST_TARGET = re.compile(r"(^|_)(tests?|bench|benchmark|demo|fuzz)(_|$)|^test_|^bench_|^fuzz_|testsupport")
 WRITABLE = re.compile(r"^\.(bss|data|data\.rel|data\.rel\.local|tbss|tdata)(\.|$)")
-SYMBOL = re.compile(r"^[0-9a-f]+ (.{7}) (\S+)\s+[0-9a-f]+\s+(.*)$")
 SKIPPED = ("_ZGV", "_ZGR", "DW.ref", "__asan", "__odr_asan", ".L", "__sancov", "___asan", "_ZTV", "_ZTI", "_ZTS")
 
 
@@ -77,15 +77,42 @@ def production_objects(build):
             yield obj, e["file"]
 
 
+def elf_symbols(obj):
+    """(name, section, is_object) of each symbol defined in a section of an ELF object,
+    read from its symbol table alone: none of the code or debug sections is read."""
+    with open(obj, "rb") as f:
+        head = f.read(64)
+        if head[:4] != b"\x7fELF" or head[4] != 2:
+            return
+        endian = "<" if head[5] == 1 else ">"
+        shoff, = struct.unpack_from(endian + "Q", head, 0x28)
+        shentsize, shnum, shstrndx = struct.unpack_from(endian + "HHH", head, 0x3A)
+        f.seek(shoff)
+        table = f.read(shentsize * shnum)
+        sections = [struct.unpack_from(endian + "IIQQQQIIQQ", table, i * shentsize) for i in range(shnum)]
+
+        def data(index):
+            f.seek(sections[index][4])
+            return f.read(sections[index][5])
+
+        def text(blob, at):
+            return blob[at:blob.index(b"\0", at)].decode("utf-8", "replace")
+
+        section_names = data(shstrndx)
+        for index, section in enumerate(sections):
+            if section[1] != 2:  # the symbol table
+                continue
+            symbols, names = data(index), data(section[6])
+            for at in range(0, len(symbols), 24):
+                name, info, _, shndx = struct.unpack_from(endian + "IBBH", symbols, at)
+                if 0 < shndx < len(sections):
+                    yield (text(names, name), text(section_names, sections[shndx][0]),
+                           info & 0xF == 1)  # STT_OBJECT
+
+
 def writable_symbols(obj):
-    out = subprocess.run(["objdump", "-t", obj], capture_output=True, text=True).stdout
-    for line in out.splitlines():
-        m = SYMBOL.match(line)
-        if not m:
-            continue
-        flags, section, name = m.groups()
-        name = name.replace(".hidden ", "").strip()
-        if "O" in flags and WRITABLE.match(section) and not name.startswith(SKIPPED):
+    for name, section, is_object in elf_symbols(obj):
+        if is_object and WRITABLE.match(section) and not name.startswith(SKIPPED):
             yield name
 
 
@@ -149,13 +176,10 @@ def main(argv):
     if len(argv) != 2:
         print(__doc__)
         return 2
-    found = []
-    for obj, source in production_objects(argv[1]):
-        names = list(writable_symbols(obj))
-        for name in demangle(names) if names else []:
-            if allowed(name, source):
-                continue
-            found.append(f"{os.path.relpath(source)}: {name}")
+    symbols = [(name, source) for obj, source in production_objects(argv[1]) for name in writable_symbols(obj)]
+    names = demangle([name for name, _ in symbols]) if symbols else []
+    found = [f"{os.path.relpath(source)}: {name}" for name, (_, source) in zip(names, symbols)
+             if not allowed(name, source)]
     for line in sorted(set(found)):
         print(line)
     return 1 if found else 0
