@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the fuzz targets with clang and runs each one
-# briefly, then builds everything with the sanitizers and runs every test.
+# for a few seconds, then builds everything with the sanitizers and runs every test.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/scripts/deps.sh"
@@ -15,7 +15,7 @@ fuzz="$top/build/fuzz"
 fuzz_flags="-O2 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS_RELWITHDEBINFO="$fuzz_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$fuzz_flags" -DKELDARE_PCH=ON \
-  -DKELDARE_FUZZ=ON -DKELDARE_TESTS=OFF -DKELDARE_BENCHMARKS=OFF -DKELDARE_SANITIZE=ON
+  -DKELDARE_FUZZ=ON -DKELDARE_TESTS=OFF -DKELDARE_BENCHMARKS=OFF -DKELDARE_SANITIZE=ON -DKELDARE_FUZZ_SECONDS=5
 cmake --build "$fuzz" -j "$jobs" --target fuzz_targets
 if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
   ctest --test-dir "$fuzz" --output-on-failure -j "$jobs" -L fuzz
