@@ -49,6 +49,14 @@ function(keldare_check_program_needs)
   endif()
 endfunction()
 
+# The entry of the test programs that open windows, compiled once for all of them.
+function(_keldare_gui_test_main)
+  if(NOT TARGET keldare_gui_test_main)
+    add_library(keldare_gui_test_main OBJECT ${CMAKE_SOURCE_DIR}/cmake/GuiTestMain.cpp)
+    target_link_libraries(keldare_gui_test_main PRIVATE Qt6::Widgets GTest::gtest)
+  endif()
+endfunction()
+
 # keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>]
 #                  [ENV <VAR=value...>] [GUI] [X11])
 # One test program, one ctest entry. Test programs stay in their folder's build
@@ -67,8 +75,8 @@ function(keldare_add_test)
   _keldare_local_headers(${T_NAME} ${T_SOURCES})
   if(T_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Widgets)
-    target_sources(${T_NAME} PRIVATE ${CMAKE_SOURCE_DIR}/cmake/GuiTestMain.cpp)
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Widgets)
+    _keldare_gui_test_main()
+    target_link_libraries(${T_NAME} PRIVATE keldare_gui_test_main Qt6::Widgets)
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
