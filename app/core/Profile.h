@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 inline constexpr const char* kSectionSetup = "Setup";
 inline constexpr const char* kSectionUserSet = "UserSet";
 inline constexpr const char* kSectionUserInfo = "UserInfomation";
@@ -12,13 +14,12 @@ inline constexpr const char* kSectionProtocol = "Protocol";
 // The text IniRead leaves in `value` when the key is missing.
 inline constexpr const char* kIniReadDefault = "GetPrivateProfieReadError";
 
-// Reads a key (buffer of 128 characters, so at most 127 come back). True only when
-// the value is neither the default text nor empty; `value` gets what was returned.
-bool IniRead(const QString& file, const QString& section, const QString& key, QString& value);
+// The most bytes of a value IniRead returns (its buffer holds one more).
+inline constexpr std::size_t kIniValueBytes = 127;
 
-// True when IniRead returns `value` whole: at most 127 bytes in the current
-// language's code page.
-[[nodiscard]] bool IniValueFits(const QString& value);
+// Reads a key (at most kIniValueBytes bytes come back). True only when the value is
+// neither the default text nor empty; `value` gets what was returned.
+bool IniRead(const QString& file, const QString& section, const QString& key, QString& value);
 
 // Writes a key, creating section and key as needed; true when the write succeeded.
 bool IniWrite(const QString& file, const QString& section, const QString& key, const QString& value);

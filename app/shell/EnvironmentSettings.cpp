@@ -1,15 +1,10 @@
 #include "app/shell/EnvironmentSettings.h"
 
-#include "app/core/MessageBox.h"
 #include "app/core/Profile.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsWrite.h"
-#include "app/core/StringTable.h"
 
 namespace {
-
-constexpr int kPathTooLong = 2190;
-constexpr int kExclamation = 48;
 
 struct SettingWrite {
     const char* Section;
@@ -49,8 +44,7 @@ bool StoreEnvironment(const EnvironmentForm& form)
     };
     // A value the settings reader would return cut is refused before anything is written.
     for (const SettingWrite& w : writes) {
-        if (w.Value != *w.Held && !IniValueFits(w.Value)) {
-            (void)DisplayMsgbox(ExpandMessage(kPathTooLong, {QStringLiteral("|1"), w.Value}), kExclamation);
+        if (w.Value != *w.Held && !SettingFits(w.Value)) {
             return false;
         }
     }

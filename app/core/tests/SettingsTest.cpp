@@ -189,6 +189,26 @@ TEST_F(ReadOnlyProgramFolderTest, WithoutAConfigurationFolderTheFailedWriteIsRep
     EXPECT_EQ(rec.boxes.size(), 1u);
 }
 
+// The settings reader returns 127 bytes at most: every writer of a key refuses a
+// longer value with a message naming it, and writes nothing.
+TEST_F(SettingsTest, AValueLongerThanTheReaderReturnsIsRefusedUnwritten)
+{
+    WriteEnglish("[Setup]\r\n" + DataLine());
+    ReadSettings();
+    const std::string before = dir.Read("files/us/keldarin_e.ini");
+    const QString fits = QStringLiteral("/") + QString(126, QLatin1Char('d'));
+    const QString tooLong = fits + QLatin1Char('x');
+    EXPECT_FALSE(WriteSetting(kSectionUserSet, "DefaultSysFile", tooLong));
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_TRUE(rec.boxes[0].message.contains(tooLong));
+    EXPECT_EQ(dir.Read("files/us/keldarin_e.ini"), before);
+    EXPECT_TRUE(WriteSetting(kSectionUserSet, "DefaultSysFile", fits));
+    EXPECT_EQ(rec.boxes.size(), 1u);
+    QString back;
+    EXPECT_TRUE(IniRead(Settings().SettingsFile, kSectionUserSet, "DefaultSysFile", back));
+    EXPECT_EQ(back, fits);
+}
+
 TEST(JoinPath, SameWithAndWithoutTrailingSeparator)
 {
     EXPECT_EQ(JoinPath(QStringLiteral("/a/b"), QStringLiteral("c")), QStringLiteral("/a/b/c"));
