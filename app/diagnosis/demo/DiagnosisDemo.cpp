@@ -4,12 +4,7 @@
 // (PROGRAM_DIR holds the shipped model files, which give the health references)
 // writes history.png (stations 03 and 05), popup-offer.png, popup-inform.png,
 // chart2.png (lamps lit), sheet6.png and health.png (three colours).
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
-#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/widgets/ChartContext.h"
@@ -20,6 +15,7 @@
 #include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
 #include "app/link/LinkSession.h"
+#include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,15 +45,6 @@ std::unique_ptr<ScriptedDiagnosisLink> Drive()
     return link;
 }
 
-void Save(QWidget& widget, const QString& path)
-{
-    widget.show();
-    QApplication::processEvents();
-    if (!widget.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -68,14 +55,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir out(QString::fromUtf8(argv[1]));
-    const bool ja = argc > 3 && QString::fromUtf8(argv[3]) == QStringLiteral("ja");
-    Settings().ProgramDir = QString::fromUtf8(argv[2]);
-    Settings().ProgramDirOverride = Settings().ProgramDir;
-    Settings().LanguageBase = ja ? kLanguageJapanese : kLanguageEnglish;
-    Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
-    BuildConstantTables();
-    ListModelFiles();
-    LoadModelTable();
+    const bool ja = DemoAsksJapanese(argc, argv, 3);
+    (void)StartDemo(ja, QString::fromUtf8(argv[2]));
     References().AlarmTable = {
         {0x10, 1, QStringLiteral("E.OC1"), ja ? QStringLiteral("加速中過電流遮断") : QStringLiteral("Overcurrent trip during acceleration"),
          ja ? QStringLiteral("加速中に出力電流が制限を超えました。") : QStringLiteral("The output current exceeded the limit during acceleration.")},
@@ -112,21 +93,21 @@ int main(int argc, char** argv)
     frmAlmRireki history({}, Drive());
     history.resize(900, 520);
     history.SelectCell(2, 4);
-    Save(history, out.filePath(QStringLiteral("history.png")));
+    bool ok = SaveDemoPicture(history, out.filePath(QStringLiteral("history.png")));
 
     ScriptedDiagnosisLink link = *Drive();
     frmAlarmGo offer(3, false, link);
-    Save(offer, out.filePath(QStringLiteral("popup-offer.png")));
+    ok = SaveDemoPicture(offer, out.filePath(QStringLiteral("popup-offer.png"))) && ok;
     frmAlarmGo inform(3, true, link);
-    Save(inform, out.filePath(QStringLiteral("popup-inform.png")));
+    ok = SaveDemoPicture(inform, out.filePath(QStringLiteral("popup-inform.png"))) && ok;
 
     const QString title = QStringLiteral("NO.2") + LoadText(3002);
     frmErrKalte2 chart(ChartContext{title, 2, 3, 247, &link});
     chart.Confirm();
-    Save(chart, out.filePath(QStringLiteral("chart2.png")));
+    ok = SaveDemoPicture(chart, out.filePath(QStringLiteral("chart2.png"))) && ok;
 
     frmErrKalte6 sheet(ChartContext{QStringLiteral("NO.6") + LoadText(3006), 6, 3, 247, &link});
-    Save(sheet, out.filePath(QStringLiteral("sheet6.png")));
+    ok = SaveDemoPicture(sheet, out.filePath(QStringLiteral("sheet6.png"))) && ok;
 
     // The references of a 2.2 kW VQ-M440 are 5 A, 400 V and 800 V: station 3 rates white,
     // 5 yellow and 6 red.
@@ -147,8 +128,8 @@ int main(int argc, char** argv)
     for (int tick = 0; tick < 3; ++tick) {
         health.SampleNext();
     }
-    Save(health, out.filePath(QStringLiteral("health.png")));
+    ok = SaveDemoPicture(health, out.filePath(QStringLiteral("health.png"))) && ok;
     health.ToggleDisplay();
-    Save(health, out.filePath(QStringLiteral("health-percent.png")));
-    return 0;
+    ok = SaveDemoPicture(health, out.filePath(QStringLiteral("health-percent.png"))) && ok;
+    return ok ? 0 : 1;
 }

@@ -3,15 +3,9 @@
 //   basic_settings_demo DATA_DIR ja|en MODEL KW WHAT OUT.png
 // WHAT: window0 .. window5 (window 1 with that drive picture), motor, unit, cable,
 // control, application, sensor, list (window 2).
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/ModelFiles.h"
-#include "app/core/Settings.h"
-#include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/params/ParamDefinitions.h"
-#include "app/params/SettingPanel.h"
+#include "app/params/testsupport/DemoStart.h"
+#include "app/params/testsupport/FakeListWindow.h"
 #include "app/views/frmAutoSet1.h"
 #include "app/views/frmAutoSet2.h"
 #include "app/views/frmHaisenlen.h"
@@ -22,26 +16,11 @@
 #include "app/views/frmYotoselect.h"
 
 #include <QApplication>
-#include <QPixmap>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-class KeptPanel : public SettingPanel {
-public:
-    [[nodiscard]] QString ParamNo() const override { return paramNo_; }
-    void SetParamNo(const QString& text) override { paramNo_ = text; }
-    [[nodiscard]] QString Value() const override { return value_; }
-    void SetValue(const QString& text) override { value_ = text; }
-    void SetRange(const QString&) override {}
-    void EnableBoxes(bool) override {}
-
-private:
-    QString paramNo_;
-    QString value_;
-};
 
 BasicSetting SampleAnswers(int application)
 {
@@ -49,7 +28,7 @@ BasicSetting SampleAnswers(int application)
         0, 2.2f, 4, 60.0f, 9.0f, 200.0f, 1, 1750, 5.0f, 10.0f, 2, static_cast<std::uint8_t>(application), 1, 0};
 }
 
-std::unique_ptr<QWidget> Build(const QString& what, frmAutoSet1& first, KeptPanel& panel)
+std::unique_ptr<QWidget> Build(const QString& what, frmAutoSet1& first, FakePanel& panel)
 {
     if (what == QStringLiteral("motor")) {
         return std::make_unique<frmMotor>(first);
@@ -86,32 +65,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: basic_settings_demo DATA_DIR ja|en MODEL KW WHAT OUT.png\n");
         return 2;
     }
-    const bool ja = QString::fromUtf8(argv[2]) == QStringLiteral("ja");
-    const QString model = QString::fromUtf8(argv[3]);
     const QString what = QString::fromUtf8(argv[5]);
-    Settings().ProgramDir = QString::fromUtf8(argv[1]);
-    Settings().ProgramDirOverride = Settings().ProgramDir;
-    Settings().LanguageBase = ja ? kLanguageJapanese : kLanguageEnglish;
-    Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
-    BuildConstantTables();
-    ListModelFiles();
-    LoadModelTable();
-    const int m = FindModel(model);
-    if (m == 99) {
-        std::fprintf(stderr, "no model %s\n", qPrintable(model));
+    if (!StartDemo(DemoAsksJapanese(argc, argv, 2), QString::fromUtf8(argv[1]), QString::fromUtf8(argv[3]),
+                   QString::fromUtf8(argv[4]).toFloat())) {
         return 1;
     }
-    StationInfo& entry = SystemData().StationTable.Station[0];
-    entry.ModelName.Assign(model);
-    entry.Capacity = QString::fromUtf8(argv[4]).toFloat();
-    entry.ParamCount = static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(m)].Paramater);
-    BuildConfiguredStationList();
-    BuildStationParamData(SystemData().ConfiguredCount);
-    SystemData().CurrentStation = 0;
     const int picture = what.startsWith(QStringLiteral("window")) ? what.mid(6).toInt() : -1;
     SystemData().StationParams[0].Basic = SampleAnswers(picture < 0 ? 2 : picture % 4);
 
-    KeptPanel panel;
+    FakePanel panel;
     frmAutoSet1 first(BasicSettingsHooks{});
     first.resize(1100, 640);
     first.Activate();
@@ -127,7 +89,5 @@ int main(int argc, char** argv)
         }
         target = shown.get();
     }
-    target->show();
-    QApplication::processEvents();
-    return target->grab().save(QString::fromUtf8(argv[6])) ? 0 : 1;
+    return SaveDemoPicture(*target, QString::fromUtf8(argv[6])) ? 0 : 1;
 }

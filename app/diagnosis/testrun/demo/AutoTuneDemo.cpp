@@ -3,13 +3,6 @@
 // a sample VQ-L3 station whose tuning parameters are set, without the main window or
 // a drive:
 //   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/ModelFiles.h"
-#include "app/core/Settings.h"
-#include "app/core/SystemData.h"
-#include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -17,6 +10,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
+#include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -53,27 +47,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]\n");
         return 2;
     }
-    const bool ja = QString::fromUtf8(argv[2]) == QStringLiteral("ja");
-    Settings().ProgramDir = QString::fromUtf8(argv[1]);
-    Settings().ProgramDirOverride = Settings().ProgramDir;
-    Settings().LanguageBase = ja ? kLanguageJapanese : kLanguageEnglish;
-    Settings().InvFilePath = ja ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
-    BuildConstantTables();
-    ListModelFiles();
-    LoadModelTable();
-    const int m = FindModel(QStringLiteral("VQ-L320"));
-    if (m == 99) {
-        std::fprintf(stderr, "no model VQ-L320\n");
+    if (!StartDemo(DemoAsksJapanese(argc, argv, 2), QString::fromUtf8(argv[1]), QStringLiteral("VQ-L320"), 0.75f)) {
         return 1;
     }
-    StationInfo& entry = SystemData().StationTable.Station[0];
-    entry.ModelName.Assign(QStringLiteral("VQ-L320"));
-    entry.Capacity = 0.75f;
-    entry.ParamCount = static_cast<std::int16_t>(ModelTable().Models[static_cast<std::size_t>(m)].Paramater);
-    BuildConfiguredStationList();
-    SystemData().CurrentStation = 0;
     LoadModelDefinitions();
-    BuildStationParamData(SystemData().ConfiguredCount);
     const float values[][2] = {{9, 3.2f}, {71, 3}, {80, 0.75f}, {81, 4}, {83, 200}, {84, 60}, {96, 1}};
     for (const auto& v : values) {
         (void)SetStationParam(0, static_cast<int>(v[0]), v[1]);

@@ -1,13 +1,10 @@
 // Takes a picture of the test run window jogging forward at 30 Hz on a sample
 // station, without the main window or a drive:
 //   testrun_demo en|ja OUT.png
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/link/DriveRuns.h"
+#include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -65,8 +62,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: testrun_demo en|ja OUT.png\n");
         return 2;
     }
-    Settings().LanguageBase = QString::fromUtf8(argv[1]) == QStringLiteral("ja") ? kLanguageJapanese : kLanguageEnglish;
-    BuildConstantTables();
+    (void)StartDemo(DemoAsksJapanese(argc, argv, 1));
     StationInfo& entry = SystemData().StationTable.Station[0];
     entry.ModelName.Assign(QStringLiteral("VQ-L320"));
     entry.Capacity = 0.75f;

@@ -2,12 +2,7 @@
 // looking at it (and taking its picture), without the main window:
 //   system_window_demo DATA_DIR [ja|en] [GRID]
 // GRID 0 or 1: the model dialog is opened as from the left or the right grid.
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/ModelFiles.h"
-#include "app/core/Settings.h"
-#include "app/core/SystemDataRecord.h"
+#include "app/params/testsupport/DemoStart.h"
 #include "app/system/SystemConfig.h"
 #include "app/system/SystemWindowHost.h"
 #include "app/system/widgets/frmKisyuSet.h"
@@ -18,7 +13,7 @@
 #include <QFontDatabase>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
 namespace {
 
@@ -59,10 +54,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: system_window_demo DATA_DIR [ja|en] [GRID]\n");
         return 2;
     }
-    const bool japanese = argc > 2 && std::strcmp(argv[2], "ja") == 0;
-    Settings().ProgramDir = QString::fromLocal8Bit(argv[1]);
-    Settings().LanguageBase = japanese ? kLanguageJapanese : kLanguageEnglish;
-    Settings().InvFilePath = japanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
+    const bool japanese = DemoAsksJapanese(argc, argv, 2);
+    (void)StartDemo(japanese, QString::fromLocal8Bit(argv[1]));
     if (japanese) {
         const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
         if (!families.isEmpty()) {
@@ -71,9 +64,6 @@ int main(int argc, char** argv)
             QApplication::setFont(font);
         }
     }
-    BuildConstantTables();
-    ListModelFiles();
-    LoadModelTable();
     Put(0, "VQ-M440", 2.2f, "OPT-AX1");
     Put(1, "VQ-L320", 0.75f, "");
     Put(17, "VQ-N320", 3.7f, "");
