@@ -1,7 +1,7 @@
 #include "app/shell/TerminalLabel.h"
 
-#include "app/core/ModelFiles.h"
 #include "app/core/MonitorLookups.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/MonitorProcedures.h"
 #include "app/link/ResultCodes.h"
@@ -25,18 +25,10 @@ QString AssignedFunction(int kind, int locationIndex, int terminal)
                : QStringLiteral("Unk");
 }
 
-int CurrentSeries()
-{
-    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(
-        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
-}
-
 }  // namespace
 
 QString GetTerminalLabel(int kind, const QString& terminalName, int locationIndex, int terminal)
 {
-    return MakeTerminalLabel(terminalName, AssignedFunction(kind, locationIndex, terminal), CurrentSeries());
+    return MakeTerminalLabel(terminalName, AssignedFunction(kind, locationIndex, terminal),
+                             StationSeries(SystemData().CurrentStation));
 }

@@ -1,7 +1,7 @@
 #include "app/trace/TraceParamSheet.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
@@ -9,15 +9,6 @@
 #include "grid/GridModel.h"
 
 namespace {
-
-int CurrentSeries()
-{
-    const int station = SystemData().CurrentStation;
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-}
 
 // The table's value becomes the PC copy's updated value of definition `def`; a change
 // marks it valid and the data changed.
@@ -46,7 +37,7 @@ void ShowTraceParamSheet(GridModel& grid, const TraceParamTable& table)
     if (idx < 0 || idx >= static_cast<int>(SystemData().StationParams.size())) {
         return;
     }
-    if (CurrentSeries() != kTraceSheetSeries) {
+    if (StationSeries(SystemData().CurrentStation) != kTraceSheetSeries) {
         grid.SetMaxRows(0);
         return;
     }

@@ -1,8 +1,8 @@
 #include "app/monitor/oscillo/OsiroChannels.h"
 
-#include "app/core/ModelFiles.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 
 #include <functional>
@@ -44,10 +44,7 @@ int ItemOfName(const QString& name, int series)
 
 int ChannelModelCode(const OsiroChannel& channel)
 {
-    if (channel.Station < 0 || channel.Station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(channel.Station)].ModelName.Trimmed());
+    return StationSeries(channel.Station);
 }
 
 bool GetChannelStatus(const OsiroChannel& channel)
