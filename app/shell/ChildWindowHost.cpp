@@ -1,7 +1,7 @@
 #include "app/shell/ChildWindowHost.h"
 
-#include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
@@ -98,15 +98,6 @@ QWidget* CreateDiagnosisWindow(int kind, DiagnosisWindowLink& link)
 QString KindTitle(int kind)
 {
     return References().WindowTable.at(static_cast<std::size_t>(kind)).Title;
-}
-
-int CurrentSeries()
-{
-    const int station = SystemData().CurrentStation;
-    if (station < 0 || station >= kStationCount) {
-        return 0;
-    }
-    return GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
 }
 
 // A list window's files: its rows saved as a parameter, comma-separated or spreadsheet file.
@@ -336,9 +327,9 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     }
     SetUiReady(0);
     if (kind >= 1 && kind <= 6) {
-        controls_.ApplyCommandState(
-            CommandStateFor({kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0,
-                             Shell().TraceDataLoaded, Shell().AnalyzerResultPresent, CurrentSeries()}));
+        controls_.ApplyCommandState(CommandStateFor(
+            {kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
+             Shell().AnalyzerResultPresent, StationSeries(SystemData().CurrentStation)}));
     }
     const QString title = KindTitle(kind);
     QWidget* frame = area_.window();
@@ -456,9 +447,9 @@ void ChildWindowHost::UpdateCommandState()
 
 void ChildWindowHost::UpdateCommandState(const Child& child)
 {
-    const CommandState state =
-        CommandStateFor({child.Kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0,
-                         Shell().TraceDataLoaded, Shell().AnalyzerResultPresent, CurrentSeries()});
+    const CommandState state = CommandStateFor(
+        {child.Kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
+         Shell().AnalyzerResultPresent, StationSeries(SystemData().CurrentStation)});
     controls_.ApplyCommandState(state);
     ApplyWindowCalls(state.Calls, *child.Commands);
 }
