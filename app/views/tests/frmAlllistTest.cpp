@@ -31,7 +31,7 @@ protected:
         SystemData().ListModified = 0;
     }
     ListModelFixture model;
-    TestPanel panel;
+    FakePanel panel;
     BoxRecorder boxes;
 };
 

@@ -70,7 +70,7 @@ protected:
         SystemData().ListModified = 0;
     }
     ListModelFixture model;
-    TestPanel panel;
+    FakePanel panel;
     BoxRecorder boxes;
 };
 

@@ -35,7 +35,7 @@ protected:
         SystemData().ListModified = 0;
     }
     ListModelFixture model;
-    TestPanel panel;
+    FakePanel panel;
     BoxRecorder boxes;
 };
 
