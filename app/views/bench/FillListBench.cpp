@@ -2,8 +2,8 @@
 // and its view on the offscreen platform: every cell written, row heights fitted to
 // the wrapped names, window events let through after each row. Target: under 50 ms.
 #include "app/params/ListFill.h"
-#include "app/params/SettingPanel.h"
 #include "app/params/testsupport/ListModel.h"
+#include "app/params/testsupport/QuietPanel.h"
 #include "app/views/frmAlllist.h"
 #include "grid/GridModel.h"
 
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr int kRows = 1000;
-
-class QuietPanel : public SettingPanel {
-public:
-    [[nodiscard]] QString ParamNo() const override { return {}; }
-    void SetParamNo(const QString&) override {}
-    [[nodiscard]] QString Value() const override { return {}; }
-    void SetValue(const QString&) override {}
-    void SetRange(const QString&) override {}
-    void EnableBoxes(bool) override {}
-};
 
 std::vector<std::string> GeneratedRecords()
 {

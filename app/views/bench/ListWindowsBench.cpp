@@ -11,7 +11,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListIdentity.h"
-#include "app/params/SettingPanel.h"
+#include "app/params/testsupport/QuietPanel.h"
 #include "app/views/frmAlllist.h"
 #include "app/views/frmKinoulist.h"
 #include "grid/GridModel.h"
@@ -24,16 +24,6 @@
 #include <memory>
 
 namespace {
-
-class QuietPanel : public SettingPanel {
-public:
-    [[nodiscard]] QString ParamNo() const override { return {}; }
-    void SetParamNo(const QString&) override {}
-    [[nodiscard]] QString Value() const override { return {}; }
-    void SetValue(const QString&) override {}
-    void SetRange(const QString&) override {}
-    void EnableBoxes(bool) override {}
-};
 
 void Configure(int station, const char* model, float capacity)
 {

@@ -6,7 +6,7 @@
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
-#include "app/diagnosis/testrun/testsupport/QuietPanel.h"
+#include "app/params/testsupport/QuietPanel.h"
 #include "app/link/DriveRuns.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"

@@ -7,7 +7,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
-#include "app/diagnosis/testrun/testsupport/QuietPanel.h"
+#include "app/params/testsupport/QuietPanel.h"
 #include "app/link/LinkSession.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamHelp.h"

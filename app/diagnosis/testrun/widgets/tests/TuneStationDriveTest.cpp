@@ -11,7 +11,7 @@
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
-#include "app/diagnosis/testrun/testsupport/QuietPanel.h"
+#include "app/params/testsupport/QuietPanel.h"
 #include "app/core/StringTable.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/DriveRuns.h"
