@@ -107,15 +107,3 @@ BENCHMARK(BM_StationChange<frmAlllist>)->Name("AllListOtherModel")->Unit(benchma
 BENCHMARK(BM_StationChange<frmKinoulist>)->Name("FunctionalListOtherModel")->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
