@@ -1,8 +1,6 @@
 // The trace read dialog part-way through a read of a recorded trace, saved as a
 // picture: trace_read_demo OUT.png [English|Japanese].
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/Settings.h"
+#include "app/params/testsupport/DemoStart.h"
 #include "app/trace/ProgressBar.h"
 #include "app/trace/frmTraceRead.h"
 
@@ -18,12 +16,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: trace_read_demo OUT.png [English|Japanese]\n");
         return 2;
     }
-    const bool japanese = argc > 2 && QString::fromLocal8Bit(argv[2]).compare(QStringLiteral("Japanese"), Qt::CaseInsensitive) == 0;
-    Settings().LanguageBase = japanese ? kLanguageJapanese : kLanguageEnglish;
+    const bool japanese = DemoAsksJapanese(argc, argv, 2);
     if (japanese) {
         Settings().UiFontName = QStringLiteral("Noto Sans CJK JP");
     }
-    BuildConstantTables();
+    (void)StartDemo(japanese);
 
     const QString out = QString::fromLocal8Bit(argv[1]);
     bool saved = false;

@@ -1,15 +1,14 @@
 // The analyzer's safety sheet, and its run dialog with step 1 read and step 2
 // oscillating on a stand-in drive, saved as pictures:
 //   analyzer_dialogs_demo SHEET.png RUN.png [English|Japanese]
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
+#include "app/analyzer/AnalyzerStart.h"
+#include "app/analyzer/testsupport/AnalyzerFakes.h"
+#include "app/analyzer/widgets/frmAnalyzeProgress.h"
+#include "app/analyzer/widgets/frmAnalyzeStart.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
-#include "app/analyzer/AnalyzerStart.h"
-#include "app/analyzer/widgets/frmAnalyzeProgress.h"
-#include "app/analyzer/widgets/frmAnalyzeStart.h"
-#include "app/analyzer/testsupport/AnalyzerFakes.h"
+#include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,14 +24,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: analyzer_dialogs_demo SHEET.png RUN.png [English|Japanese]\n");
         return 2;
     }
-    const bool japanese =
-        argc > 3 && QString::fromLocal8Bit(argv[3]).compare(QStringLiteral("Japanese"), Qt::CaseInsensitive) == 0;
-    Settings().LanguageBase = japanese ? kLanguageJapanese : kLanguageEnglish;
+    const bool japanese = DemoAsksJapanese(argc, argv, 3);
     if (japanese) {
         Settings().UiFontName = QStringLiteral("Noto Sans CJK JP");
         QApplication::setFont(QFont(Settings().UiFontName, 9));
     }
-    BuildConstantTables();
+    (void)StartDemo(japanese);
 
     SystemData().StationTable.Station[3].ModelName.Assign(QStringLiteral("VQ-P340"));
     frmAnalyzeStart sheet{TraceHooks()};

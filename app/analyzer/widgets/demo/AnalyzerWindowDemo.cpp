@@ -2,14 +2,12 @@
 // file, the resonance marker moved by hand, saved as a picture:
 // analyzer_window_demo OUT.png [English|Japanese] [FILE.hdt]
 // Without FILE the result is written to a temporary file first.
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
 #include "app/core/MessageBox.h"
-#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/analyzer/AnalyzerFile.h"
-#include "app/analyzer/widgets/frmAnalyzer.h"
 #include "app/analyzer/testsupport/BodeFixture.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
+#include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,15 +25,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: analyzer_window_demo OUT.png [English|Japanese] [FILE.hdt]\n");
         return 2;
     }
-    const bool japanese =
-        argc > 2 && QString::fromLocal8Bit(argv[2]).compare(QStringLiteral("Japanese"), Qt::CaseInsensitive) == 0;
-    Settings().LanguageBase = japanese ? kLanguageJapanese : kLanguageEnglish;
+    const bool japanese = DemoAsksJapanese(argc, argv, 2);
     if (japanese) {
         QFont font = QApplication::font();
         font.setFamily(QStringLiteral("Noto Sans CJK JP"));
         QApplication::setFont(font);
     }
-    BuildConstantTables();
+    (void)StartDemo(japanese);
     SetMessageBoxPresenter([](const MessageBoxRequest& box) {
         std::fprintf(stderr, "box: %s\n", box.message.toLocal8Bit().constData());
         return 1;
