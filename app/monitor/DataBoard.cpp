@@ -56,6 +56,11 @@ int DataRow::ItemNo() const
                : -1;
 }
 
+DataPanelLook DataRow::Look() const
+{
+    return {Panel, NowPanel, MaxPanel, SoftText, Inputs, Outputs, InputColors, OutputColors, RangeColors};
+}
+
 void DataBoard::ResetReadings(int row)
 {
     Row(row).Stats.Reset();

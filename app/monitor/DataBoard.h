@@ -20,6 +20,21 @@ class MonitorDrive;
 // The panel a row shows, by display mode.
 enum class DataPanel { None, Numeric, Inputs, Outputs, Range, Text };
 
+// What a row's value panel shows.
+struct DataPanelLook {
+    DataPanel Panel = DataPanel::None;
+    QString NowPanel;
+    QString MaxPanel;
+    QString SoftText;
+    std::array<LampSpec, kInputLamps> Inputs;
+    std::array<LampSpec, kOutputLamps> Outputs;
+    std::array<std::uint32_t, kInputLamps> InputColors{};
+    std::array<std::uint32_t, kOutputLamps> OutputColors{};
+    std::array<std::uint32_t, 2> RangeColors{};
+
+    bool operator==(const DataPanelLook&) const = default;
+};
+
 struct DataRow {
     QString StationText = QStringLiteral("--");
     std::vector<MonitorComboEntry> Items;
@@ -40,6 +55,8 @@ struct DataRow {
     // The selected entry's name and item number ("" and -1 without one).
     [[nodiscard]] QString ItemText() const;
     [[nodiscard]] int ItemNo() const;
+    // What the row's panel shows now.
+    [[nodiscard]] DataPanelLook Look() const;
 };
 
 class DataBoard {

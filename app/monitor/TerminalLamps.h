@@ -22,6 +22,8 @@ struct LampSpec {
     int Top = 0;
     int LabelLeft = 0;
     int LabelTop = 0;
+
+    bool operator==(const LampSpec&) const = default;
 };
 
 inline constexpr int kInputLamps = 12;

@@ -1,7 +1,6 @@
 #include "app/monitor/widgets/DataPanelView.h"
 
 #include "app/core/StringTable.h"
-#include "app/monitor/DataBoard.h"
 #include "platform/Units.h"
 
 #include <QPainter>
@@ -70,6 +69,16 @@ void Lamps(QPainter& p, int top, const Specs& specs, const Colors& colors)
 DataPanelView::DataPanelView(const DataRow& row, int listTop, QWidget* parent)
     : QWidget(parent), row_(row), listTop_(listTop)
 {
+}
+
+void DataPanelView::ShowRow()
+{
+    DataPanelLook look = row_.Look();
+    if (look == shown_) {
+        return;
+    }
+    shown_ = std::move(look);
+    update();
 }
 
 int DataPanelView::PanelHeight() const

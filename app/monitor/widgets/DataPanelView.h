@@ -3,15 +3,18 @@
 // lamps, or a line of text; nothing for the no-display item.
 #pragma once
 
-#include <QWidget>
+#include "app/monitor/DataBoard.h"
 
-struct DataRow;
+#include <QWidget>
 
 class DataPanelView : public QWidget {
 public:
     // `listTop` is the row's item list top (twips, in this view's coordinates): a
     // numeric or terminal panel is centred on it.
     DataPanelView(const DataRow& row, int listTop, QWidget* parent);
+
+    // Repaints the panel when what it shows of the row changed since it last did.
+    void ShowRow();
 
     // The panel's top and height (twips) for the row's current panel.
     [[nodiscard]] int PanelTop() const;
@@ -23,4 +26,5 @@ protected:
 private:
     const DataRow& row_;
     int listTop_;
+    DataPanelLook shown_;
 };

@@ -137,7 +137,7 @@ void MonitorFormBase::OpenRows()
     Refresh();
 }
 
-void MonitorFormBase::ShowItems(int row, const std::vector<MonitorComboEntry>& items, int selected)
+bool MonitorFormBase::ShowItems(int row, const std::vector<MonitorComboEntry>& items, int selected)
 {
     QComboBox& list = ItemList(row);
     const QSignalBlocker block(list);
@@ -152,6 +152,7 @@ void MonitorFormBase::ShowItems(int row, const std::vector<MonitorComboEntry>& i
         }
     }
     list.setCurrentIndex(selected);
+    return !same;
 }
 
 void MonitorFormBase::ShowStation(int station, int row)
@@ -272,7 +273,7 @@ void MonitorFormBase::TickNow()
     ticking_ = true;
     ++ticks_;
     Tick();
-    Refresh();
+    ShowReadings();
     ticking_ = false;
 }
 

@@ -3,7 +3,7 @@
 // states it goes through - Stopped (timer off), Running (Start pressed, window active,
 // ONLINE: the timer at the window's interval) and Paused (started, window inactive).
 // A window built on it lays its controls out, then runs Open(); it answers
-// ChangeStation, ItemChosen, StartRows, Tick, Refresh and its files.
+// ChangeStation, ItemChosen, StartRows, Tick, Refresh (and ShowReadings) and its files.
 #pragma once
 
 #include "app/core/MonitorLookups.h"
@@ -67,8 +67,8 @@ protected:
     // A closing window takes no more events of its controls (a station box losing the
     // focus while the window goes); its destructor calls this first.
     void DisconnectControls();
-    // Shows a row's item list.
-    void ShowItems(int row, const std::vector<MonitorComboEntry>& items, int selected);
+    // Shows a row's item list; true when its entries were replaced.
+    bool ShowItems(int row, const std::vector<MonitorComboEntry>& items, int selected);
 
     virtual void ChangeStation(int station, int row) = 0;
     virtual void ItemChosen(int row, int index) = 0;
@@ -79,6 +79,8 @@ protected:
     [[nodiscard]] virtual int WriteFile(const QString& path) const = 0;
     // Shows the board's state.
     virtual void Refresh() = 0;
+    // Shows what a tick read; the whole state unless the window knows better.
+    virtual void ShowReadings() { Refresh(); }
 
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

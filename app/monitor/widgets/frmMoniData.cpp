@@ -7,6 +7,7 @@
 #include "platform/Units.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,15 +110,33 @@ void frmMoniData::Tick()
 
 void frmMoniData::Refresh()
 {
+    bool listsChanged = false;
     for (int row = 0; row < kRows; ++row) {
         const DataRow& r = board_.Row(row);
-        ShowItems(row, r.Items, r.Selected);
+        listsChanged = ShowItems(row, r.Items, r.Selected) || listsChanged;
         if (!StationBox(row).hasFocus() && StationBox(row).text() != r.StationText) {
             StationBox(row).setText(r.StationText);
         }
-        panels_[static_cast<std::size_t>(row)]->update();
     }
-    FitItemLists();
+    if (listsChanged) {
+        FitItemLists();
+    }
+    ShowReadings();
+}
+
+void frmMoniData::ShowReadings()
+{
+    for (DataPanelView* panel : panels_) {
+        panel->ShowRow();
+    }
+}
+
+void frmMoniData::changeEvent(QEvent* event)
+{
+    MonitorFormBase::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitItemLists();
+    }
 }
 
 void frmMoniData::FitItemLists()

@@ -1,6 +1,7 @@
 // The data display window: four rows side by side, each a station, a monitor item
-// and the item's value panel, read every 50 ms while started, active and ONLINE; its
-// rows saved to and loaded from a data display file.
+// and the item's value panel, read every 50 ms while started, active and ONLINE (a
+// tick repaints only the panels whose values changed); its rows saved to and loaded
+// from a data display file.
 #pragma once
 
 #include "app/monitor/DataBoard.h"
@@ -29,6 +30,9 @@ protected:
     void StartRows() override;
     void Tick() override;
     void Refresh() override;
+    // A tick changes readings only: the panels whose look changed are painted again.
+    void ShowReadings() override;
+    void changeEvent(QEvent* event) override;
     [[nodiscard]] int ReadFile(const QString& path) override { return board_.DataDataLoad(path); }
     [[nodiscard]] int WriteFile(const QString& path) const override { return board_.DataDataSave(path); }
 

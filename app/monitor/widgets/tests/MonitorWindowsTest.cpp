@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -122,6 +123,63 @@ TEST_F(MonitorWindowsTest, TheDataDisplayShowsEveryItemNameWhole)
         EXPECT_LE(window.minimumWidth(), 1000) << "the window still fits a small screen";
     }
     Settings().LanguageBase = kLanguageEnglish;
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(MonitorWindowsTest, ATickRepaintsOnlyThePanelsWhoseValuesChanged)
+{
+    auto scripted = std::make_unique<ScriptedMonitorDrive>();
+    ScriptedMonitorDrive& drive = *scripted;
+    drive.monitors[{0, 1537}] = Reading(1.0f, "1.00", "Hz");
+    drive.monitors[{0, 1538}] = Reading(2.0f, "2.00", "A");
+    frmMoniData w(std::move(scripted));
+    w.resize(w.minimumSize());
+    w.show();
+    w.Activate();
+    const char* items[] = {"Output frequency", "Output current"};
+    for (int row = 0; row < 2; ++row) {
+        w.StationBox(row).setText(QStringLiteral("00"));
+        emit w.StationBox(row).editingFinished();
+        const int index = w.ItemList(row).findText(QString::fromLatin1(items[row]));
+        ASSERT_GE(index, 0);
+        w.ItemList(row).setCurrentIndex(index);
+        emit w.ItemList(row).activated(index);
+    }
+    w.PressStart();
+    w.TickNow();
+    QApplication::processEvents();
+    auto* first = w.findChild<QWidget*>(QStringLiteral("picData0"));
+    auto* second = w.findChild<QWidget*>(QStringLiteral("picData1"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    PaintCounter firstPaints(*first);
+    PaintCounter secondPaints(*second);
+
+    w.TickNow();
+    QApplication::processEvents();
+    EXPECT_EQ(firstPaints.paints, 0) << "the same reading painted again";
+    EXPECT_EQ(secondPaints.paints, 0);
+
+    drive.monitors[{0, 1538}] = Reading(3.0f, "3.00", "A");
+    w.TickNow();
+    QApplication::processEvents();
+    EXPECT_EQ(firstPaints.paints, 0);
+    EXPECT_GE(secondPaints.paints, 1) << "a new reading not shown";
+    EXPECT_EQ(w.Board().Row(1).NowPanel, "3.00A ");
+    EXPECT_EQ(w.Board().Row(1).MaxPanel, "3.00A ");
 }
 
 TEST_F(MonitorWindowsTest, HoldSetBeforeStartStaysSet)
