@@ -140,10 +140,14 @@ void frmStatsChk::Deactivated()
 
 void frmStatsChk::Apply(int station, const std::vector<HealthCellUpdate>& cells)
 {
+    // A cell that reads as it did keeps its text and colour: nothing of it is drawn again.
     for (const HealthCellUpdate& cell : cells) {
         const int col = cell.Item + 2;
         grid_->SetText(col, station + 1, cell.Text);
-        grid_->SetBackColor({col, station + 1, col, station + 1}, HealthBack(cell.Colour));
+        const QColor back = HealthBack(cell.Colour);
+        if (grid_->Format(col, station + 1).Back != back) {
+            grid_->SetBackColor({col, station + 1, col, station + 1}, back);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The health check window: one row per configured station, one column per
 // health-check item, sampled one station every 500 ms while the window is active
 // and not held; the first three items rated against the station's references in
-// colour, shown as absolute values or percentages.
+// colour, shown as absolute values or percentages. A tick redraws only the cells
+// whose text or colour changed.
 #pragma once
 
 #include "app/diagnosis/DiagnosisLink.h"

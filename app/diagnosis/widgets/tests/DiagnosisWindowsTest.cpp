@@ -27,6 +27,7 @@
 #include "app/diagnosis/widgets/DiagnosisControls.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -281,6 +282,31 @@ TEST_F(DiagnosisWindows, HealthCheckSamplesHoldsAndToggles)
     EXPECT_TRUE(link->reads.empty());
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("----")) << "no model: a reference of 0";
     EXPECT_EQ(window.DisplayButton().text(), QStringLiteral("% &Value"));
+}
+
+TEST_F(DiagnosisWindows, HealthCheckTicksChangeOnlyTheCellsWhoseReadingChanged)
+{
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0}};
+    frmStatsChk window({}, Link());
+    GridModel& grid = window.Grid();
+    window.SampleNext();
+    window.SampleNext();
+    ASSERT_EQ(grid.Text(2, 4), QStringLiteral("1538"));
+    QSignalSpy changes(&grid, &QAbstractItemModel::dataChanged);
+    window.SampleNext();
+    window.SampleNext();
+    EXPECT_EQ(changes.count(), 0) << "a round of the same readings changed the grid";
+
+    MonitorReading higher;
+    higher.text = QStringLiteral("7.5");
+    higher.unitText = QStringLiteral("A");
+    link->stationMonitors[{3, 1538}] = higher;
+    window.SampleNext();
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<QModelIndex>(), grid.index(3, 1));
+    EXPECT_EQ(grid.Text(2, 4), QStringLiteral("7.5A"));
+    EXPECT_EQ(grid.Text(3, 4), QStringLiteral("1539"));
 }
 
 TEST_F(DiagnosisWindows, HealthCheckHeadingsAndTextsReadWholeInBothLanguages)
