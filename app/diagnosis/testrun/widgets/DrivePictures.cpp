@@ -13,6 +13,27 @@ constexpr int kDriveWidth = 90;
 constexpr int kDriveHeight = 130;
 constexpr int kMotorSize = 96;
 
+QPixmap MotorPixmap(int frame)
+{
+    QPixmap pixmap(kMotorSize + 40, kMotorSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGray, 2));
+    p.setBrush(QColor(0x70, 0x80, 0xA0));
+    p.drawRect(QRectF(2, 10, kMotorSize - 10, kMotorSize - 20));
+    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
+    p.drawRect(QRectF(kMotorSize - 8, kMotorSize / 2.0 - 6, 16, 12));
+    // The coupling disc at the shaft end, its mark a quarter turn on per frame.
+    const QPointF centre(kMotorSize + 18, kMotorSize / 2.0);
+    p.setBrush(QColor(0xE8, 0xE8, 0xE8));
+    p.drawEllipse(centre, 18, 18);
+    const double angle = frame * std::numbers::pi / 2.0;
+    p.setPen(QPen(Qt::red, 4));
+    p.drawLine(centre, centre + QPointF(16 * std::cos(angle), -16 * std::sin(angle)));
+    return pixmap;
+}
+
 }  // namespace
 
 QRect DriveDisplayRect(int picture)
@@ -42,23 +63,14 @@ QPixmap DrivePixmap(int picture)
     return pixmap;
 }
 
-QPixmap MotorPixmap(int frame)
+MotorFrames::MotorFrames()
 {
-    QPixmap pixmap(kMotorSize + 40, kMotorSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::darkGray, 2));
-    p.setBrush(QColor(0x70, 0x80, 0xA0));
-    p.drawRect(QRectF(2, 10, kMotorSize - 10, kMotorSize - 20));
-    p.setBrush(QColor(0xB0, 0xB0, 0xB0));
-    p.drawRect(QRectF(kMotorSize - 8, kMotorSize / 2.0 - 6, 16, 12));
-    // The coupling disc at the shaft end, its mark a quarter turn on per frame.
-    const QPointF centre(kMotorSize + 18, kMotorSize / 2.0);
-    p.setBrush(QColor(0xE8, 0xE8, 0xE8));
-    p.drawEllipse(centre, 18, 18);
-    const double angle = frame * std::numbers::pi / 2.0;
-    p.setPen(QPen(Qt::red, 4));
-    p.drawLine(centre, centre + QPointF(16 * std::cos(angle), -16 * std::sin(angle)));
-    return pixmap;
+    for (int frame = 0; frame < kCount; ++frame) {
+        frames_[static_cast<std::size_t>(frame)] = MotorPixmap(frame);
+    }
+}
+
+const QPixmap& MotorFrames::Frame(int frame) const
+{
+    return frames_[static_cast<std::size_t>(((frame % kCount) + kCount) % kCount)];
 }

@@ -8,7 +8,6 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
-#include "app/diagnosis/testrun/widgets/DrivePictures.h"
 #include "app/diagnosis/testrun/widgets/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/TuneRules.h"
@@ -47,8 +46,7 @@ frmAutoTune::frmAutoTune(std::shared_ptr<TestRunLink> link, AutoTuneHooks hooks,
     animation_ = new QTimer(this);
     animation_->setInterval(kAnimationInterval);
     connect(animation_, &QTimer::timeout, this, &frmAutoTune::OnAnimationTick);
-    imgMotor_->setPixmap(MotorPixmap(1));
-    frame_ = 1;
+    imgMotor_->setPixmap(motorFrames_.Frame(frame_));
 }
 
 frmAutoTune::~frmAutoTune() = default;
@@ -304,7 +302,8 @@ void frmAutoTune::StopAction()
 
 void frmAutoTune::OnAnimationTick()
 {
-    imgMotor_->setPixmap(MotorPixmap(frame_ = NextMotorFrame(frame_, direction_ == 0 ? 1 : 2)));
+    frame_ = NextMotorFrame(frame_, direction_ == 0 ? 1 : 2);
+    imgMotor_->setPixmap(motorFrames_.Frame(frame_));
 }
 
 void frmAutoTune::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 
 #include "app/diagnosis/testrun/RunStop.h"
 #include "app/diagnosis/testrun/TuneProgress.h"
+#include "app/diagnosis/testrun/widgets/DrivePictures.h"
 
 #include <QWidget>
 
@@ -68,7 +69,8 @@ private:
     bool keyStop_ = false;
     bool justStarted_ = false;
     bool hooked_ = false;
-    int frame_ = 0;
+    MotorFrames motorFrames_;
+    int frame_ = 1;
     int direction_ = 0;
 
     QPushButton* cmdKakunin_ = nullptr;

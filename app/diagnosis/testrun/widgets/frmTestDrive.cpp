@@ -8,7 +8,6 @@
 #include "app/core/SystemDataChanges.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
-#include "app/diagnosis/testrun/widgets/DrivePictures.h"
 #include "app/diagnosis/testrun/widgets/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
@@ -329,8 +328,12 @@ void frmTestDrive::OnAnimationTick()
 
 void frmTestDrive::ShowFrame(int frame)
 {
+    // A motor at rest keeps its frame: nothing is drawn again.
+    if (frame == frame_) {
+        return;
+    }
     frame_ = frame;
-    imgMotor_->setPixmap(MotorPixmap(frame));
+    imgMotor_->setPixmap(motorFrames_.Frame(frame));
 }
 
 void frmTestDrive::StopAnimation()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/diagnosis/testrun/TestDriveJog.h"
+#include "app/diagnosis/testrun/widgets/DrivePictures.h"
 
 #include <QWidget>
 
@@ -63,7 +64,8 @@ private:
     std::shared_ptr<TestRunLink> link_;
     std::shared_ptr<TestDriveJog> jog_;
     bool hooked_ = false;
-    int frame_ = 0;
+    MotorFrames motorFrames_;
+    int frame_ = -1;
 
     QLineEdit* txt_TstDrv_Seteiti_ = nullptr;
     QToolButton* spinUp_ = nullptr;

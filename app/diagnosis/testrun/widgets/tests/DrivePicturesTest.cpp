@@ -1,4 +1,5 @@
-// The drive pictures of the test run and auto-tuning windows show no reading of their own.
+// The drive pictures of the test run and auto-tuning windows show no reading of their
+// own; the motor's four frames are drawn once and differ from each other.
 #include "app/diagnosis/testrun/widgets/DrivePictures.h"
 
 #include <QImage>
@@ -21,6 +22,20 @@ TEST(DrivePictures, TheDisplayIsUnlitOnEveryPicture)
             }
         }
         EXPECT_EQ(lit, 0) << "picture " << picture << " shows a reading that no drive gave";
+    }
+}
+
+TEST(DrivePictures, TheMotorFramesAreDrawnOnceAndTurn)
+{
+    const MotorFrames frames;
+    for (int frame = 0; frame < MotorFrames::kCount; ++frame) {
+        const QPixmap& shown = frames.Frame(frame);
+        ASSERT_FALSE(shown.isNull()) << frame;
+        EXPECT_EQ(frames.Frame(frame).cacheKey(), shown.cacheKey()) << "frame " << frame << " was drawn again";
+        EXPECT_EQ(frames.Frame(frame + MotorFrames::kCount).cacheKey(), shown.cacheKey()) << frame;
+        for (int other = frame + 1; other < MotorFrames::kCount; ++other) {
+            EXPECT_NE(frames.Frame(other).toImage(), shown.toImage()) << frame << " and " << other;
+        }
     }
 }
 
