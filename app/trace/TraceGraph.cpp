@@ -24,9 +24,8 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-constexpr int kSidePanelPixels = 2000 / 15;
-constexpr int kSideMarginPixels = 360 / 15;
+const int kSidePanelPixels = TwipsToPixels(2000);
+const int kSideMarginPixels = TwipsToPixels(360);
 constexpr int kScaleEntries[] = {400, 350, 300, 250, 200, 190, 180, 170, 160, 150,
                                  140, 130, 120, 110, 100, 90,  80,  70,  60,  50};
 constexpr int kDefaultScaleIndex = 14;  // "100%"
@@ -34,16 +33,6 @@ constexpr int kReadoutWidth = 70;
 constexpr int kDataLabelWidth = 48;
 
 enum Text { kScreen = 4220, kPageSwitch = 4221, kTerminal1 = 4222, kScale = 4226, kData = 4227, kNoData = 4251 };
-
-int Px(double twips)
-{
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
-
-double Twips(double pixels)
-{
-    return pixels * kTwipsPerPixel;
-}
 
 bool Japanese()
 {
@@ -78,7 +67,7 @@ double Measure(const QFont& font, double size, const QString& text, bool height)
     QFont f(font);
     f.setPointSizeF(std::max(1.0, size));
     const QFontMetricsF fm(f);
-    return Twips(height ? fm.height() : fm.horizontalAdvance(text));
+    return PixelsToTwips(height ? fm.height() : fm.horizontalAdvance(text));
 }
 
 void Place(QWidget& w, const TraceBox& box)
@@ -88,8 +77,9 @@ void Place(QWidget& w, const TraceBox& box)
         f.setPointSizeF(std::max(1.0, box.FontSize));
         w.setFont(f);
     }
-    const int height = box.Height > 0.0 ? Px(box.Height) : w.sizeHint().height();
-    w.setGeometry(Px(box.Left), Px(box.Top), std::max(1, Px(box.Width)), std::max(1, height));
+    const int height = box.Height > 0.0 ? TwipsToPixels(box.Height) : w.sizeHint().height();
+    w.setGeometry(TwipsToPixels(box.Left), TwipsToPixels(box.Top), std::max(1, TwipsToPixels(box.Width)),
+                  std::max(1, height));
 }
 
 bool IsTable(const std::optional<TraceTable>& t)
@@ -140,7 +130,8 @@ protected:
     {
         QPainter painter(this);
         painter.setFont(font());
-        PaintTracePlot(painter, owner_.PlotState(), Twips(width()), Twips(height()), kTwipsPerPixel);
+        PaintTracePlot(painter, owner_.PlotState(), PixelsToTwips(width()), PixelsToTwips(height()),
+                       kTwipsPerPixel);
     }
     void resizeEvent(QResizeEvent*) override
     {
@@ -471,15 +462,16 @@ void TraceGraph::UpdateReadout(int cursor, std::int32_t time, double width, doub
     const double x = TimeToX(time, axis, width);
     const double y = ValueToY((*data_)[sample][ch], scale_->currentData().toInt(), height);
     const ReadoutPlace place =
-        PlaceReadout(x, y, Twips(label->width()), Twips(label->height()), width, height, kTwipsPerPixel);
-    label->move(Px(place.Left), Px(place.Top));
+        PlaceReadout(x, y, PixelsToTwips(label->width()), PixelsToTwips(label->height()), width, height,
+                     kTwipsPerPixel);
+    label->move(TwipsToPixels(place.Left), TwipsToPixels(place.Top));
     label->show();
 }
 
 void TraceGraph::Refresh()
 {
-    const double width = Twips(plot_->width());
-    const double height = Twips(plot_->height());
+    const double width = PixelsToTwips(plot_->width());
+    const double height = PixelsToTwips(plot_->height());
     UpdateReadout(0, props_.CursorA, width, height);
     UpdateReadout(1, props_.CursorB, width, height);
     plot_->update();
@@ -488,8 +480,8 @@ void TraceGraph::Refresh()
 void TraceGraph::LayoutSidePanel()
 {
     const bool japanese = Japanese();
-    const double innerWidth = Twips(side_->width());
-    const double innerHeight = Twips(side_->height());
+    const double innerWidth = PixelsToTwips(side_->width());
+    const double innerHeight = PixelsToTwips(side_->height());
     const QFont base = font();
     const QString title = title_->text();
     const QString caption = pageSwitch_->text();
@@ -506,7 +498,7 @@ void TraceGraph::LayoutSidePanel()
         return [&base, &list](double size) {
             QFont f(base);
             f.setPointSizeF(std::max(1.0, size));
-            return Twips(ListWidthForEntries(list, f));
+            return PixelsToTwips(ListWidthForEntries(list, f));
         };
     };
     m.ScaleListWidth = listWidth(*scale_);

@@ -8,6 +8,7 @@
 #include "app/trace/TraceDecode.h"
 #include "app/trace/TraceGraphProperties.h"
 #include "app/trace/TracePlotPainter.h"
+#include "platform/Units.h"
 
 #include <QWidget>
 
@@ -110,7 +111,7 @@ private:
     int dataCh_ = 0;
     bool terminalPage_ = false;
     bool built_ = false;
-    int sideWidth_ = 2000 / 15;
+    int sideWidth_ = TwipsToPixels(2000);
 
     QWidget* side_;
     QLabel* title_;

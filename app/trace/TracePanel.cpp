@@ -6,6 +6,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/widgets/ListWidth.h"
 #include "app/trace/TraceGraphMath.h"
+#include "platform/Units.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -21,13 +22,12 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-constexpr int kBoxWidth = 2000 / 15;  // the top-left and top-right boxes, at the least
-constexpr int kBoxHeight = 500 / 15;
-constexpr int kRulerTickHeight = 100 / 15;
-constexpr int kTimeBarHeight = 225 / 15;
-constexpr int kAxisStart = 600 / 15;  // the axis starts this far into the ruler
-constexpr double kDivWidth = 50.0 * kTwipsPerPixel;
+const int kBoxWidth = TwipsToPixels(2000);  // the top-left and top-right boxes, at the least
+const int kBoxHeight = TwipsToPixels(500);
+const int kRulerTickHeight = TwipsToPixels(100);
+const int kTimeBarHeight = TwipsToPixels(225);
+const int kAxisStart = TwipsToPixels(600);  // the axis starts this far into the ruler
+constexpr double kDivWidth = 750.0;         // twips, 50 pixels
 constexpr std::int32_t kRed = 0x0000FF;
 constexpr std::int32_t kBlue = 0xFF0000;
 
@@ -158,12 +158,13 @@ void TracePanel::SizeCursorLetters()
 void TracePanel::FitTopStrip()
 {
     const QFontMetrics fm(font());
-    const int split = 180 / 15 + splitLabel_->sizeHint().width() + 40 / 15 + ListWidthForEntries(*splitList_) + 180 / 15;
+    const int split = TwipsToPixels(180) + splitLabel_->sizeHint().width() + TwipsToPixels(40) +
+                      ListWidthForEntries(*splitList_) + TwipsToPixels(180);
     const int label = static_cast<int>(std::ceil(divLabel_->sizeHint().width() / 0.43));
-    const int list = static_cast<int>(std::ceil((ListWidthForEntries(*divList_) + 180 / 15) / 0.55));
+    const int list = static_cast<int>(std::ceil((ListWidthForEntries(*divList_) + TwipsToPixels(180)) / 0.55));
     int captions = 0;
     for (std::size_t i = 0; i < cursorLetters_.size(); ++i) {
-        captions = std::max(captions, 4 * (90 / 15 + cursorCaptions_[i]->sizeHint().width() +
+        captions = std::max(captions, 4 * (TwipsToPixels(90) + cursorCaptions_[i]->sizeHint().width() +
                                            cursorLetters_[i]->sizeHint().width() + 2));
     }
     int screens = 0;
@@ -291,7 +292,7 @@ void TracePanel::SetTrigger(std::int32_t time)
 
 double TracePanel::RulerWidth() const
 {
-    return ruler_->width() * kTwipsPerPixel;
+    return PixelsToTwips(ruler_->width());
 }
 
 void TracePanel::ApplyTimeDivision()
@@ -377,24 +378,24 @@ void TracePanel::PaintRuler(QPainter& painter) const
     const QFontMetricsF fm(font());
     const double height = ruler_->height();
     for (const RulerLabel& label : RulerLabels(window_.TimeStart, timeDiv_, kDivWidth, RulerWidth())) {
-        const double x = label.X / kTwipsPerPixel;
-        painter.drawLine(QPointF(x, 0), QPointF(x, 100 / kTwipsPerPixel));
+        const double x = TwipsToPixelsF(label.X);
+        painter.drawLine(QPointF(x, 0), QPointF(x, TwipsToPixelsF(100)));
         // A label that the ruler's right edge would cut is left out.
         const QString text = QString::fromStdString(label.Text);
         const double half = fm.horizontalAdvance(text) / 2.0;
         if (x + half <= ruler_->width()) {
-            painter.drawText(QPointF(x - half, 100 / kTwipsPerPixel + fm.ascent()), text);
+            painter.drawText(QPointF(x - half, TwipsToPixelsF(100) + fm.ascent()), text);
         }
     }
-    const TraceAxis axis{static_cast<float>(kAxisStart * kTwipsPerPixel), static_cast<float>(kDivWidth),
+    const TraceAxis axis{static_cast<float>(PixelsToTwips(kAxisStart)), static_cast<float>(kDivWidth),
                          window_.TimeStart, timeDiv_};
     const double width = RulerWidth();
     if (trigger_ >= 0) {
         const double x = TimeToX(trigger_, axis, width);
         if (x >= 0.0 && x <= width) {
-            const double px = x / kTwipsPerPixel;
-            const double d = 80 / kTwipsPerPixel;
-            const double top = height - 160 / kTwipsPerPixel;
+            const double px = TwipsToPixelsF(x);
+            const double d = TwipsToPixelsF(80);
+            const double top = height - TwipsToPixelsF(160);
             QPainterPath mark(QPointF(px - d, top));
             mark.lineTo(px + d, top);
             mark.lineTo(px, height);
@@ -408,7 +409,7 @@ void TracePanel::PaintRuler(QPainter& painter) const
         QString Letter;
     } cursors[] = {{window_.CursorA, Qt::red, QStringLiteral("A")}, {window_.CursorB, Qt::blue, QStringLiteral("B")}};
     for (const auto& c : cursors) {
-        const double x = TimeToX(c.Time, axis, width) / kTwipsPerPixel;
+        const double x = TwipsToPixelsF(TimeToX(c.Time, axis, width));
         painter.setPen(c.Colour);
         painter.drawText(QPointF(x - fm.horizontalAdvance(c.Letter) / 2.0, height - fm.descent()), c.Letter);
     }
@@ -433,25 +434,27 @@ void TracePanel::LayoutReadouts()
 {
     const int w = readoutBox_->width();
     const int rowHeight = static_cast<int>(QFontMetricsF(divLabel_->font()).height()) + 4;
-    const int top0 = 180 / 15;
+    const int top0 = TwipsToPixels(180);
     const int barLeft = w / 4;
-    const int barWidth = std::max(1, w - barLeft - 90 / 15);
+    const int barWidth = std::max(1, w - barLeft - TwipsToPixels(90));
     const int textHeight = rowHeight - 4;
     for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {
         const int top = top0 + static_cast<int>(i) * (rowHeight + 4);
         QLabel* caption = cursorCaptions_[i];
         if (i < cursorBars_.size()) {
             // "T" and, right of it and bottom-aligned with it, the smaller letter.
-            caption->setGeometry(90 / 15, top + 2, caption->sizeHint().width(), textHeight);
+            caption->setGeometry(TwipsToPixels(90), top + 2, caption->sizeHint().width(), textHeight);
             QLabel* letter = cursorLetters_[i];
             const QSize size = letter->sizeHint();
             letter->setGeometry(caption->geometry().right() + 1, caption->geometry().bottom() + 1 - size.height(),
                                 size.width(), size.height());
             cursorBars_[i]->setGeometry(barLeft, top, barWidth, rowHeight);
         } else {
-            caption->setGeometry(90 / 15, top + 2, std::max(1, barLeft - 90 / 15), textHeight);
+            caption->setGeometry(TwipsToPixels(90), top + 2, std::max(1, barLeft - TwipsToPixels(90)),
+                                 textHeight);
         }
-        cursorTexts_[i]->setGeometry(barLeft + 230 / 15, top, std::max(1, barWidth - 2 * 230 / 15), rowHeight);
+        cursorTexts_[i]->setGeometry(barLeft + TwipsToPixels(230), top,
+                                     std::max(1, barWidth - 2 * TwipsToPixels(230)), rowHeight);
     }
 }
 
@@ -467,14 +470,16 @@ void TracePanel::Relayout()
     const int h = boxHeight_;
     const int rulerWidth = std::max(1, width() - 2 * w);
     splitBox_->setGeometry(0, 0, w, h);
-    splitLabel_->setGeometry(180 / 15, 110 / 15, splitLabel_->sizeHint().width(), h - 2 * 110 / 15);
-    splitList_->setGeometry(splitLabel_->geometry().right() + 40 / 15, 80 / 15,
-                            w - 180 / 15 - splitLabel_->geometry().right() - 40 / 15, h - 2 * 80 / 15);
+    splitLabel_->setGeometry(TwipsToPixels(180), TwipsToPixels(110), splitLabel_->sizeHint().width(),
+                             h - 2 * TwipsToPixels(110));
+    splitList_->setGeometry(splitLabel_->geometry().right() + TwipsToPixels(40), TwipsToPixels(80),
+                            w - TwipsToPixels(180) - splitLabel_->geometry().right() - TwipsToPixels(40),
+                            h - 2 * TwipsToPixels(80));
     ruler_->setGeometry(w, 0, rulerWidth, h);
     divBox_->setGeometry(width() - w, 0, w, h);
-    divLabel_->setGeometry(0, 110 / 15, static_cast<int>(w * 0.43), h - 2 * 110 / 15);
+    divLabel_->setGeometry(0, TwipsToPixels(110), static_cast<int>(w * 0.43), h - 2 * TwipsToPixels(110));
     const int listLeft = static_cast<int>(w * 0.45);
-    divList_->setGeometry(listLeft, 80 / 15, w - 180 / 15 - listLeft, h - 2 * 80 / 15);
+    divList_->setGeometry(listLeft, TwipsToPixels(80), w - TwipsToPixels(180) - listLeft, h - 2 * TwipsToPixels(80));
     timeBar_->setGeometry(w + kAxisStart + 2, height() - kTimeBarHeight, std::max(1, rulerWidth - kAxisStart - 2),
                           kTimeBarHeight);
     readoutBox_->setGeometry(width() - w, h, w, std::max(1, height() - kTimeBarHeight - h));

@@ -20,11 +20,6 @@ QColor Bgr(std::uint32_t color)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QRect Twips(int left, int top, int width, int height)
-{
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
-
 // A sunken 3-D panel with its text centred.
 void SunkenText(QPainter& p, const QRect& r, const QString& text)
 {
@@ -41,7 +36,7 @@ void SunkenText(QPainter& p, const QRect& r, const QString& text)
 
 void Lamp(QPainter& p, int left, int top, std::uint32_t color)
 {
-    const QRect r = Twips(left, top, kLampSize, kLampSize);
+    const QRect r = TwipsRect(left, top, kLampSize, kLampSize);
     p.setPen(QColor(0x20, 0x20, 0x20));
     p.setBrush(Bgr(color));
     p.drawRect(r);
@@ -50,7 +45,7 @@ void Lamp(QPainter& p, int left, int top, std::uint32_t color)
 void LampName(QPainter& p, int left, int top, const QString& name)
 {
     p.setPen(Qt::black);
-    p.drawText(Twips(left, top, 1080, 240), Qt::AlignLeft | Qt::AlignVCenter, name);
+    p.drawText(TwipsRect(left, top, 1080, 240), Qt::AlignLeft | Qt::AlignVCenter, name);
 }
 
 template <typename Specs, typename Colors>
@@ -114,16 +109,16 @@ void DataPanelView::paintEvent(QPaintEvent*)
     }
     QPainter p(this);
     const int top = PanelTop();
-    p.fillRect(Twips(0, top, 5520, PanelHeight()), palette().window());
+    p.fillRect(TwipsRect(0, top, 5520, PanelHeight()), palette().window());
     p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawRect(Twips(0, top, 5520, PanelHeight()).adjusted(0, 0, -1, -1));
+    p.drawRect(TwipsRect(0, top, 5520, PanelHeight()).adjusted(0, 0, -1, -1));
     switch (row_.Panel) {
     case DataPanel::Numeric:
         p.setPen(Qt::black);
-        p.drawText(Twips(240, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kPresentText));
-        p.drawText(Twips(2880, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kMaxText));
-        SunkenText(p, Twips(240, top + 360, kValueWidth, 375), row_.NowPanel);
-        SunkenText(p, Twips(2880, top + 360, kValueWidth, 375), row_.MaxPanel);
+        p.drawText(TwipsRect(240, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kPresentText));
+        p.drawText(TwipsRect(2880, top + 60, kValueWidth, 255), Qt::AlignCenter, LoadText(kMaxText));
+        SunkenText(p, TwipsRect(240, top + 360, kValueWidth, 375), row_.NowPanel);
+        SunkenText(p, TwipsRect(2880, top + 360, kValueWidth, 375), row_.MaxPanel);
         break;
     case DataPanel::Inputs:
         Lamps(p, top, row_.Inputs, row_.InputColors);
@@ -138,7 +133,7 @@ void DataPanelView::paintEvent(QPaintEvent*)
         LampName(p, 3120, top + 120, LoadText(kOutOfRange));
         break;
     case DataPanel::Text:
-        SunkenText(p, Twips(240, top + 52, 5040, 375), row_.SoftText);
+        SunkenText(p, TwipsRect(240, top + 52, 5040, 375), row_.SoftText);
         break;
     case DataPanel::None:
         break;

@@ -9,7 +9,6 @@
 #include "app/monitor/FileReport.h"
 #include "app/monitor/MonitorStations.h"
 #include "app/system/StationBox.h"
-#include "platform/Units.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -40,11 +39,6 @@ MonitorFormBase::MonitorFormBase(int interval, int title, bool& startFlag, bool&
     // Never earlier than the interval: a tick's reads set the pace of the drives' line.
     tmrMonitor_->setTimerType(Qt::PreciseTimer);
     connect(tmrMonitor_, &QTimer::timeout, this, &MonitorFormBase::OnTimer);
-}
-
-void MonitorFormBase::PlaceTwips(QWidget& w, int left, int top, int width, int height)
-{
-    w.setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
 }
 
 void MonitorFormBase::CreateRow(int row, QWidget* parent)

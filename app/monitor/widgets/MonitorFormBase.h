@@ -56,8 +56,6 @@ protected:
     // `interval` the timer's in ms, `title` the caption's text number; the flags are the board's.
     MonitorFormBase(int interval, int title, bool& startFlag, bool& hold, QWidget* parent);
 
-    // Places a control at a position and size in twips.
-    static void PlaceTwips(QWidget& w, int left, int top, int width, int height);
     // Creates the row's station box, spin button and item list and connects them.
     void CreateRow(int row, QWidget* parent);
     void CreateButtons(QWidget* parent);

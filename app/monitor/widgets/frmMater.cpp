@@ -56,22 +56,22 @@ frmMater::frmMater(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
         panel->setObjectName(QStringLiteral("sspnlKyokuban%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
-        PlaceTwips(*panel, left, 120, kColumnWidth, 540);
+        panel->setGeometry(TwipsRect(left, 120, kColumnWidth, 540));
         auto* node = new QLabel(LoadText(kNodeText), panel);
         node->setObjectName(QStringLiteral("lblKyokuban%1").arg(i));
         node->setAlignment(Qt::AlignCenter);
         node->setAutoFillBackground(true);
         node->setStyleSheet(QStringLiteral("QLabel { background: rgb(0, 0, 128); color: white; font-weight: bold; }"));
-        PlaceTwips(*node, 120, 120, 855, 270);
+        node->setGeometry(TwipsRect(120, 120, 855, 270));
         CreateRow(i, panel);
-        PlaceTwips(StationBox(i), 1080, 45, 510, 435);
-        PlaceTwips(Spin(i), 1590, 45, 270, 435);
+        StationBox(i).setGeometry(TwipsRect(1080, 45, 510, 435));
+        Spin(i).setGeometry(TwipsRect(1590, 45, 270, 435));
         ItemList(i).setParent(this);
-        PlaceTwips(ItemList(i), left, 720, kColumnWidth, 330);
+        ItemList(i).setGeometry(TwipsRect(left, 720, kColumnWidth, 330));
 
         auto* dial = new MeterDial(board_.At(i), this);
         dial->setObjectName(QStringLiteral("picMater%1").arg(i));
-        PlaceTwips(*dial, left, kDialTop, kColumnWidth, kDialHeight);
+        dial->setGeometry(TwipsRect(left, kDialTop, kColumnWidth, kDialHeight));
         picMater_[n] = dial;
         auto* box = new QLineEdit(dial);
         box->setObjectName(QStringLiteral("txtMax%1").arg(i));
@@ -79,41 +79,41 @@ frmMater::frmMater(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
         connect(box, &QLineEdit::editingFinished, this, [this, i] { FullScaleLeft(i); });
-        PlaceTwips(*box, kColumnWidth - kBoxWidth, kDialHeight - kBoxHeight, kBoxWidth, kBoxHeight);
+        box->setGeometry(TwipsRect(kColumnWidth - kBoxWidth, kDialHeight - kBoxHeight, kBoxWidth, kBoxHeight));
         txtMax_[n] = box;
         auto* unit = new QLabel(dial);
         unit->setObjectName(QStringLiteral("lblUnit%1").arg(i));
         unit->setAlignment(Qt::AlignCenter);
-        PlaceTwips(*unit, kColumnWidth / 2 - 450, kDialHeight - kBoxHeight, 900, kBoxHeight);
+        unit->setGeometry(TwipsRect(kColumnWidth / 2 - 450, kDialHeight - kBoxHeight, 900, kBoxHeight));
         lblUnit_[n] = unit;
         auto* zero = new QLabel(QStringLiteral("0"), dial);
         zero->setObjectName(QStringLiteral("lblZero%1").arg(i));
         // The scale's start, left -760 and top -744 in dial units.
-        PlaceTwips(*zero, kColumnWidth * 240 / 2000, kDialHeight * 1744 / 2000, 200, 255);
+        zero->setGeometry(TwipsRect(kColumnWidth * 240 / 2000, kDialHeight * 1744 / 2000, 200, 255));
 
         auto* maxLabel = new QLabel(LoadText(kMaxText), this);
         maxLabel->setObjectName(QStringLiteral("lblMaxLabel%1").arg(i));
         maxLabel->setAlignment(Qt::AlignCenter);
-        PlaceTwips(*maxLabel, left, 3720, kColumnWidth, 255);
+        maxLabel->setGeometry(TwipsRect(left, 3720, kColumnWidth, 255));
         sspnlMaxData_[n] = SunkenLabel(this, QStringLiteral("sspnlMaxData%1").arg(i));
-        PlaceTwips(*sspnlMaxData_[n], left - 15, 4005, 2085, 375);
+        sspnlMaxData_[n]->setGeometry(TwipsRect(left - 15, 4005, 2085, 375));
         auto* nowLabel = new QLabel(LoadText(kPresentText), this);
         nowLabel->setObjectName(QStringLiteral("lblNowLabel%1").arg(i));
         nowLabel->setAlignment(Qt::AlignCenter);
-        PlaceTwips(*nowLabel, left, 4560, kColumnWidth, 255);
+        nowLabel->setGeometry(TwipsRect(left, 4560, kColumnWidth, 255));
         sspnlNowData_[n] = SunkenLabel(this, QStringLiteral("sspnlNowData%1").arg(i));
-        PlaceTwips(*sspnlNowData_[n], left - 15, 4815, 2085, 375);
+        sspnlNowData_[n]->setGeometry(TwipsRect(left - 15, 4815, 2085, 375));
         if (i > 0) {
             auto* frame = new QFrame(this);
             frame->setObjectName(QStringLiteral("SSFrame1%1").arg(i - 1));
             frame->setFrameShape(QFrame::VLine);
             frame->setFrameShadow(QFrame::Sunken);
-            PlaceTwips(*frame, left - 120, 120, 60, 5160);
+            frame->setGeometry(TwipsRect(left - 120, 120, 60, 5160));
         }
     }
     CreateButtons(this);
-    PlaceTwips(HoldButton(), 2832, 5400, 1764, 516);
-    PlaceTwips(StartButton(), 4812, 5400, 1764, 492);
+    HoldButton().setGeometry(TwipsRect(2832, 5400, 1764, 516));
+    StartButton().setGeometry(TwipsRect(4812, 5400, 1764, 492));
     installEventFilter(this);
 
     const HariReadResult needles = board_.OpenTables(HariTablePath());

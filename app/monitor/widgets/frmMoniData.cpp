@@ -43,37 +43,38 @@ frmMoniData::frmMoniData(std::unique_ptr<MonitorDrive> drive, QWidget* parent)
         panel->setObjectName(QStringLiteral("sspnlKyoku%1").arg(row));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Raised);
-        PlaceTwips(*panel, 120, band + 120, 1215, 1080);
+        panel->setGeometry(TwipsRect(120, band + 120, 1215, 1080));
         auto* node = new QLabel(LoadText(kNodeText), panel);
         node->setObjectName(QStringLiteral("lblKyoku%1").arg(row));
         node->setAlignment(Qt::AlignCenter);
-        PlaceTwips(*node, 60, 90, 1095, 270);
+        node->setGeometry(TwipsRect(60, 90, 1095, 270));
         CreateRow(row, panel);
-        PlaceTwips(StationBox(row), 180, 450, 600, 435);
-        PlaceTwips(Spin(row), 800, 450, 270, 435);
+        StationBox(row).setGeometry(TwipsRect(180, 450, 600, 435));
+        Spin(row).setGeometry(TwipsRect(800, 450, 270, 435));
 
         auto* item = new QLabel(LoadText(kItemText), this);
         item->setObjectName(QStringLiteral("lblDspDatType%1").arg(row));
-        PlaceTwips(*item, 1440, band + kListTop - 300, 2400, 255);
+        item->setGeometry(TwipsRect(1440, band + kListTop - 300, 2400, 255));
         ItemList(row).setParent(this);
-        PlaceTwips(ItemList(row), 1440, band + kListTop, kListWidth, 330);
+        ItemList(row).setGeometry(TwipsRect(1440, band + kListTop, kListWidth, 330));
 
         auto* view = new DataPanelView(board_.Row(row), kListTop + 60, this);
         view->setObjectName(QStringLiteral("picData%1").arg(row));
-        PlaceTwips(*view, kPanelLeft, band - 60 + (row == 0 ? 60 : 0), 5580, kRowPitch - (row == 0 ? 60 : 0));
+        view->setGeometry(
+            TwipsRect(kPanelLeft, band - 60 + (row == 0 ? 60 : 0), 5580, kRowPitch - (row == 0 ? 60 : 0)));
         panels_[static_cast<std::size_t>(row)] = view;
         if (row > 0) {
             auto* ribbon = new QFrame(this);
             ribbon->setObjectName(QStringLiteral("SSRibbon1%1").arg(row));
             ribbon->setFrameShape(QFrame::HLine);
             ribbon->setFrameShadow(QFrame::Sunken);
-            PlaceTwips(*ribbon, 60, band - 30, kRibbonWidth, 60);
+            ribbon->setGeometry(TwipsRect(60, band - 30, kRibbonWidth, 60));
             ribbons_[static_cast<std::size_t>(row)] = ribbon;
         }
     }
     CreateButtons(this);
-    PlaceTwips(HoldButton(), 2832, 5400, 1764, 516);
-    PlaceTwips(StartButton(), 4812, 5400, 1764, 516);
+    HoldButton().setGeometry(TwipsRect(2832, 5400, 1764, 516));
+    StartButton().setGeometry(TwipsRect(4812, 5400, 1764, 516));
     installEventFilter(this);
     OpenRows();
 }

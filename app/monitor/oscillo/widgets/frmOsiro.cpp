@@ -13,11 +13,11 @@
 #include "app/monitor/oscillo/OsiroChannels.h"
 #include "app/monitor/oscillo/OsiroView.h"
 #include "app/monitor/oscillo/widgets/OsiroPlot.h"
-#include "app/monitor/oscillo/widgets/TwipsPlacement.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/settings/frmOsiroSettei.h"
 #include "app/monitor/oscillo/widgets/frmScale.h"
 #include "modelfile/NumberText.h"
+#include "platform/Units.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -82,7 +82,7 @@ void NewColourBox(const QString& name, int channel, QWidget* parent, int left, i
     palette.setColor(QPalette::Window, ChannelColour(channel));
     box->setPalette(palette);
     box->setFrameShape(QFrame::Box);
-    PlaceTwips(*box, left, top, 150, 150);
+    box->setGeometry(TwipsRect(left, top, 150, 150));
 }
 
 QString StationText(int station)
@@ -144,55 +144,55 @@ QWidget& frmOsiro::BitArea() const
 void frmOsiro::CreateAreas()
 {
     lblLeftVal_ = NewLabel(QStringLiteral("lblLeftVal"), this);
-    PlaceTwips(*lblLeftVal_, kPlotLeft, 0, 1200, kLabelHeight);
+    lblLeftVal_->setGeometry(TwipsRect(kPlotLeft, 0, 1200, kLabelHeight));
     lblCenterVal_ = NewLabel(QStringLiteral("lblCenterVal"), this, Qt::AlignCenter);
-    PlaceTwips(*lblCenterVal_, kPlotLeft + kPlotWidth / 2 - 600, 0, 1200, kLabelHeight);
+    lblCenterVal_->setGeometry(TwipsRect(kPlotLeft + kPlotWidth / 2 - 600, 0, 1200, kLabelHeight));
     lblRightVal_ = NewLabel(QStringLiteral("lblRightVal"), this, Qt::AlignCenter);
-    PlaceTwips(*lblRightVal_, kPlotLeft + kPlotWidth - 600, 0, 1200, kLabelHeight);
+    lblRightVal_->setGeometry(TwipsRect(kPlotLeft + kPlotWidth - 600, 0, 1200, kLabelHeight));
 
     picBit_ = new OsiroPlot(
         QStringLiteral("picBit"),
         [this](QPainter& painter, QSize size) { PaintBitArea(painter, size, Oscillo(), view_); }, this);
-    PlaceTwips(*picBit_, kPlotLeft, kBitTop, kPlotWidth, kBitHeight);
+    picBit_->setGeometry(TwipsRect(kPlotLeft, kBitTop, kPlotWidth, kBitHeight));
 
     auto* base = new QWidget(this);
     base->setObjectName(QStringLiteral("picWaveBase"));
-    PlaceTwips(*base, kPlotLeft, kWaveTop, kPlotWidth + 10, kWaveHeight + kScrollHeight);
+    base->setGeometry(TwipsRect(kPlotLeft, kWaveTop, kPlotWidth + 10, kWaveHeight + kScrollHeight));
     picWave_ = new OsiroPlot(
         QStringLiteral("picWave"),
         [this](QPainter& painter, QSize size) { PaintWaveArea(painter, size, Oscillo(), view_); }, base);
-    PlaceTwips(*picWave_, 0, 0, kPlotWidth, kWaveHeight);
+    picWave_->setGeometry(TwipsRect(0, 0, kPlotWidth, kWaveHeight));
     hsbWave_ = new QScrollBar(Qt::Horizontal, base);
     hsbWave_->setObjectName(QStringLiteral("hsbWave"));
     hsbWave_->installEventFilter(this);
-    PlaceTwips(*hsbWave_, 0, kWaveHeight, kPlotWidth + 10, kScrollHeight);
+    hsbWave_->setGeometry(TwipsRect(0, kWaveHeight, kPlotWidth + 10, kScrollHeight));
 }
 
 void frmOsiro::CreateScaleBars()
 {
     QLabel* scaleRow = NewLabel(QStringLiteral("lblScale"), this);
     scaleRow->setText(LoadText(kScaleRowText));
-    PlaceTwips(*scaleRow, 60, kWaveTop - kLabelHeight - 15, kCaptionWidth, kLabelHeight);
+    scaleRow->setGeometry(TwipsRect(60, kWaveTop - kLabelHeight - 15, kCaptionWidth, kLabelHeight));
     QLabel* now = NewLabel(QStringLiteral("lblNow"), this, Qt::AlignLeft | Qt::AlignTop);
     now->setText(LoadText(kPresentRowText));
     now->setWordWrap(true);
-    PlaceTwips(*now, 60, kUnderWave, kCaptionWidth, 2 * kLabelHeight);
+    now->setGeometry(TwipsRect(60, kUnderWave, kCaptionWidth, 2 * kLabelHeight));
     for (int ch = 0; ch < kOsiroChannelCount; ++ch) {
         const int label = 60 + kCaptionWidth + ch * kBarPitch;
         const int bar = label + (kBarPitch - kBarWidth) / 2;
         ChannelLabels& l = Labels(ch);
         l.TanniUe = NewLabel(Numbered("lblTanniUe", ch), this, Qt::AlignCenter);
-        PlaceTwips(*l.TanniUe, label, kWaveTop - 2 * kLabelHeight - 15, kBarPitch, kLabelHeight);
+        l.TanniUe->setGeometry(TwipsRect(label, kWaveTop - 2 * kLabelHeight - 15, kBarPitch, kLabelHeight));
         l.ScaleData = NewLabel(Numbered("lblScaleData", ch), this, Qt::AlignCenter);
-        PlaceTwips(*l.ScaleData, label, kWaveTop - kLabelHeight - 15, kBarPitch, kLabelHeight);
+        l.ScaleData->setGeometry(TwipsRect(label, kWaveTop - kLabelHeight - 15, kBarPitch, kLabelHeight));
         l.NowData = NewLabel(Numbered("lblNowData", ch), this, Qt::AlignCenter);
-        PlaceTwips(*l.NowData, label, kUnderWave, kBarPitch, kLabelHeight);
+        l.NowData->setGeometry(TwipsRect(label, kUnderWave, kBarPitch, kLabelHeight));
         l.TanniSita = NewLabel(Numbered("lblTanniSita", ch), this, Qt::AlignCenter);
-        PlaceTwips(*l.TanniSita, label, kUnderWave + kLabelHeight, kBarPitch, kLabelHeight);
+        l.TanniSita->setGeometry(TwipsRect(label, kUnderWave + kLabelHeight, kBarPitch, kLabelHeight));
         auto* scale = new OsiroPlot(
             Numbered("picScale", ch),
             [this, ch](QPainter& painter, QSize size) { PaintScaleBar(painter, size, Oscillo(), ch, view_); }, this);
-        PlaceTwips(*scale, bar, kWaveTop, kBarWidth, kWaveHeight);
+        scale->setGeometry(TwipsRect(bar, kWaveTop, kBarWidth, kWaveHeight));
         picScale_[static_cast<std::size_t>(ch)] = scale;
     }
 }
@@ -208,14 +208,14 @@ void frmOsiro::CreateLegends()
         NewColourBox(Numbered("picChWave", ch + kOsiroChannelCount), ch, this, 60, lane + 75);
         QLabel* bitCh = NewLabel(Numbered("lblChBit", ch), this);
         bitCh->setText(caption);
-        PlaceTwips(*bitCh, 270, lane, 450, kLaneHeight);
+        bitCh->setGeometry(TwipsRect(270, lane, 450, kLaneHeight));
         l.BitKyokuban = NewLabel(Numbered("lblBitKyokuban", ch), this);
-        PlaceTwips(*l.BitKyokuban, 750, lane, 300, kLaneHeight);
+        l.BitKyokuban->setGeometry(TwipsRect(750, lane, 300, kLaneHeight));
         QLabel* bitNode = NewLabel(Numbered("lblBitKyoku", ch), this);
         bitNode->setText(node);
-        PlaceTwips(*bitNode, 1080, lane, 700, kLaneHeight);
+        bitNode->setGeometry(TwipsRect(1080, lane, 700, kLaneHeight));
         l.BitKoumoku = NewLabel(Numbered("lblBitKoumoku", ch), this);
-        PlaceTwips(*l.BitKoumoku, 1800, lane, kPlotLeft - 1860, kLaneHeight);
+        l.BitKoumoku->setGeometry(TwipsRect(1800, lane, kPlotLeft - 1860, kLaneHeight));
 
         // Two entries a row, each over two lines: channel, station and "Node", then the item.
         const int entry = kPlotLeft + (ch % 2) * kLegendWidth;
@@ -223,14 +223,14 @@ void frmOsiro::CreateLegends()
         NewColourBox(Numbered("picChWave", ch), ch, this, entry, top + 45);
         QLabel* waveCh = NewLabel(Numbered("lblChWave", ch), this);
         waveCh->setText(caption);
-        PlaceTwips(*waveCh, entry + 180, top, 450, kLabelHeight);
+        waveCh->setGeometry(TwipsRect(entry + 180, top, 450, kLabelHeight));
         l.WaveKyokuban = NewLabel(Numbered("lblWaveKyokuban", ch), this);
-        PlaceTwips(*l.WaveKyokuban, entry + 660, top, 300, kLabelHeight);
+        l.WaveKyokuban->setGeometry(TwipsRect(entry + 660, top, 300, kLabelHeight));
         QLabel* waveNode = NewLabel(Numbered("lblWaveKyoku", ch), this);
         waveNode->setText(node);
-        PlaceTwips(*waveNode, entry + 990, top, 700, kLabelHeight);
+        waveNode->setGeometry(TwipsRect(entry + 990, top, 700, kLabelHeight));
         l.WaveKoumoku = NewLabel(Numbered("lblWaveKoumoku", ch), this);
-        PlaceTwips(*l.WaveKoumoku, entry + 180, top + kLabelHeight, kLegendWidth - 240, kLabelHeight);
+        l.WaveKoumoku->setGeometry(TwipsRect(entry + 180, top + kLabelHeight, kLegendWidth - 240, kLabelHeight));
     }
 }
 
@@ -240,7 +240,7 @@ void frmOsiro::CreateButtons()
         auto* b = new QPushButton(LoadText(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->installEventFilter(this);
-        PlaceTwips(*b, 60 + k * (kButtonWidth + 120), kButtonTop, kButtonWidth, kButtonHeight);
+        b->setGeometry(TwipsRect(60 + k * (kButtonWidth + 120), kButtonTop, kButtonWidth, kButtonHeight));
         connect(b, &QPushButton::clicked, this, press);
         return b;
     };

@@ -5,8 +5,8 @@
 #include "app/core/widgets/CenterForm.h"
 #include "app/link/widgets/SpinButton.h"
 #include "app/monitor/oscillo/OsiroChannels.h"
-#include "app/monitor/oscillo/widgets/TwipsPlacement.h"
 #include "app/params/KeyFilters.h"
+#include "platform/Units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +59,7 @@ frmScale::frmScale(OsiroState& state, QWidget* parent)
         auto* option = new QRadioButton(LoadText(kFirstChannelText + ch), this);
         option->setObjectName(QStringLiteral("optChannel%1").arg(ch));
         option->setEnabled(enabled);
-        PlaceTwips(*option, 240, top, 900, 330);
+        option->setGeometry(TwipsRect(240, top, 900, 330));
         connect(option, &QRadioButton::toggled, this, [this, ch](bool on) {
             if (on) {
                 Choose(ch);
@@ -69,15 +69,15 @@ frmScale::frmScale(OsiroState& state, QWidget* parent)
         QLabel* station =
             NewLabel(QStringLiteral("lblKyokuban%1").arg(ch),
                      QStringLiteral("%1").arg(channel.Station, 2, 10, QLatin1Char('0')), this);
-        PlaceTwips(*station, 1200, top, 420, 330);
+        station->setGeometry(TwipsRect(1200, top, 420, 330));
         QLabel* item = NewLabel(QStringLiteral("lblKoumoku%1").arg(ch), channel.ItemName, this);
-        PlaceTwips(*item, 1680, top, 2520, 330);
+        item->setGeometry(TwipsRect(1680, top, 2520, 330));
         station->setEnabled(enabled);
         item->setEnabled(enabled);
     }
     optYokojiku_ = new QRadioButton(LoadText(kSpanText), this);
     optYokojiku_->setObjectName(QStringLiteral("optYokojiku"));
-    PlaceTwips(*optYokojiku_, 240, 240 + kOsiroChannelCount * kRowPitch + 60, 3000, 330);
+    optYokojiku_->setGeometry(TwipsRect(240, 240 + kOsiroChannelCount * kRowPitch + 60, 3000, 330));
     connect(optYokojiku_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) {
             Choose(kScaleTargetSpan);
@@ -85,27 +85,27 @@ frmScale::frmScale(OsiroState& state, QWidget* parent)
     });
 
     QLabel* caption = NewLabel(QStringLiteral("lblFullScale"), LoadText(kFullScaleText), this);
-    PlaceTwips(*caption, kValueLeft, 240, 2100, 255);
+    caption->setGeometry(TwipsRect(kValueLeft, 240, 2100, 255));
     txtValue_ = new QLineEdit(this);
     txtValue_->setObjectName(QStringLiteral("txtValue"));
     txtValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtValue_->setMaxLength(7);
     txtValue_->installEventFilter(this);
     caption->setBuddy(txtValue_);
-    PlaceTwips(*txtValue_, kValueLeft, 540, 1300, 330);
+    txtValue_->setGeometry(TwipsRect(kValueLeft, 540, 1300, 330));
     connect(txtValue_, &QLineEdit::editingFinished, this, [this] { edit_.Take(txtValue_->text()); });
     spnValue_ = new SpinButton(QStringLiteral("spnValue"), this);
-    PlaceTwips(*spnValue_, kValueLeft + 1320, 540, 270, 330);
+    spnValue_->setGeometry(TwipsRect(kValueLeft + 1320, 540, 270, 330));
     connect(spnValue_->Up(), &QToolButton::clicked, this, &frmScale::SpinUp);
     connect(spnValue_->Down(), &QToolButton::clicked, this, &frmScale::SpinDown);
     lblTanni_ = NewLabel(QStringLiteral("lblTanni"), QString(), this);
-    PlaceTwips(*lblTanni_, kValueLeft, 960, 1300, 255);
+    lblTanni_->setGeometry(TwipsRect(kValueLeft, 960, 1300, 255));
 
     cmdOK_ = NewButton("cmdOK", kOkText, this);
-    PlaceTwips(*cmdOK_, kValueLeft, 1440, 1590, 420);
+    cmdOK_->setGeometry(TwipsRect(kValueLeft, 1440, 1590, 420));
     connect(cmdOK_, &QPushButton::clicked, this, &frmScale::PressOk);
     cmdCancel_ = NewButton("cmdCancel", kCancelText, this);
-    PlaceTwips(*cmdCancel_, kValueLeft, 1980, 1590, 420);
+    cmdCancel_->setGeometry(TwipsRect(kValueLeft, 1980, 1590, 420));
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     setFixedSize(TwipsToPixels(6300), TwipsToPixels(2760));
