@@ -82,9 +82,9 @@ void Place(QWidget& w, const TraceBox& box)
                   std::max(1, height));
 }
 
-bool IsTable(const std::optional<TraceTable>& t)
+bool IsTable(const SharedTraceTable& t)
 {
-    return t.has_value() && !t->empty();
+    return t != nullptr && !t->empty();
 }
 
 }  // namespace
@@ -284,6 +284,15 @@ void TraceGraph::SetCursorB(std::int32_t time)
     Refresh();
 }
 
+void TraceGraph::SetTimeView(const TraceTimeView& view)
+{
+    props_.TimeStart = view.TimeStart;
+    props_.TimeDiv = view.TimeDiv;
+    props_.CursorA = view.CursorA;
+    props_.CursorB = view.CursorB;
+    Refresh();
+}
+
 void TraceGraph::SetColorA(std::int32_t colour)
 {
     props_.ColorA = colour;
@@ -305,7 +314,7 @@ void TraceGraph::SetReadoutColour(int cursor, std::int32_t colour)
     Refresh();
 }
 
-void TraceGraph::SetTraceValue(std::optional<TraceTable> values)
+void TraceGraph::SetTraceValue(SharedTraceTable values)
 {
     values_ = std::move(values);
 }
@@ -315,9 +324,9 @@ void TraceGraph::SetTraceUnit(std::optional<TraceUnits> units)
     units_ = std::move(units);
 }
 
-void TraceGraph::SetTraceData(std::optional<TraceTable> data)
+void TraceGraph::SetTraceData(SharedTraceTable data)
 {
-    data_ = IsTable(data) ? std::move(data) : std::nullopt;
+    data_ = IsTable(data) ? std::move(data) : nullptr;
     if (data_) {
         UpdateChannelButtons();
     }
@@ -425,7 +434,7 @@ TracePlotState TraceGraph::PlotState() const
     s.CursorB = props_.CursorB;
     s.ColorA = FromBgr(props_.ColorA);
     s.ColorB = FromBgr(props_.ColorB);
-    s.Data = data_ ? &*data_ : nullptr;
+    s.Data = data_.get();
     return s;
 }
 

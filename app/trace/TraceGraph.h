@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -22,6 +23,17 @@ class QLabel;
 class QPushButton;
 
 using TraceUnits = std::array<QString, kTraceColumns>;
+// A trace table the screens share and only read; null for none.
+using SharedTraceTable = std::shared_ptr<const TraceTable>;
+
+// Where a screen looks on the time axis and where its cursors stand: the host moves
+// them together, one refresh a step.
+struct TraceTimeView {
+    std::int32_t TimeStart = 0;
+    std::int32_t TimeDiv = 10;
+    std::int32_t CursorA = 0;
+    std::int32_t CursorB = 0;
+};
 
 class TraceGraph : public QWidget {
     Q_OBJECT
@@ -37,21 +49,23 @@ public:
     void SetTimeDiv(std::int32_t time);
     void SetCursorA(std::int32_t time);
     void SetCursorB(std::int32_t time);
+    // The four above at once.
+    void SetTimeView(const TraceTimeView& view);
     // Colours as blue x 65536 + green x 256 + red.
     void SetColorA(std::int32_t colour);
     void SetColorB(std::int32_t colour);
     void SetTraceMode(int mode) { props_.TraceMode = static_cast<std::int16_t>(mode); }
     // The samples in engineering units and the units, for the readouts.
-    void SetTraceValue(std::optional<TraceTable> values);
+    void SetTraceValue(SharedTraceTable values);
     void SetTraceUnit(std::optional<TraceUnits> units);
-    // The ratios to plot: row 0 the channel sources, rows 1 on time and cells. A table
-    // that is not rows of eleven columns is taken as no data.
-    void SetTraceData(std::optional<TraceTable> data);
+    // The ratios to plot: row 0 the channel sources, rows 1 on time and cells. An
+    // empty table is taken as no data.
+    void SetTraceData(SharedTraceTable data);
     void SetMachineCode(int code);
     void SetTrigger(std::int32_t time);
 
-    [[nodiscard]] const std::optional<TraceTable>& TraceData() const { return data_; }
-    [[nodiscard]] const std::optional<TraceTable>& TraceValue() const { return values_; }
+    [[nodiscard]] const SharedTraceTable& TraceData() const { return data_; }
+    [[nodiscard]] const SharedTraceTable& TraceValue() const { return values_; }
     [[nodiscard]] const std::optional<TraceUnits>& TraceUnit() const { return units_; }
 
     // The stored properties (without the three data properties), and loading them
@@ -104,8 +118,8 @@ private:
     [[nodiscard]] bool ReadoutChannelUsable() const;
 
     TraceGraphProperties props_;
-    std::optional<TraceTable> data_;
-    std::optional<TraceTable> values_;
+    SharedTraceTable data_;
+    SharedTraceTable values_;
     std::optional<TraceUnits> units_;
     std::array<bool, kTraceColumns> shown_{};
     int dataCh_ = 0;

@@ -247,8 +247,9 @@ void TracePanel::SetTraceMode(int mode)
 
 void TracePanel::SetTraceValue(std::optional<TraceTable> values)
 {
+    const SharedTraceTable shared = values ? std::make_shared<const TraceTable>(std::move(*values)) : nullptr;
     for (TraceGraph* s : screens_) {
-        s->SetTraceValue(values);
+        s->SetTraceValue(shared);
     }
 }
 
@@ -262,7 +263,7 @@ void TracePanel::SetTraceUnit(std::optional<TraceUnits> units)
 
 void TracePanel::SetTraceData(std::optional<TraceTable> data)
 {
-    data_ = std::move(data);
+    data_ = data ? std::make_shared<const TraceTable>(std::move(*data)) : nullptr;
     for (TraceGraph* s : screens_) {
         s->SetTraceData(data_);
     }
@@ -310,10 +311,6 @@ void TracePanel::ApplyTimeDivision()
         timeBar_->setPageStep(scroll_.LargeChange);
         timeBar_->setValue(scroll_.Value);
     }
-    for (TraceGraph* s : screens_) {
-        s->SetTimeDiv(timeDiv_);
-    }
-    ruler_->update();
 }
 
 void TracePanel::UpdateWindow()
@@ -326,9 +323,6 @@ void TracePanel::UpdateWindow()
         cursorBars_[i]->setValue(bars[i]->Value);
     }
     updating_ = false;
-    for (TraceGraph* s : screens_) {
-        s->SetTimeStart(window_.TimeStart);
-    }
     ShowCursors();
 }
 
@@ -349,17 +343,13 @@ void TracePanel::ScrollTo(int value)
     window_.TimeEnd += moved;
     window_.CursorA += moved;
     window_.CursorB += moved;
-    for (TraceGraph* s : screens_) {
-        s->SetTimeStart(start);
-    }
     ShowCursors();
 }
 
 void TracePanel::ShowCursors()
 {
     for (TraceGraph* s : screens_) {
-        s->SetCursorA(window_.CursorA);
-        s->SetCursorB(window_.CursorB);
+        s->SetTimeView({window_.TimeStart, timeDiv_, window_.CursorA, window_.CursorB});
     }
     const std::int32_t times[] = {window_.CursorA, window_.CursorB, std::abs(window_.CursorA - window_.CursorB)};
     for (std::size_t i = 0; i < cursorTexts_.size(); ++i) {

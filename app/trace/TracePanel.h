@@ -1,7 +1,8 @@
 // The trace display: one to four trace screens stacked on one time axis, with the
 // screen count, the time per division, the time ruler with the trigger mark and the
 // cursor letters, the time scroll bar, and the two cursor bars with their time
-// readouts and the time between them. It hands every screen the trace and the axis.
+// readouts and the time between them. It hands every screen the one shared trace and,
+// with one call a step, the axis and the cursors.
 #pragma once
 
 #include "app/trace/TraceGraph.h"
@@ -35,7 +36,7 @@ public:
     void SetMachineCode(int code);
     void SetTrigger(std::int32_t time);
 
-    [[nodiscard]] const std::optional<TraceTable>& TraceData() const { return data_; }
+    [[nodiscard]] const SharedTraceTable& TraceData() const { return data_; }
     [[nodiscard]] const std::optional<TraceUnits>& TraceUnit() const { return units_; }
     [[nodiscard]] std::int32_t Trigger() const { return trigger_; }
     [[nodiscard]] int MachineCode() const { return machineCode_; }
@@ -82,12 +83,13 @@ private:
     void UpdateWindow();
     void CursorFromBar(int i);
     void ScrollTo(int value);
+    // The screens moved to the view and the cursors; the readouts and the ruler follow.
     void ShowCursors();
     void PaintRuler(QPainter& painter) const;
     [[nodiscard]] double RulerWidth() const;
 
     int split_ = 1;
-    std::optional<TraceTable> data_;
+    SharedTraceTable data_;
     std::optional<TraceUnits> units_;
     int machineCode_ = 0;
     int traceMode_ = 0;

@@ -3,6 +3,8 @@
 // mode-4 trace (1440 samples of one channel), rendered offscreen into an image. The
 // target for smooth scrolling is below 15 ms a repaint; each repaint scrolls the view
 // by one unit so that no cached picture can stand in for the painting.
+// And one step of the time scroll bar with four screens of four channels each, their
+// cursor readouts on: the step alone, and the step with the repaint it causes.
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/trace/TracePanel.h"
@@ -16,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -65,9 +68,43 @@ void BM_TracePanelRepaint(benchmark::State& state)
     state.SetLabel(mode4 ? "mode 4: 1440 samples, 1 channel" : "mode 1: 360 samples, 10 channels");
 }
 
+void BM_TraceScrollStep(benchmark::State& state)
+{
+    const bool repaint = state.range(0) != 0;
+    constexpr int kChannels = 4;
+    TracePanel panel;
+    panel.resize(1600, 900);
+    panel.SetSplit(4);
+    panel.show();
+    TraceTable data = Trace(1440, kChannels);
+    panel.SetTraceValue(data);
+    panel.SetTraceData(data);
+    for (int i = 0; i < 4; ++i) {
+        for (int c = 1; c <= kChannels; ++c) {
+            panel.Screen(i).ChannelButton(c).click();
+        }
+        panel.Screen(i).ReadoutSelector().setCurrentIndex(1);
+    }
+    panel.CursorBar(0).setValue(panel.CursorBar(0).maximum() / 3);
+    panel.CursorBar(1).setValue(2 * panel.CursorBar(1).maximum() / 3);
+    QScrollBar& bar = panel.TimeBar();
+    const int span = std::max(1, bar.maximum() - bar.minimum());
+    QImage image(panel.size(), QImage::Format_RGB32);
+    int step = 0;
+    for (auto _ : state) {
+        bar.setValue(bar.minimum() + (step++ % span));
+        if (repaint) {
+            QPainter painter(&image);
+            panel.render(&painter);
+        }
+    }
+    state.SetLabel(repaint ? "4 screens x 4 channels, step and repaint" : "4 screens x 4 channels, step");
+}
+
 }  // namespace
 
 BENCHMARK(BM_TracePanelRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TraceScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

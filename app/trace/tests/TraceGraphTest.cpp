@@ -49,6 +49,11 @@ TraceTable Values()
     return rows;
 }
 
+SharedTraceTable Shared(TraceTable table)
+{
+    return std::make_shared<const TraceTable>(std::move(table));
+}
+
 class TraceGraphTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -65,9 +70,9 @@ protected:
         graph.SetTimeDiv(10);
         graph.SetCursorA(0);
         graph.SetCursorB(0);
-        graph.SetTraceValue(Values());
+        graph.SetTraceValue(Shared(Values()));
         graph.SetTraceUnit(TraceUnits{{QString(), QStringLiteral("Hz")}});
-        graph.SetTraceData(Ratios());
+        graph.SetTraceData(Shared(Ratios()));
     }
     void TearDown() override
     {
@@ -97,7 +102,7 @@ TEST_F(TraceGraphTest, OnlyAnalogChannelsInUseGetEnabledButtonsInTheHiddenState)
     }
     graph.ChannelButton(1).click();
     EXPECT_TRUE(graph.ChannelShown(1));
-    graph.SetTraceData(Ratios());
+    graph.SetTraceData(Shared(Ratios()));
     EXPECT_TRUE(graph.ChannelShown(1)) << "an enabled button keeps its state";
     EXPECT_EQ(graph.Title().text(), QStringLiteral("Screen 2"));
 }
@@ -135,7 +140,7 @@ TEST_F(TraceGraphTest, ANegativeSampleTimeEndsTheCurve)
     EXPECT_TRUE(YellowIn(Plot(), 400, 74, 76)) << "the 70 and 80 ms samples";
     TraceTable ratios = Ratios();
     ratios[7][0] = -1.0f;  // the 60 ms sample
-    graph.SetTraceData(ratios);
+    graph.SetTraceData(Shared(ratios));
     const QImage image = Plot();
     EXPECT_TRUE(YellowIn(image, 200, 74, 76));
     EXPECT_FALSE(YellowIn(image, 400, 0, kPlotH - 1));
@@ -144,7 +149,7 @@ TEST_F(TraceGraphTest, ANegativeSampleTimeEndsTheCurve)
 TEST_F(TraceGraphTest, DataThatIsNoTableDrawsNothingAndLeavesTheButtons)
 {
     graph.ChannelButton(1).click();
-    graph.SetTraceData(std::nullopt);
+    graph.SetTraceData(nullptr);
     const QImage image = Plot();
     for (const int x : {100, 200, 400}) {
         EXPECT_FALSE(YellowIn(image, x, 0, kPlotH - 1)) << x;

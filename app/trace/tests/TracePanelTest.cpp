@@ -5,7 +5,9 @@
 #include "app/core/Settings.h"
 #include "app/trace/TracePanel.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -124,6 +126,38 @@ TEST_F(TracePanelTest, CursorBarsMoveTheCursorsAndTheReadoutsFollow)
     EXPECT_TRUE(panel.CursorText(0).text().endsWith(QStringLiteral("s")));
     const int span = static_cast<int>(std::nearbyint((panel.Ruler().width() * 15.0 - 1200.0) / 750.0 * 1000.0));
     EXPECT_EQ(panel.CursorBar(0).maximum(), static_cast<int>(std::nearbyint(span / 20.0))) << "a unit per 20 ms pixel";
+}
+
+TEST_F(TracePanelTest, AfterAScrollStepEveryScreenShowsTheValuesAtTheCursorsOfTheOneSharedTrace)
+{
+    panel.SetSplit(4);
+    TraceTable values = TenSeconds();
+    for (std::size_t s = 1; s <= 1000; ++s) {
+        values[s][1] = static_cast<float>(s);  // the sample's number
+    }
+    panel.SetTraceValue(values);
+    panel.SetTraceData(TenSeconds());
+    for (int i = 0; i < 4; ++i) {
+        panel.Screen(i).ChannelButton(1).click();
+        panel.Screen(i).ReadoutSelector().setCurrentIndex(1);
+    }
+    panel.CursorBar(0).setValue(125);
+    panel.CursorBar(1).setValue(300);
+    panel.TimeBar().setValue(panel.TimeBar().minimum() + 100);  // 200 ms on
+    ASSERT_EQ(panel.TimeStart(), 200);
+    ASSERT_EQ(panel.CursorA(), 325);
+    ASSERT_EQ(panel.CursorB(), 500);
+    for (int i = 0; i < 4; ++i) {
+        const TraceGraph& screen = panel.Screen(i);
+        EXPECT_EQ(screen.Properties().TimeStart, 200) << i;
+        EXPECT_EQ(screen.Properties().CursorA, 325) << i;
+        EXPECT_EQ(screen.Properties().CursorB, 500) << i;
+        EXPECT_EQ(screen.Readout(0).text(), QStringLiteral("33")) << i << ": the 320 ms sample";
+        EXPECT_EQ(screen.Readout(1).text(), QStringLiteral("51")) << i << ": the 500 ms sample";
+        EXPECT_FALSE(screen.Readout(0).isHidden()) << i;
+        EXPECT_EQ(screen.TraceData().get(), panel.TraceData().get()) << i << ": one table for every screen";
+        EXPECT_EQ(screen.TraceValue().get(), panel.Screen(0).TraceValue().get()) << i;
+    }
 }
 
 TEST_F(TracePanelTest, AClickOnACursorReadoutFocusesItsBarAndShowsItSelected)
