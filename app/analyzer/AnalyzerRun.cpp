@@ -4,7 +4,9 @@
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "platform/TickCount.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,6 +21,8 @@ constexpr int kExclamationOk = 48;
 constexpr std::int16_t kOscillating = 1;
 constexpr std::int16_t kOscillated = 2;
 constexpr int kSamplesPerTick = 5;
+// The longest wait between two status requests: the longest reply time-out.
+constexpr std::uint32_t kLongestPollDelay = 5000;
 constexpr int kAnalysisRow = kAnalyzerSteps;
 
 // The identification's orders: elements 2 to 4 are the orders of the high, middle
@@ -76,7 +80,7 @@ struct AnalyzerRun::Work {
 
 AnalyzerRun::AnalyzerRun(AnalyzerDrive& drive, AnalyzerMath& math, AnalyzerCondRecord& cond, DriveRunRegistry& runs,
                          Inputs inputs)
-    : drive_(drive), math_(math), cond_(cond), runs_(runs), in_(inputs)
+    : drive_(drive), math_(math), cond_(cond), runs_(runs), in_(inputs), clock_(platform::GetTickCount)
 {
 }
 
@@ -118,6 +122,11 @@ bool AnalyzerRun::Tick()
     return phase_ != Phase::Done;
 }
 
+int AnalyzerRun::NextTickDelay() const
+{
+    return phase_ == Phase::Poll ? static_cast<int>(std::min(answerMs_, kLongestPollDelay)) : 0;
+}
+
 bool AnalyzerRun::Store(std::uint32_t result)
 {
     commResult_ = result;
@@ -152,6 +161,7 @@ void AnalyzerRun::StartStep()
         return;
     }
     progress_.Colours[step_] = StepColour::Oscillating;
+    answerMs_ = 0;
     phase_ = Phase::Poll;
 }
 
@@ -175,8 +185,13 @@ void AnalyzerRun::Poll()
 {
     std::int16_t state = kOscillating;
     std::int16_t error = 0;
-    if (!cancelled_ && Store(drive_.GetStatus(in_.Station, state, error)) && state == kOscillating) {
-        return;
+    if (!cancelled_) {
+        const std::uint32_t asked = clock_();
+        const bool answered = Store(drive_.GetStatus(in_.Station, state, error));
+        answerMs_ = clock_() - asked;
+        if (answered && state == kOscillating) {
+            return;
+        }
     }
     AfterOscillation(state, error);
 }

@@ -1,8 +1,9 @@
 // One machine analyzer run on a station as a state machine: three excitation steps
 // (settings, start, status polls, the 256 samples), the stop and torque write-back on
 // every end, then the identification and the measured frequency response. The run
-// dialog calls Tick from a timer, one status request a tick, and shows Progress; the
-// message boxes go through the message layer.
+// dialog calls Tick from a timer, one status request a tick, each after the time the
+// drive took to answer the one before (NextTickDelay), and shows Progress; the message
+// boxes go through the message layer.
 #pragma once
 
 #include "app/link/DriveRuns.h"
@@ -53,6 +54,12 @@ public:
     // Does the next piece of work; false once the run has ended (then Result says
     // whether it succeeded).
     bool Tick();
+    // How long to wait before the next Tick, in ms: while the drive oscillates, as long
+    // as it took to answer the last status request, so the polls leave the line free
+    // half the time; 0 otherwise.
+    [[nodiscard]] int NextTickDelay() const;
+    // The millisecond clock the status requests are timed by; the tick count unless set.
+    void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
     // Takes effect at the next status poll, fifth sample or library call.
     void Cancel() { cancelled_ = true; }
     // Called when the progress changed just before the run shows a message box, so
@@ -99,6 +106,8 @@ private:
     int step_ = 0;
     int sample_ = 0;
     std::uint32_t commResult_ = 0;
+    std::function<std::uint32_t()> clock_;
+    std::uint32_t answerMs_ = 0;
     std::optional<int> registration_;
     bool stopFailed_ = false;
     bool torqueFailed_ = false;

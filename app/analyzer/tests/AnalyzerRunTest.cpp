@@ -223,6 +223,25 @@ TEST_F(AnalyzerRunTest, AFailedResponseOrACancelInTheAnalysisFailsTheRun)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+TEST_F(AnalyzerRunTest, StatusRequestsAreAsFarApartAsTheDriveTakesToAnswerOne)
+{
+    std::uint32_t now = 0;
+    drive.fault = [&now](const std::string& call, int) -> std::uint32_t {
+        now += call == "Status" ? 12 : 0;
+        return 0;
+    };
+    AnalyzerRun& run = NewRun();
+    run.SetClock([&now] { return now; });
+    int spaced = 0;
+    RunToEnd([&](int) {
+        const bool polled = !drive.log.empty() && drive.log.back() == "Status";
+        EXPECT_EQ(run.NextTickDelay(), polled ? 12 : 0) << "after " << (drive.log.empty() ? "" : drive.log.back());
+        spaced += polled ? 1 : 0;
+    });
+    EXPECT_EQ(spaced, 3 * drive.pollsPerStep) << "the oscillating answers of the three steps";
+    EXPECT_TRUE(run.Result().has_value());
+}
+
 TEST_F(AnalyzerRunTest, AnEndedRunDoesNothingMore)
 {
     AnalyzerRun& run = RunToEnd();

@@ -116,6 +116,7 @@ frmAnalyzeProgress::frmAnalyzeProgress(const TraceHooks& hooks, AnalyzerDrive& d
     grid->addWidget(cancel_, kRows + 1, 0, 1, 3, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
+    timer_->setObjectName(QStringLiteral("tmrStep"));
     timer_->setInterval(0);
     connect(timer_, &QTimer::timeout, this, &frmAnalyzeProgress::Step);
     connect(cancel_, &QPushButton::clicked, this, &frmAnalyzeProgress::Cancel);
@@ -192,7 +193,7 @@ void frmAnalyzeProgress::Step()
     const bool more = run_->Tick();
     ShowProgress();
     if (more) {
-        timer_->start();
+        timer_->start(run_->NextTickDelay());
     } else {
         Finish();
     }

@@ -1,6 +1,7 @@
-// The machine analyzer's run dialog: drives a run on its station from a 0 ms
-// timer, one piece of work (one status request while the drive oscillates) a tick,
-// and shows each step's oscillation and reading and the analysis. Only Cancel ends
+// The machine analyzer's run dialog: drives a run on its station from a timer, one
+// piece of work a tick, back to back except while the drive oscillates (then one
+// status request a tick, as far apart as the drive takes to answer one), and shows
+// each step's oscillation and reading and the analysis. Only Cancel ends
 // it early; the close box and Esc do nothing. The math library is opened when the
 // dialog opens, before anything is sent to the drive.
 #pragma once

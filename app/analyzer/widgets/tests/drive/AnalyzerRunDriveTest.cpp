@@ -22,6 +22,8 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,31 @@ TEST_F(AnalyzerRunDrive, ARunIdentifiesTheMachineAndLeavesTheDriveStoppedWithThe
     const AnalyzerCondRecord& cond = AnalyzerState().AnalyzerCond;
     EXPECT_GT(cond.Step[0].RatingTorque, 0.0);
     EXPECT_NE(cond.Data[2][100], AnalyzerSample{});
+}
+
+TEST_F(AnalyzerRunDrive, WhileTheDriveOscillatesTheStatusRequestsWaitAsLongAsItTakesToAnswer)
+{
+    // The drive answers 20 ms late while it oscillates: a status request follows the
+    // one before it no sooner than that.
+    std::string last;
+    std::vector<int> waits;
+    link.onCall = [&](const std::string& call) {
+        if (call == "start") {
+            Send("fault 0 late 20");
+        } else if (call == "rating") {
+            Send("fault 0 none");
+        }
+        if (call == "status" && last == "status") {
+            waits.push_back(form->findChild<QTimer*>(QStringLiteral("tmrStep"))->interval());
+        }
+        last = call;
+    };
+    ASSERT_TRUE(Run(50, 10));
+    EXPECT_TRUE(boxes.boxes.empty()) << Messages();
+    ASSERT_FALSE(waits.empty());
+    for (const int wait : waits) {
+        EXPECT_GE(wait, 20);
+    }
 }
 
 TEST_F(AnalyzerRunDrive, CancelLeavesTheDriveStoppedWithTheUsersTorque)
