@@ -96,19 +96,19 @@ std::string WriteAnalyzerFileBytes(const AnalyzerResultTable& result, const Anal
     return out.Take();
 }
 
-AnalyzerFileError ReadAnalyzerFileBytes(std::string_view bytes, AnalyzerFileContent& content, int& errNo)
+DataFileError ReadAnalyzerFileBytes(std::string_view bytes, AnalyzerFileContent& content, int& errNo)
 {
     CommaFieldReader in(WithoutTrailingLineEnds(bytes));
     std::string_view tag;
     std::string_view version;
     if (!in.Text(tag) || !in.Text(version) || tag != kAnalyzerFileTag || version != kAnalyzerFileVersion) {
-        return AnalyzerFileError::ForeignTag;
+        return DataFileError::ForeignTag;
     }
     AnalyzerFileContent read;
     if (!ReadResult(in, read.Result) || !ReadRaw(in, read.Raw)) {
         errNo = in.Error();
-        return AnalyzerFileError::Bad;
+        return DataFileError::Bad;
     }
     content = std::move(read);
-    return AnalyzerFileError::None;
+    return DataFileError::None;
 }

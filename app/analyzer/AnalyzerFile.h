@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/analyzer/AnalyzerData.h"
+#include "app/core/DataFileIo.h"
 
 #include <string>
 #include <string_view>
@@ -22,9 +23,6 @@ struct AnalyzerFileContent {
     AnalyzerRawTable Raw{};      // samples past the file's raw lines are zero
 };
 
-enum class AnalyzerFileError { None, ForeignTag, Bad };
-
 // Reads a whole file. On Bad, `errNo` is the run-time error number that stopped it;
 // `content` is written only on success.
-[[nodiscard]] AnalyzerFileError ReadAnalyzerFileBytes(std::string_view bytes, AnalyzerFileContent& content,
-                                                      int& errNo);
+[[nodiscard]] DataFileError ReadAnalyzerFileBytes(std::string_view bytes, AnalyzerFileContent& content, int& errNo);

@@ -168,7 +168,7 @@ std::optional<std::string> WriteTraceFileBytes(const TraceInfo& info, int trigge
     return out.Take();
 }
 
-TraceFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& record, int& errNo)
+DataFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& record, int& errNo)
 {
     TraceFileRecord read;
     InitTraceParamTable(read.Info.Params);
@@ -176,14 +176,14 @@ TraceFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& recor
     std::string_view tag;
     if (!header.Text(tag)) {
         errNo = header.Error();
-        return TraceFileError::Bad;
+        return DataFileError::Bad;
     }
     if (tag != kTraceFileTag) {
-        return TraceFileError::ForeignTag;
+        return DataFileError::ForeignTag;
     }
     if (!header.Single(read.Version) || !ReadHeader(header, read)) {
         errNo = header.Error();
-        return TraceFileError::Bad;
+        return DataFileError::Bad;
     }
     const int channels = GetTraceChannelCount(read.Info.Params);
     CommaFieldReader rows(bytes);
@@ -191,8 +191,8 @@ TraceFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& recor
     const bool ok = read.RawFormat ? ReadRawRows(rows, channels, read.RawWords) : ReadValueRows(rows, read.Rows);
     if (!ok) {
         errNo = rows.Error();
-        return TraceFileError::Bad;
+        return DataFileError::Bad;
     }
     record = std::move(read);
-    return TraceFileError::None;
+    return DataFileError::None;
 }

@@ -4,6 +4,7 @@
 // hold the drive's raw words, which the trace window decodes.
 #pragma once
 
+#include "app/core/DataFileIo.h"
 #include "app/trace/TraceState.h"
 
 #include <array>
@@ -33,8 +34,6 @@ struct TraceFileRecord {
 [[nodiscard]] std::optional<std::string> WriteTraceFileBytes(const TraceInfo& info, int trigger,
                                                              const std::vector<TraceValueRow>& rows);
 
-enum class TraceFileError { None, ForeignTag, Bad };
-
 // Reads a whole file. On Bad, `errNo` is the run-time error number that stopped it;
 // `record` is written only on success.
-[[nodiscard]] TraceFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& record, int& errNo);
+[[nodiscard]] DataFileError ReadTraceFileBytes(std::string_view bytes, TraceFileRecord& record, int& errNo);

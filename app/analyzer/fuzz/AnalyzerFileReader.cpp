@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnalyzerFileContent content;
     int errNo = 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (ReadAnalyzerFileBytes(bytes, content, errNo) != AnalyzerFileError::None) {
+    if (ReadAnalyzerFileBytes(bytes, content, errNo) != DataFileError::None) {
         return 0;
     }
     if (content.Result.size() < 2) {
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = WriteAnalyzerFileBytes(content.Result, content.Raw);
     AnalyzerFileContent again;
-    if (ReadAnalyzerFileBytes(written, again, errNo) != AnalyzerFileError::None ||
+    if (ReadAnalyzerFileBytes(written, again, errNo) != DataFileError::None ||
         WriteAnalyzerFileBytes(again.Result, again.Raw) != written) {
         std::abort();
     }

@@ -97,7 +97,7 @@ TEST(AnalyzerFileTest, WrittenFilesReadBackExactly)
     AnalyzerFileContent content;
     int errNo = 0;
     const std::string bytes = WriteAnalyzerFileBytes(RunResult(), RunRaw());
-    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), AnalyzerFileError::None);
+    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), DataFileError::None);
     EXPECT_EQ(content.Raw, RunRaw());
     ASSERT_EQ(content.Result.size(), 301u);
     for (std::size_t k = 0; k < content.Result.size(); ++k) {
@@ -114,7 +114,7 @@ TEST(AnalyzerFileTest, TheReaderTakesEveryNumberForm)
                               "-1,2,-3,4,-5,6\r\n";
     AnalyzerFileContent content;
     int errNo = 0;
-    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), AnalyzerFileError::None);
+    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), DataFileError::None);
     const AnalyzerResultTable expected{{7.0, 0.5, -0.25}, {1e-5, 150.0, -3.0}, {2.0, 4.0, 5.0}};
     EXPECT_EQ(content.Result, expected);
     EXPECT_EQ(content.Raw[0][0], (AnalyzerSample{-1, 2}));
@@ -128,18 +128,17 @@ TEST(AnalyzerFileTest, RawLinesBeyondTheTableAndAFileEndingAfterEndLoad)
     AnalyzerFileContent content;
     content.Raw[1][3] = {9, 9};
     int errNo = 0;
-    ASSERT_EQ(ReadAnalyzerFileBytes(result, content, errNo), AnalyzerFileError::None);
+    ASSERT_EQ(ReadAnalyzerFileBytes(result, content, errNo), DataFileError::None);
     EXPECT_EQ(content.Raw, AnalyzerRawTable{});
 
     ASSERT_EQ(ReadAnalyzerFileBytes(result + RawLines(255) + RawLines(45, "7,7,7,7,7,7"), content, errNo),
-              AnalyzerFileError::None);
+              DataFileError::None);
     EXPECT_EQ(content.Raw[0][254], (AnalyzerSample{1, 2}));
     EXPECT_EQ(content.Raw[2][255], (AnalyzerSample{7, 7}));
     EXPECT_EQ(content.Result.size(), 2u);
 
     // Rows ending the file without "END" are a result with zero samples.
-    ASSERT_EQ(ReadAnalyzerFileBytes(std::string(kHeader) + "0,1,2\r\n0.1,3,4", content, errNo),
-              AnalyzerFileError::None);
+    ASSERT_EQ(ReadAnalyzerFileBytes(std::string(kHeader) + "0,1,2\r\n0.1,3,4", content, errNo), DataFileError::None);
     EXPECT_EQ(content.Raw, AnalyzerRawTable{});
 }
 
@@ -148,21 +147,21 @@ TEST(AnalyzerFileTest, BadFilesChangeNothing)
     const std::string result = std::string(kHeader) + "0,1,2\r\n0.1,3,4\r\nEND\r\n";
     const struct {
         std::string bytes;
-        AnalyzerFileError error;
+        DataFileError error;
         int errNo;
     } cases[] = {
-        {"KELDAR Analyser Data,1.1\r\n0,1,2\r\n0.1,3,4\r\nEND\r\n", AnalyzerFileError::ForeignTag, 0},
-        {"KELDAR analyser data,1.0\r\n0,1,2\r\n0.1,3,4\r\nEND\r\n", AnalyzerFileError::ForeignTag, 0},
-        {"KELDAR Trace Data,1.0\r\n", AnalyzerFileError::ForeignTag, 0},
-        {"", AnalyzerFileError::ForeignTag, 0},
-        {std::string(kHeader) + "END\r\n" + RawLines(256), AnalyzerFileError::Bad, kErrInputPastEnd},
-        {std::string(kHeader) + "0,1,2\r\nEND\r\n" + RawLines(256), AnalyzerFileError::Bad, kErrInputPastEnd},
-        {std::string(kHeader) + "0,1,2\r\n0.1,abc,4\r\nEND\r\n", AnalyzerFileError::Bad, kErrTypeMismatch},
-        {std::string(kHeader) + "0,1,2\r\n0.1,1e999,4\r\nEND\r\n", AnalyzerFileError::Bad, kErrOverflow},
-        {std::string(kHeader) + "0,1,2\r\n0.1,3\r\n", AnalyzerFileError::Bad, kErrInputPastEnd},
-        {result + RawLines(100) + "1,2,3,40000,5,6\r\n", AnalyzerFileError::Bad, kErrOverflow},
-        {result + RawLines(3) + "1,2,3,4\r\n", AnalyzerFileError::Bad, kErrInputPastEnd},
-        {result + "1,2,x,4,5,6\r\n", AnalyzerFileError::Bad, kErrTypeMismatch},
+        {"KELDAR Analyser Data,1.1\r\n0,1,2\r\n0.1,3,4\r\nEND\r\n", DataFileError::ForeignTag, 0},
+        {"KELDAR analyser data,1.0\r\n0,1,2\r\n0.1,3,4\r\nEND\r\n", DataFileError::ForeignTag, 0},
+        {"KELDAR Trace Data,1.0\r\n", DataFileError::ForeignTag, 0},
+        {"", DataFileError::ForeignTag, 0},
+        {std::string(kHeader) + "END\r\n" + RawLines(256), DataFileError::Bad, kErrInputPastEnd},
+        {std::string(kHeader) + "0,1,2\r\nEND\r\n" + RawLines(256), DataFileError::Bad, kErrInputPastEnd},
+        {std::string(kHeader) + "0,1,2\r\n0.1,abc,4\r\nEND\r\n", DataFileError::Bad, kErrTypeMismatch},
+        {std::string(kHeader) + "0,1,2\r\n0.1,1e999,4\r\nEND\r\n", DataFileError::Bad, kErrOverflow},
+        {std::string(kHeader) + "0,1,2\r\n0.1,3\r\n", DataFileError::Bad, kErrInputPastEnd},
+        {result + RawLines(100) + "1,2,3,40000,5,6\r\n", DataFileError::Bad, kErrOverflow},
+        {result + RawLines(3) + "1,2,3,4\r\n", DataFileError::Bad, kErrInputPastEnd},
+        {result + "1,2,x,4,5,6\r\n", DataFileError::Bad, kErrTypeMismatch},
     };
     for (const auto& c : cases) {
         AnalyzerFileContent content;

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TraceFileRecord record;
     int errNo = 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (ReadTraceFileBytes(bytes, record, errNo) != TraceFileError::None) {
+    if (ReadTraceFileBytes(bytes, record, errNo) != DataFileError::None) {
         return 0;
     }
     if (record.RawFormat ? record.RawWords.size() < 2 : record.Rows.size() < 2) {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record.RawFormat) {
         const std::optional<std::string> written = WriteTraceFileBytes(record.Info, record.Trigger, record.Rows);
         TraceFileRecord again;
-        if (written && ReadTraceFileBytes(*written, again, errNo) != TraceFileError::None) {
+        if (written && ReadTraceFileBytes(*written, again, errNo) != DataFileError::None) {
             std::abort();
         }
     }

@@ -71,7 +71,7 @@ std::string Header(const std::string& version, const std::string& mode)
     return text + "\"S\",0,1500\r\n\"T\",7\r\n";
 }
 
-TraceFileError Read(const std::string& bytes, TraceFileRecord& record)
+DataFileError Read(const std::string& bytes, TraceFileRecord& record)
 {
     int errNo = 0;
     return ReadTraceFileBytes(bytes, record, errNo);
@@ -87,7 +87,7 @@ TEST(TraceFileTest, WritesVersionOnePointOneByteForByte)
 TEST(TraceFileTest, TheWrittenFileReadsBackAndWritesTheSameBytes)
 {
     TraceFileRecord record;
-    ASSERT_EQ(Read(kRecordedFile, record), TraceFileError::None);
+    ASSERT_EQ(Read(kRecordedFile, record), DataFileError::None);
     EXPECT_FALSE(record.RawFormat);
     EXPECT_EQ(record.Info.ModelCode, 37);
     EXPECT_EQ(record.Info.Capacity, 3.7f);
@@ -106,7 +106,7 @@ TEST(TraceFileTest, AnOlderVersionHoldsRawWordsOfItsChannelCount)
 {
     TraceFileRecord record;
     const std::string file = Header("1.09", "2") + "\"D\",0,10,20,30,40\r\n\"D\",1,-11,21,31,32767\r\n";
-    ASSERT_EQ(Read(file, record), TraceFileError::None);
+    ASSERT_EQ(Read(file, record), DataFileError::None);
     EXPECT_TRUE(record.RawFormat);
     EXPECT_EQ(record.RawWords, (std::vector<std::int16_t>{0, 10, 20, 30, 40, 1, -11, 21, 31, 32767}));
     EXPECT_TRUE(record.Rows.empty());
@@ -115,7 +115,7 @@ TEST(TraceFileTest, AnOlderVersionHoldsRawWordsOfItsChannelCount)
     // 1.1 and 1.2 read value rows.
     for (const char* version : {"1.1", "1.2"}) {
         const std::string rows = Header(version, "2") + "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n\"D\",0,1,2,3,4,5,6,7,8,9,10\r\n";
-        ASSERT_EQ(Read(rows, record), TraceFileError::None) << version;
+        ASSERT_EQ(Read(rows, record), DataFileError::None) << version;
         EXPECT_FALSE(record.RawFormat);
         EXPECT_EQ(record.Rows.size(), 2u);
     }
@@ -125,7 +125,7 @@ TEST(TraceFileTest, FieldsRunAcrossLineEnds)
 {
     TraceFileRecord record;
     const std::string file = Header("1.0", "4") + "\"D\",0\r\n5\r\n\"D\"\r\n1,6\r\n";
-    ASSERT_EQ(Read(file, record), TraceFileError::None);
+    ASSERT_EQ(Read(file, record), DataFileError::None);
     EXPECT_EQ(record.RawWords, (std::vector<std::int16_t>{0, 5, 1, 6}));
 }
 
@@ -133,7 +133,7 @@ TEST(TraceFileTest, AModeWithoutChannelsReadsOldLinesAsZeros)
 {
     TraceFileRecord record;
     const std::string file = Header("1.0", "2.5") + "\"D\",0,10,20,30,40\r\n\"D\",1,11,21,31,41\r\n\"D\",2,12\r\n";
-    ASSERT_EQ(Read(file, record), TraceFileError::None);
+    ASSERT_EQ(Read(file, record), DataFileError::None);
     EXPECT_EQ(GetTraceChannelCount(record.Info.Params), 0);
     EXPECT_EQ(record.RawWords, (std::vector<std::int16_t>{0, 0, 0}));
     // Saving such a trace writes nothing.
@@ -145,7 +145,7 @@ TEST(TraceFileTest, TheSamplingModeIsClampedAsItIsRead)
     for (const auto& [text, channels] : std::vector<std::pair<std::string, int>>{{"0", 10}, {"7", 1}, {"3", 2}}) {
         TraceFileRecord record;
         const std::string file = Header("1.1", text) + "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n\"D\",0,1,2,3,4,5,6,7,8,9,10\r\n";
-        ASSERT_EQ(Read(file, record), TraceFileError::None);
+        ASSERT_EQ(Read(file, record), DataFileError::None);
         EXPECT_EQ(GetTraceChannelCount(record.Info.Params), channels) << text;
     }
 }
@@ -155,7 +155,7 @@ TEST(TraceFileTest, MissingHeaderLinesKeepTheirStartValues)
     TraceFileRecord record;
     const std::string file = "KELDAR Trace Data,1.1\r\n\"S\",3,99\r\n\"X\",1,2\r\n"
                              "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n\"D\",0,1,2,3,4,5,6,7,8,9,10\r\n";
-    ASSERT_EQ(Read(file, record), TraceFileError::None);
+    ASSERT_EQ(Read(file, record), DataFileError::None);
     EXPECT_EQ(record.Info.Ref, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(record.Trigger, 0);
     EXPECT_EQ(record.Info.ModelCode, 0);
@@ -167,23 +167,23 @@ TEST(TraceFileTest, BadFilesGiveTheirErrorAndLeaveTheRecord)
     const std::string rows = "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n\"D\",0,1,2,3,4,5,6,7,8,9,10\r\n";
     const struct {
         std::string bytes;
-        TraceFileError error;
+        DataFileError error;
         int errNo;
     } cases[] = {
-        {"", TraceFileError::Bad, kErrInputPastEnd},
-        {"Other Data,1.1\r\n" + rows, TraceFileError::ForeignTag, 0},
-        {"keldar trace data,1.1\r\n" + rows, TraceFileError::ForeignTag, 0},
-        {"KELDAR Trace Data,new\r\n" + rows, TraceFileError::Bad, kErrTypeMismatch},
-        {Header("1.1", "3"), TraceFileError::Bad, kErrInputPastEnd},
-        {Header("1.1", "3") + "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n", TraceFileError::Bad, kErrInputPastEnd},
-        {Header("1.1", "3") + rows + "\"D\",1,2,3\r\n", TraceFileError::Bad, kErrInputPastEnd},
-        {Header("1.1", "3") + rows + "\"D\",1,2,x,4,5,6,7,8,9,10,11\r\n", TraceFileError::Bad, kErrTypeMismatch},
-        {Header("1.1", "3") + rows + "\"D\",1,2,1e39,4,5,6,7,8,9,10,11\r\n", TraceFileError::Bad, kErrOverflow},
-        {Header("1.0", "4") + "\"D\",0,40000\r\n\"D\",1,2\r\n", TraceFileError::Bad, kErrOverflow},
-        {Header("1.0", "4"), TraceFileError::Bad, kErrInputPastEnd},
-        {Header("1.1", "3") + "\"T\",99999\r\n" + rows, TraceFileError::Bad, kErrOverflow},
-        {Header("1.1", "3") + "\"I\",\"C\",big\r\n" + rows, TraceFileError::Bad, kErrTypeMismatch},
-        {Header("1.1", "3") + "\"P\",520\r\n", TraceFileError::Bad, kErrInputPastEnd},
+        {"", DataFileError::Bad, kErrInputPastEnd},
+        {"Other Data,1.1\r\n" + rows, DataFileError::ForeignTag, 0},
+        {"keldar trace data,1.1\r\n" + rows, DataFileError::ForeignTag, 0},
+        {"KELDAR Trace Data,new\r\n" + rows, DataFileError::Bad, kErrTypeMismatch},
+        {Header("1.1", "3"), DataFileError::Bad, kErrInputPastEnd},
+        {Header("1.1", "3") + "\"D\",1,2,3,4,5,6,7,8,9,10,11\r\n", DataFileError::Bad, kErrInputPastEnd},
+        {Header("1.1", "3") + rows + "\"D\",1,2,3\r\n", DataFileError::Bad, kErrInputPastEnd},
+        {Header("1.1", "3") + rows + "\"D\",1,2,x,4,5,6,7,8,9,10,11\r\n", DataFileError::Bad, kErrTypeMismatch},
+        {Header("1.1", "3") + rows + "\"D\",1,2,1e39,4,5,6,7,8,9,10,11\r\n", DataFileError::Bad, kErrOverflow},
+        {Header("1.0", "4") + "\"D\",0,40000\r\n\"D\",1,2\r\n", DataFileError::Bad, kErrOverflow},
+        {Header("1.0", "4"), DataFileError::Bad, kErrInputPastEnd},
+        {Header("1.1", "3") + "\"T\",99999\r\n" + rows, DataFileError::Bad, kErrOverflow},
+        {Header("1.1", "3") + "\"I\",\"C\",big\r\n" + rows, DataFileError::Bad, kErrTypeMismatch},
+        {Header("1.1", "3") + "\"P\",520\r\n", DataFileError::Bad, kErrInputPastEnd},
     };
     for (const auto& c : cases) {
         TraceFileRecord record;

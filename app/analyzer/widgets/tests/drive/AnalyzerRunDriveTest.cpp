@@ -309,7 +309,7 @@ TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 559);
     AnalyzerFileContent content;
     int errNo = 0;
-    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), AnalyzerFileError::None);
+    ASSERT_EQ(ReadAnalyzerFileBytes(bytes, content, errNo), DataFileError::None);
     EXPECT_EQ(content.Raw, AnalyzerState().AnalyzerCond.Data);
     ASSERT_EQ(content.Result.size(), shown.size());
     for (std::size_t k = 0; k < shown.size(); ++k) {
