@@ -4,17 +4,20 @@
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/ReferenceRows.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
+#include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
-#include "app/monitor/oscillo/widgets/frmOsiro.h"
-#include "app/link/PollingService.h"
 #include "app/paramfiles/ListFileWriter.h"
 #include "app/paramfiles/XlsListFile.h"
 #include "app/params/ListIdentity.h"
+#include "app/shell/AnalyzerWindowLink.h"
+#include "app/shell/AutoTuneWindowLink.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ChildCommands.h"
@@ -27,8 +30,6 @@
 #include "app/shell/SystemWindowLink.h"
 #include "app/shell/TestRunWindowLink.h"
 #include "app/shell/TraceWindowLink.h"
-#include "app/shell/AutoTuneWindowLink.h"
-#include "app/shell/AnalyzerWindowLink.h"
 #include "app/shell/UiFont.h"
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/TagNumbers.h"
@@ -53,22 +54,6 @@
 namespace {
 
 constexpr int kLoadingText = 68;
-constexpr int kBasicSettings1Kind = 5;
-constexpr int kBasicSettings2Kind = 6;
-constexpr int kTestRunKind = 14;
-constexpr int kDataDisplayKind = 7;
-constexpr int kMeterKind = 8;
-constexpr int kOscilloscopeKind = 9;
-constexpr int kAutoTuneKind = 15;
-constexpr int kTraceSheetKind = 18;
-
-constexpr int kAlarmHistoryKind = 10;
-constexpr int kHealthCheckKind = 11;
-constexpr int kAlarmDiagnosisKind = 12;
-constexpr int kSymptomKind = 13;
-constexpr int kTraceKind = 16;
-constexpr int kTraceSettingsKind = 17;
-constexpr int kTraceReferencesKind = 20;
 
 // The alarm and diagnosis window of a kind 10 to 13, or null.
 template <typename Form>
@@ -82,13 +67,13 @@ QWidget* DiagnosisForm(DiagnosisWindowLink& link)
 QWidget* CreateDiagnosisWindow(int kind, DiagnosisWindowLink& link)
 {
     switch (kind) {
-    case kAlarmHistoryKind:
+    case WkAlarmHistory:
         return DiagnosisForm<frmAlmRireki>(link);
-    case kHealthCheckKind:
+    case WkHealthCheck:
         return DiagnosisForm<frmStatsChk>(link);
-    case kAlarmDiagnosisKind:
+    case WkAlarmDiagnosis:
         return DiagnosisForm<frmArarmOn>(link);
-    case kSymptomKind:
+    case WkNoAlarmDiagnosis:
         return DiagnosisForm<frmArarmOff>(link);
     default:
         return nullptr;
@@ -158,49 +143,49 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         // station change on its own while it is the active list.
         child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
-    } else if (kind == kSystemSettingsKind) {
+    } else if (kind == WkSystemSettings) {
         auto link = std::make_unique<SystemWindowLink>(*area_.window(), [this] { return Count() > 1; });
         auto* window = new frmSysEdit(*link);
         link->Attach(*window);
         child->Widget = window;
         child->Commands = link.get();
         child->Adapter = std::move(link);
-    } else if (kind == kBasicSettings2Kind) {
+    } else if (kind == WkBasicSettings2) {
         auto* list = new frmAutoSet2({controls_.Panel(), controls_.Hooks()}, [this] {
-            Open(kBasicSettings1Kind);
+            Open(WkBasicSettings1);
             QCoreApplication::processEvents();
         });
         child->Widget = list;
         child->List = list;
         child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
-    } else if (kind == kBasicSettings1Kind) {
+    } else if (kind == WkBasicSettings1) {
         child->Widget = new frmAutoSet1(BasicSettingsHooksFor());
         // Like the list windows it follows the announced station change on its own.
         child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
-    } else if (kind == kTestRunKind) {
+    } else if (kind == WkTestRun) {
         auto* window = new frmTestDrive(std::make_shared<DriveTestRunLink>());
         child->Widget = window;
         child->Adapter = std::make_unique<TestRunWindowLink>(*window);
         child->Commands = child->Adapter.get();
-    } else if (kind == kDataDisplayKind || kind == kMeterKind) {
-        MonitorFormBase* window = kind == kDataDisplayKind ? static_cast<MonitorFormBase*>(new frmMoniData)
+    } else if (kind == WkDataDisplay || kind == WkMeters) {
+        MonitorFormBase* window = kind == WkDataDisplay ? static_cast<MonitorFormBase*>(new frmMoniData)
                                                            : static_cast<MonitorFormBase*>(new frmMater);
         auto link =
-            std::make_unique<MonitorWindowLink>(*window, kind == kDataDisplayKind ? FileKind::Monitor : FileKind::Meter);
+            std::make_unique<MonitorWindowLink>(*window, kind == WkDataDisplay ? FileKind::Monitor : FileKind::Meter);
         child->Widget = window;
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
-    } else if (kind == kOscilloscopeKind) {
+    } else if (kind == WkOscilloscope) {
         auto* window = new frmOsiro;
         auto link = std::make_unique<MonitorWindowLink>(*window, FileKind::Oscillo);
         child->Widget = window;
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
-    } else if (kind == kAutoTuneKind) {
+    } else if (kind == WkAutoTuning) {
         AutoTuneHooks hooks;
         hooks.EnablePolling = [](bool enable) { EnablePolling(enable); };
         hooks.ShowParameterDialog = [this] {
@@ -210,19 +195,19 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Widget = window;
         child->Adapter = std::make_unique<AutoTuneWindowLink>(*window);
         child->Commands = child->Adapter.get();
-    } else if (kind == kTraceSheetKind) {
+    } else if (kind == WkTraceSettings2) {
         auto* list = new frmTraceSet2({controls_.Panel(), controls_.Hooks()}, TraceSetupHooksFor());
         child->Widget = list;
         child->List = list;
         child->Adapter = std::make_unique<ChildCommands>();
         child->Commands = child->Adapter.get();
-    } else if (kind >= kAlarmHistoryKind && kind <= kSymptomKind) {
+    } else if (kind >= WkAlarmHistory && kind <= WkNoAlarmDiagnosis) {
         auto link = std::make_unique<DiagnosisWindowLink>(*area_.window());
         child->Widget = CreateDiagnosisWindow(kind, *link);
         child->Commands = link.get();
         child->Files = link.get();
         child->Adapter = std::move(link);
-    } else if (kind == kTraceKind) {
+    } else if (kind == WkTraceDisplay) {
         auto link = std::make_unique<TraceWindowLink>(*area_.window(), controls_, [this] { UpdateCommandState(); });
         TraceSetupHooks hooks = TraceSetupHooksFor();
         hooks.Window = link->Hooks();
@@ -255,7 +240,7 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
     BasicSettingsHooks hooks;
     hooks.ShowSecondWindow = [this] {
         QMdiSubWindow* first = area_.activeSubWindow();
-        Open(kBasicSettings2Kind);
+        Open(WkBasicSettings2);
         QMdiSubWindow* second = area_.activeSubWindow();
         if (first != nullptr && second != first) {
             area_.setActiveSubWindow(first);
@@ -264,12 +249,12 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
         }
     };
     hooks.RecalculateSecond = [this] {
-        if (auto* second = qobject_cast<frmAutoSet2*>(WindowOf(kBasicSettings2Kind))) {
+        if (auto* second = qobject_cast<frmAutoSet2*>(WindowOf(WkBasicSettings2))) {
             second->Recalculate();
         }
     };
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
-    hooks.FileSave = [this] { return controls_.SaveWindow(kBasicSettings1Kind); };
+    hooks.FileSave = [this] { return controls_.SaveWindow(WkBasicSettings1); };
     return hooks;
 }
 
@@ -286,7 +271,7 @@ TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
             spin->setEnabled(enabled);
         }
     };
-    hooks.OpenSheet = [this] { Open(kTraceSheetKind); };
+    hooks.OpenSheet = [this] { Open(WkTraceSettings2); };
     return hooks;
 }
 
@@ -296,21 +281,21 @@ TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
 // a trace on display, not at all.
 void ChildWindowHost::OpenTraceDialog(int kind)
 {
-    auto* trace = qobject_cast<frmTrace*>(WindowOf(kTraceKind));
+    auto* trace = qobject_cast<frmTrace*>(WindowOf(WkTraceDisplay));
     if (trace != nullptr) {
-        if (kind == kTraceSettingsKind) {
+        if (kind == WkTraceSettings1) {
             trace->ClickSetUp();
         } else {
             trace->ClickScale();
         }
-    } else if (kind == kTraceSettingsKind) {
+    } else if (kind == WkTraceSettings1) {
         ShowTraceSettings(TraceSetupHooksFor(), area_.window());
     }
 }
 
 QMdiSubWindow* ChildWindowHost::Open(int kind)
 {
-    if (kind < 0 || kind > kLastWindowKind) {
+    if (kind < 0 || kind >= kWindowKindCount) {
         return nullptr;
     }
     if (QWidget* open = WindowOf(kind)) {
@@ -321,12 +306,12 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
             }
         }
     }
-    if (kind == kTraceSettingsKind || kind == kTraceReferencesKind) {
+    if (kind == WkTraceSettings1 || kind == WkTraceReferences) {
         OpenTraceDialog(kind);
         return nullptr;
     }
     SetUiReady(0);
-    if (kind >= 1 && kind <= 6) {
+    if (kind >= WkAllList && kind <= WkBasicSettings2) {
         controls_.ApplyCommandState(CommandStateFor(
             {kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,
              Shell().AnalyzerResultPresent, StationSeries(SystemData().CurrentStation)}));
@@ -341,7 +326,7 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     child->Sub = area_.addSubWindow(child->Widget);
     child->Sub->setAttribute(Qt::WA_DeleteOnClose);
     child->Widget->setWindowTitle(
-        kind == kSystemSettingsKind ? title + QLatin1Char(' ') + SystemData().CurrentSystemFile : title);
+        kind == WkSystemSettings ? title + QLatin1Char(' ') + SystemData().CurrentSystemFile : title);
     const QMdiSubWindow* sub = child->Sub;
     connect(child->Sub, &QObject::destroyed, this, [this, sub] { Closed(sub); });
     children_.push_back(std::move(child));
@@ -435,7 +420,7 @@ int ChildWindowHost::KindOf(const ListWindow& list) const
 bool ChildWindowHost::AnyListOpen() const
 {
     return std::any_of(children_.begin(), children_.end(),
-                       [](const auto& c) { return c->List != nullptr || c->Kind == kBasicSettings1Kind; });
+                       [](const auto& c) { return c->List != nullptr || c->Kind == WkBasicSettings1; });
 }
 
 void ChildWindowHost::UpdateCommandState()
@@ -461,10 +446,10 @@ void ChildWindowHost::FollowStation()
         return;
     }
     switch (child->Kind) {
-    case 14:
+    case WkTestRun:
         child->Commands->SetInverterType();
         break;
-    case 15:
+    case WkAutoTuning:
         child->Commands->TuneActivate();
         break;
     default:
@@ -522,9 +507,9 @@ ActivationState ChildWindowHost::ChildActivated(int kind, bool closing)
 void ChildWindowHost::Deactivated(const Child& child)
 {
     child.Commands->Deactivated();
-    if (child.Kind >= 1 && child.Kind <= 4) {
+    if (child.Kind >= WkAllList && child.Kind <= WkIndividualList2) {
         controls_.HideStrips(true, true);
-    } else if (child.Kind == 6) {
+    } else if (child.Kind == WkBasicSettings2) {
         controls_.HideStrips(false, true);
     }
 }

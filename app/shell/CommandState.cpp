@@ -17,7 +17,7 @@ struct KindRow {
     SaveItems Save;
 };
 
-constexpr std::array<KindRow, kLastWindowKind + 1> kKinds{{
+constexpr std::array<KindRow, kWindowKindCount> kKinds{{
     {Panel::Hidden, false, false, true, SaveItems::WithStations},    // 0 system settings
     {Panel::NoEdit, true, true, true, SaveItems::On},                // 1 all list
     {Panel::NoEdit, true, true, true, SaveItems::On},                // 2 functional list
@@ -65,27 +65,27 @@ WindowCalls CallsFor(const CommandContext& c)
 {
     WindowCalls calls;
     switch (c.Kind) {
-    case kSystemSettingsKind:
+    case WkSystemSettings:
         calls.SystemRead = c.Online;
         break;
-    case 7:
-    case 8:
-    case 9:
+    case WkDataDisplay:
+    case WkMeters:
+    case WkOscilloscope:
         calls.StartEnabled = c.Stations && c.Online;
         break;
-    case 10:
-    case 12:
+    case WkAlarmHistory:
+    case WkAlarmDiagnosis:
         calls.AlarmButtons = c.Online;
         break;
-    case 13:
+    case WkNoAlarmDiagnosis:
         calls.ModeChange = true;
         break;
-    case 14:
+    case WkTestRun:
         calls.DriveButtons = c.Online;
         calls.ReloadDriveType = c.Online;
         calls.MonitorInterval = c.Online ? kTestRunInterval : 0;
         break;
-    case 15:
+    case WkAutoTuning:
         calls.TuneCheck = c.Online && !SeriesWithoutTuneCheck(c.Series);
         break;
     default:
@@ -112,7 +112,7 @@ CommandState CommandStateFor(const CommandContext& c)
     const IdleMenus menus = IdleMenusFor(c.Online, c.Stations);
     state.ParameterMenu = menus.ParameterMenu;
     state.LineMenus = menus.LineMenus;
-    if (c.Kind < 0 || c.Kind > kLastWindowKind) {
+    if (c.Kind < 0 || c.Kind >= kWindowKindCount) {
         return state;
     }
     const KindRow& row = kKinds[static_cast<std::size_t>(c.Kind)];
@@ -129,7 +129,7 @@ CommandState CommandStateFor(const CommandContext& c)
     if (row.Save == SaveItems::PrintOnly) {
         state.Print = true;
     }
-    state.Close = c.Kind != kSystemSettingsKind;
+    state.Close = c.Kind != WkSystemSettings;
     state.Calls = CallsFor(c);
     return state;
 }
@@ -138,22 +138,22 @@ ActivationState ActivationStateFor(const ActivationContext& c)
 {
     ActivationState state;
     if (!c.Closing) {
-        state.SpinVisible = c.Kind != kSystemSettingsKind;
-        state.CaptionWithSystemFile = (c.Kind >= 0 && c.Kind <= 6) || c.Kind == 18;
+        state.SpinVisible = c.Kind != WkSystemSettings;
+        state.CaptionWithSystemFile = (c.Kind >= WkSystemSettings && c.Kind <= WkBasicSettings2) || c.Kind == WkTraceSettings2;
     } else {
         state.HidePanels = true;
-        state.ClearListIdentity = (c.Kind >= 1 && c.Kind <= 6) || (c.Kind >= 13 && c.Kind <= 15);
+        state.ClearListIdentity = (c.Kind >= WkAllList && c.Kind <= WkBasicSettings2) || (c.Kind >= WkNoAlarmDiagnosis && c.Kind <= WkAutoTuning);
         switch (c.Kind) {
-        case 7:
+        case WkDataDisplay:
             state.ForgetFile = RememberedFile::Monitor;
             break;
-        case 8:
+        case WkMeters:
             state.ForgetFile = RememberedFile::Meter;
             break;
-        case 9:
+        case WkOscilloscope:
             state.ForgetFile = RememberedFile::Oscillo;
             break;
-        case 10:
+        case WkAlarmHistory:
             state.ForgetFile = RememberedFile::Alarm;
             break;
         default:

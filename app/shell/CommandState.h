@@ -4,11 +4,9 @@
 // kind and the line state, so the window only applies what comes out.
 #pragma once
 
-#include <optional>
+#include "app/core/ReferenceRows.h"
 
-// Kinds 0 to 20 of the window table; any other value is a form that is not a child kind.
-inline constexpr int kSystemSettingsKind = 0;
-inline constexpr int kLastWindowKind = 20;
+#include <optional>
 
 struct CommandContext {
     int Kind = -1;

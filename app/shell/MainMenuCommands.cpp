@@ -3,6 +3,7 @@
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/shell/ChildWindowHost.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr long kContentsContext = 1;
-constexpr int kBasicSettings1Kind = 5;
 
 }  // namespace
 
@@ -271,7 +271,7 @@ ChildFiles* MainMenuCommands::ActiveFiles()
 int MainMenuCommands::OtherWindowCount() const
 {
     const ChildWindowHost& children = main_.Children();
-    return children.Count() - (children.WindowOf(0) != nullptr ? 1 : 0);
+    return children.Count() - (children.WindowOf(WkSystemSettings) != nullptr ? 1 : 0);
 }
 
 void MainMenuCommands::CloseActive()
@@ -286,7 +286,7 @@ void MainMenuCommands::CopyFromFile()
     if (ListWindow* list = main_.Children().ActiveList(); list != nullptr && copy_) {
         copy_(*list);
     } else if (QWidget* active = main_.Children().ActiveWidget();
-               list == nullptr && active != nullptr && main_.Children().ActiveKind() == kBasicSettings1Kind && basicCopy_) {
+               list == nullptr && active != nullptr && main_.Children().ActiveKind() == WkBasicSettings1 && basicCopy_) {
         basicCopy_(*active);
     }
 }

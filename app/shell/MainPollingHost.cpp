@@ -1,5 +1,6 @@
 #include "app/shell/MainPollingHost.h"
 
+#include "app/core/ReferenceRows.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/frmAlarmGo.h"
 #include "app/shell/ChildWindowHost.h"
@@ -13,14 +14,13 @@
 
 namespace {
 
-constexpr int kAlarmDiagnosisKind = 12;
 
 }  // namespace
 
 bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
 {
     DriveDiagnosisLink link;
-    const bool active = children_ != nullptr && children_->ActiveKind() == kAlarmDiagnosisKind;
+    const bool active = children_ != nullptr && children_->ActiveKind() == WkAlarmDiagnosis;
     return ::DispAlarmForm(station, statusText, active, link,
                            QApplication::activeWindow());
 }
@@ -30,19 +30,19 @@ void MainPollingHost::OpenAlarmWindow()
     if (children_ == nullptr) {
         return;
     }
-    if (children_->ActiveKind() != kAlarmDiagnosisKind) {
+    if (children_->ActiveKind() != WkAlarmDiagnosis) {
         // A dialog in front of the main window goes first.
         QWidget* front = QApplication::activeModalWidget();
         if (front != nullptr && front != label_.window()) {
             front->close();
         }
     }
-    if (QWidget* open = children_->WindowOf(kAlarmDiagnosisKind)) {
+    if (QWidget* open = children_->WindowOf(WkAlarmDiagnosis)) {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
             delete sub;
         }
     }
-    children_->Open(kAlarmDiagnosisKind);
+    children_->Open(WkAlarmDiagnosis);
 }
 
 void MainPollingHost::SetModeCaption(const QString& caption)

@@ -1,5 +1,7 @@
 #include "app/shell/MenuRules.h"
 
+#include "app/core/ReferenceRows.h"
+
 #include <utility>
 
 bool MenuCommandRuns(MenuCommand command, int uiReady)
@@ -18,15 +20,23 @@ bool MenuCommandRuns(MenuCommand command, int uiReady)
 int WindowKindOf(MenuCommand command)
 {
     const std::pair<MenuCommand, int> kinds[] = {
-        {MenuCommand::SystemSettings, 0},    {MenuCommand::AllList, 1},
-        {MenuCommand::FunctionalList, 2},    {MenuCommand::UserGroup1, 3},
-        {MenuCommand::UserGroup2, 4},        {MenuCommand::BasicSettings, 5},
-        {MenuCommand::DataDisplay, 7},       {MenuCommand::MeterDisplay, 8},
-        {MenuCommand::Oscilloscope, 9},      {MenuCommand::AlarmHistory, 10},
-        {MenuCommand::VfdStatus, 11},        {MenuCommand::DiagnosisAlarm, 12},
-        {MenuCommand::DiagnosisNoAlarm, 13}, {MenuCommand::TestRun, 14},
-        {MenuCommand::AutoTuning, 15},       {MenuCommand::Trace, 16},
-        {MenuCommand::Analyzer, 19},
+        {MenuCommand::SystemSettings, WkSystemSettings},
+        {MenuCommand::AllList, WkAllList},
+        {MenuCommand::FunctionalList, WkFunctionalList},
+        {MenuCommand::UserGroup1, WkIndividualList1},
+        {MenuCommand::UserGroup2, WkIndividualList2},
+        {MenuCommand::BasicSettings, WkBasicSettings1},
+        {MenuCommand::DataDisplay, WkDataDisplay},
+        {MenuCommand::MeterDisplay, WkMeters},
+        {MenuCommand::Oscilloscope, WkOscilloscope},
+        {MenuCommand::AlarmHistory, WkAlarmHistory},
+        {MenuCommand::VfdStatus, WkHealthCheck},
+        {MenuCommand::DiagnosisAlarm, WkAlarmDiagnosis},
+        {MenuCommand::DiagnosisNoAlarm, WkNoAlarmDiagnosis},
+        {MenuCommand::TestRun, WkTestRun},
+        {MenuCommand::AutoTuning, WkAutoTuning},
+        {MenuCommand::Trace, WkTraceDisplay},
+        {MenuCommand::Analyzer, WkMachineAnalyzer},
     };
     for (const auto& [c, kind] : kinds) {
         if (c == command) {

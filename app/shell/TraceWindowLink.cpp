@@ -1,17 +1,14 @@
 #include "app/shell/TraceWindowLink.h"
 
-#include "app/shell/FrameKeys.h"
+#include "app/core/ReferenceRows.h"
 #include "app/shell/BusyWindow.h"
+#include "app/shell/FrameKeys.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
 #include "app/trace/frmTrace.h"
 
 #include <QWidget>
-
-namespace {
-constexpr int kTraceKind = 16;
-}  // namespace
 
 TraceHooks TraceWindowLink::Hooks()
 {
@@ -24,7 +21,7 @@ TraceHooks TraceWindowLink::Hooks()
     hooks.UpdateCommandState = [this](QWidget&) { updateCommandState_(); };
     hooks.FileItemEnabled = [this](int item) { return controls_.FileItemEnabled(item); };
     hooks.FileOpen = [this] { controls_.OpenFile(); };
-    hooks.FileSave = [this](bool knownName) { (void)controls_.SaveWindow(kTraceKind, knownName); };
+    hooks.FileSave = [this](bool knownName) { (void)controls_.SaveWindow(WkTraceDisplay, knownName); };
     hooks.PrintActiveWindow = [this](QWidget& window) { controls_.PrintWindow(window); };
     hooks.CommonKeyDown = FrameKeyHook(frame_);
     hooks.StationSpinEnabled = [this] {

@@ -10,6 +10,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFile.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/core/widgets/HelpViewer.h"
 #include "app/core/widgets/WindowHelpersUi.h"
@@ -175,7 +176,7 @@ void frmMainFlame::Load()
     LoadSystemFile();
     ApplyUiFont(*this);
     LayoutMainStrips(strips_, *central);
-    OpenChild(kSystemSettingsKind);
+    OpenChild(WkSystemSettings);
 }
 
 void frmMainFlame::ShowMaximized()
@@ -286,11 +287,11 @@ void frmMainFlame::ShowLoadedSystem()
     }
     menus_.Parameter->menuAction()->setEnabled(true);
     ::EnableFileSaveItems(menus_.Save->menuAction(), menus_.SaveAs->menuAction(), menus_.Print, true);
-    if (ChildCommands* system = host_->CommandsOf(kSystemSettingsKind)) {
+    if (ChildCommands* system = host_->CommandsOf(WkSystemSettings)) {
         system->SystemFileLoaded();
     }
     Shell().SystemLoaded = -1;
-    if (QWidget* system = host_->WindowOf(kSystemSettingsKind)) {
+    if (QWidget* system = host_->WindowOf(WkSystemSettings)) {
         system->setWindowTitle(strips_.TitleBar->text() + QLatin1Char(' ') + SystemData().CurrentSystemFile);
     }
 }
@@ -547,8 +548,8 @@ void frmMainFlame::EditIndividualList()
     {
         ListBusyScope busy;
         const int kind = host_->ActiveKind();
-        if (kind == 3 || kind == 4) {
-            const int list = kind == 3 ? 1 : 2;
+        if (kind == WkIndividualList1 || kind == WkIndividualList2) {
+            const int list = kind == WkIndividualList1 ? 1 : 2;
             if (hooks_.EditIndividualList) {
                 hooks_.EditIndividualList(list);
             } else {

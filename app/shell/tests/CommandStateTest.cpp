@@ -133,7 +133,7 @@ TEST(CommandState, AFormThatIsNoChildKindChangesOnlyCloseAndTheMenus)
 
 TEST(ActivationState, ActivationShowsTheSpinButForTheSystemSettings)
 {
-    for (int kind = 0; kind <= kLastWindowKind; ++kind) {
+    for (int kind = 0; kind < kWindowKindCount; ++kind) {
         const ActivationState s = ActivationStateFor({kind, false, 1, false, true});
         EXPECT_EQ(s.SpinVisible, kind != 0) << kind;
         EXPECT_EQ(s.CaptionWithSystemFile, kind <= 6 || kind == 18) << kind;

@@ -105,7 +105,7 @@ TEST_F(TraceWindowShell, ClosingTheSheetActivatesTheTraceWindowAgainOnItsStation
     Settings().DefaultSysFile = WriteSystem({0, 3});
     auto window = StartWithDialogs();
     ChildWindowHost& host = window->Children();
-    ASSERT_EQ(host.ActiveKind(), kSystemSettingsKind);
+    ASSERT_EQ(host.ActiveKind(), WkSystemSettings);
     OpenChild(*window, 16);
     auto* trace = qobject_cast<frmTrace*>(host.ActiveWidget());
     ASSERT_NE(trace, nullptr);
