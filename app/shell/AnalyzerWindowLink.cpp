@@ -38,12 +38,12 @@ AnalyzerWindowHooks AnalyzerWindowLink::Hooks()
     return hooks;
 }
 
-bool AnalyzerWindowLink::LoadFile(FileKind kind, const QString& path)
+bool AnalyzerWindowLink::ReadOwnFile(const QString& path)
 {
-    return kind == FileKind::Analyzer ? window_->LoadAnalyzerData(path) : ChildFiles::LoadFile(kind, path);
+    return window_->LoadAnalyzerData(path);
 }
 
-bool AnalyzerWindowLink::SaveFile(FileKind kind, const QString& path, int oldFormat)
+bool AnalyzerWindowLink::WriteOwnFile(const QString& path)
 {
-    return kind == FileKind::Analyzer ? window_->SaveAnalyzerData(path) : ChildFiles::SaveFile(kind, path, oldFormat);
+    return window_->SaveAnalyzerData(path);
 }

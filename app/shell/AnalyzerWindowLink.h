@@ -11,11 +11,11 @@
 
 class QWidget;
 
-class AnalyzerWindowLink : public ChildCommands, public ChildFiles {
+class AnalyzerWindowLink : public ChildCommands, public OwnFileKind {
 public:
     // `updateCommandState` refreshes the main window's commands for the active window.
     AnalyzerWindowLink(QWidget& frame, std::function<void()> updateCommandState)
-        : frame_(frame), updateCommandState_(std::move(updateCommandState))
+        : OwnFileKind(FileKind::Analyzer), frame_(frame), updateCommandState_(std::move(updateCommandState))
     {
     }
 
@@ -23,11 +23,12 @@ public:
     // What the window gets of the main window.
     [[nodiscard]] AnalyzerWindowHooks Hooks();
 
-    // ChildFiles: the analyzer file; any other kind is reported as not handled.
-    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
-    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
 
 private:
+    // The analyzer file.
+    [[nodiscard]] bool ReadOwnFile(const QString& path) override;
+    [[nodiscard]] bool WriteOwnFile(const QString& path) override;
+
     QWidget& frame_;
     std::function<void()> updateCommandState_;
     frmAnalyzer* window_ = nullptr;

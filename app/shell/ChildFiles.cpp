@@ -25,6 +25,16 @@ bool ChildFiles::SaveFile(FileKind, const QString& path, int)
     return false;
 }
 
+bool OwnFileKind::LoadFile(FileKind kind, const QString& path)
+{
+    return kind == kind_ ? ReadOwnFile(path) : ChildFiles::LoadFile(kind, path);
+}
+
+bool OwnFileKind::SaveFile(FileKind kind, const QString& path, int oldFormat)
+{
+    return kind == kind_ ? WriteOwnFile(path) : ChildFiles::SaveFile(kind, path, oldFormat);
+}
+
 void ReportNoFileHandler(const QString& path)
 {
     SetRuntimeError(kErrNotAvailable, ExpandMessage(kNoHandlerText, {QStringLiteral("|1"), path}));

@@ -18,5 +18,22 @@ public:
     [[nodiscard]] virtual bool SaveFile(FileKind kind, const QString& path, int oldFormat);
 };
 
+// A window with one file kind of its own: File Open and Save of that kind reach the
+// window, any other kind is reported as not handled.
+class OwnFileKind : public ChildFiles {
+public:
+    explicit OwnFileKind(FileKind kind) : kind_(kind) {}
+    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) final;
+    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) final;
+
+protected:
+    // Reads or writes the window's own file; true when it was done.
+    [[nodiscard]] virtual bool ReadOwnFile(const QString& path) = 0;
+    [[nodiscard]] virtual bool WriteOwnFile(const QString& path) = 0;
+
+private:
+    FileKind kind_;
+};
+
 // Says that no reader or writer of this kind is installed for `path` (message 500).
 void ReportNoFileHandler(const QString& path);

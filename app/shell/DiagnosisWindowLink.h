@@ -9,9 +9,9 @@
 
 class QWidget;
 
-class DiagnosisWindowLink : public ChildCommands, public ChildFiles {
+class DiagnosisWindowLink : public ChildCommands, public OwnFileKind {
 public:
-    explicit DiagnosisWindowLink(QWidget& frame) : frame_(frame) {}
+    explicit DiagnosisWindowLink(QWidget& frame) : OwnFileKind(FileKind::Alarm), frame_(frame) {}
 
     void Attach(DiagnosisWindow& window) { window_ = &window; }
     // What the window gets of the main window.
@@ -22,11 +22,12 @@ public:
     void ModeChange() override { window_->ModeChange(); }
     void Activated() override { window_->Activated(); }
     void Deactivated() override { window_->Deactivated(); }
-    // ChildFiles: the alarm history file; any other kind is reported as not handled.
-    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
-    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
 
 private:
+    // The alarm history file.
+    [[nodiscard]] bool ReadOwnFile(const QString& path) override { return window_->AlarmDataRead(path); }
+    [[nodiscard]] bool WriteOwnFile(const QString& path) override { return window_->AlarmDataWrite(path); }
+
     QWidget& frame_;
     DiagnosisWindow* window_ = nullptr;
 };

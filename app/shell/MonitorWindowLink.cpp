@@ -7,12 +7,12 @@ void MonitorWindowLink::EnableStart(bool enabled)
     window_.EnableStart(enabled);
 }
 
-bool MonitorWindowLink::LoadFile(FileKind kind, const QString& path)
+bool MonitorWindowLink::ReadOwnFile(const QString& path)
 {
-    return kind == kind_ ? window_.LoadFile(path) : ChildFiles::LoadFile(kind, path);
+    return window_.LoadFile(path);
 }
 
-bool MonitorWindowLink::SaveFile(FileKind kind, const QString& path, int oldFormat)
+bool MonitorWindowLink::WriteOwnFile(const QString& path)
 {
-    return kind == kind_ ? window_.SaveFile(path) : ChildFiles::SaveFile(kind, path, oldFormat);
+    return window_.SaveFile(path);
 }

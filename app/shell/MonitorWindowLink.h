@@ -7,16 +7,16 @@
 
 class MonitorView;
 
-class MonitorWindowLink : public ChildCommands, public ChildFiles {
+class MonitorWindowLink : public ChildCommands, public OwnFileKind {
 public:
     // `kind` the file kind the window reads and writes; the window must outlive the link.
-    MonitorWindowLink(MonitorView& window, FileKind kind) : window_(window), kind_(kind) {}
+    MonitorWindowLink(MonitorView& window, FileKind kind) : OwnFileKind(kind), window_(window) {}
 
     void EnableStart(bool enabled) override;
-    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
-    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
 
 private:
+    [[nodiscard]] bool ReadOwnFile(const QString& path) override;
+    [[nodiscard]] bool WriteOwnFile(const QString& path) override;
+
     MonitorView& window_;
-    FileKind kind_;
 };

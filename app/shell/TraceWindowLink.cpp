@@ -42,12 +42,12 @@ void TraceWindowLink::Activated()
     window_->Activated();
 }
 
-bool TraceWindowLink::LoadFile(FileKind kind, const QString& path)
+bool TraceWindowLink::ReadOwnFile(const QString& path)
 {
-    return kind == FileKind::Trace ? window_->LoadTraceData(path) : ChildFiles::LoadFile(kind, path);
+    return window_->LoadTraceData(path);
 }
 
-bool TraceWindowLink::SaveFile(FileKind kind, const QString& path, int oldFormat)
+bool TraceWindowLink::WriteOwnFile(const QString& path)
 {
-    return kind == FileKind::Trace ? window_->SaveTraceData(path) : ChildFiles::SaveFile(kind, path, oldFormat);
+    return window_->SaveTraceData(path);
 }

@@ -14,11 +14,14 @@ class QWidget;
 class ShellControls;
 class frmTrace;
 
-class TraceWindowLink : public ChildCommands, public ChildFiles {
+class TraceWindowLink : public ChildCommands, public OwnFileKind {
 public:
     // `updateCommandState` refreshes the main window's commands for the active child.
     TraceWindowLink(QWidget& frame, ShellControls& controls, std::function<void()> updateCommandState)
-        : frame_(frame), controls_(controls), updateCommandState_(std::move(updateCommandState))
+        : OwnFileKind(FileKind::Trace),
+          frame_(frame),
+          controls_(controls),
+          updateCommandState_(std::move(updateCommandState))
     {
     }
 
@@ -27,11 +30,12 @@ public:
 
     // ChildCommands
     void Activated() override;
-    // ChildFiles: the trace data file; any other kind is reported as not handled.
-    [[nodiscard]] bool LoadFile(FileKind kind, const QString& path) override;
-    [[nodiscard]] bool SaveFile(FileKind kind, const QString& path, int oldFormat) override;
 
 private:
+    // The trace data file.
+    [[nodiscard]] bool ReadOwnFile(const QString& path) override;
+    [[nodiscard]] bool WriteOwnFile(const QString& path) override;
+
     QWidget& frame_;
     ShellControls& controls_;
     std::function<void()> updateCommandState_;

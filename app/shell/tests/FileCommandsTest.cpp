@@ -487,4 +487,38 @@ TEST_F(FileCommandsTest, TheSaveQuestionGoesOnOnlyWhenNothingIsLost)
     }
 }
 
+// A window with one file kind: that kind reaches it, every other kind is reported and refused.
+class OneKindWindow : public OwnFileKind {
+public:
+    OneKindWindow() : OwnFileKind(FileKind::Trace) {}
+    std::vector<QString> reads;
+    std::vector<QString> writes;
+
+private:
+    bool ReadOwnFile(const QString& path) override
+    {
+        reads.push_back(path);
+        return true;
+    }
+    bool WriteOwnFile(const QString& path) override
+    {
+        writes.push_back(path);
+        return true;
+    }
+};
+
+TEST(OwnFileKindTest, OnlyItsOwnKindReachesTheWindow)
+{
+    BoxRecorder boxes;
+    OneKindWindow window;
+    EXPECT_TRUE(window.LoadFile(FileKind::Trace, QStringLiteral("a.tdt")));
+    EXPECT_TRUE(window.SaveFile(FileKind::Trace, QStringLiteral("b.tdt"), 0));
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(window.LoadFile(FileKind::Analyzer, QStringLiteral("c.hdt")));
+    EXPECT_FALSE(window.SaveFile(FileKind::Monitor, QStringLiteral("d.mdt"), 0));
+    EXPECT_EQ(window.reads, std::vector<QString>{QStringLiteral("a.tdt")});
+    EXPECT_EQ(window.writes, std::vector<QString>{QStringLiteral("b.tdt")});
+    EXPECT_EQ(boxes.boxes.size(), 2U);
+}
+
 }  // namespace
