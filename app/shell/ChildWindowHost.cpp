@@ -209,9 +209,7 @@ std::unique_ptr<ChildWindowHost::Child> ChildWindowHost::Create(int kind)
         child->Adapter = std::move(link);
     } else if (kind == WkTraceDisplay) {
         auto link = std::make_unique<TraceWindowLink>(*area_.window(), controls_, [this] { UpdateCommandState(); });
-        TraceSetupHooks hooks = TraceSetupHooksFor();
-        hooks.Window = link->Hooks();
-        auto* window = new frmTrace(std::move(hooks));
+        auto* window = new frmTrace(link->Hooks([this] { Open(WkTraceSettings2); }));
         link->Attach(*window);
         child->Widget = window;
         child->Commands = link.get();
@@ -260,19 +258,7 @@ BasicSettingsHooks ChildWindowHost::BasicSettingsHooksFor()
 
 TraceSetupHooks ChildWindowHost::TraceSetupHooksFor()
 {
-    TraceSetupHooks hooks;
-    hooks.Window.SetUiReady = [](int ready) { SetUiReady(ready); };
-    hooks.Window.ShowBusyWindow = [](int show, const QString& caption, const QString& message) {
-        ShowBusyWindow(show, caption, message);
-    };
-    hooks.Window.ApplyUiFont = [](QWidget& form) { ApplyUiFont(form); };
-    hooks.Window.SetStationSpinEnabled = [this](bool enabled) {
-        if (QWidget* spin = controls_.StationSpin()) {
-            spin->setEnabled(enabled);
-        }
-    };
-    hooks.OpenSheet = [this] { Open(WkTraceSettings2); };
-    return hooks;
+    return ShellTraceSetupHooks(controls_, [this] { Open(WkTraceSettings2); });
 }
 
 // The trace set-up and references dialogs are modal, never MDI children. With the trace

@@ -10,7 +10,7 @@
 
 #include <QWidget>
 
-TraceHooks TraceWindowLink::Hooks()
+TraceHooks ShellTraceHooks(ShellControls& controls)
 {
     TraceHooks hooks;
     hooks.SetUiReady = [](int ready) { SetUiReady(ready); };
@@ -18,23 +18,35 @@ TraceHooks TraceWindowLink::Hooks()
         ShowBusyWindow(show, caption, message);
     };
     hooks.ApplyUiFont = [](QWidget& form) { ApplyUiFont(form); };
+    hooks.StationSpinEnabled = [&controls] {
+        const QWidget* spin = controls.StationSpin();
+        return spin != nullptr && spin->isEnabled();
+    };
+    hooks.SetStationSpinEnabled = [&controls](bool enabled) {
+        if (QWidget* spin = controls.StationSpin()) {
+            spin->setEnabled(enabled);
+        }
+    };
+    return hooks;
+}
+
+TraceSetupHooks ShellTraceSetupHooks(ShellControls& controls, std::function<void()> openSheet)
+{
+    return {ShellTraceHooks(controls), std::move(openSheet)};
+}
+
+TraceSetupHooks TraceWindowLink::Hooks(std::function<void()> openSheet)
+{
+    TraceSetupHooks setup = ShellTraceSetupHooks(controls_, std::move(openSheet));
+    TraceHooks& hooks = setup.Window;
     hooks.UpdateCommandState = [this](QWidget&) { updateCommandState_(); };
     hooks.FileItemEnabled = [this](int item) { return controls_.FileItemEnabled(item); };
     hooks.FileOpen = [this] { controls_.OpenFile(); };
     hooks.FileSave = [this](bool knownName) { (void)controls_.SaveWindow(WkTraceDisplay, knownName); };
     hooks.PrintActiveWindow = [this](QWidget& window) { controls_.PrintWindow(window); };
     hooks.CommonKeyDown = FrameKeyHook(frame_);
-    hooks.StationSpinEnabled = [this] {
-        const QWidget* spin = controls_.StationSpin();
-        return spin != nullptr && spin->isEnabled();
-    };
-    hooks.SetStationSpinEnabled = [this](bool enabled) {
-        if (QWidget* spin = controls_.StationSpin()) {
-            spin->setEnabled(enabled);
-        }
-    };
     hooks.SetTraceDataLoaded = [](bool loaded) { Shell().TraceDataLoaded = loaded; };
-    return hooks;
+    return setup;
 }
 
 void TraceWindowLink::Activated()

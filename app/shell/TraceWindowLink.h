@@ -6,13 +6,19 @@
 
 #include "app/shell/ChildCommands.h"
 #include "app/shell/ChildFiles.h"
-#include "app/trace/TraceHooks.h"
+#include "app/trace/TraceSetupHooks.h"
 
 #include <functional>
 
 class QWidget;
 class ShellControls;
 class frmTrace;
+
+// What every trace window asks of the main window: its busy state and busy window,
+// its font and its station spin button.
+[[nodiscard]] TraceHooks ShellTraceHooks(ShellControls& controls);
+// What the trace set-up windows ask: those, and `openSheet` bringing up the trace parameter sheet.
+[[nodiscard]] TraceSetupHooks ShellTraceSetupHooks(ShellControls& controls, std::function<void()> openSheet);
 
 class TraceWindowLink : public ChildCommands, public OwnFileKind {
 public:
@@ -26,7 +32,9 @@ public:
     }
 
     void Attach(frmTrace& window) { window_ = &window; }
-    [[nodiscard]] TraceHooks Hooks();
+    // The trace window's hooks: the set-up hooks, with the File items and their
+    // commands, the command state, the shortcut keys and the trace-data flag.
+    [[nodiscard]] TraceSetupHooks Hooks(std::function<void()> openSheet);
 
     // ChildCommands
     void Activated() override;
