@@ -11,3 +11,11 @@ void AutoTuneWindowLink::TuneActivate()
 {
     window_.TuneActivate();
 }
+
+void AutoTuneWindowLink::Activated()
+{
+    if (!active_) {
+        active_ = true;
+        window_.TuneActivate();
+    }
+}

@@ -21,3 +21,19 @@ void TestRunWindowLink::SetMonitorInterval(int milliseconds)
 {
     window_.SetMonitorInterval(milliseconds);
 }
+
+void TestRunWindowLink::Activated()
+{
+    if (!active_) {
+        active_ = true;
+        window_.Activated();
+    }
+}
+
+void TestRunWindowLink::Deactivated()
+{
+    if (active_) {
+        active_ = false;
+        window_.Deactivated();
+    }
+}

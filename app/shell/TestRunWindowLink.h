@@ -1,5 +1,5 @@
 // The main window's calls on the test run window (JOG buttons, model check, set-up,
-// monitor timer), forwarded to the window.
+// monitor timer, its activation), forwarded to the window.
 #pragma once
 
 #include "app/shell/ChildCommands.h"
@@ -13,7 +13,11 @@ public:
     void CheckModelSeries() override;
     void SetInverterType() override;
     void SetMonitorInterval(int milliseconds) override;
+    // Once per change: activated again while active (after a message box) it does nothing.
+    void Activated() override;
+    void Deactivated() override;
 
 private:
     frmTestDrive& window_;
+    bool active_ = false;
 };

@@ -8,7 +8,6 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
-#include "app/diagnosis/testrun/widgets/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/TuneRules.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -322,16 +321,4 @@ void frmAutoTune::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void frmAutoTune::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!hooked_) {
-        hooked_ = WatchMdiActivation(*this, [this](bool active) {
-            if (active) {
-                TuneActivate();
-            }
-        });
-    }
 }

@@ -51,7 +51,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildControls();
@@ -68,7 +67,6 @@ private:
     frmAutoTuning* box_ = nullptr;
     bool keyStop_ = false;
     bool justStarted_ = false;
-    bool hooked_ = false;
     MotorFrames motorFrames_;
     int frame_ = 1;
     int direction_ = 0;

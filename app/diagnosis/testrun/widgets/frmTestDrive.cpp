@@ -8,7 +8,6 @@
 #include "app/core/SystemDataChanges.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
-#include "app/diagnosis/testrun/widgets/MdiActivation.h"
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/TuneRules.h"
@@ -363,14 +362,6 @@ void frmTestDrive::FocusChanged(QWidget* old, QWidget* now)
     if (Within(old, this) && !Within(now, this)) {
         jog_->StopJog();
         StopAnimation();
-    }
-}
-
-void frmTestDrive::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!hooked_) {
-        hooked_ = WatchMdiActivation(*this, [this](bool active) { active ? Activated() : Deactivated(); });
     }
 }
 

@@ -27,6 +27,10 @@ public:
     void N300_check();
     void SetInverterType();
     void SetMonitorInterval(int milliseconds);
+    // The window became the active child window (the model and the monitor follow the
+    // current station), or another child did (the jog stops).
+    void Activated();
+    void Deactivated();
 
     // For tests: the jog, the controls and the timers.
     [[nodiscard]] TestDriveJog& Jog() { return *jog_; }
@@ -43,7 +47,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -55,15 +58,12 @@ private:
     void OnAnimationTick();
     void ShowFrame(int frame);
     void StopAnimation();
-    void Activated();
-    void Deactivated();
     void FocusChanged(QWidget* old, QWidget* now);
     bool KeyDown(QObject* watched, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     void EntryEnter();
 
     std::shared_ptr<TestRunLink> link_;
     std::shared_ptr<TestDriveJog> jog_;
-    bool hooked_ = false;
     MotorFrames motorFrames_;
     int frame_ = -1;
 
