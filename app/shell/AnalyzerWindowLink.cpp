@@ -1,5 +1,6 @@
 #include "app/shell/AnalyzerWindowLink.h"
 
+#include "app/shell/ChildWindowHost.h"
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
@@ -17,6 +18,15 @@ TraceHooks DialogHooks()
 }
 
 }  // namespace
+
+ChildWindow AnalyzerWindowLink::Create(WindowContext& context, int)
+{
+    ChildWindowHost& host = context.Host;
+    auto link = std::make_unique<AnalyzerWindowLink>(context.Frame, [&host] { host.UpdateCommandState(); });
+    auto* window = new frmAnalyzer(link->Hooks());
+    link->Attach(*window);
+    return LinkedWindow(window, std::move(link));
+}
 
 AnalyzerWindowHooks AnalyzerWindowLink::Hooks()
 {

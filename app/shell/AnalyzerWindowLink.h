@@ -3,8 +3,7 @@
 // menu's Save items following the result, and the main window's shortcut keys.
 #pragma once
 
-#include "app/shell/ChildCommands.h"
-#include "app/shell/ChildFiles.h"
+#include "app/shell/ChildWindow.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
 
 #include <functional>
@@ -18,6 +17,9 @@ public:
         : OwnFileKind(FileKind::Analyzer), frame_(frame), updateCommandState_(std::move(updateCommandState))
     {
     }
+
+    // The machine analyzer window with its link.
+    [[nodiscard]] static ChildWindow Create(WindowContext& context, int kind);
 
     void Attach(frmAnalyzer& window) { window_ = &window; }
     // What the window gets of the main window.

@@ -1,8 +1,11 @@
 // The child windows of the main window, kinds 0 to 20: opening one of a kind (or
 // activating the one open) inside its load bracket, the bookkeeping when a window
 // activates, deactivates or closes, keyed on that window, the command state for the
-// active one, and telling it that the current station changed.
+// active one, and telling it that the current station changed. Each kind is made by
+// its link's factory, one line of the host's table.
 #pragma once
+
+#include "app/shell/ChildWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,11 +14,6 @@
 #include <vector>
 
 struct ActivationState;
-struct BasicSettingsHooks;
-struct TraceSetupHooks;
-class ChildCommands;
-class ChildFiles;
-class ListWindow;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -28,6 +26,9 @@ public:
 
     // Opens the window of `kind` or activates the one that is open; null for a kind outside 0 to 20.
     QMdiSubWindow* Open(int kind);
+
+    // The MDI area the children open in.
+    [[nodiscard]] QMdiArea& Area() const { return area_; }
 
     // The active child window's kind (-1 none), widget, list and own calls.
     [[nodiscard]] int ActiveKind() const;
@@ -53,21 +54,13 @@ public:
     bool FocusActive();
     // From now on closing windows changes no shared control (the main window is ending).
     void Detach() { detached_ = true; }
-    // What the trace set-up windows ask of the main window: its busy state and font,
-    // and the parameter sheet (kind 18) opened here.
-    [[nodiscard]] TraceSetupHooks TraceSetupHooksFor();
 
 private:
-    // Kinds 17 and 20: their modal dialog, never a child window.
-    void OpenTraceDialog(int kind);
     struct Child;
 
     [[nodiscard]] Child* Find(const QMdiSubWindow* sub) const;
     [[nodiscard]] Child* FindKind(int kind) const;
     [[nodiscard]] Child* Active() const;
-    [[nodiscard]] std::unique_ptr<Child> Create(int kind);
-    // What the Basic Settings 1 window asks of the main window.
-    [[nodiscard]] BasicSettingsHooks BasicSettingsHooksFor();
     void UpdateCommandState(const Child& child);
     void Activated(QMdiSubWindow* sub);
     // The main window's menus, strips and title for a window of `kind` becoming active,
@@ -78,6 +71,7 @@ private:
 
     QMdiArea& area_;
     ShellControls& controls_;
+    WindowContext context_;
     std::vector<std::unique_ptr<Child>> children_;
     QPointer<QMdiSubWindow> previous_;
     bool detached_ = false;

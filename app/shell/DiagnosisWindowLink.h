@@ -4,14 +4,15 @@
 #pragma once
 
 #include "app/diagnosis/widgets/DiagnosisWindow.h"
-#include "app/shell/ChildCommands.h"
-#include "app/shell/ChildFiles.h"
+#include "app/shell/ChildWindow.h"
 
 class QWidget;
 
 class DiagnosisWindowLink : public ChildCommands, public OwnFileKind {
 public:
     explicit DiagnosisWindowLink(QWidget& frame) : OwnFileKind(FileKind::Alarm), frame_(frame) {}
+    // The alarm history, VFD status or diagnosis window (kind 10 to 13) with its link.
+    [[nodiscard]] static ChildWindow Create(WindowContext& context, int kind);
 
     void Attach(DiagnosisWindow& window) { window_ = &window; }
     // What the window gets of the main window.

@@ -2,8 +2,7 @@
 // the Start button of the command state, and File Open and Save of its own file kind.
 #pragma once
 
-#include "app/shell/ChildCommands.h"
-#include "app/shell/ChildFiles.h"
+#include "app/shell/ChildWindow.h"
 
 class MonitorView;
 
@@ -11,6 +10,8 @@ class MonitorWindowLink : public ChildCommands, public OwnFileKind {
 public:
     // `kind` the file kind the window reads and writes; the window must outlive the link.
     MonitorWindowLink(MonitorView& window, FileKind kind) : OwnFileKind(kind), window_(window) {}
+    // The data display, meter or oscilloscope window (kind 7, 8 or 9) with its link.
+    [[nodiscard]] static ChildWindow Create(WindowContext& context, int kind);
 
     void EnableStart(bool enabled) override;
 

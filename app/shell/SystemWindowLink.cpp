@@ -4,6 +4,7 @@
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/LinkSession.h"
 #include "app/shell/BusyWindow.h"
+#include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
@@ -17,6 +18,15 @@
 SystemWindowLink::SystemWindowLink(QWidget& frame, std::function<bool()> otherWindows)
     : frame_(frame), otherWindows_(std::move(otherWindows))
 {
+}
+
+ChildWindow SystemWindowLink::Create(WindowContext& context, int)
+{
+    ChildWindowHost& host = context.Host;
+    auto link = std::make_unique<SystemWindowLink>(context.Frame, [&host] { return host.Count() > 1; });
+    auto* window = new frmSysEdit(*link);
+    link->Attach(*window);
+    return LinkedWindow(window, std::move(link));
 }
 
 template <typename Control>

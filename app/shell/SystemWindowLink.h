@@ -4,7 +4,7 @@
 // line state, the station change).
 #pragma once
 
-#include "app/shell/ChildCommands.h"
+#include "app/shell/ChildWindow.h"
 #include "app/system/SystemWindowHost.h"
 
 #include <functional>
@@ -18,6 +18,8 @@ public:
     // is missing is left alone); `otherWindows` answers whether windows besides the
     // main one and this are open.
     SystemWindowLink(QWidget& frame, std::function<bool()> otherWindows);
+    // The system settings window with its link (its system file is read and written by the shell).
+    [[nodiscard]] static ChildWindow Create(WindowContext& context, int kind);
 
     void Attach(frmSysEdit& window) { window_ = &window; }
 

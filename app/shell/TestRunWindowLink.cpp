@@ -1,6 +1,13 @@
 #include "app/shell/TestRunWindowLink.h"
 
+#include "app/diagnosis/testrun/TestRunLink.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
+
+ChildWindow TestRunWindowLink::Create(WindowContext&, int)
+{
+    auto* window = new frmTestDrive(std::make_shared<DriveTestRunLink>());
+    return LinkedWindow(window, std::make_unique<TestRunWindowLink>(*window));
+}
 
 void TestRunWindowLink::SetDriveButton(bool enabled)
 {

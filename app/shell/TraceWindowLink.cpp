@@ -2,11 +2,14 @@
 
 #include "app/core/ReferenceRows.h"
 #include "app/shell/BusyWindow.h"
+#include "app/shell/ChildWindowHost.h"
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
 #include "app/trace/frmTrace.h"
+#include "app/trace/frmTraceSet1.h"
+#include "app/trace/frmTraceSet2.h"
 
 #include <QWidget>
 
@@ -33,6 +36,46 @@ TraceHooks ShellTraceHooks(ShellControls& controls)
 TraceSetupHooks ShellTraceSetupHooks(ShellControls& controls, std::function<void()> openSheet)
 {
     return {ShellTraceHooks(controls), std::move(openSheet)};
+}
+
+namespace {
+
+// Brings up the trace parameter sheet, opening it when it is not open.
+std::function<void()> SheetOpener(ChildWindowHost& host)
+{
+    return [&host] { host.Open(WkTraceSettings2); };
+}
+
+}  // namespace
+
+ChildWindow TraceWindowLink::Create(WindowContext& context, int)
+{
+    ChildWindowHost& host = context.Host;
+    auto link = std::make_unique<TraceWindowLink>(context.Frame, context.Controls, [&host] { host.UpdateCommandState(); });
+    auto* window = new frmTrace(link->Hooks(SheetOpener(host)));
+    link->Attach(*window);
+    return LinkedWindow(window, std::move(link));
+}
+
+ChildWindow TraceWindowLink::CreateSheet(WindowContext& context, int)
+{
+    auto* list = new frmTraceSet2({context.Controls.Panel(), context.Controls.Hooks()},
+                                  ShellTraceSetupHooks(context.Controls, SheetOpener(context.Host)));
+    return ListChildWindow(list, *list);
+}
+
+void TraceWindowLink::ShowDialog(WindowContext& context, int kind)
+{
+    auto* trace = qobject_cast<frmTrace*>(context.Host.WindowOf(WkTraceDisplay));
+    if (trace != nullptr) {
+        if (kind == WkTraceSettings1) {
+            trace->ClickSetUp();
+        } else {
+            trace->ClickScale();
+        }
+    } else if (kind == WkTraceSettings1) {
+        ShowTraceSettings(ShellTraceSetupHooks(context.Controls, SheetOpener(context.Host)), &context.Frame);
+    }
 }
 
 TraceSetupHooks TraceWindowLink::Hooks(std::function<void()> openSheet)

@@ -4,8 +4,7 @@
 // (activation, the trace data file).
 #pragma once
 
-#include "app/shell/ChildCommands.h"
-#include "app/shell/ChildFiles.h"
+#include "app/shell/ChildWindow.h"
 #include "app/trace/TraceSetupHooks.h"
 
 #include <functional>
@@ -30,6 +29,15 @@ public:
           updateCommandState_(std::move(updateCommandState))
     {
     }
+
+    // The trace window (kind 16) and the trace parameter sheet (kind 18) with their links.
+    [[nodiscard]] static ChildWindow Create(WindowContext& context, int kind);
+    [[nodiscard]] static ChildWindow CreateSheet(WindowContext& context, int kind);
+    // The trace set-up (kind 17) and references (kind 20) dialogs are modal, never child
+    // windows. With the trace window open they open through its commands, as it prepares
+    // and follows them; without it the settings dialog opens over the main window, and
+    // the references dialog, which needs a trace on display, not at all.
+    static void ShowDialog(WindowContext& context, int kind);
 
     void Attach(frmTrace& window) { window_ = &window; }
     // The trace window's hooks: the set-up hooks, with the File items and their
