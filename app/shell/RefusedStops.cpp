@@ -1,5 +1,8 @@
 #include "app/shell/RefusedStops.h"
 
+#include "app/core/MessageBox.h"
+#include "app/core/MessageBoxLayout.h"
+#include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
 
 #include <QStringList>
@@ -9,6 +12,11 @@ namespace {
 constexpr int kTextNote = 4910;
 constexpr int kTextExitAnyway = 4911;
 constexpr int kTextStaysOnline = 4912;
+constexpr int kSysMsgText = 1000;
+constexpr int kTextTitle = 100;
+// Yes and No, the exclamation icon, No the default.
+constexpr int kAskExitStyle = 4 + 48 + kMsgSecondDefault;
+constexpr int kAnswerYes = 6;
 
 }  // namespace
 
@@ -37,4 +45,22 @@ QString StaysOnlineText(const std::vector<DriveRunRegistry::Failure>& refused)
 QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused)
 {
     return LoadText(kTextExitAnyway).arg(RefusedStations(refused));
+}
+
+bool StopDriveRunsForOffline()
+{
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    if (!failures.empty()) {
+        ShowSystemMessage(kSysMsgText, StaysOnlineText(failures));
+    }
+    return failures.empty();
+}
+
+bool MayEndWithRunsStopped()
+{
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    if (failures.empty()) {
+        return true;
+    }
+    return DisplayMsgbox(ExitAnywayQuestion(failures), kAskExitStyle, std::nullopt, LoadText(kTextTitle)) == kAnswerYes;
 }

@@ -1,5 +1,6 @@
 // What the main window says about stops the drives refused: the lasting note in the
-// title strip, the refusal of OFFLINE and the question before the program ends.
+// title strip, the refusal of OFFLINE and the question before the program ends; and
+// the stops sent before the line goes OFFLINE and before the program ends.
 #pragma once
 
 #include "app/link/DriveRuns.h"
@@ -17,3 +18,10 @@
 // Before the end of the program: the stations whose motors may still run, and whether
 // to end anyway.
 [[nodiscard]] QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused);
+
+// Sends the stop of every drive run started from the PC; when one fails, says so
+// (the program stays ONLINE). True when every stop was taken.
+[[nodiscard]] bool StopDriveRunsForOffline();
+// Before the end: sends every recorded stop once more; when one is still refused,
+// asks whether to end anyway (No the default). True when the program may end.
+[[nodiscard]] bool MayEndWithRunsStopped();

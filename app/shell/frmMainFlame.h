@@ -9,6 +9,7 @@
 #include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
 #include "app/shell/MainStrips.h"
+#include "app/shell/MainWindowHooks.h"
 #include "app/shell/ShellControls.h"
 
 #include <QMainWindow>
@@ -17,6 +18,8 @@
 #include <memory>
 
 class ChildWindowHost;
+class CommandBarCommands;
+class MainStripInput;
 class LineControlSequence;
 class ListWindow;
 class MainMenuCommands;
@@ -25,20 +28,6 @@ class OnlineProgress;
 class QLabel;
 class QMdiArea;
 class QTimer;
-
-// What the main window asks of the parts that come with later windows.
-struct MainWindowHooks {
-    // The change list of the command bar (by default the transfer's change list).
-    std::function<void()> ChangeList;
-    // Copy values from a file into the active list.
-    std::function<void(ListWindow&)> CopyFromFile;
-    // The same into the Basic Settings 1 window (File > Open there).
-    std::function<void(QWidget& window)> CopyIntoBasicSettings;
-    // The individual-list editor for list 1 or 2, shown modally.
-    std::function<void(int list)> EditIndividualList;
-    // File > Print and Ctrl+P: prints the active child window.
-    std::function<void(QWidget& window)> PrintActiveWindow;
-};
 
 class frmMainFlame : public QMainWindow,
                      public ShortcutHost,
@@ -88,6 +77,8 @@ public:
     void EditIndividualList();
     // The main window's own keys; true when the key was taken.
     bool MainFormKeyDown(int keyCode, int shift);
+    // The focus back to the active child window.
+    void FocusActiveChild();
 
     // ShortcutHost
     [[nodiscard]] bool MainWindowActive() const override;
@@ -118,29 +109,16 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Load();
     void SetBarCaptions();
-    void ConnectControls();
     void LoadSystemFile();
-    void ShowLineButton(bool online);
     // The window after a switch: button, mode label and buttons, command state.
     void ApplyLineState(bool online);
     void EnableDriveModeButtons(bool enabled);
-    void EnableCommandButtons(bool enabled);
-    void EnableLineMenus(bool enabled);
-    // Sends the stop of every drive run started from the PC; false when one failed (it was reported).
-    bool StopDriveRuns();
-    // Before the end: sends every recorded stop once more; when one is still refused,
-    // asks whether to end anyway (No the default). True when the program may end.
-    bool MayEndWithRunsStopped();
     // The title strip's note of the stops not taken, from the registry.
     void ShowRefusedStops();
-    void FocusActiveChild();
-    void ParamNoLeft();
-    void SetValueKeyReleased(int keyCode);
 
     MainWindowHooks hooks_;
     QMdiArea* mdiArea_ = nullptr;
@@ -150,6 +128,8 @@ private:
     QTimer* tmrErrCheck_ = nullptr;
     MainPollingHost* pollingHost_ = nullptr;
     std::unique_ptr<ChildWindowHost> host_;
+    std::unique_ptr<CommandBarCommands> commandBar_;
+    std::unique_ptr<MainStripInput> input_;
     std::unique_ptr<OnlineProgress> lineHost_;
     std::unique_ptr<LineControlSequence> lineSequence_;
     QString modeTag_;
