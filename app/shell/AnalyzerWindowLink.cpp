@@ -1,6 +1,5 @@
 #include "app/shell/AnalyzerWindowLink.h"
 
-#include "app/shell/ChildWindowHost.h"
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
@@ -21,7 +20,7 @@ TraceHooks DialogHooks()
 
 ChildWindow AnalyzerWindowLink::Create(WindowContext& context, int)
 {
-    ChildWindowHost& host = context.Host;
+    ChildWindows& host = context.Host;
     auto link = std::make_unique<AnalyzerWindowLink>(context.Frame, [&host] { host.UpdateCommandState(); });
     auto* window = new frmAnalyzer(link->Hooks());
     link->Attach(*window);

@@ -9,8 +9,9 @@
 #include <memory>
 #include <type_traits>
 
-class ChildWindowHost;
 class ListWindow;
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 class ShellControls;
 
@@ -23,12 +24,25 @@ struct ChildWindow {
     std::unique_ptr<ChildFiles> OwnFiles;
 };
 
+// What a window may ask of the child windows' host: open a kind (or bring up the open
+// one), the open window of a kind, how many are open, the active child's commands
+// refreshed, and the MDI area.
+class ChildWindows {
+public:
+    virtual ~ChildWindows() = default;
+    virtual QMdiSubWindow* Open(int kind) = 0;
+    [[nodiscard]] virtual QWidget* WindowOf(int kind) const = 0;
+    [[nodiscard]] virtual int Count() const = 0;
+    virtual void UpdateCommandState() = 0;
+    [[nodiscard]] virtual QMdiArea& Area() const = 0;
+};
+
 // What a window kind's factory is given: the main window, its shared controls, and the
 // host, for windows that open, look up or refresh other children.
 struct WindowContext {
     QWidget& Frame;
     ShellControls& Controls;
-    ChildWindowHost& Host;
+    ChildWindows& Host;
 };
 
 // Makes the window of `kind`; a dialog kind shows its dialog instead.

@@ -19,16 +19,16 @@ class QMdiSubWindow;
 class QWidget;
 class ShellControls;
 
-class ChildWindowHost : public QObject {
+class ChildWindowHost : public QObject, public ChildWindows {
 public:
     ChildWindowHost(QMdiArea& area, ShellControls& controls);
     ~ChildWindowHost() override;
 
     // Opens the window of `kind` or activates the one that is open; null for a kind outside 0 to 20.
-    QMdiSubWindow* Open(int kind);
+    QMdiSubWindow* Open(int kind) override;
 
     // The MDI area the children open in.
-    [[nodiscard]] QMdiArea& Area() const { return area_; }
+    [[nodiscard]] QMdiArea& Area() const override { return area_; }
 
     // The active child window's kind (-1 none), widget, list and own calls.
     [[nodiscard]] int ActiveKind() const;
@@ -37,17 +37,17 @@ public:
     [[nodiscard]] ChildCommands* ActiveCommands() const;
     [[nodiscard]] ChildFiles* ActiveFiles() const;
     // The open window of a kind, its own calls and its files, or null.
-    [[nodiscard]] QWidget* WindowOf(int kind) const;
+    [[nodiscard]] QWidget* WindowOf(int kind) const override;
     [[nodiscard]] ChildCommands* CommandsOf(int kind) const;
     [[nodiscard]] ChildFiles* FilesOf(int kind) const;
     // The kind of an open list window, -1 when it is none of the children.
     [[nodiscard]] int KindOf(const ListWindow& list) const;
     // True while a window that asks about its unsaved values when it closes is open.
     [[nodiscard]] bool AnyListOpen() const;
-    [[nodiscard]] int Count() const { return static_cast<int>(children_.size()); }
+    [[nodiscard]] int Count() const override { return static_cast<int>(children_.size()); }
 
     // The shared controls set for the active child window (nothing without one).
-    void UpdateCommandState();
+    void UpdateCommandState() override;
     // The active child window follows a new current station.
     void FollowStation();
     // The focus to the active child window; false when none is open.

@@ -2,7 +2,6 @@
 
 #include "app/core/ReferenceRows.h"
 #include "app/shell/BusyWindow.h"
-#include "app/shell/ChildWindowHost.h"
 #include "app/shell/ShellControls.h"
 #include "app/views/ListForms.h"
 #include "app/views/frmAutoSet1.h"
@@ -21,7 +20,7 @@ ChildWindow CreateListWindow(WindowContext& context, int kind)
 // Like the list windows it follows the announced station change on its own.
 ChildWindow CreateBasicSettings1(WindowContext& context, int)
 {
-    ChildWindowHost& host = context.Host;
+    ChildWindows& host = context.Host;
     BasicSettingsHooks hooks;
     hooks.ShowSecondWindow = [&host] {
         QMdiArea& area = host.Area();
@@ -46,7 +45,7 @@ ChildWindow CreateBasicSettings1(WindowContext& context, int)
 
 ChildWindow CreateBasicSettings2(WindowContext& context, int)
 {
-    ChildWindowHost& host = context.Host;
+    ChildWindows& host = context.Host;
     auto* list = new frmAutoSet2({context.Controls.Panel(), context.Controls.Hooks()}, [&host] {
         host.Open(WkBasicSettings1);
         QCoreApplication::processEvents();

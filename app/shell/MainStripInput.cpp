@@ -10,7 +10,6 @@
 #include "app/shell/CommandBarCommands.h"
 #include "app/shell/MainKeys.h"
 #include "app/shell/ShellState.h"
-#include "app/shell/frmMainFlame.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,31 +26,31 @@ constexpr int kEnterKey = 13;
 
 }  // namespace
 
-MainStripInput::MainStripInput(frmMainFlame& frame, const MainStrips& strips, ChildWindowHost& host,
-                               CommandBarCommands& commandBar)
-    : frame_(frame), strips_(strips), host_(host), commandBar_(commandBar)
+MainStripInput::MainStripInput(QWidget& frame, MainStripActions& actions, const MainStrips& strips,
+                               ChildWindowHost& host, CommandBarCommands& commandBar)
+    : frame_(frame), actions_(actions), strips_(strips), host_(host), commandBar_(commandBar)
 {
     connect(strips_.LineButton, &QPushButton::clicked, this, [this] {
         if (Shell().UiReady != 0) {
-            IgnoringErrors([this] { frame_.LineControl(); });
-            frame_.FocusActiveChild();
+            IgnoringErrors([this] { actions_.LineControl(); });
+            actions_.FocusActiveChild();
         }
     });
     for (std::size_t i = 0; i < strips_.ModeButtons.size(); ++i) {
         connect(strips_.ModeButtons[i], &QPushButton::clicked, this, [this, i] {
             if (Shell().UiReady != 0) {
-                IgnoringErrors([this, i] { frame_.ChangeDrvMode(static_cast<int>(i)); });
-                frame_.FocusActiveChild();
+                IgnoringErrors([this, i] { actions_.ChangeDrvMode(static_cast<int>(i)); });
+                actions_.FocusActiveChild();
             }
         });
     }
-    connect(strips_.SpinUp, &QToolButton::clicked, this, [this] { frame_.StepStation(true); });
-    connect(strips_.SpinDown, &QToolButton::clicked, this, [this] { frame_.StepStation(false); });
+    connect(strips_.SpinUp, &QToolButton::clicked, this, [this] { actions_.StepStation(true); });
+    connect(strips_.SpinDown, &QToolButton::clicked, this, [this] { actions_.StepStation(false); });
     for (std::size_t i = 0; i < strips_.Buttons.size(); ++i) {
         connect(strips_.Buttons[i], &QPushButton::clicked, this,
-                [this, i] { frame_.RunCommand(static_cast<CommandButton>(i)); });
+                [this, i] { actions_.RunCommand(static_cast<CommandButton>(i)); });
     }
-    connect(strips_.Edit, &QPushButton::clicked, &frame_, &frmMainFlame::EditIndividualList);
+    connect(strips_.Edit, &QPushButton::clicked, this, [this] { actions_.EditIndividualList(); });
 
     QList<QWidget*> keyed{strips_.StationBox, strips_.ParamNo, strips_.SetValue,
                           strips_.LineButton, strips_.Edit,    strips_.ModeLabel};
@@ -77,9 +76,9 @@ MainStripInput::MainStripInput(frmMainFlame& frame, const MainStrips& strips, Ch
                 return;
             }
             if (action == MainKeyAction::DebugWindow) {
-                frame_.ShowDebugWindow();
+                actions_.ShowDebugWindow();
             } else {
-                frame_.FocusStationBox();
+                actions_.FocusStationBox();
             }
         });
     }
@@ -90,13 +89,13 @@ bool MainStripInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == strips_.SettingPanel) {
         if (event->type() == QEvent::MouseButtonPress) {
-            frame_.FocusActiveChild();
+            actions_.FocusActiveChild();
         }
         return false;
     }
     if (watched == strips_.ModeLabel) {
         if (event->type() == QEvent::MouseButtonDblClick) {
-            frame_.ShowModeError();
+            actions_.ShowModeError();
             return true;
         }
         return false;
@@ -112,7 +111,7 @@ bool MainStripInput::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::FocusOut:
         if (stationBox) {
-            frame_.LeaveStationBox();
+            actions_.LeaveStationBox();
         } else if (paramNo) {
             commandBar_.ParamNoLeft();
         }
@@ -132,14 +131,14 @@ bool MainStripInput::eventFilter(QObject* watched, QEvent* event)
     const int code = ClassicKeyCode(key->key(), key->modifiers());
     const int shift = ShiftState(key->modifiers());
     if (stationBox && code == kEnterKey) {
-        frame_.FocusActiveChild();
+        actions_.FocusActiveChild();
         return true;
     }
     ListWindow* list = host_.ActiveList();
     if (paramNo && list != nullptr) {
         IgnoringErrors([&] { JumpToParam(code, *list); });
     }
-    if (frame_.MainFormKeyDown(code, shift)) {
+    if (actions_.MainFormKeyDown(code, shift)) {
         return true;
     }
     const QString text = key->text();

@@ -4,7 +4,6 @@
 #include "app/core/widgets/WindowHelpersUi.h"
 #include "app/link/LinkSession.h"
 #include "app/shell/BusyWindow.h"
-#include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainKeys.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
@@ -22,7 +21,7 @@ SystemWindowLink::SystemWindowLink(QWidget& frame, std::function<bool()> otherWi
 
 ChildWindow SystemWindowLink::Create(WindowContext& context, int)
 {
-    ChildWindowHost& host = context.Host;
+    ChildWindows& host = context.Host;
     auto link = std::make_unique<SystemWindowLink>(context.Frame, [&host] { return host.Count() > 1; });
     auto* window = new frmSysEdit(*link);
     link->Attach(*window);

@@ -2,7 +2,6 @@
 
 #include "app/core/ReferenceRows.h"
 #include "app/shell/BusyWindow.h"
-#include "app/shell/ChildWindowHost.h"
 #include "app/shell/FrameKeys.h"
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
@@ -41,7 +40,7 @@ TraceSetupHooks ShellTraceSetupHooks(ShellControls& controls, std::function<void
 namespace {
 
 // Brings up the trace parameter sheet, opening it when it is not open.
-std::function<void()> SheetOpener(ChildWindowHost& host)
+std::function<void()> SheetOpener(ChildWindows& host)
 {
     return [&host] { host.Open(WkTraceSettings2); };
 }
@@ -50,7 +49,7 @@ std::function<void()> SheetOpener(ChildWindowHost& host)
 
 ChildWindow TraceWindowLink::Create(WindowContext& context, int)
 {
-    ChildWindowHost& host = context.Host;
+    ChildWindows& host = context.Host;
     auto link = std::make_unique<TraceWindowLink>(context.Frame, context.Controls, [&host] { host.UpdateCommandState(); });
     auto* window = new frmTrace(link->Hooks(SheetOpener(host)));
     link->Attach(*window);

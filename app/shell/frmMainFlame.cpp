@@ -143,7 +143,7 @@ void frmMainFlame::Load()
     menus_.Open->setEnabled(true);
     menus_.Close->setEnabled(true);
     EnableLineMenus(menus_, false);
-    input_ = std::make_unique<MainStripInput>(*this, strips_, *host_, *commandBar_);
+    input_ = std::make_unique<MainStripInput>(*this, *this, strips_, *host_, *commandBar_);
     menuCommands_ = new MainMenuCommands(*this, hooks_.PrintActiveWindow, hooks_.CopyFromFile);
     menuCommands_->SetBasicSettingsCopy(hooks_.CopyIntoBasicSettings);
     LoadSystemFile();

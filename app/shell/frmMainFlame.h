@@ -8,6 +8,7 @@
 #include "app/params/SettingPanel.h"
 #include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
+#include "app/shell/MainStripInput.h"
 #include "app/shell/MainStrips.h"
 #include "app/shell/MainWindowHooks.h"
 #include "app/shell/ShellControls.h"
@@ -19,7 +20,6 @@
 
 class ChildWindowHost;
 class CommandBarCommands;
-class MainStripInput;
 class LineControlSequence;
 class ListWindow;
 class MainMenuCommands;
@@ -33,7 +33,8 @@ class frmMainFlame : public QMainWindow,
                      public ShortcutHost,
                      public SettingPanel,
                      public ShellControls,
-                     public MainMenuHost {
+                     public MainMenuHost,
+                     public MainStripActions {
 public:
     explicit frmMainFlame(QWidget* parent = nullptr, MainWindowHooks hooks = {});
     ~frmMainFlame() override;
@@ -66,19 +67,19 @@ public:
     // Ctrl+Shift+F2: the debug window, modally.
     void ShowDebugWindow() override;
     // A spin arrow: up to the next configured station, down to the previous one.
-    void StepStation(bool up);
+    void StepStation(bool up) override;
     // The station box was left: its station becomes current when it may.
-    void LeaveStationBox();
+    void LeaveStationBox() override;
     // The double click on the mode label: the last failed mode change again.
-    void ShowModeError();
+    void ShowModeError() override;
     // One command-bar button on the active child window.
-    void RunCommand(CommandButton button);
+    void RunCommand(CommandButton button) override;
     // The Edit button: the individual-list editor of the active individual list.
-    void EditIndividualList();
+    void EditIndividualList() override;
     // The main window's own keys; true when the key was taken.
-    bool MainFormKeyDown(int keyCode, int shift);
+    bool MainFormKeyDown(int keyCode, int shift) override;
     // The focus back to the active child window.
-    void FocusActiveChild();
+    void FocusActiveChild() override;
 
     // ShortcutHost
     [[nodiscard]] bool MainWindowActive() const override;
