@@ -2,9 +2,9 @@
 
 #include "app/link/DriveRuns.h"
 #include "app/analyzer/AnalyzerState.h"
-#include "app/trace/ChildForms.h"
+#include "app/trace/widgets/ChildForms.h"
 #include "app/analyzer/PlantfitMath.h"
-#include "app/trace/ProgressBar.h"
+#include "app/trace/widgets/ProgressBar.h"
 #include "platform/ProgramDir.h"
 
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "app/analyzer/widgets/frmAnalyzeStart.h"
 
 #include "app/analyzer/widgets/AnalyzerPictures.h"
-#include "app/trace/ChildForms.h"
+#include "app/trace/widgets/ChildForms.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "app/analyzer/widgets/AnalyzerGraphPanel.h"
 #include "app/analyzer/AnalyzerInputs.h"
 #include "app/analyzer/AnalyzerState.h"
-#include "app/trace/ControlTexts.h"
+#include "app/trace/widgets/ControlTexts.h"
 #include "platform/Units.h"
 
 #include <QComboBox>

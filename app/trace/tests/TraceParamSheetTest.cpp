@@ -8,7 +8,7 @@
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
-#include "app/trace/tests/TraceSetupFixture.h"
+#include "app/trace/testsupport/TraceSetupFixture.h"
 #include "grid/GridModel.h"
 
 #include <gtest/gtest.h>

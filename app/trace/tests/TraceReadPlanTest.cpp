@@ -1,5 +1,5 @@
 #include "app/trace/TraceReadPlan.h"
-#include "app/trace/tests/TraceMemoryImage.h"
+#include "app/trace/testsupport/TraceMemoryImage.h"
 
 #include <gtest/gtest.h>
 

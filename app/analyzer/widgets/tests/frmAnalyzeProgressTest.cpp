@@ -7,7 +7,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/PlantfitMath.h"
-#include "app/trace/ProgressBar.h"
+#include "app/trace/widgets/ProgressBar.h"
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 #include "app/analyzer/testsupport/AnalyzerFakes.h"
 #include "platform/testsupport/TempDir.h"

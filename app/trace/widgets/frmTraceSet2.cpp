@@ -1,0 +1,162 @@
+#include "app/trace/widgets/frmTraceSet2.h"
+
+#include "app/core/MessageCatalogue.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/LinkSession.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListIdentity.h"
+#include "app/params/ParamDefinitions.h"
+#include "app/trace/widgets/ChildForms.h"
+#include "app/trace/TraceParamSheet.h"
+#include "app/trace/TraceState.h"
+#include "app/trace/TraceStation.h"
+#include "app/trace/widgets/frmTraceSet1.h"
+#include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+#include "platform/Units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSheetKind = 18;
+constexpr int kNoWriteData = 108;
+constexpr int kPanelHeight = 1750;  // twips, at the least
+constexpr int kLabelGap = 20;       // twips between the notice and its text
+
+}  // namespace
+
+frmTraceSet2::frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidget* parent)
+    : ListFormBase(ListKind::Trace, kSheetKind, kAllListTraits, 1, std::move(context), parent),
+      hooks_(std::move(hooks)),
+      panel_(new QWidget(this)),
+      label1_(new QLabel(panel_)),
+      label2_(new QLabel(panel_)),
+      label3_(new QLabel(panel_)),
+      cmdOK_(new QPushButton(panel_)),
+      cmdNG_(new QPushButton(panel_))
+{
+    setObjectName(QStringLiteral("frmTraceSet2"));
+    panel_->setObjectName(QStringLiteral("panel"));
+    panel_->setFixedHeight(TwipsToPixels(kPanelHeight));
+    panel_->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(&View(0));
+    layout->addWidget(panel_);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setProperty("Tag", QStringLiteral("4240"));
+    label2_->setObjectName(QStringLiteral("Label2"));
+    label2_->setProperty("Tag", QStringLiteral("4255"));
+    label3_->setObjectName(QStringLiteral("Label3"));
+    label3_->setProperty("Tag", QStringLiteral("4256"));
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setProperty("Tag", QStringLiteral("1"));
+    cmdNG_->setObjectName(QStringLiteral("cmdNG"));
+    cmdNG_->setProperty("Tag", QStringLiteral("4201"));
+    connect(cmdOK_, &QPushButton::clicked, this, &frmTraceSet2::Ok);
+    connect(cmdNG_, &QPushButton::clicked, this, &frmTraceSet2::Ng);
+
+    InitChildForm(*this, hooks_.Window, QString::number(kSheetKind));
+    PrepareGrids();
+    if (ListMatchesStation(kSheetKind, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(kSheetKind);
+    }
+    TraceState().TraceSettingsOpen = -1;
+    shownStation_ = SystemData().CurrentStation;
+    ShowTraceParamSheet(Grid(), TraceState().TraceWorkParams);
+    SelectFirstRow(0);
+}
+
+frmTraceSet2::~frmTraceSet2() = default;
+
+void frmTraceSet2::ChangeTraceKyoku()
+{
+    shownStation_ = SystemData().CurrentStation;
+    UpdateTraceStation(-1);
+    TraceState().TraceWorkParams = TraceParams();
+    ShowTraceParamSheet(Grid(), TraceState().TraceWorkParams);
+}
+
+void frmTraceSet2::RefreshForStation()
+{
+    const int station = SystemData().CurrentStation;
+    if (station == shownStation_) {
+        return;
+    }
+    if (ListMatchesStation(kSheetKind, station) != -1) {
+        LoadModelDefinitions(kSheetKind);
+    }
+    ChangeTraceKyoku();
+}
+
+void frmTraceSet2::Ok()
+{
+    if (LinkSession().OnlineFlag != 0 && Grid().MaxRows() <= 0) {
+        // A model without trace parameters lists none: there is nothing to write.
+        (void)ShowMessage(kNoWriteData);
+    } else {
+        BlockWriteList(*this);
+    }
+    (void)LoadTraceParams();
+    Close();
+}
+
+void frmTraceSet2::Ng()
+{
+    const TraceSetupHooks hooks = hooks_;
+    const QPointer<QWidget> frame = window();
+    Close();
+    // The dialog opens once the sheet has gone and pending events have run; after it the
+    // station can be changed again when there is another one to change to.
+    QTimer::singleShot(0, qApp, [hooks, frame] {
+        ShowTraceSettings(hooks, frame);
+        if (hooks.Window.SetStationSpinEnabled) {
+            hooks.Window.SetStationSpinEnabled(SystemData().ConfiguredCount > 1);
+        }
+    });
+}
+
+void frmTraceSet2::closeEvent(QCloseEvent* event)
+{
+    TraceState().TraceSettingsOpen = 0;
+    ReleaseChildForm(hooks_.Window);
+    event->accept();
+}
+
+bool frmTraceSet2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == panel_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+        LayoutPanel();
+    }
+    return ListFormBase::eventFilter(watched, event);
+}
+
+void frmTraceSet2::LayoutPanel()
+{
+    const int w = panel_->width();
+    const int gap = TwipsToPixels(90);
+    label1_->setGeometry(TwipsToPixels(240), gap, std::max(0, w - TwipsToPixels(480)), label1_->sizeHint().height());
+    label3_->adjustSize();
+    const int top3 = label1_->geometry().bottom() + 2 * gap;
+    label3_->move((w - label3_->width()) / 2, top3);
+    label2_->adjustSize();
+    label2_->move(label3_->x() - TwipsToPixels(kLabelGap) - label2_->width(), top3);
+    const int bw = std::max(cmdOK_->sizeHint().width(), TwipsToPixels(1200));
+    const int bh = cmdOK_->sizeHint().height();
+    const int top = label3_->geometry().bottom() + gap;
+    cmdOK_->setGeometry(w / 4 - bw / 2, top, bw, bh);
+    cmdNG_->setGeometry(w * 3 / 4 - bw / 2, top, bw, bh);
+    // The panel is as high as its texts in the window's font need.
+    const int needed = std::max(TwipsToPixels(kPanelHeight), top + bh + gap);
+    if (panel_->height() != needed) {
+        panel_->setFixedHeight(needed);
+    }
+}

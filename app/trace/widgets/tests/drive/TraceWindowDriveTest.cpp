@@ -1,0 +1,197 @@
+// The trace window against a simulated VQ-P340 station: a trace started from the
+// window passes waiting, tracing and completed with the buttons of each stage; the read
+// shows the drive's words as values and ratios with the channels' names and the
+// trigger mark at the drive's trigger sample; the trace saved, loaded into a new window
+// and saved again gives the same bytes; a drive that stops answering during a read
+// leaves the trace shown; OFFLINE, START and READ refuse.
+#include "app/core/MonitorLookups.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/ReferenceTables.h"
+#include "app/core/SystemData.h"
+#include "app/core/TraceTables.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/DataFolder.h"
+#include "app/link/OperationProcedures.h"
+#include "app/trace/widgets/TracePanel.h"
+#include "app/trace/widgets/frmTrace.h"
+#include "app/trace/widgets/frmTraceRead.h"
+#include "app/trace/testsupport/TraceDrive.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMode = 3;      // two channels
+constexpr int kChannels = 2;
+constexpr int kRingWords = 3240;
+
+// The link's drive, with a drive fault that can be set at a sample word of the read.
+class FaultingDrive : public TraceWindowDrive {
+public:
+    explicit FaultingDrive(drivesim::DrivesimProcess& sim) : sim_(sim) {}
+    int ReadTrace(QWidget* parent, const TraceHooks& hooks, std::vector<std::int16_t>& words, int& trigger,
+                  IndexedWords& params, IndexedWords& info) override
+    {
+        frmTraceRead form(hooks, [this](int address, std::int16_t& word) {
+            if (faultAtWord >= 0 && address == kTraceSampleArea + 2 * faultAtWord) {
+                (void)sim_.Command("fault 0 noreply");
+            }
+            return ReadTraceMemory(SystemData().CurrentStation, address, word);
+        }, parent);
+        form.TraceCount = 0;
+        return form.ReadTraceData(words, trigger, params, info);
+    }
+    int faultAtWord = -1;
+
+private:
+    drivesim::DrivesimProcess& sim_;
+};
+
+class TraceWindowDrive_ : public TraceDrive {
+protected:
+    void SetUp() override
+    {
+        TraceDrive::SetUp();
+        ASSERT_TRUE(folder.CopyShippedData());
+        DataFolder::LoadModels();
+        StationInfo& entry = SystemData().StationTable.Station[0];
+        entry.ParamCount = static_cast<std::int16_t>(
+            ModelTable().Models[static_cast<std::size_t>(FindModel(QStringLiteral("VQ-P340")))].Paramater);
+        BuildStationParamData(SystemData().ConfiguredCount);
+        int error = 0;
+        ASSERT_TRUE(ReadMonitorItemTable(error)) << error;
+        ASSERT_TRUE(ReadTraceTables(error)) << error;
+        LinkSession().OnlineFlag = -1;
+        drive = std::make_shared<FaultingDrive>(*drive_);
+        window = std::make_unique<frmTrace>(TraceSetupHooks(), drive);
+        window->resize(1200, 800);
+        window->show();
+        window->Activated();
+        for (const MessageBoxRequest& box : boxes.boxes) {
+            ADD_FAILURE() << "at the window's opening: " << box.message.toStdString();
+        }
+    }
+    void TearDown() override
+    {
+        window.reset();
+        LinkSession().OnlineFlag = 0;
+        SystemData().StationParams.clear();
+        ResetModelTable();
+        TraceDrive::TearDown();
+    }
+    // Waits (polling every 500 ms) until the status shows the series' text of `code`.
+    bool WaitForStatus(int code)
+    {
+        const int row = FindTraceStatus(code, TraceState().TraceStation.ModelCode);
+        const QString text = row < 0 ? QString() : References().TraceStatusTable[static_cast<std::size_t>(row)].Text;
+        return QTest::qWaitFor([&] { return window->Status().text() == text; }, 6000);
+    }
+    bool Buttons(bool trace, bool read, bool setUp) const
+    {
+        return window->TraceButton().isEnabled() == trace && window->ReadButton().isEnabled() == read &&
+               window->SetUpButton().isEnabled() == setUp;
+    }
+
+    DataFolder folder;
+    BoxRecorder boxes;
+    std::shared_ptr<FaultingDrive> drive;
+    std::unique_ptr<frmTrace> window;
+};
+
+TEST_F(TraceWindowDrive_, ATraceStartedReadSavedAndLoadedAgain)
+{
+    Send("set 0 531 " + std::to_string(kMode));
+    Send("set 0 520 1");
+    Send("set 0 521 2");
+    ASSERT_TRUE(WaitForStatus(0));
+    EXPECT_TRUE(Buttons(true, true, true));
+
+    window->ClickTrace();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Running(); }, 2000)) << "after the start's wait";
+    ASSERT_TRUE(WaitForStatus(1));
+    EXPECT_TRUE(Buttons(true, false, false));
+    EXPECT_EQ(window->TraceButton().text(), QStringLiteral("Stop Tra&ce"));
+    ASSERT_TRUE(WaitForStatus(2));
+    EXPECT_TRUE(Buttons(true, false, false));
+    ASSERT_TRUE(WaitForStatus(3));
+    EXPECT_TRUE(Buttons(true, true, true));
+    EXPECT_FALSE(window->Running());
+    EXPECT_EQ(window->TraceButton().text(), QStringLiteral("Start Tra&ce"));
+
+    // The ring as the drive left it, with a known trigger: 200 samples after the oldest.
+    const int oldest = 1000;
+    Send("tracering 0 1 " + std::to_string(kTraceSampleArea + 2 * oldest) + " 1 " +
+         std::to_string(kTraceSampleArea + 2 * (oldest + 200 * (kChannels + 1))));
+    window->ClickRead();
+    ASSERT_TRUE(window->DataLoaded());
+    for (const MessageBoxRequest& box : boxes.boxes) {
+        ADD_FAILURE() << "during the read: " << box.message.toStdString();
+    }
+    EXPECT_TRUE(boxes.standardBoxes.empty());
+    const TraceInfo& info = TraceState().TraceDataInfo;
+    std::optional<TraceTable> expected = DecodeTraceWords(RecordedWords(), info);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(window->Values(), *expected);
+    ASSERT_EQ(window->Values().size(), static_cast<std::size_t>(kRingWords / (kChannels + 1) + 1));
+    EXPECT_EQ(window->TriggerSample(), 200);
+    EXPECT_EQ(window->Panel().Trigger(), static_cast<int>(std::nearbyint(window->Values()[200][0])));
+    EXPECT_EQ(window->Values()[0][1], 1.0f);
+    EXPECT_EQ(window->Values()[0][2], 2.0f);
+    EXPECT_EQ(window->Values()[0][3], 9999.0f);
+    const TraceTable& ratios = *window->Panel().TraceData();
+    for (std::size_t row : {1u, 500u, 1080u}) {
+        EXPECT_FLOAT_EQ(ratios[row][1], window->Values()[row][1] / info.Ref[0]) << row;
+        EXPECT_FLOAT_EQ(ratios[row][2], window->Values()[row][2] / info.Ref[1]) << row;
+    }
+    EXPECT_EQ(info.Capacity, 3.7f);
+    EXPECT_EQ(window->ChannelName(1).text(), GetMonitorItemName(1, 255, info.ModelCode));
+    EXPECT_FALSE(window->ChannelName(1).text().isEmpty());
+    EXPECT_EQ(window->ChannelName(2).text(), GetMonitorItemName(2, 255, info.ModelCode));
+    EXPECT_EQ((*window->Panel().TraceUnit())[1], GetMonitorItemUnit(1, 255, info.ModelCode));
+
+    const QString first = folder.Path("first.tdt");
+    const QString second = folder.Path("second.tdt");
+    ASSERT_TRUE(window->SaveTraceData(first));
+    {
+        frmTrace other(TraceSetupHooks(), drive);
+        ASSERT_TRUE(other.LoadTraceData(first));
+        ASSERT_EQ(other.Values().size(), window->Values().size());
+        for (std::size_t row : {0u, 1u, 700u, 1080u}) {
+            for (std::size_t c = 0; c < 4; ++c) {
+                EXPECT_NEAR(other.Values()[row][c], window->Values()[row][c], 1e-3) << row << ' ' << c;
+            }
+        }
+        EXPECT_EQ(other.Panel().Trigger(), window->Panel().Trigger());
+        ASSERT_TRUE(other.SaveTraceData(second));
+    }
+    EXPECT_EQ(folder.Read("first.tdt"), folder.Read("second.tdt"));
+
+    // The drive stops answering part-way through the next read: the trace stays.
+    const TraceTable before = window->Values();
+    drive->faultAtWord = 300;
+    window->ClickRead();
+    Send("fault 0 none");
+    ASSERT_FALSE(boxes.standardBoxes.empty());
+    EXPECT_EQ(boxes.standardBoxes.back().message, QStringLiteral("Operation being cancelled or abnormally aborted."));
+    EXPECT_EQ(window->Values(), before);
+    EXPECT_EQ(window->Panel().TraceData()->size(), before.size());
+}
+
+TEST_F(TraceWindowDrive_, OfflineStartAndReadGiveMessage8)
+{
+    LinkSession().OnlineFlag = 0;
+    window->ClickTrace();
+    window->ClickRead();
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    for (const MessageBoxRequest& box : boxes.boxes) {
+        EXPECT_TRUE(box.message.contains(QStringLiteral("Off line"))) << box.message.toStdString();
+    }
+    EXPECT_EQ(drive_->CommandWithOutput("status 0").find("trace 1"), std::string::npos) << "nothing started";
+    EXPECT_FALSE(window->DataLoaded());
+}
+
+}  // namespace
