@@ -6,9 +6,9 @@
 #include "app/shell/ShellControls.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/UiFont.h"
-#include "app/trace/frmTrace.h"
-#include "app/trace/frmTraceSet1.h"
-#include "app/trace/frmTraceSet2.h"
+#include "app/trace/widgets/frmTrace.h"
+#include "app/trace/widgets/frmTraceSet1.h"
+#include "app/trace/widgets/frmTraceSet2.h"
 
 #include <QWidget>
 

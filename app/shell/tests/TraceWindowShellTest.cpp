@@ -9,12 +9,12 @@
 #include "app/shell/MainStrips.h"
 #include "app/shell/testsupport/FakeFileDialogs.h"
 #include "app/trace/TraceDecode.h"
-#include "app/trace/TracePanel.h"
-#include "app/trace/frmTrace.h"
-#include "app/trace/frmTraceScale.h"
+#include "app/trace/widgets/TracePanel.h"
+#include "app/trace/widgets/frmTrace.h"
+#include "app/trace/widgets/frmTraceScale.h"
 #include "app/trace/TraceState.h"
-#include "app/trace/frmTraceSet1.h"
-#include "app/trace/frmTraceSet2.h"
+#include "app/trace/widgets/frmTraceSet1.h"
+#include "app/trace/widgets/frmTraceSet2.h"
 
 #include <QAction>
 #include <QApplication>
