@@ -1,9 +1,9 @@
 # Precompiled headers: the Qt, standard library and test framework headers that most
 # units of a target include are parsed once per target instead of once per unit.
 # Each target compiles its own from its own flags, so it always matches them. Only with
-# KELDARE_PCH (the clang fuzz build of scripts/test.sh): with GCC a header file of a
+# KELDARE_PCH (the clang builds of scripts/test.sh): with GCC a header file of a
 # few hundred megabytes per target costs about what its units save, and without
-# them a unit that misses an include still fails.
+# them a unit that misses an include still fails (the GCC build of scripts/run.sh).
 
 set(KELDARE_PCH_DIR ${CMAKE_BINARY_DIR}/pch)
 

@@ -9,8 +9,9 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Line tables are all the debug information that sanitizer and fuzzer reports need;
-# clang's precompiled headers pay off in the fuzz build.
+# Both builds use clang: with its precompiled headers a clean build takes well under
+# half the processor time GCC needs. Line tables are all the debug information that
+# sanitizer and fuzzer reports need.
 fuzz="$top/build/fuzz"
 fuzz_flags="-O2 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -22,8 +23,8 @@ if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
 fi
 
 build="$top/build/test"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON -DKELDARE_BENCHMARKS=ON \
-  -DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON \
+  -DKELDARE_BENCHMARKS=ON -DKELDARE_PCH=ON -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
 # The tests against simulated drives spend most of their time waiting for the line,
 # so twice as many run as there are processors.

@@ -5,22 +5,22 @@
 
 TEST(DocSlotsTest, ReusesTheLowestFreeSlotWithEmptyMachineInformation)
 {
-    DocSlots slots;
-    EXPECT_FALSE(slots.AnyOpen());
-    EXPECT_EQ(slots.Alloc(), 1);
-    EXPECT_EQ(slots.Alloc(), 2);
-    slots.Info(1).Name = "VQ-P340";
-    slots.Info(1).Paramater = 675;
-    slots.State(1).Modified = true;
-    slots.Release(1);
-    EXPECT_TRUE(slots.AnyOpen());
-    EXPECT_EQ(slots.Alloc(), 1);
-    EXPECT_EQ(slots.Highest(), 2);
-    EXPECT_TRUE(slots.Info(1).Name.empty());
-    EXPECT_EQ(slots.Info(1).Paramater, 0);
-    EXPECT_FALSE(slots.State(1).Modified);
-    slots.Release(1);
-    slots.Release(2);
-    EXPECT_FALSE(slots.AnyOpen());
-    EXPECT_EQ(slots.Alloc(), 1);
+    DocSlots docSlots;
+    EXPECT_FALSE(docSlots.AnyOpen());
+    EXPECT_EQ(docSlots.Alloc(), 1);
+    EXPECT_EQ(docSlots.Alloc(), 2);
+    docSlots.Info(1).Name = "VQ-P340";
+    docSlots.Info(1).Paramater = 675;
+    docSlots.State(1).Modified = true;
+    docSlots.Release(1);
+    EXPECT_TRUE(docSlots.AnyOpen());
+    EXPECT_EQ(docSlots.Alloc(), 1);
+    EXPECT_EQ(docSlots.Highest(), 2);
+    EXPECT_TRUE(docSlots.Info(1).Name.empty());
+    EXPECT_EQ(docSlots.Info(1).Paramater, 0);
+    EXPECT_FALSE(docSlots.State(1).Modified);
+    docSlots.Release(1);
+    docSlots.Release(2);
+    EXPECT_FALSE(docSlots.AnyOpen());
+    EXPECT_EQ(docSlots.Alloc(), 1);
 }

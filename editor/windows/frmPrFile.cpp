@@ -186,7 +186,7 @@ void frmPrFile::BuildMenus()
     for (auto [action, bar] : {std::pair{toolBarAction_, 0}, std::pair{statusBarAction_, 1}}) {
         action->setCheckable(true);
         action->setChecked(true);
-        connect(action, &QAction::triggered, this, [this, bar](bool shown) { emit BarToggled(bar, shown); });
+        connect(action, &QAction::triggered, this, [this, which = bar](bool shown) { emit BarToggled(which, shown); });
     }
     visible->addSeparator();
     connect(AddMenuItem(visible, 33), &QAction::triggered, this, &frmPrFile::ChooseFont);

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr double kPt = 20.0;  // twips a point
-
 class PrintCommandTest : public ::testing::Test {
 protected:
     explicit PrintCommandTest(int language = kLanguageEnglish) : folder(language)

@@ -18,7 +18,6 @@ namespace {
 constexpr int kOscilloscopeUse = 2;
 constexpr int kAnyUse = 255;
 constexpr int kMonitorBase = 1536;
-constexpr int kNoItemCode = 255;
 constexpr int kReadTime = 100;
 constexpr int kOutOfRange = 0;
 constexpr float kDefaultFullScale = 200.0f;
