@@ -49,12 +49,15 @@ function(keldare_check_program_needs)
   endif()
 endfunction()
 
-# The entry of the test programs that open windows, compiled once for all of them.
-function(_keldare_gui_test_main)
+# keldare_link_gui_test_main(<program>)
+# The entry of the test and demo programs that open windows, compiled once for all of them.
+function(keldare_link_gui_test_main program)
   if(NOT TARGET keldare_gui_test_main)
+    find_package(Qt6 REQUIRED COMPONENTS Widgets)
     add_library(keldare_gui_test_main OBJECT ${CMAKE_SOURCE_DIR}/cmake/GuiTestMain.cpp)
     target_link_libraries(keldare_gui_test_main PRIVATE Qt6::Widgets GTest::gtest)
   endif()
+  target_link_libraries(${program} PRIVATE keldare_gui_test_main Qt6::Widgets)
 endfunction()
 
 # keldare_add_test(NAME <name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>]
@@ -74,9 +77,7 @@ function(keldare_add_test)
   _keldare_needs(${T_NAME} ${T_LIBS} ${T_DEPENDS})
   _keldare_local_headers(${T_NAME} ${T_SOURCES})
   if(T_GUI)
-    find_package(Qt6 REQUIRED COMPONENTS Widgets)
-    _keldare_gui_test_main()
-    target_link_libraries(${T_NAME} PRIVATE keldare_gui_test_main Qt6::Widgets)
+    keldare_link_gui_test_main(${T_NAME})
   else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
