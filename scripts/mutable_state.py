@@ -59,7 +59,11 @@ LIBRARY_STATICS = re.compile(r"^(std::|QtPrivate::|QMetaTypeId)")
 
 TEST_TARGET = re.compile(r"(^|_)(tests?|bench|benchmark|demo|fuzz)(_|$)|^test_|^bench_|^fuzz_|testsupport")
 WRITABLE = re.compile(r"^\.(bss|data|data\.rel|data\.rel\.local|tbss|tdata)(\.|$)")
-SKIPPED = ("_ZGV", "_ZGR", "DW.ref", "__asan", "__odr_asan", ".L", "__sancov", "___asan", "_ZTV", "_ZTI", "_ZTS")
+# Data the compiler makes, not variables of the source: guards, vtables and type
+# information, the sanitizers' records (clang's __unnamed_N), and clang's copies of
+# local constant aggregates (__const.) and of initializer lists (constinit).
+SKIPPED = ("_ZGV", "_ZGR", "DW.ref", "__asan", "__odr_asan", ".L", "__sancov", "___asan", "_ZTV", "_ZTI", "_ZTS",
+           "__unnamed_", "__const.", "constinit")
 
 
 def production_objects(build):
