@@ -1,7 +1,7 @@
 #include "app/transfer/RunStation.h"
 
 #include "app/core/ConfiguredStations.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamRecord.h"
@@ -24,9 +24,7 @@ std::optional<RunStation> CurrentRunStation()
     std::vector<ParamDef>& defs = Params().ParamDefs;
     const std::size_t count =
         std::min({defs.size(), data.Values.size(), static_cast<std::size_t>(std::max(Params().ParamDefCount, 0))});
-    const int series =
-        GetSeriesCode(SystemData().StationTable.Station[static_cast<std::size_t>(station)].ModelName.Trimmed());
-    return RunStation{station, series, data, std::span<ParamDef>(defs.data(), count)};
+    return RunStation{station, StationSeries(station), data, std::span<ParamDef>(defs.data(), count)};
 }
 
 void SetCell(GridModel* grid, int col, int row, const QString& text)

@@ -1,7 +1,7 @@
 #include "app/transfer/frmParamInit.h"
 
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
@@ -19,8 +19,7 @@ constexpr int kAnswerOk = 1;
 
 bool UserClearOffered()
 {
-    const int series = GetSeriesCode(
-        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
+    const int series = StationSeries(SystemData().CurrentStation);
     return series != 37 && series != 85 && series != 170 && series != 191;
 }
 

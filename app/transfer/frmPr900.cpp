@@ -1,6 +1,6 @@
 #include "app/transfer/frmPr900.h"
 
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
@@ -23,8 +23,7 @@ constexpr int kRepeatMs = 250;
 
 int CurrentSeries()
 {
-    return GetSeriesCode(
-        SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)].ModelName.Trimmed());
+    return StationSeries(SystemData().CurrentStation);
 }
 
 QLabel* Text(int number, QWidget* parent)

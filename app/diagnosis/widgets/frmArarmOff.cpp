@@ -1,7 +1,7 @@
 #include "app/diagnosis/widgets/frmArarmOff.h"
 
 #include "app/core/MessageCatalogue.h"
-#include "app/core/ModelFiles.h"
+#include "app/core/StationSeries.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -124,10 +124,7 @@ ChartContext frmArarmOff::Context(int row) const
     context.Title = strTrblMsg;
     context.Symptom = row;
     context.Station = SystemData().CurrentStation;
-    if (context.Station >= 0 && context.Station < kStationCount) {
-        context.Series = GetSeriesCode(
-            SystemData().StationTable.Station[static_cast<std::size_t>(context.Station)].ModelName.Trimmed());
-    }
+    context.Series = StationSeries(context.Station);
     context.Link = link_.get();
     return context;
 }
