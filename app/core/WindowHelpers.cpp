@@ -1,5 +1,7 @@
 #include "app/core/WindowHelpers.h"
 
+#include "app/core/ReferenceRows.h"
+
 #include <cmath>
 #include <utility>
 
@@ -65,10 +67,10 @@ ParamKeyAction ParamFormKeyDecision(int keyCode, int shift, bool mainActive, boo
 std::optional<QString> ListWindowCaption(int kind, const QString& title, const QString& listFile,
                                          const QString& systemFile)
 {
-    if (kind == 0 || kind == 5) {
+    if (kind == WkSystemSettings || kind == WkBasicSettings1) {
         return title + QLatin1Char(' ') + systemFile;
     }
-    if ((kind >= 1 && kind <= 4) || kind == 6) {
+    if ((kind >= WkAllList && kind <= WkIndividualList2) || kind == WkBasicSettings2) {
         return title + QLatin1Char(' ') + (listFile.isEmpty() ? systemFile : listFile);
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 // One record, reached through Params(); tests start from ResetParams().
 #pragma once
 
+#include "app/core/ReferenceRows.h"
 #include "app/params/ParamDef.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ struct ListSourceRec {
     float Capacity = -1.0f;
 };
 
-inline constexpr int kListKinds = 21;
+// One list source per window kind.
+inline constexpr int kListKinds = kWindowKindCount;
 
 // One value of the basic-settings calculation.
 struct AutoCalcParam {

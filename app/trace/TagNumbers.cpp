@@ -1,13 +1,7 @@
 #include "app/trace/TagNumbers.h"
 
+#include "app/core/ReferenceRows.h"
 #include "modelfile/CommaItems.h"
-
-namespace {
-
-constexpr int kFirstTraceKind = 16;
-constexpr int kLastTraceKind = 20;
-
-}  // namespace
 
 int SplitTagNumbers(std::vector<int>& numbers, const QString& text, const QString& separator)
 {
@@ -30,7 +24,7 @@ int SplitTagNumbers(std::vector<int>& numbers, const QString& text, const QStrin
 
 bool OpensMaximised(int kind, int openChildren)
 {
-    if (kind < kFirstTraceKind || kind > kLastTraceKind) {
+    if (kind < WkTraceDisplay || kind > WkTraceReferences) {
         return true;
     }
     return openChildren == 0;

@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ReferenceRows.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/ParamRecord.h"
@@ -31,25 +32,25 @@ std::vector<int> Candidates(const RunStation& s, int windowKind, int tab)
     std::vector<int> candidates;
     std::vector<int> numbers;
     switch (windowKind) {
-    case 1:
-    case 2:
+    case WkAllList:
+    case WkFunctionalList:
         for (int d = 0; d < static_cast<int>(s.Defs.size()); d += RecordsOfParam(s.Defs, d)) {
             const int mask = s.Defs[static_cast<std::size_t>(d)].FunctionMask;
-            if (windowKind == 1 || (tab >= 0 && tab < 15 && (mask & (1 << tab)) != 0)) {
+            if (windowKind == WkAllList || (tab >= 0 && tab < 15 && (mask & (1 << tab)) != 0)) {
                 candidates.push_back(d);
             }
         }
         return candidates;
-    case 3:
-    case 4:
-        for (std::int16_t n : windowKind == 3 ? s.Data.Kobetu1 : s.Data.Kobetu2) {
+    case WkIndividualList1:
+    case WkIndividualList2:
+        for (std::int16_t n : windowKind == WkIndividualList1 ? s.Data.Kobetu1 : s.Data.Kobetu2) {
             if (n == -1) {
                 break;
             }
             numbers.push_back(n);
         }
         return FirstOfEach(s, numbers);
-    case 6:
+    case WkBasicSettings2:
         for (const AutoCalcParam& a : Params().AutoCalcParams) {
             numbers.push_back(a.ParamNo);
         }

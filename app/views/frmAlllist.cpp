@@ -1,5 +1,6 @@
 #include "app/views/frmAlllist.h"
 
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
 #include "app/params/ListFill.h"
@@ -9,21 +10,15 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kAllListKind = 1;
-
-}  // namespace
-
 frmAlllist::frmAlllist(ListFormContext context, QWidget* parent)
-    : ListFormBase(ListKind::All, kAllListKind, kAllListTraits, 1, std::move(context), parent)
+    : ListFormBase(ListKind::All, WkAllList, kAllListTraits, 1, std::move(context), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(&View(0));
     PrepareGrids();
-    if (ListMatchesStation(kAllListKind, SystemData().CurrentStation) != -1) {
-        LoadModelDefinitions(kAllListKind);
+    if (ListMatchesStation(WkAllList, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(WkAllList);
     }
     FillList(*this, true);
     (void)CheckAccDecIncrement(*this);

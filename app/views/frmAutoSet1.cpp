@@ -4,6 +4,7 @@
 #include "app/core/KeyCodes.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
@@ -42,7 +43,6 @@
 
 namespace {
 
-constexpr int kWindowKind = 5;
 constexpr int kRows = 13;
 constexpr int kAnswerColumn = 2;
 constexpr int kButtonColumn = 3;
@@ -115,8 +115,8 @@ frmAutoSet1::frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("frmAutoSet1"));
     Params().BasicSettingsStation = -1;
     SetUiReady(0);
-    setProperty("Tag", QString::number(kWindowKind));
-    setWindowTitle(References().WindowTable.at(kWindowKind).Title);
+    setProperty("Tag", QString::number(WkBasicSettings1));
+    setWindowTitle(References().WindowTable.at(WkBasicSettings1).Title);
     view_->setObjectName(QStringLiteral("vaspdAuto"));
     picTyuui_->setObjectName(QStringLiteral("picTyuui"));
     lblTyuui_->setObjectName(QStringLiteral("lblTyuui"));
@@ -124,8 +124,8 @@ frmAutoSet1::frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent)
     picTyuui_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     lblTyuui_->setWordWrap(true);
     SetupBasicGrid();
-    if (ListMatchesStation(kWindowKind, SystemData().CurrentStation) != -1) {
-        LoadModelDefinitions(kWindowKind);
+    if (ListMatchesStation(WkBasicSettings1, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(WkBasicSettings1);
     }
     for (std::size_t i = 0; i < SystemData().StationParams.size() && i < SystemData().BasicEdit.size(); ++i) {
         SystemData().BasicEdit[i] = SystemData().StationParams[i].Basic;
@@ -259,7 +259,7 @@ void frmAutoSet1::SetUiReady(int ready)
 void frmAutoSet1::Activate()
 {
     const int station = SystemData().CurrentStation;
-    if (ListMatchesStation(kWindowKind, station) != -1 || station != Params().BasicSettingsStation) {
+    if (ListMatchesStation(WkBasicSettings1, station) != -1 || station != Params().BasicSettingsStation) {
         Params().BasicSettingsStation = station;
         ShowForStation();
         ValidateFilledRows();
@@ -288,8 +288,8 @@ void frmAutoSet1::ShowForStation()
     if (position < 0) {
         ShowMessage(kNoStationMessage);
     } else {
-        if (ListMatchesStation(kWindowKind, SystemData().CurrentStation) != -1) {
-            LoadModelDefinitions(kWindowKind);
+        if (ListMatchesStation(WkBasicSettings1, SystemData().CurrentStation) != -1) {
+            LoadModelDefinitions(WkBasicSettings1);
         }
         ShowBasicSettings(*this, 0, SystemData().StationParams[static_cast<std::size_t>(position)]);
     }

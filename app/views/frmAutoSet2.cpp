@@ -1,6 +1,7 @@
 #include "app/views/frmAutoSet2.h"
 
 #include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kWindowKind = 6;
 constexpr int kPanelHeight = 2300;  // twips
 constexpr std::array<int, 3> kNoteTops = {650, 1025, 1400};
 
@@ -35,12 +35,12 @@ void SetUiReady(ListFormBase& window, int ready)
 }  // namespace
 
 frmAutoSet2::frmAutoSet2(ListFormContext context, std::function<void()> showFirst, QWidget* parent)
-    : ListFormBase(ListKind::BasicSettings2, kWindowKind, kAllListTraits, 1, std::move(context), parent),
+    : ListFormBase(ListKind::BasicSettings2, WkBasicSettings2, kAllListTraits, 1, std::move(context), parent),
       showFirst_(std::move(showFirst)), sspnlSetumei_(new QWidget(this)), cmdBefore_(new QPushButton(sspnlSetumei_))
 {
     setObjectName(QStringLiteral("frmAutoSet2"));
     SetUiReady(*this, 0);
-    setWindowTitle(References().WindowTable.at(kWindowKind).Title);
+    setWindowTitle(References().WindowTable.at(WkBasicSettings2).Title);
     sspnlSetumei_->setObjectName(QStringLiteral("sspnlSetumei"));
     sspnlSetumei_->setFixedHeight(TwipsToPixels(kPanelHeight));
     auto* layout = new QVBoxLayout(this);
@@ -66,8 +66,8 @@ frmAutoSet2::frmAutoSet2(ListFormContext context, std::function<void()> showFirs
         }
     });
     PrepareGrids();
-    if (ListMatchesStation(kWindowKind, SystemData().CurrentStation) != -1) {
-        LoadModelDefinitions(kWindowKind);
+    if (ListMatchesStation(WkBasicSettings2, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(WkBasicSettings2);
     }
     ApplyParamRules(*this);
     (void)CheckAccDecIncrement(*this);

@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StationSeries.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/AccDecIncrement.h"
@@ -20,13 +21,12 @@
 
 namespace {
 
-constexpr int kFunctionalListKind = 2;
 constexpr int kNoStationMessage = 17;
 
 }  // namespace
 
 frmKinoulist::frmKinoulist(ListFormContext context, QWidget* parent)
-    : ListFormBase(ListKind::Functional, kFunctionalListKind, kFunctionalListTraits, kFunctionTabs, std::move(context),
+    : ListFormBase(ListKind::Functional, WkFunctionalList, kFunctionalListTraits, kFunctionTabs, std::move(context),
                    parent),
       tabs_(new QTabWidget(this))
 {
@@ -41,7 +41,7 @@ frmKinoulist::frmKinoulist(ListFormContext context, QWidget* parent)
     connect(tabs_, &QTabWidget::currentChanged, this, &frmKinoulist::TabSelected);
     ChangeTab();
     PrepareGrids();
-    LoadModelDefinitions(kFunctionalListKind);
+    LoadModelDefinitions(WkFunctionalList);
     KinouParamSet();
     (void)CheckAccDecIncrement(*this);
     ShowPanelRange();

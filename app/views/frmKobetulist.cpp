@@ -1,5 +1,6 @@
 #include "app/views/frmKobetulist.h"
 
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListFill.h"
 #include "app/params/ListIdentity.h"
@@ -8,15 +9,8 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-// Window kinds 3 and 4.
-constexpr int kFirstIndividualKind = 3;
-
-}  // namespace
-
 frmKobetulist::frmKobetulist(int listNo, ListFormContext context, QWidget* parent)
-    : ListFormBase(listNo == 1 ? ListKind::Individual1 : ListKind::Individual2, kFirstIndividualKind + listNo - 1,
+    : ListFormBase(listNo == 1 ? ListKind::Individual1 : ListKind::Individual2, WkIndividualList1 + listNo - 1,
                    kIndividualListTraits, 1, std::move(context), parent),
       listNo_(listNo)
 {

@@ -1,6 +1,7 @@
 #include "app/diagnosis/widgets/frmAlmRireki.h"
 
 #include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/AlarmHistoryState.h"
@@ -22,12 +23,11 @@
 
 namespace {
 
-constexpr int kKind = 10;
 constexpr int kCols = 9;
 
 QString KindTitle()
 {
-    return References().WindowTable.at(kKind).Title;
+    return References().WindowTable.at(WkAlarmHistory).Title;
 }
 
 }  // namespace

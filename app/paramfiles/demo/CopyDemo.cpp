@@ -3,6 +3,7 @@
 // file), and the all list after a list file's updated column was copied into it.
 //   list_copy_demo DATA_DIR OUT_DIR [ja|en] [MODEL] [KW]
 #include "app/core/MessageBox.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/paramfiles/FileColumnCopy.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv)
     if (!StartDemo(ja, QString::fromUtf8(argv[1]), model, capacity)) {
         return 1;
     }
-    LoadModelDefinitions(1);
+    LoadModelDefinitions(WkAllList);
     PutFactoryValues();
 
     auto& values = SystemData().StationParams[0].Values;

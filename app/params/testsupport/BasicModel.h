@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/core/Language.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/Settings.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/testsupport/StationFixture.h"
@@ -35,7 +36,7 @@ public:
         station = std::make_unique<StationFixture>();
         Settings().LanguageBase = kLanguageEnglish;
         station->Configure("BASIC.INE", ModelText(model.toStdString(), code, "0.4", "2.5", records), model, capacity);
-        LoadModelDefinitions(5);
+        LoadModelDefinitions(WkBasicSettings1);
     }
 
     std::unique_ptr<StationFixture> station;

@@ -4,6 +4,7 @@
 
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -63,7 +64,7 @@ public:
         BuildConstantTables();
         station.Configure("VQM320.INE", ModelText(model, "00F5", "3.7", "16", records), QString::fromStdString(model),
                           3.7f);
-        LoadModelDefinitions(1);
+        LoadModelDefinitions(WkAllList);
         Params().Pr21Value = 0;
     }
     StationData& Data() { return SystemData().StationParams.at(0); }

@@ -11,6 +11,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
@@ -76,7 +77,7 @@ bool ConfigureStation()
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;
-    LoadModelDefinitions(1);
+    LoadModelDefinitions(WkAllList);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/system/widgets/frmSysEdit.h"
 
 #include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/system/SystemConfig.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kSystemKind = 0;
 
 struct Place {
     double Left, Top, Width, Height;
@@ -36,7 +36,7 @@ void Put(QWidget& control, const Place& p)
 
 QString KindTitle()
 {
-    return References().WindowTable.at(kSystemKind).Title;
+    return References().WindowTable.at(WkSystemSettings).Title;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/ConstantTables.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/TraceTables.h"
@@ -73,7 +74,7 @@ protected:
         int err = 0;
         ASSERT_TRUE(ReadMonitorItemTable(err)) << err;
         ASSERT_TRUE(ReadTraceTables(err)) << err;
-        LoadModelDefinitions(17);
+        LoadModelDefinitions(WkTraceSettings1);
         for (ParamValue& v : SystemData().StationParams[0].Values) {
             const int d = FindParamDefPosition(v.ParamNo);
             v.Present = static_cast<float>(Params().ParamDefs[static_cast<std::size_t>(d)].FactoryText.toDouble());

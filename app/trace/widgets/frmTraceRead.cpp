@@ -3,6 +3,7 @@
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/OperationProcedures.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTraceWindowKind = 16;
 constexpr int kCompletedText = 4228;
 constexpr int kCriticalOk = 16;
 constexpr int kBoxWaitMs = 100;  // how often a read held by a message box looks again
@@ -71,7 +71,7 @@ frmTraceRead::frmTraceRead(TraceHooks hooks, TraceWordReader read, QWidget* pare
     connect(timer_, &QTimer::timeout, this, &frmTraceRead::StepOnce);
     connect(cancel_, &QPushButton::clicked, this, &frmTraceRead::Cancel);
 
-    const QString title = References().WindowTable[kTraceWindowKind].Title;
+    const QString title = References().WindowTable[WkTraceDisplay].Title;
     InitChildForm(*this, hooks_, QString(), title + QLatin1Char('[') + LoadText(kCompletedText) + QLatin1Char(']'));
     if (hooks_.SetUiReady) {
         hooks_.SetUiReady(-1);

@@ -1,5 +1,6 @@
 #include "app/trace/widgets/frmTraceScale.h"
 
+#include "app/core/ReferenceRows.h"
 #include "app/link/widgets/SpinButton.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/ControlTexts.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kReferencesKind = 20;
 constexpr int kSpeedSeries = 37;
 constexpr int kExplanationWidth = 380;
 
@@ -100,7 +100,7 @@ frmTraceScale::frmTraceScale(TraceHooks hooks, QWidget* parent)
     connect(cmdOK_, &QPushButton::clicked, this, &frmTraceScale::Ok);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    InitChildForm(*this, hooks_, QString::number(kReferencesKind));
+    InitChildForm(*this, hooks_, QString::number(WkTraceReferences));
     SetReferenceTexts();
     FillReferences();
     if (hooks_.SetUiReady) {

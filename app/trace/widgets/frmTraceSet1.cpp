@@ -1,5 +1,6 @@
 #include "app/trace/widgets/frmTraceSet1.h"
 
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/TraceTables.h"
 #include "app/core/ReferenceData.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int kSettingsKind = 17;
 constexpr int kTraceItemMask = 32;
 constexpr int kIntervalParam = 530;
 constexpr int kModeParam = 531;
@@ -155,7 +155,7 @@ frmTraceSet1::frmTraceSet1(TraceSetupHooks hooks, QWidget* parent)
     connect(cmdConfirm_, &QPushButton::clicked, this, &frmTraceSet1::ViewParameter);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmTraceSet1::Cancel);
 
-    InitChildForm(*this, hooks_.Window, QString::number(kSettingsKind));
+    InitChildForm(*this, hooks_.Window, QString::number(WkTraceSettings1));
     TraceState().TraceSettingsOpen = -1;
     shownStation_ = SystemData().CurrentStation;
     FillTraceSettings();

@@ -1,6 +1,7 @@
 #include "app/trace/widgets/frmTraceSet2.h"
 
 #include "app/core/MessageCatalogue.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
 #include "app/params/BlockTransfer.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kSheetKind = 18;
 constexpr int kNoWriteData = 108;
 constexpr int kPanelHeight = 1750;  // twips, at the least
 constexpr int kLabelGap = 20;       // twips between the notice and its text
@@ -33,7 +33,7 @@ constexpr int kLabelGap = 20;       // twips between the notice and its text
 }  // namespace
 
 frmTraceSet2::frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidget* parent)
-    : ListFormBase(ListKind::Trace, kSheetKind, kAllListTraits, 1, std::move(context), parent),
+    : ListFormBase(ListKind::Trace, WkTraceSettings2, kAllListTraits, 1, std::move(context), parent),
       hooks_(std::move(hooks)),
       panel_(new QWidget(this)),
       label1_(new QLabel(panel_)),
@@ -64,10 +64,10 @@ frmTraceSet2::frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidg
     connect(cmdOK_, &QPushButton::clicked, this, &frmTraceSet2::Ok);
     connect(cmdNG_, &QPushButton::clicked, this, &frmTraceSet2::Ng);
 
-    InitChildForm(*this, hooks_.Window, QString::number(kSheetKind));
+    InitChildForm(*this, hooks_.Window, QString::number(WkTraceSettings2));
     PrepareGrids();
-    if (ListMatchesStation(kSheetKind, SystemData().CurrentStation) != -1) {
-        LoadModelDefinitions(kSheetKind);
+    if (ListMatchesStation(WkTraceSettings2, SystemData().CurrentStation) != -1) {
+        LoadModelDefinitions(WkTraceSettings2);
     }
     TraceState().TraceSettingsOpen = -1;
     shownStation_ = SystemData().CurrentStation;
@@ -91,8 +91,8 @@ void frmTraceSet2::RefreshForStation()
     if (station == shownStation_) {
         return;
     }
-    if (ListMatchesStation(kSheetKind, station) != -1) {
-        LoadModelDefinitions(kSheetKind);
+    if (ListMatchesStation(WkTraceSettings2, station) != -1) {
+        LoadModelDefinitions(WkTraceSettings2);
     }
     ChangeTraceKyoku();
 }

@@ -6,6 +6,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemData.h"
@@ -95,7 +96,7 @@ void ConfigureStation(const QString& data, const QString& model)
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;
-    LoadModelDefinitions(1);
+    LoadModelDefinitions(WkAllList);
     StationData& station = SystemData().StationParams.front();
     station.UserInitPresent = {1, 2, 7, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     station.UserInitUpdated = {1, 2, 7, 8, 9, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

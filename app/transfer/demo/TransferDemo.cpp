@@ -8,6 +8,7 @@
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
@@ -51,7 +52,7 @@ void Configure(bool ja)
     BuildConfiguredStationList();
     BuildStationParamData(SystemData().ConfiguredCount);
     SystemData().CurrentStation = 0;
-    LoadModelDefinitions(1);
+    LoadModelDefinitions(WkAllList);
 }
 
 void Hold(frmAllrw& window)

@@ -2,6 +2,7 @@
 // a changed value and an out-of-range value, without the main window:
 //   list_window_demo DATA_DIR [ja|en] [MODEL] [KW] [TOP]
 // TOP: the parameter whose row is scrolled to the top.
+#include "app/core/ReferenceRows.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/ListRows.h"
 #include "app/params/ParamDefinitions.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     if (!StartDemo(ja, QString::fromUtf8(argv[1]), model, capacity)) {
         return 1;
     }
-    LoadModelDefinitions(1);
+    LoadModelDefinitions(WkAllList);
     SampleValues();
 
     FakePanel panel;

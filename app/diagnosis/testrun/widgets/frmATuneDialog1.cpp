@@ -1,6 +1,7 @@
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 
 #include "app/core/Language.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/Settings.h"
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-// The dialog's window kind: the definitions are loaded as those of the auto-tuning window.
-constexpr int kAutoTuneKind = 15;
 constexpr int kCaption = 4061;
 constexpr int kOkText = 1;
 constexpr int kHelpText = 1000;
@@ -55,7 +54,7 @@ QPushButton* Button(int text, QWidget* parent)
 }  // namespace
 
 frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
-    : ListFormBase(ListKind::AutoTune, kAutoTuneKind, kAllListTraits, 1, std::move(context), parent),
+    : ListFormBase(ListKind::AutoTune, WkAutoTuning, kAllListTraits, 1, std::move(context), parent),
       cmdOk_(Button(kOkText, this)), cmdHelp_(Button(kHelpText, this)), cmdPrWrite_(Button(kWriteText, this))
 {
     setObjectName(QStringLiteral("frmATuneDialog1"));
@@ -64,8 +63,8 @@ frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
     cmdHelp_->setObjectName(QStringLiteral("cmdHelp"));
     cmdPrWrite_->setObjectName(QStringLiteral("cmdPrWrite"));
     const int station = SystemData().CurrentStation;
-    if (ListMatchesStation(kAutoTuneKind, station) != -1) {
-        LoadModelDefinitions(kAutoTuneKind);
+    if (ListMatchesStation(WkAutoTuning, station) != -1) {
+        LoadModelDefinitions(WkAutoTuning);
     }
     GridModel& grid = Grid();
     GridView& view = View(0);

@@ -2,6 +2,7 @@
 // dialog, the parameter sheet and the display references dialog, in either language:
 // trace_setup_demo DATA_DIR OUT_PREFIX [en|ja] writes OUT_PREFIX-settings.png,
 // OUT_PREFIX-sheet.png and OUT_PREFIX-references.png.
+#include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/TraceTables.h"
 #include "app/params/ParamDefinitions.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv)
     }
     // The terminal tables are not needed here; the trigger tables come before them.
     (void)ReadTraceTables(err);
-    LoadModelDefinitions(18);
+    LoadModelDefinitions(WkTraceSettings2);
     PutFactoryValues();
     InitTrace();
     TraceInfo& station = TraceState().TraceStation;
