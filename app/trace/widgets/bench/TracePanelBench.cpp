@@ -9,7 +9,6 @@
 #include "app/core/Settings.h"
 #include "app/trace/widgets/TracePanel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
@@ -42,6 +41,7 @@ TraceTable Trace(int samples, int channels)
 
 void BM_TracePanelRepaint(benchmark::State& state)
 {
+    Settings().LanguageBase = kLanguageEnglish;
     const bool mode4 = state.range(0) != 0;
     const int channels = mode4 ? 1 : 10;
     TracePanel panel;
@@ -70,6 +70,7 @@ void BM_TracePanelRepaint(benchmark::State& state)
 
 void BM_TraceScrollStep(benchmark::State& state)
 {
+    Settings().LanguageBase = kLanguageEnglish;
     const bool repaint = state.range(0) != 0;
     constexpr int kChannels = 4;
     TracePanel panel;
@@ -105,14 +106,3 @@ void BM_TraceScrollStep(benchmark::State& state)
 
 BENCHMARK(BM_TracePanelRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TraceScrollStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Settings().LanguageBase = kLanguageEnglish;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

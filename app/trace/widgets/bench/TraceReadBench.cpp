@@ -22,7 +22,6 @@
 #include "tools/drivesim/harness/DrivesimProcess.h"
 #include "tools/drivesim/harness/TrafficCounts.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -125,12 +124,3 @@ void BM_TraceRead(benchmark::State& state)
 BENCHMARK(BM_TraceRead)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

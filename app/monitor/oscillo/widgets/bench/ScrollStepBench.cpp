@@ -10,7 +10,6 @@
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
@@ -58,8 +57,24 @@ bool Measure(QWidget&)
     return true;
 }
 
+// Four stations of one model, English texts, the line open.
+void SetUpStations()
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BuildConstantTables();
+    UseTestMonitorItems();
+    for (int station = 0; station < kOsiroChannelCount; ++station) {
+        StationInfo& info = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
+        info.ModelName.Assign(QStringLiteral("VQ-K340"));
+        info.Capacity = 3.7f;
+    }
+    BuildConfiguredStationList();
+    LinkSession().OnlineFlag = -1;
+}
+
 void BM_ScrollStep(benchmark::State& state)
 {
+    SetUpStations();
     int reads = 0;
     OsiroHooks hooks;
     hooks.Sample = Measure;
@@ -91,23 +106,3 @@ void BM_ScrollStep(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Settings().LanguageBase = kLanguageEnglish;
-    BuildConstantTables();
-    UseTestMonitorItems();
-    for (int station = 0; station < kOsiroChannelCount; ++station) {
-        StationInfo& info = SystemData().StationTable.Station[static_cast<std::size_t>(station)];
-        info.ModelName.Assign(QStringLiteral("VQ-K340"));
-        info.Capacity = 3.7f;
-    }
-    BuildConfiguredStationList();
-    LinkSession().OnlineFlag = -1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
