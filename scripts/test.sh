@@ -23,6 +23,11 @@ if [ -n "$(ctest --test-dir "$fuzz" -N -L fuzz | grep -E '^ +Test +#')" ]; then
 fi
 
 build="$top/build/test"
+# A test build that another compiler configured (GCC, before) is started afresh:
+# CMake keeps a folder's compiler, and the flags below are clang's.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang' "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELDARE_SANITIZE=ON \
   -DKELDARE_BENCHMARKS=ON -DKELDARE_PCH=ON -DCMAKE_C_FLAGS_DEBUG=-gline-tables-only -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 cmake --build "$build" -j "$jobs"
