@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 constexpr double kPixelsPerDivision = 50.0;
@@ -21,17 +22,23 @@ double TimePerPixel(std::int32_t timeDiv)
     return timeDiv / kPixelsPerDivision;
 }
 
-CursorBar BarFor(std::int32_t cursor, const TimeWindow& w, double perPixel)
+CursorBar BarFor(std::int32_t cursor, std::int32_t timeStart, std::int32_t last, std::int32_t timeDiv)
 {
+    const double perPixel = TimePerPixel(timeDiv);
     CursorBar bar;
     if (perPixel > 1.0) {
-        bar.Maximum = Round((w.TimeEnd - w.TimeStart) / perPixel);
-        bar.Value = Round((cursor - w.TimeStart) / perPixel);
+        bar.Maximum = Round((last - timeStart) / perPixel);
+        // A rounded maximum never takes the cursor past its last time.
+        if (bar.Maximum > 0 && CursorFromBar(bar.Maximum, timeStart, timeDiv) > last) {
+            --bar.Maximum;
+        }
+        bar.Value = Round((cursor - timeStart) / perPixel);
     } else {
-        bar.Maximum = w.TimeEnd - w.TimeStart;
-        bar.Value = cursor - w.TimeStart;
+        bar.Maximum = last - timeStart;
+        bar.Value = cursor - timeStart;
     }
-    bar.Value = std::clamp(bar.Value, 0, std::max(bar.Maximum, 0));
+    bar.Maximum = std::max(bar.Maximum, 0);
+    bar.Value = std::clamp(bar.Value, 0, bar.Maximum);
     return bar;
 }
 }  // namespace
@@ -73,23 +80,37 @@ std::int32_t TimeStartOf(const TimeScrollBar& bar, int value)
     return Round((value - bar.Minimum) * bar.Step);
 }
 
-void UpdateTimeWindow(TimeWindow& window, double rulerWidth, double divWidth, std::int32_t timeDiv)
+void UpdateTimeWindow(TimeWindow& window, double rulerWidth, double divWidth, std::int32_t timeDiv,
+                      std::optional<std::int32_t> dataEnd)
 {
     const int span = divWidth == 0.0 ? 0 : Round((rulerWidth - kAxisMargins) / divWidth * timeDiv);
     window.TimeEnd = window.TimeStart + span;
+    const std::int32_t last =
+        std::max(window.TimeStart, dataEnd ? std::min(window.TimeEnd, *dataEnd) : window.TimeEnd);
+    // Unplaced cursors go to a quarter and three quarters of what is shown of the trace.
+    const std::int32_t shown = dataEnd ? last - window.TimeStart : span;
     if (window.CursorA == -1) {
-        window.CursorA = Round(window.TimeStart + span * 0.25);
+        window.CursorA = Round(window.TimeStart + shown * 0.25);
     }
     if (window.CursorB == -1) {
-        window.CursorB = Round(window.TimeStart + span * 0.75);
+        window.CursorB = Round(window.TimeStart + shown * 0.75);
     }
-    window.CursorA = std::clamp(window.CursorA, window.TimeStart, std::max(window.TimeStart, window.TimeEnd));
-    window.CursorB = std::clamp(window.CursorB, window.TimeStart, std::max(window.TimeStart, window.TimeEnd));
-    const double perPixel = TimePerPixel(timeDiv);
-    window.BarA = BarFor(window.CursorA, window, perPixel);
-    window.BarB = BarFor(window.CursorB, window, perPixel);
+    window.CursorA = std::clamp(window.CursorA, window.TimeStart, last);
+    window.CursorB = std::clamp(window.CursorB, window.TimeStart, last);
+    window.BarA = BarFor(window.CursorA, window.TimeStart, last, timeDiv);
+    window.BarB = BarFor(window.CursorB, window.TimeStart, last, timeDiv);
     window.CursorA = CursorFromBar(window.BarA.Value, window.TimeStart, timeDiv);
     window.CursorB = CursorFromBar(window.BarB.Value, window.TimeStart, timeDiv);
+}
+
+void StartNewTrace(TimeWindow& window, std::int32_t dataEnd)
+{
+    window.TimeStart = 0;
+    for (std::int32_t* cursor : {&window.CursorA, &window.CursorB}) {
+        if (*cursor > dataEnd) {
+            *cursor = -1;
+        }
+    }
 }
 
 std::int32_t CursorFromBar(int value, std::int32_t timeStart, std::int32_t timeDiv)

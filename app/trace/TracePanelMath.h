@@ -7,6 +7,7 @@
 #include "app/trace/TraceDecode.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The time of the last valid sample: the first negative time ends the samples.
@@ -41,8 +42,14 @@ struct TimeWindow {
 };
 // Updates the window for a ruler `rulerWidth` wide with divisions `divWidth` wide:
 // the end, unplaced cursors, cursors held inside, and the cursor bars (a unit per
-// pixel when a pixel holds more than 1 ms, else per millisecond).
-void UpdateTimeWindow(TimeWindow& window, double rulerWidth, double divWidth, std::int32_t timeDiv);
+// pixel when a pixel holds more than 1 ms, else per millisecond). With a trace read,
+// `dataEnd` is the time of its last sample: the cursors and their bars end there too,
+// so that no cursor stands where no sample is.
+void UpdateTimeWindow(TimeWindow& window, double rulerWidth, double divWidth, std::int32_t timeDiv,
+                      std::optional<std::int32_t> dataEnd = std::nullopt);
+// New trace data ending at `dataEnd`: the view back at its start, and a cursor past its
+// end unplaced, so that the next update places it on the trace.
+void StartNewTrace(TimeWindow& window, std::int32_t dataEnd);
 // A cursor's time from its bar value.
 [[nodiscard]] std::int32_t CursorFromBar(int value, std::int32_t timeStart, std::int32_t timeDiv);
 

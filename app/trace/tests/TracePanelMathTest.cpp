@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TraceTable Every10ms(int samples)
@@ -61,6 +63,56 @@ TEST(TracePanelMathTest, TheWindowPlacesAndHoldsTheCursors)
     EXPECT_EQ(s.BarA.Value, 125);
     EXPECT_EQ(CursorFromBar(126, 0, 1000), 2520);
     EXPECT_EQ(CursorFromBar(7, 100, 20), 107);
+}
+
+TEST(TracePanelMathTest, WithATraceReadTheCursorsAndTheirBarsEndAtItsLastSample)
+{
+    // Ruler 8700 twips: a span of 10 divisions. Times in ms; -1 an unplaced cursor.
+    const struct {
+        std::int32_t timeDiv, timeStart, cursorA, cursorB, dataEnd;
+        std::int32_t a, b, barMaximum;
+    } cases[] = {
+        {20, 0, -1, -1, 120, 30, 90, 120},        // placed on the part of the trace shown
+        {20, 0, 50, 150, 120, 50, 120, 120},      // B held at the last sample
+        {20, 0, 50, 150, 990, 50, 150, 200},      // a trace longer than the view: the view's end
+        {20, 100, 150, 250, 120, 120, 120, 20},   // scrolled near the end
+        {20, 200, -1, -1, 120, 200, 200, 0},      // scrolled past the end: both at the view's start
+        {200, 0, 500, 1500, 798, 500, 796, 199},  // 4 ms a pixel: the last whole pixel before 798
+        {200, 0, -1, -1, 798, 200, 600, 199},
+    };
+    for (const auto& c : cases) {
+        TimeWindow w;
+        w.TimeStart = c.timeStart;
+        w.CursorA = c.cursorA;
+        w.CursorB = c.cursorB;
+        UpdateTimeWindow(w, 8700, 750, c.timeDiv, c.dataEnd);
+        EXPECT_EQ(w.CursorA, c.a) << c.timeDiv << " " << c.cursorA << " " << c.dataEnd;
+        EXPECT_EQ(w.CursorB, c.b) << c.timeDiv << " " << c.cursorB << " " << c.dataEnd;
+        EXPECT_EQ(w.BarB.Maximum, c.barMaximum) << c.timeDiv << " " << c.dataEnd;
+        EXPECT_LE(CursorFromBar(w.BarB.Maximum, w.TimeStart, c.timeDiv), std::max(c.timeStart, c.dataEnd));
+    }
+}
+
+TEST(TracePanelMathTest, ARulerNarrowerThanItsMarginsLeavesTheCursorsAtTheViewsStart)
+{
+    TimeWindow w;
+    UpdateTimeWindow(w, 450, 750, 20);
+    EXPECT_EQ(w.CursorA, 0);
+    EXPECT_EQ(w.CursorB, 0);
+    EXPECT_EQ(w.BarA.Maximum, 0);
+    EXPECT_EQ(w.BarB.Value, 0);
+}
+
+TEST(TracePanelMathTest, ANewTraceStartsTheViewAndUnplacesTheCursorsItDoesNotReach)
+{
+    TimeWindow w;
+    w.TimeStart = 300;
+    w.CursorA = 310;
+    w.CursorB = 600;
+    StartNewTrace(w, 500);
+    EXPECT_EQ(w.TimeStart, 0);
+    EXPECT_EQ(w.CursorA, 310);
+    EXPECT_EQ(w.CursorB, -1);
 }
 
 TEST(TracePanelMathTest, ReadoutsByTheDivision)

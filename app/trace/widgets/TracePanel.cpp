@@ -5,6 +5,7 @@
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/ListWidth.h"
+#include "app/core/widgets/ScrollBarKeys.h"
 #include "app/trace/TraceGraphMath.h"
 #include "platform/Units.h"
 
@@ -113,6 +114,7 @@ TracePanel::TracePanel(QWidget* parent)
         auto* bar = new QScrollBar(Qt::Horizontal, readoutBox_);
         bar->setMinimum(0);
         bar->setFocusPolicy(Qt::StrongFocus);
+        MoveByArrowKeys(*bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] {
             if (!updating_) {
                 CursorFromBar(static_cast<int>(i));
@@ -131,6 +133,7 @@ TracePanel::TracePanel(QWidget* parent)
             ApplyTimeDivision();
         }
     });
+    MoveByArrowKeys(*timeBar_);
     connect(timeBar_, &QScrollBar::valueChanged, this, [this](int value) {
         if (!updating_) {
             ScrollTo(value);
@@ -268,8 +271,8 @@ void TracePanel::SetTraceData(std::optional<TraceTable> data)
         s->SetTraceData(data_);
     }
     if (data_ && !data_->empty()) {
-        window_.TimeStart = 0;
         traceLength_ = ::TraceLength(*data_);
+        StartNewTrace(window_, traceLength_);
         ApplyTimeDivision();
     }
 }
@@ -315,11 +318,12 @@ void TracePanel::ApplyTimeDivision()
 
 void TracePanel::UpdateWindow()
 {
-    UpdateTimeWindow(window_, RulerWidth(), kDivWidth, timeDiv_);
+    UpdateTimeWindow(window_, RulerWidth(), kDivWidth, timeDiv_,
+                     data_ && !data_->empty() ? std::optional<std::int32_t>(traceLength_) : std::nullopt);
     updating_ = true;
     const ::CursorBar* bars[] = {&window_.BarA, &window_.BarB};
     for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
-        cursorBars_[i]->setMaximum(bars[i]->Maximum);
+        cursorBars_[i]->setRange(0, bars[i]->Maximum);
         cursorBars_[i]->setValue(bars[i]->Value);
     }
     updating_ = false;
@@ -340,10 +344,9 @@ void TracePanel::ScrollTo(int value)
     const std::int32_t start = TimeStartOf(scroll_, value);
     const std::int32_t moved = start - window_.TimeStart;
     window_.TimeStart = start;
-    window_.TimeEnd += moved;
     window_.CursorA += moved;
     window_.CursorB += moved;
-    ShowCursors();
+    UpdateWindow();
 }
 
 void TracePanel::ShowCursors()

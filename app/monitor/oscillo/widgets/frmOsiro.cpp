@@ -6,6 +6,7 @@
 #include "app/core/ReferenceTables.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/KeyShortcuts.h"
+#include "app/core/widgets/ScrollBarKeys.h"
 #include "app/link/LinkSession.h"
 #include "app/monitor/FileReport.h"
 #include "app/monitor/MonitorDrive.h"
@@ -164,6 +165,7 @@ void frmOsiro::CreateAreas()
     picWave_->setGeometry(TwipsRect(0, 0, kPlotWidth, kWaveHeight));
     hsbWave_ = new QScrollBar(Qt::Horizontal, base);
     hsbWave_->setObjectName(QStringLiteral("hsbWave"));
+    MoveByArrowKeys(*hsbWave_);
     hsbWave_->installEventFilter(this);
     hsbWave_->setGeometry(TwipsRect(0, kWaveHeight, kPlotWidth + 10, kScrollHeight));
 }

@@ -6,6 +6,7 @@
 #include "app/trace/widgets/TracePanel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +170,102 @@ TEST_F(TracePanelTest, AClickOnACursorReadoutFocusesItsBarAndShowsItSelected)
     EXPECT_TRUE(panel.CursorText(1).hasSelectedText());
     panel.CursorBar(0).setFocus();
     EXPECT_FALSE(panel.CursorText(1).hasSelectedText());
+}
+
+// The first `count` samples of TenSeconds: a trace ending at (count - 1) x 10 ms.
+TraceTable FirstSamples(std::size_t count)
+{
+    TraceTable rows = TenSeconds();
+    rows.resize(count + 2);
+    rows[count + 1][0] = -1.0f;
+    return rows;
+}
+
+TEST_F(TracePanelTest, AfterAltAAndAltBTheKeysMoveTheCursorsAsTheirArrowButtonsDo)
+{
+    panel.SetTraceData(TenSeconds());
+    QApplication::setActiveWindow(&panel);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    const struct {
+        Qt::Key key;
+        QAbstractSlider::SliderAction button;  // the bar's arrow or page area that moves it alike
+    } keys[] = {
+        {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd}, {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},  {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}, {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_End, QAbstractSlider::SliderToMaximum},       {Qt::Key_Home, QAbstractSlider::SliderToMinimum},
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(&panel, i == 0 ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
+        ASSERT_TRUE(panel.CursorBar(i).hasFocus());
+        const auto cursor = [&] { return i == 0 ? panel.CursorA() : panel.CursorB(); };
+        for (const auto& k : keys) {
+            panel.CursorBar(i).setValue(100);
+            panel.CursorBar(i).triggerAction(k.button);
+            const std::int32_t byButton = cursor();
+            panel.CursorBar(i).setValue(100);
+            QTest::keyClick(QApplication::focusWidget(), k.key);
+            EXPECT_EQ(cursor(), byButton) << "cursor " << i << " key " << k.key;
+            EXPECT_EQ(panel.CursorText(i).text(), QStringLiteral("%1ms").arg(byButton));
+        }
+        panel.CursorBar(i).setValue(100);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(cursor(), 101) << "Right: a millisecond later";
+    }
+    const int start = panel.TimeBar().value();
+    QTest::keyClick(&panel.TimeBar(), Qt::Key_Right);
+    EXPECT_EQ(panel.TimeBar().value(), start + 1);
+    EXPECT_EQ(panel.TimeStart(), 2) << "the time bar too: Right scrolls to later times";
+}
+
+TEST_F(TracePanelTest, NoCursorLeavesTheTraceByKeyBarScrollOrDivision)
+{
+    panel.SetTraceData(FirstSamples(100));  // shorter than a view at 200 ms a division
+    const auto inside = [&](const char* step) {
+        for (const std::int32_t cursor : {panel.CursorA(), panel.CursorB()}) {
+            EXPECT_GE(cursor, 0) << step;
+            EXPECT_LE(cursor, 990) << step;
+            EXPECT_GE(cursor, panel.TimeStart()) << step;
+        }
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(panel.CursorBar(i).minimum(), 0) << step;
+        }
+    };
+    panel.DivisionList().setCurrentIndex(panel.DivisionList().findData(200));
+    inside("200 ms a division");
+    for (int i = 0; i < 2; ++i) {
+        panel.CursorBar(i).setFocus();
+        QTest::keyClick(&panel.CursorBar(i), Qt::Key_End);
+        inside("End");
+        QTest::keyClick(&panel.CursorBar(i), Qt::Key_PageDown);
+        inside("Page Down");
+        panel.CursorBar(i).setValue(panel.CursorBar(i).maximum());
+        inside("the bar's end");
+    }
+    EXPECT_EQ(panel.CursorB(), 988) << "the last whole pixel of 4 ms before 990 ms";
+    panel.TimeBar().setValue(panel.TimeBar().maximum());
+    inside("scrolled to the end");
+    EXPECT_EQ(panel.CursorText(1).text(), QStringLiteral("%1ms").arg(panel.TimeStart()));
+    panel.SetTraceData(FirstSamples(20));
+    EXPECT_EQ(panel.CursorA(), 48) << "cursors past the new trace's end placed anew on it";
+    EXPECT_EQ(panel.CursorB(), 144);
+}
+
+TEST(TracePanelFirstShowTest, ARulerNarrowAtItsFirstShowLeavesNoCursorBeforeTheTrace)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    TracePanel panel;
+    panel.resize(300, 400);
+    panel.show();
+    ASSERT_LT(panel.Ruler().width() * 15, 1200) << "a ruler narrower than its margins";
+    panel.resize(1200, 800);
+    panel.SetTraceData(TenSeconds());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(panel.CursorBar(i).minimum(), 0) << i;
+        QTest::keyClick(&panel.CursorBar(i), Qt::Key_Home);
+        EXPECT_EQ(i == 0 ? panel.CursorA() : panel.CursorB(), 0) << i;
+        EXPECT_EQ(panel.CursorText(i).text(), QStringLiteral("0ms")) << i;
+    }
 }
 
 TEST_F(TracePanelTest, TheTriggerAndTheUnitsReachEveryScreen)

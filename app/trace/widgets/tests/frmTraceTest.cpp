@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -338,6 +339,30 @@ TEST_F(frmTraceTest, CtrlKeysReachTheEnabledFileItemsOnly)
     EXPECT_EQ(prints, 1);
     Key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(saves.size(), 2u) << "Ctrl alone";
+}
+
+TEST_F(frmTraceTest, AfterAltAOrAltBRightMovesTheCursorLaterAndNoKeyTakesItOffTheTrace)
+{
+    window->ClickRead();  // samples 1 ms apart, the last at 19 ms
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    TracePanel& panel = window->Panel();
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(window.get(), i == 0 ? Qt::Key_A : Qt::Key_B, Qt::AltModifier);
+        ASSERT_TRUE(panel.CursorBar(i).hasFocus()) << i;
+        const auto cursor = [&] { return i == 0 ? panel.CursorA() : panel.CursorB(); };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        EXPECT_EQ(cursor(), 0) << i;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        EXPECT_EQ(cursor(), 1) << i << ": Right, a millisecond later";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(cursor(), 0) << i << ": never before the first sample";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        EXPECT_EQ(cursor(), kSamples - 1) << i << ": never past the last sample";
+        EXPECT_EQ(panel.CursorText(i).text(), QStringLiteral("19ms")) << i;
+    }
 }
 
 TEST_F(frmTraceTest, ASavedTraceLoadsIntoANewWindowAndSavesTheSameBytes)

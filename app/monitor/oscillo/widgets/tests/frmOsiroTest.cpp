@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,25 @@ TEST_F(frmOsiroTest, ANewWindowShowsTheTimeLabelsAndNothingElse)
     EXPECT_EQ(Label(*window, QStringLiteral("lblCenterVal")).text(), QStringLiteral("8191"));
     EXPECT_EQ(Label(*window, QStringLiteral("lblRightVal")).text(), QString());
     EXPECT_EQ(window->PaintView().Waves, (std::array<bool, 4>{}));
+}
+
+TEST_F(frmOsiroTest, TheWaveScrollBarsKeysMoveItAsItsArrowButtonsDo)
+{
+    auto window = Open();
+    QScrollBar& bar = window->ScrollBar();
+    const struct {
+        Qt::Key key;
+        int value;
+    } keys[] = {{Qt::Key_Right, 1}, {Qt::Key_Left, -1}, {Qt::Key_PageDown, 400}, {Qt::Key_PageUp, -200},
+                {Qt::Key_End, 7991}, {Qt::Key_Home, -200}};
+    for (const auto& k : keys) {
+        bar.setValue(0);
+        QTest::keyClick(&bar, k.key);
+        EXPECT_EQ(bar.value(), k.value) << k.key;
+    }
+    bar.setValue(0);
+    QTest::keyClick(&bar, Qt::Key_Right);
+    EXPECT_EQ(Label(*window, QStringLiteral("lblLeftVal")).text(), QStringLiteral("1")) << "the view follows";
 }
 
 TEST_F(frmOsiroTest, ALoadedFileIsShownAndSavedBackByteForByte)

@@ -1,0 +1,35 @@
+// A horizontal scroll bar's keys move it as its arrow buttons do.
+#include "app/core/widgets/ScrollBarKeys.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScrollBarKeys, EachKeyMovesTheBarTowardsTheEndItsArrowPointsTo)
+{
+    QScrollBar bar(Qt::Horizontal);
+    bar.setRange(0, 100);
+    bar.setPageStep(10);
+    MoveByArrowKeys(bar);
+    bar.show();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int value;
+    } rows[] = {
+        {Qt::Key_Right, Qt::NoModifier, 51},   {Qt::Key_Left, Qt::NoModifier, 49},  {Qt::Key_Down, Qt::NoModifier, 51},
+        {Qt::Key_Up, Qt::NoModifier, 49},      {Qt::Key_PageDown, Qt::NoModifier, 60},
+        {Qt::Key_PageUp, Qt::NoModifier, 40},  {Qt::Key_Home, Qt::NoModifier, 0},   {Qt::Key_End, Qt::NoModifier, 100},
+        {Qt::Key_Right, Qt::KeypadModifier, 51}, {Qt::Key_Left, Qt::ShiftModifier, 49},
+    };
+    for (const auto& row : rows) {
+        bar.setValue(50);
+        QTest::keyClick(&bar, row.key, row.modifiers);
+        EXPECT_EQ(bar.value(), row.value) << row.key;
+    }
+}
+
+}  // namespace
