@@ -8,6 +8,12 @@
 
 namespace {
 
+// Decimals enough to spell every float exactly in scientific form, and the significant
+// digits a float is written with.
+constexpr int kExactDecimals = 120;
+constexpr std::size_t kKeptDigits = 7;
+static_assert(kExactDecimals >= static_cast<int>(kKeptDigits), "the digit after the kept ones is always spelled");
+
 std::string GeneralText(double value, int digits)
 {
     char text[40];
@@ -32,21 +38,19 @@ std::string SingleDecimalText(float value)
     // with halves away from zero.
     char exact[160];
     const std::to_chars_result end = std::to_chars(std::begin(exact), std::end(exact), static_cast<double>(value),
-                                                   std::chars_format::scientific, 120);
+                                                   std::chars_format::scientific, kExactDecimals);
     const std::string_view all(exact, static_cast<std::size_t>(end.ptr - exact));
     const bool negative = all.front() == '-';
     const std::size_t e = all.find('e');
-    std::string digits;
-    for (char c : all.substr(0, e)) {
-        if (c >= '0' && c <= '9') {
-            digits += c;
-        }
-    }
+    // The mantissa is one digit, the point and kExactDecimals digits: the kept digits
+    // and the one after them, which rounds them, are always there.
+    const std::string_view mantissa = all.substr(negative ? 1 : 0, e - (negative ? 1 : 0));
+    std::string digits(1, mantissa[0]);
+    digits.append(mantissa.substr(2, kKeptDigits - 1));
+    const bool up = mantissa[kKeptDigits + 1] >= '5';
     int exponent = 0;
     const std::string_view power = all.substr(e + 1);
     std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(), exponent);
-    const bool up = digits[7] >= '5';
-    digits.resize(7);
     if (up) {
         std::size_t i = digits.size();
         while (i > 0 && digits[i - 1] == '9') {
