@@ -72,6 +72,16 @@ bool FileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
+// Closes the child windows in the order they were opened. A window that stays open
+// (its question was cancelled or its save failed) ends the closing there: the windows
+// after it are not asked. False when one stayed open.
+bool CloseChildrenInTurn(const QMdiArea& area)
+{
+    const QList<QMdiSubWindow*> children = area.subWindowList(QMdiArea::CreationOrder);
+    return std::all_of(children.begin(), children.end(),
+                       [](QMdiSubWindow* child) { return child->close() || !child->isVisible(); });
+}
+
 }  // namespace
 
 frmMainFlame::frmMainFlame(QWidget* parent, MainWindowHooks hooks) : QMainWindow(parent), hooks_(std::move(hooks))
@@ -464,9 +474,7 @@ void frmMainFlame::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    mdiArea_->closeAllSubWindows();
-    const QList<QMdiSubWindow*> left = mdiArea_->subWindowList();
-    if (std::any_of(left.begin(), left.end(), [](const QMdiSubWindow* w) { return w->isVisible(); })) {
+    if (!CloseChildrenInTurn(*mdiArea_)) {
         event->ignore();
         return;
     }

@@ -23,6 +23,9 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <functional>
+#include <iterator>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,6 +392,47 @@ TEST_F(MainMenusTest, ExitThroughAListWhoseSaveFailsKeepsEverythingOpen)
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(window->Children().WindowOf(1), nullptr);
     EXPECT_EQ(SystemData().ListModified, -1);
+}
+
+TEST_F(MainMenusTest, CancelAtAnyChangedListEndsTheExitAndTheListsNotYetAskedStayOpen)
+{
+    Settings().DefaultSysFile = WriteSystem({0});
+    auto window = StartWithDialogs();
+    const MainMenus& m = window->Menus();
+    const int kinds[] = {1, 2, 3};
+    for (QAction* item : {m.AllList, m.FunctionalList, m.UserGroup1}) {
+        item->trigger();
+    }
+    const auto exitMenu = [&] { m.Exit->trigger(); };
+    const auto closeBox = [&] { window->close(); };
+    // Each way of ending the program, the lists answered No before the one answered Cancel.
+    const struct {
+        const char* name;
+        std::function<void()> end;
+        int noes;
+    } rows[] = {
+        {"File > Exit, Cancel at the first list", exitMenu, 0},
+        {"close box, Cancel at the first list", closeBox, 0},
+        {"close box, No, then Cancel at the second list", closeBox, 1},
+        {"File > Exit, No, then Cancel at the next list", exitMenu, 1},
+    };
+    std::size_t closed = 0;
+    for (const auto& row : rows) {
+        SystemData().ListModified = -1;
+        boxes.boxes.clear();
+        boxes.answers.assign(static_cast<std::size_t>(row.noes), 7);
+        boxes.answers.push_back(2);
+        row.end();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(boxes.boxes.size(), static_cast<std::size_t>(row.noes) + 1) << row.name;
+        EXPECT_TRUE(boxes.answers.empty()) << row.name;
+        EXPECT_TRUE(window->isVisible()) << row.name;
+        closed += static_cast<std::size_t>(row.noes);
+        for (std::size_t i = 0; i < std::size(kinds); ++i) {
+            EXPECT_EQ(window->Children().WindowOf(kinds[i]) == nullptr, i < closed) << row.name << " kind " << kinds[i];
+        }
+        EXPECT_EQ(SystemData().ListModified, -1) << row.name;
+    }
 }
 
 TEST_F(MainMenusTest, BasicSettingsOneSavesTheSystemFileFromTheMenuAndItsCloseQuestion)
