@@ -1,5 +1,7 @@
 #include "app/core/FileErrors.h"
 
+#include "app/core/StringTable.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -34,22 +36,23 @@ int ReadPart(const QString& path, Wanted wanted, std::string& bytes, std::uint64
 
 QString ErrorDescription(int number)
 {
-    static const std::pair<int, const char*> kDescriptions[] = {
-        {kErrOverflow, "Overflow"},
-        {kErrSubscript, "Subscript out of range"},
-        {kErrTypeMismatch, "Type mismatch"},
-        {kErrFileNotFound, "File not found"},
-        {kErrBadFileLength, "Bad record length"},
-        {kErrInputPastEnd, "Input past end of file"},
-        {kErrPathFileAccess, "Path/File access error"},
-        {kErrInvalidPropertyValue, "Invalid property value"},
+    // Error number, text number of its description.
+    static const std::pair<int, int> kDescriptions[] = {
+        {kErrOverflow, 4801},
+        {kErrSubscript, 4802},
+        {kErrDivisionByZero, 4803},
+        {kErrTypeMismatch, 4804},
+        {kErrFileNotFound, 4805},
+        {kErrBadFileLength, 4806},
+        {kErrInputPastEnd, 4807},
+        {kErrPathFileAccess, 4808},
+        {kErrInvalidPropertyValue, 4809},
+        {kErrInvalidPropertyIndex, 4810},
     };
-    for (const auto& [n, text] : kDescriptions) {
-        if (n == number) {
-            return QString::fromLatin1(text);
-        }
-    }
-    return QStringLiteral("Application-defined or object-defined error");
+    constexpr int kOtherError = 4800;
+    const auto* found = std::find_if(std::begin(kDescriptions), std::end(kDescriptions),
+                                     [number](const std::pair<int, int>& d) { return d.first == number; });
+    return LoadText(found != std::end(kDescriptions) ? found->second : kOtherError);
 }
 
 int ReadFileStart(const QString& path, std::uint64_t length, std::string& bytes, std::uint64_t& size)

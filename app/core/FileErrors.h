@@ -1,6 +1,6 @@
-// The run-time error numbers that the file readers report, with the standard
-// description of each (shown by the start-up's table-read failure and by message
-// 500), and the whole-file reads they share.
+// The run-time error numbers that the file readers and rules report, with the
+// standard description of each in the language of the windows (shown by the
+// start-up's table-read failure and by message 500), and the whole-file reads they share.
 #pragma once
 
 #include "modelfile/ReadErrors.h"
@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <string>
 
-// The standard description of an error number ("Application-defined or
-// object-defined error" for a number without one).
+inline constexpr int kErrDivisionByZero = 11;
+inline constexpr int kErrInvalidPropertyIndex = 381;
+
+// The standard description of an error number from the current language's string
+// table ("Application-defined or object-defined error" for a number without one).
 [[nodiscard]] QString ErrorDescription(int number);
 
 // The whole file as bytes; 0, or kErrFileNotFound / kErrPathFileAccess when it

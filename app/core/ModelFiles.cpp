@@ -50,8 +50,8 @@ std::int16_t Converted(const std::optional<std::int16_t>& number, const char* ke
                        const QString& file)
 {
     if (!number) {
-        throw std::runtime_error(
-            QStringLiteral("Type mismatch (%1 \"%2\" in %3)").arg(key, Text(text), file).toLocal8Bit().toStdString());
+        const QString where = QStringLiteral(" (%1 \"%2\": %3)").arg(QString::fromLatin1(key), Text(text), file);
+        throw std::runtime_error((ErrorDescription(kErrTypeMismatch) + where).toLocal8Bit().toStdString());
     }
     return *number;
 }

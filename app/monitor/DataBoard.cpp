@@ -22,8 +22,6 @@ constexpr int kDataDisplayMask = 8;
 constexpr int kAllMasks = 255;
 constexpr int kKeyRange = 16;
 constexpr int kSavedOutputs = 6;
-// "Invalid property array index": a row without a selected item.
-constexpr int kErrNoSelection = 381;
 // A data display file is eight short lines.
 constexpr std::uint64_t kLargestFile = 1u << 20;
 
@@ -227,7 +225,8 @@ int DataBoard::DataDataSave(const QString& path) const
     std::string bytes;
     for (const DataRow& r : rows_) {
         if (r.ItemNo() < 0) {
-            return kErrNoSelection;
+            // A row without a selected item.
+            return kErrInvalidPropertyIndex;
         }
         MdtRecord record;
         record.Station = r.StationText;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr std::uint8_t kUnanswered = 255;
-constexpr int kErrDivisionByZero = 11;
 constexpr float kLargeDrive = 55.0f;  // kW
 constexpr float kSmallDrive = 1.5f;   // kW
 constexpr int kModelCodeP3 = 37;      // the model code whose Pr.20 is a speed
@@ -32,7 +31,7 @@ double F(const RuleInputs& in)
 double Divide(double a, double b)
 {
     if (b == 0.0) {
-        throw RuleError{kErrDivisionByZero, QStringLiteral("Division by zero")};
+        throw RuleError{kErrDivisionByZero, ErrorDescription(kErrDivisionByZero)};
     }
     return a / b;
 }

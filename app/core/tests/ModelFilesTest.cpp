@@ -1,4 +1,5 @@
 #include "app/core/ModelFiles.h"
+#include "app/core/FileErrors.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/DataFolder.h"
 
@@ -92,7 +93,14 @@ TEST_F(ModelFilesTest, NonNumericValueFailsAndKeepsTheTable)
     DataFolder::LoadModels();
     folder.Write("files/us/B.INE", ModelFileText("VQ-L320", {"1"}, {"2"}, {0}, "XYZ"));
     ListModelFiles();
-    EXPECT_THROW(LoadModelTable(), std::runtime_error);
+    try {
+        LoadModelTable();
+        ADD_FAILURE() << "a non-numeric value was taken";
+    } catch (const std::runtime_error& error) {
+        // The start-up shows the run-time error's own description.
+        EXPECT_TRUE(QString::fromLocal8Bit(error.what()).startsWith(ErrorDescription(kErrTypeMismatch)))
+            << error.what();
+    }
     ASSERT_EQ(ModelTable().Models.size(), 1u);
     EXPECT_EQ(ModelTable().Models[0].Name, "VQ-K340");
 }
