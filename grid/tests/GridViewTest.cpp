@@ -163,6 +163,48 @@ TEST_F(GridViewTest, TypedKeysAreFilteredAndCommittedAsAChange)
     EXPECT_EQ(model.Text(3, 2), QStringLiteral("123456"));
 }
 
+// The warnings Qt prints while it lives.
+class QtWarnings {
+public:
+    QtWarnings() : previous_(qInstallMessageHandler(&QtWarnings::Record)) { Texts().clear(); }
+    ~QtWarnings() { qInstallMessageHandler(previous_); }
+    QtWarnings(const QtWarnings&) = delete;
+    QtWarnings& operator=(const QtWarnings&) = delete;
+
+    [[nodiscard]] static QStringList& Texts()
+    {
+        static QStringList texts;
+        return texts;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg || type == QtCriticalMsg) {
+            Texts().append(text);
+        }
+    }
+    QtMessageHandler previous_;
+};
+
+TEST_F(GridViewTest, ACellEditIsCommittedByTheViewThatOpenedItWithoutAWarning)
+{
+    for (int frozen : {0, 1}) {
+        model.SetFrozenCols(frozen);
+        const QtWarnings warnings;
+        model.SetActiveCell(3, 4 + frozen);
+        view->setFocus();
+        QTest::keyClick(view.get(), Qt::Key_7);
+        auto* editor = view->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(model.Text(3, 4 + frozen), QStringLiteral("7")) << frozen;
+        EXPECT_TRUE(QtWarnings::Texts().isEmpty()) << QtWarnings::Texts().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(GridViewTest, ButtonsDoubleClicksAndAdvance)
 {
     CellFormat button;

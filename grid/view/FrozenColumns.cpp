@@ -5,10 +5,12 @@
 #include <QScrollBar>
 #include <QTableView>
 
-FrozenColumns::FrozenColumns(QTableView& view) : QObject(&view), view_(view), overlay_(new QTableView(&view))
+FrozenColumns::FrozenColumns(QTableView& view, QAbstractItemDelegate* delegate)
+    : QObject(&view), view_(view), overlay_(new QTableView(&view))
 {
     overlay_->setModel(view_.model());
-    overlay_->setItemDelegate(view_.itemDelegate());
+    delegate->setParent(overlay_);
+    overlay_->setItemDelegate(delegate);
     overlay_->setSelectionModel(view_.selectionModel());
     overlay_->setFocusPolicy(Qt::NoFocus);
     overlay_->verticalHeader()->hide();

@@ -1,17 +1,20 @@
 // The first columns of a grid view kept in view when it scrolls sideways: a second
 // table over the left edge of the view that shows only those columns and follows
-// the view's model, selection, delegate, widths, heights and vertical scrolling.
+// the view's model, selection, widths, heights and vertical scrolling.
 #pragma once
 
 #include <QObject>
 
+class QAbstractItemDelegate;
 class QTableView;
 
 class FrozenColumns : public QObject {
     Q_OBJECT
 public:
-    // `view` owns the overlay; nothing shows until SetCount gives a count above 0.
-    explicit FrozenColumns(QTableView& view);
+    // `view` owns the overlay, which draws and edits its cells with `delegate` (a
+    // delegate of its own: a view commits only the editors it opened, so the two
+    // views cannot share one); nothing shows until SetCount gives a count above 0.
+    FrozenColumns(QTableView& view, QAbstractItemDelegate* delegate);
 
     void SetCount(int count);
     [[nodiscard]] int Count() const { return count_; }

@@ -29,13 +29,11 @@ QString HeaderSheet(const GridLook& look)
 
 }  // namespace
 
-GridView::GridView(GridModel& model, QWidget* parent)
-    : QTableView(parent), model_(model), delegate_(new GridDelegate(this)), frozen_(nullptr)
+GridView::GridView(GridModel& model, QWidget* parent) : QTableView(parent), model_(model), frozen_(nullptr)
 {
     setModel(&model_);
-    setItemDelegate(delegate_);
-    frozen_ = new FrozenColumns(*this);
-    delegate_->SetEditorKeyFilter(this);
+    setItemDelegate(NewDelegate());
+    frozen_ = new FrozenColumns(*this, NewDelegate());
     setWordWrap(true);
     setShowGrid(false);
     setTabKeyNavigation(true);
@@ -47,8 +45,6 @@ GridView::GridView(GridModel& model, QWidget* parent)
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
 
-    connect(delegate_, &GridDelegate::ButtonClicked, this,
-            [this](const QModelIndex& at) { emit ButtonClicked(at.column() + 1, at.row() + 1); });
     connect(&model_, &GridModel::Changed, this, &GridView::Change);
     connect(&model_, &GridModel::LookChanged, this, &GridView::ApplyLook);
     connect(&model_, &GridModel::ColumnWidthChanged, this, &GridView::ApplyWidth);
@@ -79,6 +75,15 @@ GridView::GridView(GridModel& model, QWidget* parent)
         }
     });
     ApplyAll();
+}
+
+GridDelegate* GridView::NewDelegate()
+{
+    auto* delegate = new GridDelegate(this);
+    delegate->SetEditorKeyFilter(this);
+    connect(delegate, &GridDelegate::ButtonClicked, this,
+            [this](const QModelIndex& at) { emit ButtonClicked(at.column() + 1, at.row() + 1); });
+    return delegate;
 }
 
 std::optional<CursorStep> GridView::StepOf(CursorAction action)

@@ -54,6 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A delegate for one of the two tables (the view and its frozen columns) that
+    // reports its keys and button clicks to this view.
+    [[nodiscard]] GridDelegate* NewDelegate();
     [[nodiscard]] static std::optional<CursorStep> StepOf(CursorAction action);
     // The text of a typed key after KeyPress; nothing when it was dropped.
     [[nodiscard]] std::optional<QString> FilterKey(const QKeyEvent& event);
@@ -73,7 +76,6 @@ private:
     void FitHeaderHeight();
 
     GridModel& model_;
-    GridDelegate* delegate_;
     FrozenColumns* frozen_;
     bool syncing_ = false;
     bool focused_ = false;
