@@ -1,6 +1,7 @@
 #include "app/shell/QtFileDialogs.h"
 
 #include "app/core/Settings.h"
+#include "app/shell/FileDialogLanguage.h"
 
 #include <QFileDialog>
 
@@ -9,6 +10,7 @@ namespace {
 std::optional<QString> Ask(QWidget* owner, const FileDialogSpec& spec, bool save)
 {
     QFileDialog dialog(owner);
+    FollowLanguage(dialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (spec.Flags & kFlagOverwritePrompt) == 0);

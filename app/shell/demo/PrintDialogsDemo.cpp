@@ -1,7 +1,8 @@
 // The print options dialog and the printing window on their own, for looking at them
 // (and taking their pictures):
 //   print_dialogs_demo [/LANG=English|/LANG=Japanese] options|options-no-file|printing|settings|open
-// settings and open show Qt's own print settings and file dialogs in the chosen language.
+// settings and open show Qt's own print settings and file dialogs in the chosen language,
+// the file dialog in the current folder.
 #include "app/core/Language.h"
 #include "app/core/QtTranslations.h"
 #include "app/core/Settings.h"
@@ -12,6 +13,7 @@
 #include "app/shell/frmPrintForm.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +24,7 @@ int main(int argc, char* argv[])
     Settings().UiFontName = QApplication::font().family();
     (void)LoadQtTranslations(Settings().LanguageBase);
     if (arguments.contains(QStringLiteral("open"))) {
+        Settings().DataDir = QDir::currentPath();
         QtFileDialogs dialogs(nullptr);
         (void)dialogs.AskOpen(SystemOpenDialog());
         return 0;
