@@ -26,7 +26,7 @@ bool DriveShowsAlarm(MonitorDrive& drive, int station, std::uint32_t& result)
 
 SampleRead Analog(MonitorDrive& drive, int station, int code)
 {
-    SampleRead read{true, kMissingSample, 0};
+    SampleRead read{kMissingSample, 0};
     MonitorReading reading;
     read.Result = drive.ReadMonitor(station, code, reading);
     if (read.Result == 0) {
@@ -42,9 +42,9 @@ SampleRead Bit(MonitorDrive& drive, const SamplingChannel& channel)
     const std::uint32_t result = channel.Kind == kReadInputBit ? drive.ReadInputTerminals(channel.Station, word)
                                                               : drive.ReadOutputTerminals(channel.Station, word);
     if (result != 0) {
-        return {true, kMissingSample, result};
+        return {kMissingSample, result};
     }
-    return {true, static_cast<float>(IsBitSet(word, std::max(channel.Bit, 0))), 0};
+    return {static_cast<float>(IsBitSet(word, std::max(channel.Bit, 0))), 0};
 }
 
 }  // namespace
@@ -86,9 +86,9 @@ SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive)
     case kReadAnalogUnlessAlarm: {
         std::uint32_t result = 0;
         if (DriveShowsAlarm(drive, channel.Station, result)) {
-            return {true, 0.0f, 0};
+            return {0.0f, 0};
         }
-        return result != 0 ? SampleRead{true, kMissingSample, result} : Analog(drive, channel.Station, channel.Code);
+        return result != 0 ? SampleRead{kMissingSample, result} : Analog(drive, channel.Station, channel.Code);
     }
     case kReadInputBit:
     case kReadOutputBit:

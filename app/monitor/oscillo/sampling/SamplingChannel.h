@@ -29,13 +29,12 @@ struct SamplingChannel {
 [[nodiscard]] SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel);
 
 struct SampleRead {
-    bool Taken = false;  // false: the channel reads nothing and its samples stay 0
     float Value = 0.0f;  // a missing sample when the read failed
     std::uint32_t Result = 0;
 };
 
-// One sample of the channel: the analog value (0 while a kind-240 channel's drive
-// shows an alarm), or 1 and 0 for a set and a clear bit.
+// One sample of a channel that reads something: the analog value (0 while a kind-240
+// channel's drive shows an alarm), or 1 and 0 for a set and a clear bit.
 [[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive);
 
 // The trigger level of the measurement conditions: 1 or 0, -1 when the read

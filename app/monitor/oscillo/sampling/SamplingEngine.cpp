@@ -74,41 +74,45 @@ bool SamplingEngine::RunDueStep()
         return false;
     }
     lastStepStart_ = static_cast<std::uint32_t>(elapsed);
-    const bool missed = elapsed >= due + std::max<std::int64_t>(setting_.SamplingTime, 1);
-    missedSteps_ += missed ? 1 : 0;
+    stepEnd_ = due + std::max<std::int64_t>(setting_.SamplingTime, 1);
+    missedSteps_ += OnTime() ? 0 : 1;
     switch (mode_) {
     case SamplingMode::Before:
-        SampleBefore(missed);
+        SampleBefore();
         break;
     case SamplingMode::After:
-        WaitTrigger(missed);
+        WaitTrigger();
         break;
     case SamplingMode::During:
-        SampleDuring(missed);
+        SampleDuring();
         break;
     case SamplingMode::Direct:
-        SampleDirect(missed);
+        SampleDirect();
         break;
     }
     ++steps_;
     return true;
 }
 
-void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index, bool missed)
+bool SamplingEngine::OnTime()
+{
+    return ElapsedMs(false) < stepEnd_;
+}
+
+void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
 {
     for (int c = 0; c < kOsiroChannelCount; ++c) {
-        if (missed) {
-            if (ReadsSomething(channels_[c])) {
-                into[c][index] = kMissingSample;
-                ++failed_[c];
-                lastError_[c] = 0;
-            }
+        if (!ReadsSomething(channels_[c])) {
+            continue;
+        }
+        if (!OnTime()) {
+            into[c][index] = kMissingSample;
+            ++failed_[c];
+            ++missed_[c];
+            lastError_[c] = 0;
             continue;
         }
         const SampleRead read = ReadSample(channels_[c], drive_);
-        if (!read.Taken) {
-            continue;
-        }
         into[c][index] = read.Value;
         if (read.Result != 0) {
             ++failed_[c];
@@ -123,9 +127,9 @@ void SamplingEngine::SetProgress(double fraction, bool exact)
     progressExact_ = exact;
 }
 
-void SamplingEngine::SampleDirect(bool missed)
+void SamplingEngine::SampleDirect()
 {
-    ReadChannels(*samples_, sampleCount_, missed);
+    ReadChannels(*samples_, sampleCount_);
     ++sampleCount_;
     SetProgress(static_cast<double>(sampleCount_) / kOsiroSampleCount, false);
     if (sampleCount_ < kOsiroSampleCount) {
@@ -153,9 +157,9 @@ int SamplingEngine::TriggerLevel()
     return level;
 }
 
-void SamplingEngine::WaitTrigger(bool missed)
+void SamplingEngine::WaitTrigger()
 {
-    if (missed) {
+    if (!OnTime()) {
         return;
     }
     const int level = TriggerLevel();
@@ -186,15 +190,15 @@ void SamplingEngine::AdvanceRing(int size, int countLimit)
     }
 }
 
-void SamplingEngine::SampleBefore(bool missed)
+void SamplingEngine::SampleBefore()
 {
-    ReadChannels(*ring_, ringIndex_, missed);
+    ReadChannels(*ring_, ringIndex_);
     AdvanceRing(kRingBefore, kRingBefore);
     if (sampleCount_ == kRingBefore) {
         lamps_.Set(0, false);
         lamps_.Blink(1);
     }
-    if (!missed && TriggerLevel() == triggerLevel_) {
+    if (OnTime() && TriggerLevel() == triggerLevel_) {
         triggerPos_ = sampleCount_ - 1;
         lamps_.Set(0, false);
         lamps_.Set(1, false);
@@ -203,9 +207,9 @@ void SamplingEngine::SampleBefore(bool missed)
     }
 }
 
-void SamplingEngine::SampleDuring(bool missed)
+void SamplingEngine::SampleDuring()
 {
-    ReadChannels(*ring_, ringIndex_, missed);
+    ReadChannels(*ring_, ringIndex_);
     AdvanceRing(kRingDuring, kRingDuring);
     if (sampleCount_ < kRingDuring) {
         oneShot_ = false;
@@ -214,7 +218,7 @@ void SamplingEngine::SampleDuring(bool missed)
         lamps_.Blink(1);
         oneShot_ = true;
     }
-    if (!missed && TriggerLevel() == triggerLevel_) {
+    if (OnTime() && TriggerLevel() == triggerLevel_) {
         triggerPos_ = sampleCount_ - 1;
         UnrollRing();
         mode_ = SamplingMode::Direct;

@@ -3,7 +3,7 @@
 // slow read, and the hand-over of the samples and the trigger position. The owner
 // calls RunDueStep as often as it can; each call runs at most one step and returns.
 // A sample never taken and a sample whose time passed while a read blocked are
-// missing, never a made-up value.
+// missing, never a made-up value: every read of a step starts within its sampling time.
 #pragma once
 
 #include "app/monitor/oscillo/OsiroState.h"
@@ -30,10 +30,12 @@ public:
 
     // Step k is due k sampling times after the first call. A step late by less than
     // one sampling time runs at the next call, the one after it at the call after
-    // that, until they are on time. A step whose whole sampling time passed (a read
-    // blocked) reads nothing: its samples are missing on every channel and counted as
-    // failed, and it tests no trigger. The first call starts the time base. True when
-    // a step ran.
+    // that, until they are on time. The channels are read one after another, then the
+    // trigger: a read that would start once the step's sampling time has passed (an
+    // earlier read blocked) is not made. Such a channel's sample is missing and counted
+    // as failed, and such a trigger is not tested in this step; a step whose whole
+    // sampling time passed before it ran reads nothing. The first call starts the time
+    // base. True when a step ran.
     bool RunDueStep();
 
     // OK: puts a pre-trigger ring in time order and hands the samples and the trigger
@@ -59,23 +61,28 @@ public:
     [[nodiscard]] std::uint32_t Steps() const { return steps_; }
     // Milliseconds from the start at which the latest step began.
     [[nodiscard]] std::uint32_t LastStepStart() const { return lastStepStart_; }
-    // Samples of the channel that a read did not give: failed reads and missed steps.
+    // Samples of the channel that a read did not give: failed reads and missed reads.
     [[nodiscard]] int FailedReads(int channel) const { return failed_[channel]; }
+    // Samples of the channel not read because their step's time passed while a read waited.
+    [[nodiscard]] int MissedReads(int channel) const { return missed_[channel]; }
     // Steps whose time passed while a read blocked.
     [[nodiscard]] std::uint32_t MissedSteps() const { return missedSteps_; }
     // The result code of the channel's latest failed read; 0 while none failed or when
-    // its latest missing sample was a missed step.
+    // its latest missing sample was a missed read.
     [[nodiscard]] std::uint32_t LastReadError(int channel) const { return lastError_[channel]; }
     [[nodiscard]] const SamplingChannel& Channel(int channel) const { return channels_[channel]; }
 
 private:
     [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
-    // Reads every channel into sample `index`; a missed step marks them missing.
-    void ReadChannels(OsiroSamplingBuffer& into, int index, bool missed);
-    void SampleDirect(bool missed);
-    void WaitTrigger(bool missed);
-    void SampleBefore(bool missed);
-    void SampleDuring(bool missed);
+    // True while the running step's sampling time has not passed.
+    [[nodiscard]] bool OnTime();
+    // Reads every channel into sample `index`; a channel whose read would start late
+    // is marked missing.
+    void ReadChannels(OsiroSamplingBuffer& into, int index);
+    void SampleDirect();
+    void WaitTrigger();
+    void SampleBefore();
+    void SampleDuring();
     // Counts a sample into the ring of `size` slots.
     void AdvanceRing(int size, int countLimit);
     // The trigger level, or stops sampling when its read failed (-1).
@@ -95,6 +102,7 @@ private:
     SamplingStop stop_ = SamplingStop::Running;
     std::uint32_t triggerError_ = 0;
     std::array<int, kOsiroChannelCount> failed_{};
+    std::array<int, kOsiroChannelCount> missed_{};
     std::array<std::uint32_t, kOsiroChannelCount> lastError_{};
     int sampleCount_ = 0;
     int ringIndex_ = 0;
@@ -107,6 +115,7 @@ private:
     std::uint32_t steps_ = 0;
     std::uint32_t missedSteps_ = 0;
     std::uint32_t lastStepStart_ = 0;
+    std::int64_t stepEnd_ = 0;  // ms from the start at which the running step's time has passed
     double progress_ = 0.0;
     bool progressExact_ = true;
 };

@@ -2,7 +2,8 @@
 // 9600 baud: one analog and one bit channel and an inside trigger that never fires.
 // BM_BackToBack samples with a sampling time below what a step takes, so that each
 // read step starts as soon as the one before has ended (the steps whose time passed
-// meanwhile are missed without a read), and sets the read steps per second beside the
+// meanwhile are missed without a read, and so are the reads of a step that would start
+// after its time), and sets the read steps per second beside the
 // line's limit, one over the line time of a step as drivesim counts it (characters in
 // and out times the character bits over the baud rate, plus the reply waits asked
 // for); share_pct must reach 95. BM_OnTime samples
@@ -161,8 +162,8 @@ void BM_BackToBack(benchmark::State& state)
         }
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         traffic = line->Counted();
-        const auto missed = static_cast<int>(engine.MissedSteps());
-        failed = engine.FailedReads(0) + engine.FailedReads(1) - 2 * missed + (engine.Stopped() ? 1 : 0);
+        failed = engine.FailedReads(0) - engine.MissedReads(0) + engine.FailedReads(1) - engine.MissedReads(1) +
+                 (engine.Stopped() ? 1 : 0);
     }
     if (failed != 0) {
         state.SkipWithError("reads failed or the trigger fired");

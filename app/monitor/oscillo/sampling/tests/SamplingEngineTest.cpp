@@ -104,6 +104,7 @@ TEST_F(SamplingEngineTest, AStepWhoseTimePassedDuringABlockedReadIsMissingOnEver
 {
     // Read 4 (step 3) takes 450 ms at 200 ms: it ends at 1050, after the whole time of
     // step 4 (800 to 1000); step 5 is 50 ms late and reads.
+    // The bit channel's read in step 3 would start at 1050, after step 3's time: missed too.
     InputBitChannel(1, 5, 1);
     timed.inputs[5] = 2;
     timed.slowReads = {4};
@@ -115,19 +116,93 @@ TEST_F(SamplingEngineTest, AStepWhoseTimePassedDuringABlockedReadIsMissingOnEver
     EXPECT_EQ(engine.MissedSteps(), 1u);
     EXPECT_EQ(timed.monitorReads, 9);
     EXPECT_EQ(engine.FailedReads(0), 1);
-    EXPECT_EQ(engine.FailedReads(1), 1);
+    EXPECT_EQ(engine.FailedReads(1), 2);
+    EXPECT_EQ(engine.MissedReads(1), 2);
     EXPECT_EQ(engine.FailedReads(2), 0);
     EXPECT_EQ(engine.LastReadError(0), 0u);
+    EXPECT_EQ(engine.LastReadError(1), 0u);
     OsiroState out;
     engine.HandOver(out);
     for (int k = 0; k < 10; ++k) {
-        if (k == 4) {
-            EXPECT_TRUE(IsMissingSample(out.Channels[0].Samples[k]));
-            EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[k]));
-            continue;
+        EXPECT_EQ(IsMissingSample(out.Channels[0].Samples[k]), k == 4) << k;
+        EXPECT_EQ(IsMissingSample(out.Channels[1].Samples[k]), k == 3 || k == 4) << k;
+        if (k != 4) {
+            EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k < 4 ? k + 1 : k)) << k;
         }
-        EXPECT_EQ(out.Channels[0].Samples[k], static_cast<float>(k < 4 ? k + 1 : k)) << k;
-        EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
+        if (k != 3 && k != 4) {
+            EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
+        }
+    }
+}
+
+TEST_F(SamplingEngineTest, AChannelWhoseReadWouldStartAfterItsStepsTimeIsMissingAndCounted)
+{
+    // Three analog channels read one after another, each value the clock at the read's
+    // start. One read of step 3 (600 to 800) waits 450 ms: the channels after it in
+    // step 3 and the whole of step 4 (800 to 1000) are missed; step 5 reads at 1050.
+    struct Case {
+        int slowRead;
+        std::array<int, 3> missed;
+    };
+    const Case cases[] = {
+        {10, {1, 2, 2}},
+        {11, {1, 1, 2}},
+        {12, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slowRead);
+        for (int ch = 0; ch < 3; ++ch) {
+            Analog(ch, "Bus voltage", 0);
+        }
+        now = 1000;
+        timed.monitorReads = 0;
+        timed.ramp = true;
+        timed.slowReads = {c.slowRead};
+        SamplingEngine engine = Engine();
+        (void)Run(engine, 10);
+        EXPECT_EQ(engine.MissedSteps(), 1u);
+        OsiroState out;
+        engine.HandOver(out);
+        for (int ch = 0; ch < 3; ++ch) {
+            SCOPED_TRACE(ch);
+            EXPECT_EQ(engine.FailedReads(ch), c.missed[ch]);
+            EXPECT_EQ(engine.MissedReads(ch), c.missed[ch]);
+            EXPECT_EQ(engine.LastReadError(ch), 0u);
+            int missing = 0;
+            for (int k = 0; k < 10; ++k) {
+                const float value = out.Channels[ch].Samples[k];
+                if (IsMissingSample(value)) {
+                    ++missing;
+                    continue;
+                }
+                EXPECT_GE(value, 1000.0f + 200.0f * k) << k;
+                EXPECT_LT(value, 1000.0f + 200.0f * (k + 1)) << k;
+            }
+            EXPECT_EQ(missing, c.missed[ch]);
+        }
+    }
+}
+
+TEST_F(SamplingEngineTest, ATriggerWhoseReadWouldStartAfterItsStepsTimeIsNotTested)
+{
+    // Step 1's channel read waits 450 ms; the terminal is set from its second read on.
+    // Step 1 tests no trigger, step 2 is missed, step 3 sees the level at 650.
+    for (SamplingMode timing : {SamplingMode::Before, SamplingMode::During}) {
+        SCOPED_TRACE(static_cast<int>(timing));
+        Trigger(kTriggerInside, timing);
+        timed.monitorReads = 0;
+        timed.inputReads = 0;
+        timed.slowReads = {2};
+        timed.inputScript = [](int read) { return read == 1 ? 0 : 1; };
+        SamplingEngine engine = Engine();
+        Run(engine, 2);
+        EXPECT_EQ(timed.inputReads, 1);
+        EXPECT_EQ(engine.Mode(), timing);
+        EXPECT_FALSE(engine.Stopped());
+        Run(engine, 4);
+        EXPECT_EQ(timed.inputReads, 2);
+        EXPECT_EQ(engine.TriggerPosition(), 3);
+        EXPECT_TRUE(engine.Stopped() || engine.Mode() == SamplingMode::Direct);
     }
 }
 

@@ -13,14 +13,15 @@
 
 inline constexpr int kBusVoltage = 1543;
 
-// A stand-in whose analog value counts its monitor reads, whose reads may take
-// time on the test's clock, and whose trigger terminal and alarm state follow a
-// script over the number of their reads.
+// A stand-in whose analog value counts its monitor reads (or, as a ramp, is the
+// clock at the read's start), whose reads may take time on the test's clock, and
+// whose trigger terminal and alarm state follow a script over the number of their reads.
 class TimedDrive : public ScriptedMonitorDrive {
 public:
     explicit TimedDrive(std::uint32_t& clock) : clock_(clock) {}
 
     std::set<int> slowReads;  // monitor reads (from 1) that take kSlowReadMs
+    bool ramp = false;        // a monitor read answers the clock at its start
     static constexpr int kTriggerStation = 0;
     std::function<std::int32_t(int)> inputScript;  // the trigger station's inputs
     std::function<std::int16_t(int)> alarmScript;
@@ -33,12 +34,13 @@ public:
     std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
     {
         ++monitorReads;
+        const std::uint32_t start = clock_;
         if (slowReads.count(monitorReads) != 0) {
             clock_ += kSlowReadMs;
         }
         const std::uint32_t result = ScriptedMonitorDrive::ReadMonitor(station, code, reading);
         if (result == 0) {
-            reading.value = static_cast<float>(monitorReads);
+            reading.value = static_cast<float>(ramp ? start : static_cast<std::uint32_t>(monitorReads));
         }
         return result;
     }

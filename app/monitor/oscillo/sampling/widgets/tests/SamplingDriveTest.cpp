@@ -1,9 +1,12 @@
 // A measurement against simulated drives through the drive link: an inside trigger
 // from drivesim's input terminals for each timing and an alarm trigger from a trip
 // (each step on its time), a station that stops answering mid-run (on the system's
-// tick count), and the polling off while the dialog is open and back on every way out.
+// tick count, and on a clock that moves by the time each read took, each kept sample
+// of a ramp traced to a read that began within its step), and the polling off while
+// the dialog is open and back on every way out.
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
+#include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/LinkDrive.h"
@@ -12,12 +15,71 @@
 #include "platform/TickCount.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// The drive link on a clock that moves only by the time each read takes; each value a
+// monitor read gives is logged with the clock at the start of its channel's read (an
+// output frequency channel reads the operation mode first).
+class ClockedLink : public LinkMonitorDrive {
+public:
+    struct Read {
+        int Station = 0;
+        float Value = 0.0f;
+        std::uint32_t Start = 0;
+    };
+
+    std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override
+    {
+        starts_[station] = now;
+        return Timed([&] { return LinkMonitorDrive::ReadOperationMode(station, reading); });
+    }
+    std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
+    {
+        const std::uint32_t result = Timed([&] { return LinkMonitorDrive::ReadMonitor(station, code, reading); });
+        if (result == 0) {
+            reads.push_back({station, reading.value, starts_[station]});
+        }
+        return result;
+    }
+    // True when a read of the station with this value began within [from, to).
+    [[nodiscard]] bool ReadWithin(int station, float value, std::uint32_t from, std::uint32_t to) const
+    {
+        for (const Read& read : reads) {
+            if (read.Station == station && read.Value == value && read.Start >= from && read.Start < to) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::uint32_t now = 0;
+    std::vector<Read> reads;
+    std::function<void()> afterFailure;  // called once, after the first failed read
+
+private:
+    std::uint32_t Timed(const std::function<std::uint32_t()>& read)
+    {
+        QElapsedTimer took;
+        took.start();
+        const std::uint32_t result = read();
+        now += static_cast<std::uint32_t>(took.elapsed());
+        if (result != 0 && afterFailure) {
+            std::exchange(afterFailure, nullptr)();
+        }
+        return result;
+    }
+
+    std::map<int, std::uint32_t> starts_;
+};
 
 // The main window's side of the polling: its timer as two recorded values.
 class RecordingHost : public DrivePollingHost {
@@ -196,23 +258,94 @@ TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel
     ASSERT_FALSE(missedAt(3)) << "step 3 read";
     EXPECT_TRUE(missedAt(4));
     int missed = 0;
+    int missingBits = 0;
     for (std::size_t k = 0; k < starts.size(); ++k) {
         SCOPED_TRACE(k);
         const float analog = out.Channels[0].Samples[k];
         const float bit = out.Channels[1].Samples[k];
+        missingBits += IsMissingSample(bit) ? 1 : 0;
         if (missedAt(k)) {
             ++missed;
             EXPECT_TRUE(IsMissingSample(analog));
             EXPECT_TRUE(IsMissingSample(bit));
         } else {
+            // Step 3's bit read would have started after the time-out, past its step;
+            // in a step that began late the analog read may take it past its time too.
             EXPECT_EQ(IsMissingSample(analog), k == 3);
-            EXPECT_EQ(bit, 1.0f);
+            EXPECT_TRUE(IsMissingSample(bit) ? k == 3 || starts[k] > k * 150 : bit == 1.0f);
+            EXPECT_TRUE(k != 3 || IsMissingSample(bit));
         }
     }
     EXPECT_EQ(engine.MissedSteps(), static_cast<std::uint32_t>(missed));
     EXPECT_EQ(engine.FailedReads(0), missed + 1);
-    EXPECT_EQ(engine.FailedReads(1), missed);
+    EXPECT_EQ(engine.MissedReads(0), missed);
+    EXPECT_EQ(engine.FailedReads(1), missingBits);
+    EXPECT_EQ(engine.MissedReads(1), missingBits);
     EXPECT_FALSE(engine.Stopped());
+}
+
+TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
+{
+    // Output frequency on channels 1 and 2 (station 0) and 4 (station 2) while both
+    // drives ramp up by 6 Hz a second. Station 0 falls silent and answers again while
+    // channel 1's read waits; later station 2, read last, is silent for a while.
+    for (int ch : {0, 1, 3}) {
+        OsiroChannel& channel = state.Channels[ch];
+        channel = OsiroChannel{};
+        channel.ItemName = QStringLiteral("Output frequency");
+        channel.Station = static_cast<std::int16_t>(ch == 3 ? 2 : 0);
+        channel.MonitorNo = 1;
+    }
+    constexpr std::uint32_t kSampling = 300;
+    state.Setting.SamplingTime = kSampling;
+    for (int station : {0, 2}) {
+        Command("set " + std::to_string(station) + " 7 100");
+        ASSERT_EQ(SendRunCommand(station, 0x21), 0u);
+    }
+    ClockedLink clocked;
+    SamplingEngine engine(state, clocked, [&clocked] { return clocked.now; });
+    const auto run = [&](std::uint32_t steps) {
+        while (engine.Steps() < steps && !engine.Stopped()) {
+            if (!engine.RunDueStep()) {
+                ++clocked.now;
+            }
+        }
+    };
+    run(3);
+    Command("fault 0 noreply");
+    clocked.afterFailure = [this] { Command("fault 0 none"); };
+    run(8);
+    Command("fault 2 noreply");
+    run(12);
+    Command("fault 2 none");
+    run(16);
+    for (int station : {0, 2}) {
+        (void)SendRunCommand(station, 0);
+    }
+    ASSERT_EQ(engine.Steps(), 16u);
+    EXPECT_FALSE(clocked.afterFailure) << "station 0 was silent once";
+
+    OsiroState out;
+    engine.HandOver(out);
+    for (int ch : {0, 1, 3}) {
+        SCOPED_TRACE(ch);
+        int missing = 0;
+        for (std::uint32_t k = 0; k < 16; ++k) {
+            const float value = out.Channels[ch].Samples[k];
+            if (IsMissingSample(value)) {
+                ++missing;
+                continue;
+            }
+            EXPECT_TRUE(clocked.ReadWithin(state.Channels[ch].Station, value, k * kSampling, (k + 1) * kSampling))
+                << "slot " << k << " holds " << value;
+        }
+        EXPECT_EQ(engine.FailedReads(ch), missing);
+    }
+    // Channel 1's read waited: channel 2 missed that step, and so did channel 4.
+    EXPECT_EQ(engine.MissedReads(0), static_cast<int>(engine.MissedSteps()));
+    EXPECT_GT(engine.MissedReads(1), engine.MissedReads(0));
+    EXPECT_GT(engine.MissedReads(3), engine.MissedReads(0));
+    EXPECT_GT(engine.FailedReads(3), engine.MissedReads(3)) << "station 2's time-outs";
 }
 
 TEST_F(SamplingDrive, PollingIsOffWhileTheDialogIsOpenAndBackOnEveryWayOut)
