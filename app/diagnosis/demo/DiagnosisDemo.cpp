@@ -2,7 +2,9 @@
 // main window:
 //   diagnosis_demo OUT_DIR PROGRAM_DIR [ja|en]
 // (PROGRAM_DIR holds the shipped model files, which give the health references)
-// writes history.png (stations 03 and 05), popup-offer.png, popup-inform.png,
+// writes history.png (stations 03 and 05, station 03's newest alarm selected),
+// history-timeout.png (the same after a Block Read while station 03 is silent),
+// popup-offer.png, popup-inform.png,
 // chart2.png (lamps lit), sheet6.png and health.png (three colours).
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
@@ -15,12 +17,14 @@
 #include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
 #include "app/params/testsupport/DemoStart.h"
 
 #include <QApplication>
 #include <QDir>
 
 #include <array>
+#include <string>
 
 #include <cstdio>
 
@@ -90,10 +94,17 @@ int main(int argc, char** argv)
     BuildConfiguredStationList();
     LinkSession().OnlineFlag = -1;
 
-    frmAlmRireki history({}, Drive());
+    auto historyLink = Drive();
+    ScriptedDiagnosisLink& historyDrive = *historyLink;
+    frmAlmRireki history({}, std::move(historyLink));
     history.resize(900, 520);
     history.SelectCell(2, 4);
     bool ok = SaveDemoPicture(history, out.filePath(QStringLiteral("history.png")));
+    for (int entry = 1; entry <= 8; ++entry) {
+        historyDrive.failures["history 3 " + std::to_string(entry) + " 4"] = kResultTimeout;
+    }
+    history.BlockRead();
+    ok = SaveDemoPicture(history, out.filePath(QStringLiteral("history-timeout.png"))) && ok;
 
     ScriptedDiagnosisLink link = *Drive();
     frmAlarmGo offer(3, false, link);

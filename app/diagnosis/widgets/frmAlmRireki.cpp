@@ -114,6 +114,7 @@ void frmAlmRireki::ShowRows(const StationFlagList& flags)
     for (int row = 1; row <= grid_->MaxRows(); ++row) {
         grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
     }
+    ShowDetails();
 }
 
 void frmAlmRireki::DispAlarmData()
@@ -126,6 +127,7 @@ void frmAlmRireki::DispAlarmData()
         }
     }
     grid_->SetRedraw(true);
+    ShowDetails();
 }
 
 void frmAlmRireki::SelectCell(int col, int row)
@@ -133,14 +135,19 @@ void frmAlmRireki::SelectCell(int col, int row)
     if (col <= 1) {
         return;
     }
-    if (grid_->Text(col, row).isEmpty() || row < 1 || row > kAlarmStations) {
-        lblErrTime_->clear();
-        lblErrMes_->clear();
-        return;
-    }
-    const AlarmEntry& entry =
-        AlarmHistoryState().History[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 2)];
-    const std::optional<AlarmDetails> details = AlarmDetailsOf(entry);
+    detailCol_ = col;
+    detailRow_ = row;
+    ShowDetails();
+}
+
+void frmAlmRireki::ShowDetails()
+{
+    const bool shown = detailCol_ >= 2 && detailCol_ <= kCols && detailRow_ >= 1 && detailRow_ <= kAlarmStations &&
+                       !grid_->RowHidden(detailRow_);
+    const std::optional<AlarmDetails> details =
+        shown ? AlarmDetailsOf(AlarmHistoryState().History[static_cast<std::size_t>(detailRow_ - 1)]
+                                                          [static_cast<std::size_t>(detailCol_ - 2)])
+              : std::nullopt;
     lblErrTime_->setText(details ? details->Time : QString());
     lblErrMes_->setText(details ? details->Explanation : QString());
 }
@@ -172,11 +179,8 @@ void frmAlmRireki::AlarmClear()
     if (!IsOnline()) {
         return;
     }
-    // The details follow the cell written last: after a read the last entry of the
-    // last station, after a failed clear the station cell (which shows none).
     if (ClearAlarmHistoryAtRow(*grid_)) {
         ReadAll();
-        SelectCell(kCols, kAlarmStations);
     }
 }
 

@@ -1,5 +1,6 @@
 // The alarm history window: the last eight alarms of every configured station,
-// newest first, the selected alarm's name, explanation and power-on time, Block Read,
+// newest first, the selected alarm's name, explanation and power-on time (always of
+// what its cell shows now, after every read and load), Block Read,
 // Alarm Clear and VFD Reset on the drives, and the alarm history file. The history
 // itself lives in AlarmHistoryState and outlives the window.
 #pragma once
@@ -35,9 +36,10 @@ public:
     // PrintSource
     [[nodiscard]] GridModel* PrintedGrid() override { return grid_.get(); }
 
-    // Columns 2 to 9 of every station row from the history.
+    // Columns 2 to 9 of every station row from the history, and the details of the
+    // selected cell as it now shows.
     void DispAlarmData();
-    // A click on a cell: the detail labels.
+    // A click on a cell: a cell of the entry columns becomes the one whose details show.
     void SelectCell(int col, int row);
     void BlockRead();
     void AlarmClear();
@@ -55,6 +57,8 @@ protected:
 private:
     void ReadAll();
     void ShowRows(const StationFlagList& flags);
+    // The detail labels of the selected cell: none while it is empty, failed or hidden.
+    void ShowDetails();
     void SetCaption(const QString& path);
 
     DiagnosisHooks hooks_;
@@ -67,4 +71,6 @@ private:
     QPushButton* cmdAlarmClear_;
     QPushButton* cmdReset_;
     int shownRows_ = 0;
+    int detailCol_ = 0;  // the selected entry cell; 0, 0 before any
+    int detailRow_ = 0;
 };

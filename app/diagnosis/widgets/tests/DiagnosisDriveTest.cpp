@@ -1,5 +1,6 @@
 // The alarm and diagnosis windows against simulated drives through both servers:
-// the history of each station, a silent station's cells, Alarm Clear and VFD Reset;
+// the history of each station, a silent station's cells, the details of the selected
+// cell after every read, Alarm Clear and VFD Reset;
 // the running data at the alarm; each live chart once; the health check's cells.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
@@ -17,10 +18,16 @@
 #include "app/link/OperationProcedures.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "grid/GridModel.h"
+#include "grid/view/GridView.h"
+#include "platform/testsupport/TempDir.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -51,6 +58,11 @@ protected:
         LinkDrive::TearDown();
     }
     void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
+    static void ConfigureOnly(const std::vector<int>& stations)
+    {
+        SystemData().StationTable = SystemHeader();
+        Configure(stations);
+    }
     ChartContext Chart(int symptom)
     {
         return {QStringLiteral("NO.%1").arg(symptom), symptom, 0, kSeriesM4, &link_};
@@ -81,6 +93,74 @@ TEST_F(DiagnosisDrive, AlarmHistoryReadsEveryStationAndShowsASilentOnesFailure)
     }
     EXPECT_EQ(grid.Text(2, 3), QStringLiteral("E.OC1")) << "station 02 answers";
     EXPECT_EQ(grid.Text(2, 1), QString());
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(DiagnosisDrive, TheDetailsExplainWhatTheSelectedCellShowsAfterEveryRead)
+{
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.File("history.adt"));
+    Command("history 1 49 16");
+    {
+        frmAlmRireki older({});
+        ASSERT_TRUE(older.AlarmDataWrite(file));
+    }
+    // Station 01's second entry, E.THM, clicked; then drivesim's command (if any) and
+    // one way of reading or showing the cells again.
+    struct Case {
+        const char* name;
+        const char* command;
+        std::function<void(frmAlmRireki&)> read;
+        const char* cell;
+        const char* explanation;
+    };
+    const auto blockRead = [](frmAlmRireki& w) { w.BlockRead(); };
+    const Case cases[] = {
+        {"Block Read, station silent", "fault 1 noreply", blockRead, "TimeOut", ""},
+        {"Block Read, new alarms", "history 1 49 16", blockRead, "E.OC1", "Too much current."},
+        {"Alarm Clear", nullptr, [](frmAlmRireki& w) { w.AlarmClear(); }, "", ""},
+        {"file", nullptr, [&file](frmAlmRireki& w) { ASSERT_TRUE(w.AlarmDataRead(file)); }, "E.OC1",
+         "Too much current."},
+        {"station no longer configured", nullptr,
+         [](frmAlmRireki& w) {
+             ConfigureOnly({0, 2});
+             w.Activated();
+         },
+         "E.THM", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigureOnly({0, 1, 2});
+        Command("fault 1 none");
+        Command("history 1 16 49");
+        frmAlmRireki window({});
+        window.resize(900, 500);
+        window.show();
+        auto* view = window.findChild<GridView*>();
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(window.Grid().index(1, 2)).center());
+        ASSERT_EQ(window.Grid().ActiveRow(), 2);
+        ASSERT_EQ(window.MessageLabel().text(), QStringLiteral("Check Pr.9."));
+        if (c.command != nullptr) {
+            Command(c.command);
+        }
+        c.read(window);
+        EXPECT_EQ(window.Grid().Text(3, 2), QString::fromLatin1(c.cell));
+        EXPECT_EQ(window.MessageLabel().text(), QString::fromLatin1(c.explanation));
+        EXPECT_EQ(window.TimeLabel().text().isEmpty(), std::string(c.explanation).empty());
+    }
+    // A silent station answering again: its alarm is explained again.
+    ConfigureOnly({0, 1, 2});
+    Command("fault 1 none");
+    Command("history 1 16 49");
+    frmAlmRireki window({});
+    window.SelectCell(3, 2);
+    Command("fault 1 noreply");
+    window.BlockRead();
+    EXPECT_TRUE(window.MessageLabel().text().isEmpty());
+    Command("fault 1 none");
+    window.BlockRead();
+    EXPECT_TRUE(window.TimeLabel().text().startsWith(QStringLiteral("E.THM:Motor overload trip\n")));
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
