@@ -137,6 +137,7 @@ const std::vector<SystemEntry>& SystemMessages()
         {92, {kCaller, L(":"), T(4122)}, 4113, 16, 0},
         {93, {kCaller, L(":"), T(4123)}, 4113, 16, 0},
         {100, {T(4089), kBreak, kCaller}, 4079, 16, 0},
+        {101, {T(4143), kBreak, kCaller}, 4079, 48, 0},
         {1000, {kCaller}, 100, 48, 0},
         {2001,
          {T(8), L(":"), kCaller, kBreak, T(2560), kBreak, kBreak, T(2561), kBreak, T(2562), kBreak},

@@ -1,13 +1,15 @@
 #include "app/diagnosis/testrun/TuneRules.h"
 
 #include "app/core/ModelFiles.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/StationParamAccess.h"
 #include "modelfile/SeriesCodes.h"
 
+#include <QStringList>
+
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -18,25 +20,48 @@ bool IsSet(float value)
     return value != kSpecial && value != kNoValue;
 }
 
-bool OneOf(float value, std::initializer_list<float> values)
+bool OneOf(float value, const std::vector<float>& values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
+std::vector<float> MotorSelections(int series)
+{
+    std::vector<float> values = {3, 13, 23, 103, 113, 123};
+    if (series == kSeriesP3) {
+        values.push_back(33);
+    }
+    return values;
+}
+
+std::vector<float> TuningSettings()
+{
+    return {1, 101};
+}
+
+std::vector<float> ControlMethods()
+{
+    return {0, 1, 2};
+}
+
 bool MotorSelectionOk(float pr71, int series)
 {
-    return OneOf(pr71, {3, 13, 23, 103, 113, 123}) || (pr71 == 33 && series == kSeriesP3);
+    return OneOf(pr71, MotorSelections(series));
 }
 
 bool TuningSettingOk(float pr96)
 {
-    return OneOf(pr96, {1, 101});
+    return OneOf(pr96, TuningSettings());
 }
 
 bool ControlOk(float pr800)
 {
-    return OneOf(pr800, {0, 1, 2});
+    return OneOf(pr800, ControlMethods());
 }
+
+constexpr int kTakesOnly = 4140;
+constexpr int kNeedsASetting = 4141;
+constexpr int kHoldsNoValue = 4142;
 
 QString Shown(float value)
 {
@@ -70,16 +95,51 @@ std::vector<int> TuningParams(int series)
 
 bool IsTuningReady(const TuneValues& v, int series)
 {
-    if (!TuningSettingOk(v.Pr96) || !MotorSelectionOk(v.Pr71, series) || !IsSet(v.Pr80)) {
-        return false;
+    return TuningRefusals(v, series).empty();
+}
+
+std::vector<TuneRefusal> TuningRefusals(const TuneValues& v, int series)
+{
+    const struct {
+        int param;
+        float value;
+        std::vector<float> accepted;
+        bool looked;
+    } rules[] = {
+        {96, v.Pr96, TuningSettings(), true},
+        {71, v.Pr71, MotorSelections(series), true},
+        {80, v.Pr80, {}, true},
+        {81, v.Pr81, {}, series != kSeriesL3},
+        {800, v.Pr800, ControlMethods(), series == kSeriesP3},
+    };
+    std::vector<TuneRefusal> refusals;
+    for (const auto& rule : rules) {
+        const bool taken = rule.accepted.empty() ? IsSet(rule.value) : OneOf(rule.value, rule.accepted);
+        if (rule.looked && !taken) {
+            refusals.push_back({rule.param, rule.value, rule.accepted});
+        }
     }
-    if (series == kSeriesL3) {
-        return true;
+    return refusals;
+}
+
+QString ExplainTuningRefusals(const std::vector<TuneRefusal>& refusals, const QString& model)
+{
+    QStringList lines;
+    for (const TuneRefusal& r : refusals) {
+        const QString param = QString::number(r.Param);
+        if (r.Value == kNoValue) {
+            lines << LoadText(kHoldsNoValue).arg(param);
+        } else if (r.Accepted.empty()) {
+            lines << LoadText(kNeedsASetting).arg(param, GeneralNumber(r.Value));
+        } else {
+            QStringList accepted;
+            for (const float value : r.Accepted) {
+                accepted << GeneralNumber(value);
+            }
+            lines << LoadText(kTakesOnly).arg(param, GeneralNumber(r.Value), model, accepted.join(QStringLiteral(", ")));
+        }
     }
-    if (!IsSet(v.Pr81)) {
-        return false;
-    }
-    return series != kSeriesP3 || ControlOk(v.Pr800);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ReportMissingTuningParams(const TuneValues& v, int series)

@@ -1,8 +1,8 @@
 // Takes pictures of the auto-tuning window with its stage panels, of the progress
-// box in stage 2 and, when asked, of the tuning parameter dialog that Check opens, on
-// a sample VQ-L3 station whose tuning parameters are set, without the main window or
-// a drive:
-//   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]
+// box in stage 2 and, when asked, of the tuning parameter dialog that Check opens and
+// of the box Check shows once Pr.71 = 0 keeps FWD off, on a sample VQ-L3 station whose
+// tuning parameters are set, without the main window or a drive:
+//   autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png [REFUSED.png]]
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -11,6 +11,8 @@
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
 #include "app/params/testsupport/DemoStart.h"
+#include "app/core/widgets/MessageBoxes.h"
+#include "app/core/widgets/frmError.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -44,7 +46,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 5) {
-        std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png]\n");
+        std::fprintf(stderr, "usage: autotune_demo DATA_DIR en|ja WINDOW.png BOX.png [DIALOG.png [REFUSED.png]]\n");
         return 2;
     }
     if (!StartDemo(DemoAsksJapanese(argc, argv, 2), QString::fromUtf8(argv[1]), QStringLiteral("VQ-L320"), 0.75f)) {
@@ -87,5 +89,21 @@ int main(int argc, char** argv)
     saved = box->grab().save(QString::fromUtf8(argv[4])) && saved;
     box->reject();
     (void)DriveRuns().StopAll();
+    if (argc >= 7) {
+        // Pr.71 = 0: Check leaves FWD off and says why in a box, taken as it shows.
+        (void)SetStationParam(0, 71, 0);
+        InstallMessageBoxes();
+        bool refusedSaved = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* shown = dynamic_cast<frmError*>(QApplication::activeModalWidget())) {
+                refusedSaved = shown->grab().save(QString::fromUtf8(argv[6]));
+                shown->close();
+            }
+        });
+        watch.start(50);
+        window.Check();
+        saved = refusedSaved && saved;
+    }
     return saved && dialogSaved ? 0 : 1;
 }

@@ -64,6 +64,62 @@ TEST(TuneRules, ReadinessAndReport)
     }
 }
 
+TEST(TuneRules, ARefusedValueIsNamedWithWhatTuningTakesInstead)
+{
+    BuildConstantTables();
+    const std::vector<float> motors = {3, 13, 23, 103, 113, 123};
+    const std::vector<float> motorsP3 = {3, 13, 23, 103, 113, 123, 33};
+    const struct {
+        const char* name;
+        int series;
+        TuneValues values;
+        std::vector<int> params;
+        std::vector<float> accepted;  // of the first refusal
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"Pr.800 = 10 on VQ-P340", kSeriesP3, [] { TuneValues v = Ready(); v.Pr800 = 10; return v; }(), {800},
+         {0, 1, 2}, "Pr.800 = 10: auto tuning on VQ-P340-3.7K takes only 0, 1, 2.",
+         "Pr.800 = 10: VQ-P340-3.7Kのオートチューニングでは0, 1, 2のいずれかに設定してください。"},
+        {"Pr.71 = 0", kSeriesP3, [] { TuneValues v = Ready(); v.Pr71 = 0; return v; }(), {71}, motorsP3,
+         "Pr.71 = 0: auto tuning on VQ-P340-3.7K takes only 3, 13, 23, 103, 113, 123, 33.",
+         "Pr.71 = 0: VQ-P340-3.7Kのオートチューニングでは3, 13, 23, 103, 113, 123, 33のいずれかに設定してください。"},
+        {"Pr.71 = 33 off series 37", kSeriesK3, [] { TuneValues v = Ready(); v.Pr71 = 33; return v; }(), {71}, motors,
+         "Pr.71 = 33: auto tuning on VQ-P340-3.7K takes only 3, 13, 23, 103, 113, 123.", nullptr},
+        {"Pr.80 = 9999 and Pr.96 = 0", kSeriesK3,
+         [] { TuneValues v = Ready(); v.Pr80 = 9999; v.Pr96 = 0; return v; }(), {96, 80}, {1, 101},
+         "Pr.96 = 0: auto tuning on VQ-P340-3.7K takes only 1, 101.\nPr.80 = 9999: auto tuning needs the motor's value here.",
+         nullptr},
+        {"Pr.81 without a value", kSeriesK3, [] { TuneValues v = Ready(); v.Pr81 = -1; return v; }(), {81}, {},
+         "Pr.81 holds no value: read it from the VFD or write an updated value.",
+         "Pr.81に値がありません: インバータから読み出すか、変更値を書き込んでください。"},
+        {"series 191 looks at no Pr.81 or Pr.800", kSeriesL3,
+         [] { TuneValues v = Ready(); v.Pr81 = 9999; v.Pr800 = 10; return v; }(), {}, {}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TuneRefusal> refusals = TuningRefusals(c.values, c.series);
+        std::vector<int> params;
+        for (const TuneRefusal& r : refusals) {
+            params.push_back(r.Param);
+        }
+        EXPECT_EQ(params, c.params);
+        EXPECT_EQ(IsTuningReady(c.values, c.series), refusals.empty());
+        if (!refusals.empty()) {
+            EXPECT_EQ(refusals[0].Accepted, c.accepted);
+        }
+        for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+            const char* expected = language == kLanguageEnglish ? c.english : c.japanese;
+            if (expected == nullptr) {
+                continue;
+            }
+            Settings().LanguageBase = language;
+            EXPECT_EQ(ExplainTuningRefusals(refusals, QStringLiteral("VQ-P340-3.7K")), QString::fromUtf8(expected));
+        }
+        Settings().LanguageBase = kLanguageEnglish;
+    }
+}
+
 TEST(TuneRules, ListsDisplayAndSeries)
 {
     EXPECT_EQ(TuningParams(kSeriesL3), (std::vector<int>{9, 71, 80, 83, 84, 96}));

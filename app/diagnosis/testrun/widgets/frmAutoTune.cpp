@@ -25,6 +25,7 @@ namespace {
 constexpr int kAnimationInterval = 63;
 constexpr int kSysMsgText = 1000;
 constexpr int kSysMsgMissing = 100;
+constexpr int kSysMsgRefused = 101;
 
 QLabel* Panel(QWidget* parent)
 {
@@ -201,13 +202,17 @@ void frmAutoTune::Check()
         hooks_.ShowParameterDialog();
     }
     DispParameter();
-    const bool ready = IsTuningReady(StationTuneValues(Station()), Series());
+    const std::vector<TuneRefusal> refusals = TuningRefusals(StationTuneValues(Station()), Series());
+    const bool ready = refusals.empty();
     if (ready) {
         for (QLabel* gauge : gauges_) {
             gauge->hide();
         }
     }
     SetDriveButton(true, ready, false);
+    if (!ready) {
+        ShowSystemMessage(kSysMsgRefused, ExplainTuningRefusals(refusals, MakeStationModelText(Station())));
+    }
 }
 
 void frmAutoTune::Start(int index)

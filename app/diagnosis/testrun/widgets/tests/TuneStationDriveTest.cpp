@@ -168,6 +168,47 @@ TEST_F(TuneStationDrive, ARowTheDriveRefusesIsListedAndTheOthersAreWritten)
     EXPECT_EQ(updated, 4.0f);
 }
 
+TEST_F(TuneStationDrive, CheckNamesTheWrittenValueThatKeepsFwdOffAndWhatTuningTakes)
+{
+    const struct {
+        int param;
+        float value;
+        const char* drive;
+        const char* why;  // %1: the model
+    } cases[] = {
+        {800, 20, "ok raw 20 decimals 0", "Pr.800 = 20: auto tuning on %1 takes only 0, 1, 2."},
+        {800, 10, "ok raw 10 decimals 0", "Pr.800 = 10: auto tuning on %1 takes only 0, 1, 2."},
+        {71, 0, "ok raw 0 decimals 0", "Pr.71 = 0: auto tuning on %1 takes only 3, 13, 23, 103, 113, 123, 33."},
+    };
+    ListHooks listHooks = TransferHooks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        MakeReady();
+        boxes.boxes.clear();
+        AutoTuneHooks hooks;
+        // In the tuning parameter dialog the value is entered as the row's updated value and written.
+        hooks.ShowParameterDialog = [&] {
+            float present = 0.0f;
+            ASSERT_TRUE(GetStationParam(0, c.param, present));
+            ASSERT_TRUE(SetStationParam(0, c.param, present, c.value));
+            frmATuneDialog1 dialog({panel, listHooks});
+            boxes.answers = {1, 1};
+            dialog.WriteButton()->click();
+        };
+        frmAutoTune window(std::make_shared<DriveTestRunLink>(), hooks);
+        window.show();
+        window.TuneActivate();
+        window.Check();
+        EXPECT_EQ(Get(c.param), c.drive);
+        EXPECT_FALSE(window.DriveButton(0)->isEnabled());
+        EXPECT_FALSE(window.DriveButton(1)->isEnabled());
+        ASSERT_FALSE(boxes.boxes.empty());
+        EXPECT_EQ(boxes.boxes.back().title, LoadText(4079));
+        EXPECT_EQ(boxes.boxes.back().message,
+                  LoadText(4143) + QStringLiteral("\r\n") + QString::fromUtf8(c.why).arg(MakeStationModelText(0)));
+    }
+}
+
 TEST_F(TuneStationDrive, ATuningGoesThroughItsStagesAndWaitsForFin)
 {
     MakeReady();
