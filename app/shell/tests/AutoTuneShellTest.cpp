@@ -1,7 +1,8 @@
 // The auto-tuning window in the main window: Check opens the tuning parameter dialog
-// modally over the main window's list hooks, and the dialog's Help reaches the help
-// viewer the main window installs.
+// modally over the main window's list hooks, the dialog's Help reaches the help viewer
+// the main window installs, and a station not ready to tune is told why.
 #include "MainWindowFixture.h"
+#include "app/core/StringTable.h"
 #include "app/core/widgets/HelpViewer.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
@@ -47,7 +48,12 @@ TEST_F(AutoTuneShell, CheckOpensTheTuningParameterDialogAndItsHelpReachesTheView
     EXPECT_EQ(rows, 7);
     EXPECT_EQ(first, 9);
     EXPECT_EQ(shown, ParamHelpId(9));
-    EXPECT_TRUE(boxes.boxes.empty());
+    // Nothing was read: the box after the dialog says which values keep FWD off.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, LoadText(4079));
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(LoadText(4143))) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Pr.96 holds no value")))
+        << boxes.boxes[0].message.toStdString();
 }
 
 }  // namespace
