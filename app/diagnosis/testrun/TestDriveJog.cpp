@@ -138,46 +138,53 @@ void TestDriveJog::StopFailing(bool failing)
 
 void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    if (!pressed && autoRepeat) {
-        return;  // a held key: the release before the next auto-repeated press
-    }
     const bool jogKey = key == Qt::Key_F5 || key == Qt::Key_F6;
-    if (key == Qt::Key_Space) {
-        return;
-    }
     if (!pressed) {
-        if (jogKey) {
+        // A release marked as a repeat comes before the next press of a held key.
+        if (jogKey && !autoRepeat) {
             StopJog();
+        }
+        if (jogKey) {
+            keys_.Released(key);
         }
         return;
     }
+    if (key == Qt::Key_Space) {
+        return;
+    }
+    const bool fresh = jogKey && keys_.Pressed(key, autoRepeat);
     if (!ShiftOnly(modifiers)) {
         StopJog();
         return;
     }
-    // Only a fresh press starts: a held key's auto-repeat never restarts a jog that was
-    // stopped meanwhile (focus lost, station changed).
-    if (jogKey && !Running() && !autoRepeat) {
+    // Only a fresh press starts: never a key held through a stop (focus lost, station
+    // changed, a refused start), whether or not its repeats are marked as such.
+    if (fresh && !Running()) {
         StartJog(key == Qt::Key_F5 ? 0 : 1);
     }
 }
 
-void TestDriveJog::ButtonKeyDown(int button, int key)
+void TestDriveJog::ButtonKeyDown(int button, int key, bool autoRepeat)
 {
+    const bool fresh = key == Qt::Key_Space && keys_.Pressed(key, autoRepeat);
     if (Running()) {
         if (key != Qt::Key_Space && key != Qt::Key_F5 && key != Qt::Key_F6) {
             StopJog();
         }
-    } else if (key == Qt::Key_Space) {
+    } else if (fresh) {
         StartJog(button);
     }
 }
 
 void TestDriveJog::ButtonKeyUp(int key, bool autoRepeat)
 {
-    if (key == Qt::Key_Space && !autoRepeat) {
+    if (key != Qt::Key_Space) {
+        return;
+    }
+    if (!autoRepeat) {
         StopJog();
     }
+    keys_.Released(key);
 }
 
 void TestDriveJog::ButtonPressed(int button)

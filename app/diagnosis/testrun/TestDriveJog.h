@@ -3,9 +3,11 @@
 // drive is stopped through its RunStop, recorded in the program's registry of drives
 // started from the PC, so going OFFLINE or ending the program stops it even after the
 // window has closed. A stop the drive does not take is reported once, keeps the
-// running flag and the JOG buttons off, and is sent again until it is taken.
+// running flag and the JOG buttons off, and is sent again until it is taken. Only a
+// fresh press of a key starts a jog: a key held through a stop starts nothing.
 #pragma once
 
+#include "app/diagnosis/testrun/HeldKeyGate.h"
 #include "app/diagnosis/testrun/RunStop.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
 
@@ -31,6 +33,9 @@ public:
     TestDriveJog& operator=(const TestDriveJog&) = delete;
 
     void SetHooks(JogHooks hooks) { hooks_ = std::move(hooks); }
+    // What tells a fresh press of F5, F6 or Space from a held key: the window's keyboard
+    // repeat rate, a test's clock.
+    void SetKeyGate(HeldKeyGate gate) { keys_ = std::move(gate); }
     // The station and series the window was set up for.
     void SetUp(int station, int series);
     [[nodiscard]] int Station() const { return station_; }
@@ -57,7 +62,7 @@ public:
     // The window's keys (Qt key codes); `autoRepeat` as the key event says.
     void HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat);
     // A JOG button's own keys and its left mouse button.
-    void ButtonKeyDown(int button, int key);
+    void ButtonKeyDown(int button, int key, bool autoRepeat);
     void ButtonKeyUp(int key, bool autoRepeat);
     void ButtonPressed(int button);
     void ButtonReleased();
@@ -70,6 +75,7 @@ private:
 
     std::shared_ptr<TestRunLink> link_;
     JogHooks hooks_;
+    HeldKeyGate keys_;
     std::shared_ptr<RunStop> run_;
     int station_ = 0;
     int series_ = 0;

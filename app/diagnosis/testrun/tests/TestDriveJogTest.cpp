@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,6 +28,8 @@ struct Key {
 };
 
 const Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr int kRepeatRate = 30;
+constexpr std::int64_t kRepeatInterval = 33;
 const Qt::KeyboardModifiers kNone = Qt::NoModifier;
 
 class Jog : public ::testing::Test {
@@ -41,6 +45,7 @@ protected:
         hooks.FocusEntry = [this] { ++entryFocused; };
         hooks.EnableJog = [this](bool enabled) { jogEnabled = enabled; };
         jog->SetHooks(hooks);
+        jog->SetKeyGate(HeldKeyGate(kRepeatRate, [this] { return now; }));
         jog->SetUp(0, kSeriesL3);
     }
     void TearDown() override
@@ -73,6 +78,7 @@ protected:
     {
         Press({{true, Qt::Key_Shift, kShift}, {true, Qt::Key_F5, kShift}});
         for (int i = 0; i < repeats; ++i) {
+            now += kRepeatInterval;
             Press({{false, Qt::Key_F5, kShift, true}, {true, Qt::Key_F5, kShift, true}});
         }
     }
@@ -81,6 +87,7 @@ protected:
     std::shared_ptr<RecordingTestRunLink> link;
     std::shared_ptr<TestDriveJog> jog;
     QString entry = QStringLiteral("12.5");
+    std::int64_t now = 0;  // the key gate's clock, in milliseconds
     int entryFocused = 0;
     bool jogEnabled = true;
 };
@@ -128,10 +135,97 @@ TEST_F(Jog, KeySequences)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        now += 1000;
         link->calls.clear();
         Press(c.keys);
         EXPECT_EQ(RunCommands(), c.commands);
         jog->StopJog();
+        Press({{false, Qt::Key_F5, kNone}, {false, Qt::Key_F6, kNone}});  // the keys let go
+    }
+}
+
+// A held key repeats as release and press pairs or as presses alone, not always marked
+// as repeats. Whatever stopped the jog, the keys held through the stop start nothing;
+// only a press after the key was let go for longer than the quiet time starts again.
+TEST_F(Jog, AKeyHeldThroughAStopStartsNothingUntilLetGoLongEnough)
+{
+    struct Hold {
+        const char* name;
+        int key;  // F5 by the window's keys, Space on JOG REV
+        bool pairs;
+    };
+    struct Stop {
+        const char* name;
+        std::function<void()> stop;
+    };
+    const Hold holds[] = {{"F5, pairs", Qt::Key_F5, true},
+                          {"F5, presses alone", Qt::Key_F5, false},
+                          {"Space, pairs", Qt::Key_Space, true},
+                          {"Space, presses alone", Qt::Key_Space, false}};
+    const Stop stops[] = {
+        {"the station changed",
+         [this] {
+             jog->StopJog();
+             jog->SetUp(1, kSeriesL3);
+         }},
+        {"the focus lost or a box shown", [this] { jog->StopJog(); }},
+        {"a stop the drive refused, taken when resent",
+         [this] {
+             link->stopResult = kResultTimeout;
+             jog->StopJog();
+             link->stopResult = 0;
+             jog->StopJog();
+         }},
+        {"a refused start", [this] { link->runResult = kResultTimeout; }},
+    };
+    const QString fwd = QStringLiteral("0x21");
+    const QString rev = QStringLiteral("0x31");
+    const QString stop = QStringLiteral("0x41");
+    for (const Hold& hold : holds) {
+        for (const Stop& s : stops) {
+            SCOPED_TRACE(std::string(hold.name) + ", " + s.name);
+            const bool space = hold.key == Qt::Key_Space;
+            const QString run = space ? rev : fwd;
+            const auto press = [&] {
+                space ? jog->ButtonKeyDown(1, Qt::Key_Space, false) : Press({{true, hold.key, kShift}});
+            };
+            const auto release = [&] {
+                space ? jog->ButtonKeyUp(Qt::Key_Space, false) : Press({{false, hold.key, kShift}});
+            };
+            now += 1000;
+            link->calls.clear();
+            const bool refusedStart = std::string(s.name) == "a refused start";
+            if (refusedStart) {
+                s.stop();
+            }
+            press();
+            if (!refusedStart) {
+                s.stop();
+            }
+            link->runResult = 0;
+            const QStringList before = RunCommands();
+            for (int i = 0; i < 60; ++i) {  // 2 s of repeats
+                now += kRepeatInterval;
+                if (hold.pairs) {
+                    release();
+                }
+                press();
+            }
+            EXPECT_EQ(RunCommands(), before) << "the held key started a run";
+            EXPECT_EQ(jog->RunningFlag(), 0);
+
+            release();
+            now += HeldKeyGate::QuietTimeFor(kRepeatRate);
+            press();
+            EXPECT_EQ(RunCommands(), before) << "let go for the quiet time only";
+            release();
+            now += HeldKeyGate::QuietTimeFor(kRepeatRate) + 1;
+            press();
+            EXPECT_EQ(RunCommands(), (before + QStringList{run})) << "a fresh press starts";
+            release();
+            EXPECT_EQ(RunCommands(), (before + QStringList{run, stop}));
+            jog->SetUp(0, kSeriesL3);
+        }
     }
 }
 
@@ -156,6 +250,7 @@ TEST_F(Jog, ButtonHandlers)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        now += 1000;
         if (c.running) {
             jog->StartJog(0);
         }
@@ -163,7 +258,7 @@ TEST_F(Jog, ButtonHandlers)
         if (c.key == 0) {
             c.down ? jog->ButtonPressed(1) : jog->ButtonReleased();
         } else {
-            c.down ? jog->ButtonKeyDown(1, c.key) : jog->ButtonKeyUp(c.key, false);
+            c.down ? jog->ButtonKeyDown(1, c.key, false) : jog->ButtonKeyUp(c.key, false);
         }
         EXPECT_EQ(RunCommands(), c.commands);
         jog->StopJog();

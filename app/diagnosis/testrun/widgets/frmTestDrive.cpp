@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 
@@ -68,6 +69,7 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
         spinDown_->setEnabled(enabled);
     };
     jog_->SetHooks(std::move(hooks));
+    jog_->SetKeyGate(HeldKeyGate(QGuiApplication::styleHints()->keyboardAutoRepeatRate()));
     tmrMonitor_ = new QTimer(this);
     connect(tmrMonitor_, &QTimer::timeout, this, &frmTestDrive::OnMonitorTick);
     tmr_TstDrv_Moter_ = new QTimer(this);
@@ -386,7 +388,7 @@ bool frmTestDrive::KeyDown(QObject* watched, int key, Qt::KeyboardModifiers modi
         }
     }
     if (watched == jogFwd_ || watched == jogRev_) {
-        jog_->ButtonKeyDown(watched == jogFwd_ ? 0 : 1, key);
+        jog_->ButtonKeyDown(watched == jogFwd_ ? 0 : 1, key, autoRepeat);
         return key == Qt::Key_Space;
     }
     return false;

@@ -1,6 +1,7 @@
 // The test run window in the main window against simulated drives: every way out of
 // a jog sends the stop (key and button release, focus lost, deactivation, close,
-// Alt+O before OFFLINE, exit, a station change); a stop the drive does not take is
+// Alt+O before OFFLINE, exit, a station change), and the keys held through it start
+// nothing on the new station, marked as repeats or not; a stop the drive does not take is
 // reported once, in one box that says so when a retry is taken, shown in the main
 // window's note and sent again until taken; OFFLINE and exit send it again first and
 // tell or ask while it is refused; reverse on series 85 follows the memory word 00B0;
@@ -9,6 +10,7 @@
 // the keys of a number, 9 characters at most.
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/HeldKeyGate.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
@@ -305,6 +307,8 @@ TEST_F(TestDriveWindow, AStationChangeWhileJoggingStopsTheJogOnItsStationFirst)
         SCOPED_TRACE(c.name);
         frmTestDrive* form = OpenOnline(window, 0);
         ASSERT_NE(form, nullptr);
+        std::int64_t now = 0;
+        form->Jog().SetKeyGate(HeldKeyGate(30, [&now] { return now; }));
         window.Strips().StationBox->setText(QStringLiteral("00"));
         form->Entry()->setFocus();
         QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);  // held
@@ -312,13 +316,27 @@ TEST_F(TestDriveWindow, AStationChangeWhileJoggingStopsTheJogOnItsStationFirst)
         c.change(window, *form);
         EXPECT_NE(SystemData().CurrentStation, 0);
         EXPECT_EQ(RunCommandOf(0), "stop");
-        // The keys still held auto-repeat: nothing starts on the new station.
+        // The keys still held auto-repeat, marked as repeats or as pairs of release and
+        // press not marked: nothing starts on the new station.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F5, Qt::ShiftModifier, QString(), true);
         QApplication::sendEvent(form->Entry(), &repeat);
-        EXPECT_EQ(RunCommandOf(SystemData().CurrentStation), "stop");
+        for (int i = 0; i < 10; ++i) {
+            now += 33;
+            QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+            QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        }
+        const int station = SystemData().CurrentStation;
+        EXPECT_EQ(RunCommandOf(station), "stop");
         EXPECT_EQ(RunCommandOf(0), "stop");
         EXPECT_TRUE(DriveRuns().Empty());
         QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        // Let go long enough, a new press runs the new station.
+        now += 1000;
+        QTest::keyPress(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        EXPECT_EQ(RunCommandOf(station), "forward");
+        QTest::keyRelease(form->Entry(), Qt::Key_F5, Qt::ShiftModifier);
+        EXPECT_EQ(RunCommandOf(station), "stop");
+        EXPECT_EQ(RunCommandOf(0), "stop");
         window.Strips().StationBox->setText(QStringLiteral("00"));
         window.LeaveStationBox();
         ASSERT_EQ(form->Jog().Station(), 0);

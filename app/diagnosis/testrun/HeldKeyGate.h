@@ -1,0 +1,47 @@
+// Tells a fresh press of a key that starts a motor from a key still held. A held key
+// repeats either as presses alone or as release and press pairs, and the pairs are not
+// always marked as repeats; so a press counts as fresh only when it is not marked as a
+// repeat, the key was seen released since its last press, and that release lies longer
+// ago than the keyboard's repeat interval with a margin. Whatever stopped the motor
+// meanwhile (a station change, the focus lost, a refused start, a box), a key held
+// through it starts nothing until it is let go and pressed again. A release that went
+// to another window leaves the key down here: the next press after it starts nothing,
+// and its release and another press do.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class HeldKeyGate {
+public:
+    // Milliseconds of a monotonic clock.
+    using Clock = std::function<std::int64_t()>;
+
+    // The shortest release a fresh press needs after it: twice the repeat interval of
+    // `repeatRate` repeats a second, and never under kMinQuietTime.
+    static constexpr std::int64_t kMinQuietTime = 100;
+    [[nodiscard]] static std::int64_t QuietTimeFor(int repeatRate);
+
+    // A gate for a keyboard repeating `repeatRate` times a second; `clock` unset: the
+    // steady clock.
+    explicit HeldKeyGate(int repeatRate = 30, Clock clock = {});
+
+    [[nodiscard]] std::int64_t QuietTime() const { return quietTime_; }
+    // A press of `key` as its key event says; true when it is a fresh press.
+    [[nodiscard]] bool Pressed(int key, bool autoRepeat);
+    // A release of `key`, marked as a repeat or not; told once what it triggers is done,
+    // so time spent on it does not count as time the key was up.
+    void Released(int key);
+
+private:
+    struct KeyState {
+        bool Down = false;
+        bool EverReleased = false;
+        std::int64_t ReleasedAt = 0;
+    };
+
+    std::int64_t quietTime_;
+    Clock clock_;
+    std::map<int, KeyState> keys_;
+};
