@@ -254,9 +254,12 @@ bool ChildWindowHost::FocusActive()
     }
     if (child->Window.List != nullptr) {
         child->Window.List->FocusGrid();
-    } else {
-        child->Window.Widget->setFocus();
+        return true;
     }
+    // The window's own active control, the one that had the focus in it last.
+    QWidget* window = child->Window.Widget;
+    QWidget* control = window->focusWidget();
+    (control != nullptr && window->isAncestorOf(control) ? control : window)->setFocus();
     return true;
 }
 

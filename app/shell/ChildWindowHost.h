@@ -50,7 +50,8 @@ public:
     void UpdateCommandState() override;
     // The active child window follows a new current station.
     void FollowStation();
-    // The focus to the active child window; false when none is open.
+    // The focus to the active child window, on its control that had it last; false
+    // when none is open.
     bool FocusActive();
     // From now on closing windows changes no shared control (the main window is ending).
     void Detach() { detached_ = true; }

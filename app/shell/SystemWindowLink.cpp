@@ -52,6 +52,13 @@ void SystemWindowLink::SystemFileLoaded()
     window_->EnableButton(SysEditButton::Confirmed, false);
 }
 
+void SystemWindowLink::FollowStation()
+{
+    if (window_ != nullptr) {
+        window_->FollowStation();
+    }
+}
+
 bool SystemWindowLink::Online()
 {
     return LinkSession().OnlineFlag == -1;

@@ -26,6 +26,7 @@ public:
     // ChildCommands
     void SetSystemReadEnabled(bool enabled) override;
     void SystemFileLoaded() override;
+    void FollowStation() override;
 
     // SystemWindowHost
     [[nodiscard]] bool OtherWindowsOpen() override { return otherWindows_(); }

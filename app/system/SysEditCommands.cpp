@@ -13,6 +13,8 @@
 #include "app/system/SystemConfig.h"
 #include "app/system/SystemWindowHost.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kOffline = 1;
@@ -76,6 +78,21 @@ void SysEditCommands::Follow(int g, int row)
 {
     if (const std::optional<QString> text = FollowGridRow(grids_, g, row, selStation_)) {
         host_.SetStationBox(*text);
+    }
+}
+
+void SysEditCommands::FollowStation(int station)
+{
+    if (station < 0 || station >= kStationCount) {
+        return;
+    }
+    surface_.FocusGridRow(GridOfStation(station), RowOfStation(station));
+}
+
+void SysEditCommands::FollowStationChosenElsewhere()
+{
+    if (std::exchange(chosenElsewhere_, false)) {
+        FollowStation(SystemData().CurrentStation);
     }
 }
 

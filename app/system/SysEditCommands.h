@@ -21,6 +21,16 @@ public:
     void Load();
     // The cursor is on row `row` of grid `g`.
     void Follow(int g, int row);
+    // The main window chose `station`: the cursor moves to its row, in the grid that
+    // holds it, so the row the window follows is the chosen station's.
+    void FollowStation(int station);
+    // The current station changed while another child window was the active one.
+    void StationChosenElsewhere() { chosenElsewhere_ = true; }
+    // The window became the active one: a station chosen elsewhere meanwhile moves the
+    // cursor to its row, so the activation does not hand the window's own row back.
+    void FollowStationChosenElsewhere();
+    // The user clicked a row: that row is followed, not a station chosen elsewhere.
+    void ForgetStationChosenElsewhere() { chosenElsewhere_ = false; }
     // The model dialog for row `row` of grid `g` (the header row does nothing).
     void OpenModelDialog(int g, int row);
     void New();
@@ -46,6 +56,7 @@ private:
     SystemWindowHost& host_;
     bool changed_ = false;
     bool rebuild_ = false;
+    bool chosenElsewhere_ = false;
     QString selStation_;
     QStringList checkLines_;
 };

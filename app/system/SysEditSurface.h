@@ -14,6 +14,9 @@ public:
     virtual void EnableButton(SysEditButton button, bool enabled) = 0;
     // When `button` has the focus it goes to the highlighted grid (errors ignored).
     virtual void FocusGridFrom(SysEditButton button) = 0;
+    // Grid g gets the focus and becomes the highlighted one, with the cursor on row
+    // `row` of its current column.
+    virtual void FocusGridRow(int g, int row) = 0;
     // Both grids blank, the left one highlighted with the cursor on its first row.
     virtual void ResetSystemGrids() = 0;
     // Hourglass and the left grid disabled while a read is adopted.

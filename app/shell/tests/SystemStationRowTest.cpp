@@ -1,7 +1,7 @@
 // The system settings window and the station the main window chose: the grid holding
-// the station takes the focus with the cursor on its row, so a later activation of the
-// window, as after another window closes, keeps the chosen station; a row clicked in
-// the window still chooses its station.
+// the station takes the focus with the cursor on its row, so the window, active again
+// after another window closed, keeps the chosen station, whichever window was active
+// when it was chosen; a row clicked in the window still chooses its station.
 #include "MainWindowFixture.h"
 #include "app/shell/MainMenus.h"
 #include "app/shell/MainStrips.h"
@@ -34,40 +34,51 @@ TEST_F(SystemStationRow, TheRowFollowsTheChosenStationAndAClosingWindowLeavesIt)
             QTest::keyClick(box, Qt::Key_Return);
         };
     };
+    const auto arrow = [&window](bool up) {
+        return [&window, up] { QTest::mouseClick(up ? window->Strips().SpinUp : window->Strips().SpinDown, Qt::LeftButton); };
+    };
     struct Case {
         const char* name;
+        bool inTrace;  // chosen while the trace window is the active one
         std::function<void()> choose;
         int station;
         int grid;
         int row;
     };
     const Case cases[] = {
-        {"3 typed into the box", type("3"), 3, 0, 4},
-        {"20 typed into the box: the right grid", type("20"), 20, 1, 5},
-        {"the spin's up arrow from 20 wraps to 0", [&window] { QTest::mouseClick(window->Strips().SpinUp, Qt::LeftButton); },
-         0, 0, 1},
-        {"the spin's down arrow from 0 wraps to 20",
-         [&window] { QTest::mouseClick(window->Strips().SpinDown, Qt::LeftButton); }, 20, 1, 5},
-        {"3 typed again: back to the left grid", type("3"), 3, 0, 4},
+        {"3 typed into the box", false, type("3"), 3, 0, 4},
+        {"20 typed into the box: the right grid", false, type("20"), 20, 1, 5},
+        {"the spin's up arrow from 20 wraps to 0", false, arrow(true), 0, 0, 1},
+        {"the spin's down arrow from 0 wraps to 20", false, arrow(false), 20, 1, 5},
+        {"3 typed again: back to the left grid", false, type("3"), 3, 0, 4},
+        {"20 typed while the trace window is active", true, type("20"), 20, 1, 5},
+        {"the up arrow while the trace window is active", true, arrow(true), 0, 0, 1},
+        {"3 typed while the trace window is active", true, type("3"), 3, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.inTrace) {
+            OpenChild(*window, WkTraceDisplay);
+            ASSERT_EQ(host.ActiveKind(), WkTraceDisplay);
+        }
         c.choose();
         ASSERT_EQ(SystemData().CurrentStation, c.station);
-        EXPECT_EQ(system->GridData(c.grid).ActiveRow(), c.row);
-        EXPECT_TRUE(Focused(system->Grid(c.grid)));
-        EXPECT_FALSE(Focused(system->Grid(1 - c.grid)));
-
-        // The trace window opened and closed by File > Close: the system settings
-        // window is the active one again and the station stays.
-        OpenChild(*window, WkTraceDisplay);
-        ASSERT_EQ(host.ActiveKind(), WkTraceDisplay);
+        if (!c.inTrace) {
+            EXPECT_EQ(system->GridData(c.grid).ActiveRow(), c.row);
+            EXPECT_TRUE(Focused(system->Grid(c.grid)));
+            OpenChild(*window, WkTraceDisplay);
+            ASSERT_EQ(host.ActiveKind(), WkTraceDisplay);
+            EXPECT_EQ(SystemData().CurrentStation, c.station) << "opening another window";
+        }
+        // File > Close on the trace window: the system settings window is the active
+        // one again and the station stays.
         window->Menus().Close->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_EQ(host.ActiveWidget(), system);
         EXPECT_EQ(SystemData().CurrentStation, c.station);
         EXPECT_EQ(box->text(), QStringLiteral("%1").arg(c.station, 2, 10, QLatin1Char('0')));
         EXPECT_EQ(system->GridData(c.grid).ActiveRow(), c.row);
+        EXPECT_TRUE(Focused(system->Grid(c.grid)));
     }
 
     // A row clicked in the window chooses its station.

@@ -18,6 +18,7 @@ public:
     std::vector<bool> uiReady;
     std::map<SysEditButton, bool> buttons{{SysEditButton::New, true}, {SysEditButton::Confirmed, true}};
     int gridResets = 0;
+    std::vector<std::pair<int, int>> focusedRows;  // grid, row
     QString stationBox;
     bool stationSelector = false;
     std::pair<bool, bool> menus{false, false};
@@ -33,6 +34,7 @@ public:
     void SetUiReady(bool ready) override { uiReady.push_back(ready); }
     void EnableButton(SysEditButton button, bool enabled) override { buttons[button] = enabled; }
     void FocusGridFrom(SysEditButton) override {}
+    void FocusGridRow(int g, int row) override { focusedRows.emplace_back(g, row); }
     void ResetSystemGrids() override { ++gridResets; }
     void SetBusy(bool) override {}
     void RefreshCaption() override {}

@@ -1,5 +1,6 @@
 // The system settings commands: Confirmed, New, the model dialog on a row, the
-// close question, and the system read's verdicts and adoption.
+// close question, the row of a station the main window chose, and the system
+// read's verdicts and adoption.
 #include "app/system/SysEditCommands.h"
 
 #include "app/core/StringTable.h"
@@ -183,6 +184,40 @@ TEST_F(SysEditCommandsTest, CloseAndReopenAppliesNothingHidden)
     EXPECT_EQ(SystemData().StationTable.Station[2].ModelName.Trimmed(), "VQ-K340");
     EXPECT_EQ(Marks(), std::vector<int>{2});
     EXPECT_EQ(SystemData().ListModified, 0);
+}
+
+TEST_F(SysEditCommandsTest, AChosenStationMovesTheCursorToItsRowInTheGridHoldingIt)
+{
+    const struct {
+        int station;
+        std::vector<std::pair<int, int>> rows;  // grid, row
+    } cases[] = {
+        {0, {{0, 1}}}, {3, {{0, 4}}}, {15, {{0, 16}}}, {16, {{1, 1}}}, {20, {{1, 5}}}, {31, {{1, 16}}},
+        {-1, {}},  // no system: nothing moves
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.station);
+        surface_.focusedRows.clear();
+        commands_.FollowStation(c.station);
+        EXPECT_EQ(surface_.focusedRows, c.rows);
+    }
+}
+
+TEST_F(SysEditCommandsTest, AStationChosenElsewhereIsFollowedOnceOnActivation)
+{
+    LoadSystem({3, 20});
+    SelectCurrentStation(20);
+    commands_.FollowStationChosenElsewhere();
+    EXPECT_TRUE(surface_.focusedRows.empty()) << "nothing was chosen elsewhere";
+    commands_.StationChosenElsewhere();
+    commands_.FollowStationChosenElsewhere();
+    EXPECT_EQ(surface_.focusedRows, (std::vector<std::pair<int, int>>{{1, 5}}));
+    commands_.FollowStationChosenElsewhere();
+    EXPECT_EQ(surface_.focusedRows.size(), 1u) << "followed once";
+    commands_.StationChosenElsewhere();
+    commands_.ForgetStationChosenElsewhere();  // the user clicked a row meanwhile
+    commands_.FollowStationChosenElsewhere();
+    EXPECT_EQ(surface_.focusedRows.size(), 1u);
 }
 
 TEST_F(SysEditCommandsTest, NewAsksFirst)

@@ -3,6 +3,8 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemData.h"
+#include "app/core/SystemDataChanges.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/system/SystemConfig.h"
 #include "app/system/SystemWindowHost.h"
@@ -85,6 +87,11 @@ frmSysEdit::frmSysEdit(SystemWindowHost& host, QWidget* parent)
     connect(sscmdAllRead_, &QPushButton::clicked, this, [this] { commands_->SystemRead(); });
     connect(sscmdKakutei_, &QPushButton::clicked, this, [this] { commands_->Confirmed(); });
     commands_->Load();
+    connect(SystemData().Changes.get(), &SystemDataChanges::CurrentStationChanged, this, [this] {
+        if (!ActiveChild()) {
+            commands_->StationChosenElsewhere();
+        }
+    });
 }
 
 frmSysEdit::~frmSysEdit() = default;
@@ -107,9 +114,19 @@ void frmSysEdit::ConnectGrid(int g)
 
 void frmSysEdit::GridFocused(int g)
 {
+    // Only the user moves the station by giving a grid the focus: a click, or Tab while
+    // this is the active window. The focus also wanders into a grid while another child
+    // window opens or closes over this one; that follows nothing, and the activation
+    // gives the focus back to the control the user left it on.
+    if (!focusByUser_) {
+        return;
+    }
     SetHighlighted(models_[static_cast<std::size_t>(g)], true);
     SetHighlighted(models_[static_cast<std::size_t>(1 - g)], false);
     commands_->Follow(g, models_[static_cast<std::size_t>(g)].ActiveRow());
+    if (focusByClick_) {
+        commands_->ForgetStationChosenElsewhere();
+    }
 }
 
 void frmSysEdit::Advance(int g, bool forward)
@@ -118,6 +135,11 @@ void frmSysEdit::Advance(int g, bool forward)
     GridView* view = vaspdSysList_[static_cast<std::size_t>(other)];
     view->setFocus();
     models_[static_cast<std::size_t>(other)].SetActiveCell(1, forward ? 1 : kGridRows);
+}
+
+bool frmSysEdit::ActiveChild() const
+{
+    return active_ || !hooked_;
 }
 
 int frmSysEdit::HighlightedGrid() const
@@ -145,9 +167,21 @@ void frmSysEdit::SetSystemReadEnabled(bool enabled)
 
 void frmSysEdit::Activated()
 {
+    // A station chosen while another window was active moves the cursor first, so the
+    // row followed below is that station's.
+    commands_->FollowStationChosenElsewhere();
+    QWidget* focus = QApplication::focusWidget();
+    if (userFocus_ != nullptr && focus != userFocus_ && isAncestorOf(focus)) {
+        userFocus_->setFocus();
+    }
     const int g = HighlightedGrid();
     commands_->Follow(g, models_[static_cast<std::size_t>(g)].ActiveRow());
     CenterSystemPanel();
+}
+
+void frmSysEdit::FollowStation()
+{
+    commands_->FollowStation(SystemData().CurrentStation);
 }
 
 void frmSysEdit::Deactivated()
@@ -165,6 +199,18 @@ void frmSysEdit::FocusGridFrom(SysEditButton button)
     if (Button(button)->hasFocus()) {
         vaspdSysList_[static_cast<std::size_t>(HighlightedGrid())]->setFocus();
     }
+}
+
+void frmSysEdit::FocusGridRow(int g, int row)
+{
+    // The cursor moves before the focus comes, so the grid getting the focus follows
+    // the new row and not the one it left.
+    GridModel& model = models_.at(static_cast<std::size_t>(g));
+    model.SetActiveCell(model.ActiveCol(), row);
+    SetHighlighted(model, true);
+    SetHighlighted(models_.at(static_cast<std::size_t>(1 - g)), false);
+    userFocus_ = Grid(g);
+    userFocus_->setFocus();
 }
 
 void frmSysEdit::ResetSystemGrids()
@@ -285,6 +331,14 @@ void frmSysEdit::closeEvent(QCloseEvent* event)
 
 bool frmSysEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        auto* control = static_cast<QWidget*>(watched);
+        focusByClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        focusByUser_ = focusByClick_ || (ActiveChild() && control->isVisible());
+        if (focusByUser_) {
+            userFocus_ = control;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (host_.CommonKeyDown(key->key(), key->modifiers())) {

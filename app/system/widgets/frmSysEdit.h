@@ -1,13 +1,16 @@
 // The system settings window: the 32 stations in two grids (00 to 15, 16 to 31)
 // on a centred panel with New, System Read and Confirmed. Every change goes
 // through the model dialog into the edit buffer and reaches the station table only
-// with Confirmed; System Read compares the connected drives with the stations.
+// with Confirmed; System Read compares the connected drives with the stations. The
+// cursor follows the station the main window chooses, so becoming active again never
+// hands another station back.
 #pragma once
 
 #include "app/system/SysEditCommands.h"
 #include "app/system/SysEditSurface.h"
 #include "grid/GridModel.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -36,6 +39,8 @@ public:
     void LoadSystemGrid();
     // The main window's line state: System Read follows it.
     void SetSystemReadEnabled(bool enabled);
+    // The main window chose another station while this window is the active one.
+    void FollowStation();
     // The window became the active one, or stopped being it.
     void Activated();
     void Deactivated();
@@ -47,6 +52,7 @@ public:
     // SysEditSurface
     void EnableButton(SysEditButton button, bool enabled) override;
     void FocusGridFrom(SysEditButton button) override;
+    void FocusGridRow(int g, int row) override;
     void ResetSystemGrids() override;
     void SetBusy(bool busy) override;
     void RefreshCaption() override;
@@ -67,6 +73,8 @@ private:
     void GridFocused(int g);
     void Advance(int g, bool forward);
     void CenterSystemPanel();
+    // The active child window of the main window, or a window on its own.
+    [[nodiscard]] bool ActiveChild() const;
     [[nodiscard]] int HighlightedGrid() const;
     [[nodiscard]] QPushButton* Button(SysEditButton button) const;
 
@@ -80,4 +88,10 @@ private:
     std::unique_ptr<SysEditCommands> commands_;
     bool hooked_ = false;
     bool active_ = false;
+    // How the focus came to a control of the window last: by a click, by the user at
+    // all (a click, or the keys while this is the active window); the control the user
+    // put it on last, which the activation gives it back to.
+    bool focusByClick_ = false;
+    bool focusByUser_ = false;
+    QPointer<QWidget> userFocus_;
 };
