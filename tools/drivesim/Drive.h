@@ -86,6 +86,9 @@ private:
     [[nodiscard]] Reply ReadParameter(int number, const std::string& data);
     [[nodiscard]] Reply ReadInitValue(int number) const;
     [[nodiscard]] Reply WriteParameter(int number, const std::string& data, Clock::time_point now);
+    // A write of the maximum frequency (Pr.1) sets the high-speed maximum (Pr.18) to the
+    // same frequency and the reverse, whatever the other's range, as the drive links them.
+    void LinkMaximumFrequencies(int written, std::uint32_t raw, Clock::time_point now);
     [[nodiscard]] Reply ClearList(const std::string& data);
     [[nodiscard]] Reply ReadClearList(const std::string& data) const;
     [[nodiscard]] Reply ParameterClear(int code, const std::string& data);

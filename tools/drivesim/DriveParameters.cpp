@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kFirstStep = 201;
 constexpr int kTimerStep = 231;
+constexpr int kMaximumFrequency = 1;
+constexpr int kHighSpeedMaximum = 18;
 constexpr char kClearGuards[3][5] = {"9696", "9966", "5A5A"};
 
 bool IsHexText(const std::string& text)
@@ -29,8 +31,12 @@ bool IsAdjust(int n)
     return n >= 902 && n <= 939;
 }
 
-// Decimals in bits 5 and 6, unit code in bits 0 to 4: Hz with two decimals.
-constexpr int kStepAttribute = (2 << 5) | 1;
+// Decimals in bits 5 and 6, unit code in bits 0 to 4. A step's frequency is kept
+// in tenths of a hertz, as the PC writes it, up to 400.0 Hz; its second time part
+// (seconds or minutes) up to 59.
+constexpr int kStepAttribute = (1 << 5) | 1;
+constexpr std::uint32_t kStepMaxFrequency = 4000;
+constexpr std::uint32_t kStepMaxSecondPart = 59;
 constexpr int kPercentOneDecimal = (1 << 5) | 5;
 constexpr int kHzTwoDecimals = (2 << 5) | 1;
 
@@ -150,7 +156,7 @@ Reply Drive::WriteParameter(int number, const std::string& data, Clock::time_poi
         if (!timer) {
             static_cast<void>(ParseHex(data.substr(4, 6), frequency));
             static_cast<void>(ParseHex(data.substr(10, 1), direction));
-            if (frequency > 40000 || direction > 2)
+            if (frequency > kStepMaxFrequency || direction > 2 || timeDec > kStepMaxSecondPart)
                 return Reply::Refused(kNakRange);
             step.frequency = frequency;
             step.direction = static_cast<int>(direction);
@@ -198,9 +204,28 @@ Reply Drive::WriteParameter(int number, const std::string& data, Clock::time_poi
         return Reply::Refused(kNakRange);
     if (!SetParameterRaw(number, value, now))
         return Reply::Refused(kNakInstruction);
+    LinkMaximumFrequencies(number, value, now);
     if (number == 96)
         tuning_ = false;
     return Reply::Accepted();
+}
+
+void Drive::LinkMaximumFrequencies(int written, std::uint32_t raw, Clock::time_point now)
+{
+    if (written != kMaximumFrequency && written != kHighSpeedMaximum)
+        return;
+    const int linked = written == kMaximumFrequency ? kHighSpeedMaximum : kMaximumFrequency;
+    const ParamSpec* from = model_.Find(written);
+    const ParamSpec* to = model_.Find(linked);
+    if (to == nullptr)
+        return;
+    std::uint64_t value = raw;
+    const bool special = raw == kRaw9999 || raw == kRaw8888;
+    for (int d = from->decimals; !special && d < to->decimals; ++d)
+        value *= 10;
+    for (int d = to->decimals; !special && d < from->decimals; ++d)
+        value /= 10;
+    static_cast<void>(SetParameterRaw(linked, static_cast<std::uint32_t>(value), now));
 }
 
 Reply Drive::ClearList(const std::string& data)

@@ -50,6 +50,7 @@ std::vector<ParamSpec> CommonParams(std::uint32_t ratedCurrent)
         Spec(8, 50, 0, 36000, 1, kSecond),
         Spec(9, ratedCurrent, 0, 50000, 2, kAmp),
         Spec(13, 50, 0, 6000, 2, kHz),
+        Spec(18, 12000, 12000, 40000, 2, kHz),
         With8888(With9999(Spec(19, kRaw9999, 0, 10000, 1, kVolt))),
         Spec(20, 6000, 100, 40000, 2, kHz),
         Spec(22, 1500, 0, 2000, 1, kPercent),

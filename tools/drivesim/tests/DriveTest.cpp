@@ -93,6 +93,47 @@ TEST(Drive, ReleasedLevelsAllowClearsAndE2RomWrites)
     EXPECT_EQ(drive.Handle(Long("8F04", "00641234"), now).nak, kNakLocked);
 }
 
+// A step is kept as the PC writes it: its frequency in tenths of a hertz, read back
+// with one decimal; a frequency above 400.0 Hz or a second time part above 59 is refused.
+TEST(Drive, AProgramStepReadsBackAsWritten)
+{
+    struct StepWrite {
+        const char* data;
+        Reply::Kind kind;
+        const char* readBack;
+    };
+    const StepWrite writes[] = {
+        {"1E0500012C10", Reply::Kind::Ack, "1E05012C2121"},  // 30.0 Hz forward, 5 and 30
+        {"1E05000FA020", Reply::Kind::Ack, "1E050FA04121"},  // 400.0 Hz reverse
+        {"1E05000FA120", Reply::Kind::Nak, "1E050FA04121"},  // 400.1 Hz
+        {"3B0500012C10", Reply::Kind::Ack, "3B05012C2121"},  // second part 59
+        {"3C0500012C10", Reply::Kind::Nak, "3B05012C2121"},  // second part 60
+    };
+    const auto now = Clock::now();
+    Drive drive(BuiltinModels().front(), now);
+    for (const StepWrite& w : writes) {
+        const Reply reply = drive.Handle(Long("80CA", w.data), now);
+        EXPECT_EQ(reply.kind, w.kind) << w.data;
+        if (w.kind == Reply::Kind::Nak) {
+            EXPECT_EQ(reply.nak, kNakRange) << w.data;
+        }
+        EXPECT_EQ(drive.Handle(Long("00CA", "1000"), now).data, w.readBack) << w.data;
+    }
+}
+
+// The maximum frequency and the high-speed maximum are one setting: a write of either
+// sets the other, even outside the other's own range.
+TEST(Drive, WritingPr1SetsPr18AndTheReverse)
+{
+    const auto now = Clock::now();
+    Drive drive(BuiltinModels().front(), now);
+    EXPECT_EQ(drive.Handle(Long("8001", "00176F00"), now).kind, Reply::Kind::Ack);
+    EXPECT_EQ(drive.ParameterRaw(18), 5999u);
+    EXPECT_EQ(drive.Handle(Long("8012", "003A9800"), now).kind, Reply::Kind::Ack);
+    EXPECT_EQ(drive.ParameterRaw(1), 15000u);
+    EXPECT_EQ(drive.ParameterRaw(18), 15000u);
+}
+
 TEST(Drive, RunsUpToTheSetFrequency)
 {
     const auto start = Clock::now();

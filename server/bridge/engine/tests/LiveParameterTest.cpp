@@ -33,17 +33,18 @@ TEST_F(LiveParameterTest, ReadWriteAndInitialValues)
 
 TEST_F(LiveParameterTest, ProgramStepsCalibrationAndAdjustment)
 {
-    EXPECT_EQ(session_->SetProgram1(201, 0, 1, 3000, 5, 30, &ret_), kS_OK);
+    // 30.0 Hz: a step's frequency goes in tenths and comes back with one decimal.
+    EXPECT_EQ(session_->SetProgram1(201, 0, 1, 300, 5, 30, &ret_), kS_OK);
     std::int16_t direction, decimals, unit, timeInt, timeDec, timeUnit;
     std::int32_t frequency;
     EXPECT_EQ(
         session_->GetProgram1(201, 0, &direction, &frequency, &decimals, &unit, &timeInt, &timeDec, &timeUnit, &ret_),
         kS_OK);
     EXPECT_EQ(direction, 1);
-    EXPECT_EQ(frequency, 3000);
+    EXPECT_EQ(frequency, 300);
     EXPECT_EQ(timeInt, 5);
     EXPECT_EQ(timeDec, 30);
-    EXPECT_EQ(decimals, 2);
+    EXPECT_EQ(decimals, 1);
     EXPECT_EQ(session_->SetProgram2(231, 0, 12, 34, &ret_), kS_OK);
     EXPECT_EQ(session_->GetProgram2(231, 0, &timeInt, &timeDec, &unit, &ret_), kS_OK);
     EXPECT_EQ(timeInt, 12);
