@@ -202,17 +202,25 @@ std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit)
     return LinkSession().LastResult;
 }
 
-std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequency, int timeInt, int timeDec)
+std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequency, int timeInt, int timeDec,
+                           float* sentFrequency)
 {
+    constexpr int kStepDecimals = 1;
     const SHORT d = direction == 1 || direction == 2 ? static_cast<SHORT>(direction) : SHORT{0};
-    return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
-        const auto raw = ValueToRaw(frequency, 1, nullptr, kOnly9999);
-        if (!raw) {
-            return NotConvertible(ret);
-        }
-        return a.Parameter_SetProgram1(static_cast<SHORT>(paramNo), 0, d, *raw, static_cast<SHORT>(timeInt),
-                                       static_cast<SHORT>(timeDec), &ret);
-    });
+    LONG sent = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            const auto raw = ValueToRaw(frequency, kStepDecimals, nullptr, kOnly9999);
+            if (!raw) {
+                return NotConvertible(ret);
+            }
+            sent = *raw;
+            return a.Parameter_SetProgram1(static_cast<SHORT>(paramNo), 0, d, *raw, static_cast<SHORT>(timeInt),
+                                           static_cast<SHORT>(timeDec), &ret);
+        }) == kResultOk &&
+        sentFrequency != nullptr) {
+        *sentFrequency = RawToValue(sent, kStepDecimals, nullptr, kOnly9999);
+    }
+    return LinkSession().LastResult;
 }
 
 std::uint32_t WriteProgram2(int station, float value)

@@ -26,8 +26,10 @@
 [[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency,
                                          std::int16_t& timeInt, std::int16_t& timeDec);
 [[nodiscard]] std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit);
+// Writes one step, its frequency with one decimal; `sentFrequency`, when given, is the
+// frequency as it was rounded for sending.
 [[nodiscard]] std::uint32_t WriteProgram1(int station, int paramNo, int direction, float frequency, int timeInt,
-                                          int timeDec);
+                                          int timeDec, float* sentFrequency = nullptr);
 [[nodiscard]] std::uint32_t WriteProgram2(int station, float value);
 // The meter calibration value (32 bits, as the drive gives it) and its checked flag.
 [[nodiscard]] std::uint32_t ReadFmAm(int station, int paramNo, int ignored, std::int32_t& proofreading,

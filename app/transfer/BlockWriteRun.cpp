@@ -99,7 +99,7 @@ void WriteAutoTuning(BatchJob& job, RunStation& s)
                 } else {
                     SetCell(job.Grid, 5, row, texts.value);
                     SetCell(job.Grid, 6, row, QString());
-                    v.Present = value;
+                    v.Present = static_cast<float>(LeadingNumber(texts.value));
                     v.Updated = -1.0f;
                 }
             }

@@ -33,9 +33,10 @@ std::uint32_t DriveTransferLink::ReadProgram1(int station, int paramNo, ProgramS
     return ::ReadProgram1(station, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
 }
 
-std::uint32_t DriveTransferLink::WriteProgram1(int station, int paramNo, const ProgramStep& step)
+std::uint32_t DriveTransferLink::WriteProgram1(int station, int paramNo, ProgramStep& step)
 {
-    return ::WriteProgram1(station, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec);
+    return ::WriteProgram1(station, paramNo, step.Direction, step.Frequency, step.TimeInt, step.TimeDec,
+                           &step.Frequency);
 }
 
 std::uint32_t DriveTransferLink::ReadClearTargets(int station, GroupList& list)

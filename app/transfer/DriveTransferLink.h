@@ -11,7 +11,7 @@ public:
     [[nodiscard]] std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain,
                                             ParamTexts& texts) override;
     [[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, ProgramStep& step) override;
-    [[nodiscard]] std::uint32_t WriteProgram1(int station, int paramNo, const ProgramStep& step) override;
+    [[nodiscard]] std::uint32_t WriteProgram1(int station, int paramNo, ProgramStep& step) override;
     [[nodiscard]] std::uint32_t ReadClearTargets(int station, GroupList& list) override;
     [[nodiscard]] std::uint32_t WriteClearValue(int station, const GroupList& list) override;
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr int kReadDone = 101;
 constexpr int kIncrementQuestion = 105;
 constexpr int kNoWriteData = 108;
+constexpr int kStepNotSent = 111;
 constexpr int kAnswerYes = 6;
 constexpr int kIncrementParam = 21;
 
@@ -119,6 +120,10 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
     const std::int64_t status = WriteSpecialParam(link, paramNo, value, texts);
     if (status == kNothingPending) {
         ShowMessage(kNoWriteData);
+        return;
+    }
+    if (status == kStepOutOfRange) {
+        ShowMessage(kStepNotSent, QString::number(paramNo));
         return;
     }
     if (status == kNothingTransferred) {

@@ -147,7 +147,7 @@ void FinishSingleWrite(SingleWrite& w)
         break;
     case Follow::ClearPresent:
         SetCell(&w.Grid, 5, w.Row, QString());
-        return;
+        break;
     case Follow::IncrementAsked:
         (void)CheckAccDecIncrement(w.Window, static_cast<float>(LeadingNumber(w.Text)));
         if (ShowMessage(kIncrementQuestion, w.Window.Caption()) == kAnswerYes) {

@@ -7,6 +7,7 @@
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/special/ProgramSteps.h"
 
 #include <algorithm>
 
@@ -134,9 +135,12 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
     }
     if (kind == TransferClass::ProgramStep) {
         const auto k = static_cast<std::size_t>(paramNo - 201);
-        const ProgramStep step = data.ProgramUpdated[k];
+        ProgramStep step = data.ProgramUpdated[k];
         if (step.Direction == 255) {
             return kNothingPending;
+        }
+        if (!StepInRange(step, paramNo)) {
+            return kStepOutOfRange;
         }
         const std::uint32_t r = link.WriteProgram1(s, paramNo, step);
         if (r != kResultOk) {
@@ -162,5 +166,5 @@ std::int64_t WriteSpecialParam(TransferLink& link, int paramNo, float value, Par
     if (r != kResultOk) {
         return r;
     }
-    return Stored(SetStationParam(s, paramNo, value, kNoValue), 0);
+    return Stored(SetStationParam(s, paramNo, static_cast<float>(LeadingNumber(texts.value)), kNoValue), 0);
 }

@@ -29,7 +29,8 @@ public:
     [[nodiscard]] virtual std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain,
                                                     ParamTexts& texts) = 0;
     [[nodiscard]] virtual std::uint32_t ReadProgram1(int station, int paramNo, ProgramStep& step) = 0;
-    [[nodiscard]] virtual std::uint32_t WriteProgram1(int station, int paramNo, const ProgramStep& step) = 0;
+    // On success the step's frequency is the one sent (one decimal).
+    [[nodiscard]] virtual std::uint32_t WriteProgram1(int station, int paramNo, ProgramStep& step) = 0;
     [[nodiscard]] virtual std::uint32_t ReadClearTargets(int station, GroupList& list) = 0;
     [[nodiscard]] virtual std::uint32_t WriteClearValue(int station, const GroupList& list) = 0;
 };

@@ -1,9 +1,11 @@
 #include "app/transfer/WriteOneParam.h"
 
+#include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/TransferLink.h"
+#include "app/transfer/special/ProgramSteps.h"
 
 namespace {
 
@@ -156,14 +158,20 @@ void WriteStep(BatchJob& job, RunStation& s, int i, int row)
     if (updated.Frequency == -1.0f || updated.Direction == 255 || updated.TimeInt == -1 || updated.TimeDec == -1) {
         return;
     }
+    // A step the editor shows in red is listed as a value that cannot be sent.
+    if (!StepInRange(updated, paramNo)) {
+        AddWriteError(job, s.Defs[static_cast<std::size_t>(i)], -1.0f, kResultNotConvertible);
+        return;
+    }
     job.Written = true;
-    const std::uint32_t r = job.Link.WriteProgram1(s.Station, paramNo, updated);
+    ProgramStep sent = updated;
+    const std::uint32_t r = job.Link.WriteProgram1(s.Station, paramNo, sent);
     if (r != 0) {
         AddWriteError(job, s.Defs[static_cast<std::size_t>(i)], -1.0f, r);
         return;
     }
     SetCell(job.Grid, 5, row, QString());
-    s.Data.ProgramPresent[static_cast<std::size_t>(paramNo - 201)] = updated;
+    s.Data.ProgramPresent[static_cast<std::size_t>(paramNo - 201)] = sent;
     updated = ProgramStep{};
 }
 

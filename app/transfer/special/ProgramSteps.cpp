@@ -26,6 +26,8 @@ constexpr int kDirectionSlot = 1;
 constexpr int kFrequencySlot = 3;
 constexpr int kTimeIntSlot = 5;
 constexpr int kTimeDecSlot = 7;
+constexpr int kSecondPartLimit = 60;
+constexpr int kLargestTimePart = 99;
 
 QString IntText(int value)
 {
@@ -124,7 +126,14 @@ QString FrequencyEntry(const QString& text)
 
 bool SecondPartInRange(const QString& text)
 {
-    return static_cast<int>(LeadingNumber(text)) < 60;
+    return static_cast<int>(LeadingNumber(text)) < kSecondPartLimit;
+}
+
+bool StepInRange(const ProgramStep& step, int paramNo)
+{
+    return step.Frequency >= 0.0f && CheckProgramFrequency(GeneralNumber(step.Frequency), paramNo).Accepted &&
+           step.TimeInt >= 0 && step.TimeInt <= kLargestTimePart && step.TimeDec >= 0 &&
+           step.TimeDec < kSecondPartLimit;
 }
 
 StepCells PresentCells(const ProgramStep& step)

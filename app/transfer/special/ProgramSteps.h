@@ -55,6 +55,10 @@ struct FrequencyCheck {
 // A second time part shows red from 60 up.
 [[nodiscard]] bool SecondPartInRange(const QString& text);
 
+// Whether an updated step may be sent to the drive: none of its cells would show red
+// (the frequency accepted by its check, the second time part below 60), every field set.
+[[nodiscard]] bool StepInRange(const ProgramStep& step, int paramNo);
+
 // The cells of a present step (all empty while its direction is unset) and of an
 // updated step (each field on its own).
 [[nodiscard]] StepCells PresentCells(const ProgramStep& step);

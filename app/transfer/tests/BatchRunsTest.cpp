@@ -161,6 +161,25 @@ TEST_F(BatchRuns, BlockWriteSendsEachClassItsOwnWay)
     EXPECT_FALSE(again.Written);
 }
 
+// A step the step editor shows in red (frequency outside its ranges, second part of
+// 60 or more) is not sent: it is listed as a value that cannot be sent and stays pending.
+TEST_F(BatchRuns, AStepOutsideItsRangeIsListedNotSent)
+{
+    Fill(ListKind::All);
+    model.Data().ProgramUpdated[0] = ProgramStep{1, 400.5f, 1, 2};
+    model.Data().ProgramUpdated[1] = ProgramStep{1, 30.0f, 1, 75};
+    BatchJob job = Job(ListKind::All);
+    RunBlockWrite(job);
+    EXPECT_EQ(link.calls.join(' '), QString());
+    ASSERT_EQ(results.WriteErrors.size(), 2u);
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(results.WriteErrors[k].ParamNo, 201 + static_cast<int>(k));
+        EXPECT_EQ(results.WriteErrors[k].ErrorNo, kResultNotConvertible);
+        EXPECT_EQ(model.Data().ProgramUpdated[k].Direction, 1);
+        EXPECT_EQ(model.Data().ProgramPresent[k].Direction, 255);
+    }
+}
+
 TEST_F(BatchRuns, PresentModeSendsThePresentValues)
 {
     Fill(ListKind::All);

@@ -51,7 +51,7 @@ struct Before {
     int refusedReads = 0;                        // its write goes through, its reads are refused
     std::pair<int, float> readAs{0, 0.0f};       // the drive reports this value when read
     std::pair<int, float> pending{0, 0.0f};      // the PC copy's updated value
-    bool stepPending = false;                    // Pr.201 has an updated step
+    ProgramStep step{};                          // Pr.201's updated step (unset: none)
 };
 
 struct Case {
@@ -182,7 +182,12 @@ const Case kCases[] = {
      "6"},
     {"Pr.173 read back", "VQ-M320", Step::Write, 173, "5", {}, "W 173 5 R 173", {1263}, "5"},
     {"Pr.173 read back refused", "VQ-M320", Step::Write, 173, "5", {.refusedReads = 173}, "W 173 5 R 173", {1263}, "5"},
-    {"programmed step", "VQ-M320", Step::Write, 201, "", {.shown = "x", .stepPending = true}, "WP 201", {}, ""},
+    {"programmed step", "VQ-M320", Step::Write, 201, "", {.shown = "x", .step = {1, 30.0f, 1, 2}}, "WP 201", {1263}, ""},
+    {"step at the top of its ranges", "VQ-M320", Step::Write, 201, "", {.step = {2, 400.0f, 99, 59}}, "WP 201", {1263},
+     ""},
+    {"step frequency out of range", "VQ-M320", Step::Write, 201, "", {.shown = "x", .step = {1, 400.5f, 1, 2}}, "",
+     {4971}, "x"},
+    {"step second part out of range", "VQ-M320", Step::Write, 201, "", {.step = {1, 30.0f, 1, 75}}, "", {4971}, ""},
     {"no step pending", "VQ-M320", Step::Write, 201, "", {}, "", {1283}, ""},
     {"Pr.900 write", "VQ-M320", Step::Write, 900, "", {}, "", {1283}, ""},
 };
@@ -204,6 +209,9 @@ std::vector<int> Shown(const BoxRecorder& boxes)
                 LoadText(text).section(QStringLiteral("\r\n"), 0, 0)) {
                 n = text;
             }
+        }
+        if (b.message.endsWith(LoadText(4971))) {
+            n = 4971;
         }
         numbers.push_back(b.title == LoadText(kCommError) ? kCommError : n);
     }
@@ -254,9 +262,7 @@ protected:
         if (b.pending.first != 0) {
             model->Value(b.pending.first).Updated = b.pending.second;
         }
-        if (b.stepPending) {
-            model->Data().ProgramUpdated[0] = ProgramStep{1, 30.0f, 1, 2};
-        }
+        model->Data().ProgramUpdated[0] = b.step;
         link.onCall = [this, refused = b.refusedReads, readAs = b.readAs](const QString& call) {
             if (!call.startsWith(QLatin1String("R ")) && !call.startsWith(QLatin1String("RA "))) {
                 return;

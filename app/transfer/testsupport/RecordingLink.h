@@ -69,7 +69,7 @@ public:
         step = steps[paramNo];
         return 0;
     }
-    std::uint32_t WriteProgram1(int, int paramNo, const ProgramStep& step) override
+    std::uint32_t WriteProgram1(int, int paramNo, ProgramStep& step) override
     {
         Record(QStringLiteral("WP %1").arg(paramNo));
         if (const std::uint32_t r = Failure(paramNo)) {

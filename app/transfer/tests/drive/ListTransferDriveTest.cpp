@@ -200,6 +200,7 @@ TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
     EXPECT_EQ(window.grid.Text(6, row), QString());
     EXPECT_EQ(window.grid.Text(5, RowOf(18)), QStringLiteral("55.50"));
     EXPECT_FLOAT_EQ(Value(18).Present, 55.5f);
+    EXPECT_EQ(drive_->Command("get 0 18").rfind("ok raw 5550 ", 0), 0u);
 
     // A refusal by the drive is the communication-error box; nothing changes.
     Drive("pfault 0 1 nak 4");
