@@ -82,6 +82,7 @@ frmAlmRireki::frmAlmRireki(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> 
     }
     connect(view_, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& at) { SelectCell(at.column() + 1, at.row() + 1); });
+    connect(grid_.get(), &GridModel::ActiveCellChanged, this, &frmAlmRireki::SelectCell);
     connect(view_, &GridView::KeyDown, this, [this](int key, Qt::KeyboardModifiers modifiers, bool* swallow) {
         if (key != Qt::Key_Up && key != Qt::Key_Down && hooks_.CommonKeyDown) {
             *swallow = hooks_.CommonKeyDown(key, modifiers);

@@ -39,7 +39,8 @@ public:
     // Columns 2 to 9 of every station row from the history, and the details of the
     // selected cell as it now shows.
     void DispAlarmData();
-    // A click on a cell: a cell of the entry columns becomes the one whose details show.
+    // A click on a cell, or the keys moving to it: a cell of the entry columns becomes
+    // the one whose details show.
     void SelectCell(int col, int row);
     void BlockRead();
     void AlarmClear();

@@ -104,6 +104,27 @@ TEST_F(DiagnosisWindows, AFailedEntryShowsItsErrorAndAClickEmptiesTheDetails)
     EXPECT_TRUE(window.MessageLabel().text().isEmpty());
 }
 
+TEST_F(DiagnosisWindows, TheDetailsFollowTheCellTheKeysMoveTo)
+{
+    frmAlmRireki window({}, Link());
+    window.show();
+    auto* view = window.findChild<GridView*>();
+    ASSERT_NE(view, nullptr);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(window.Grid().index(3, 1)).center());
+    EXPECT_EQ(window.MessageLabel().text(), QStringLiteral("Too much current."));
+    // Down skips the hidden rows to station 05's first entry (none), Right to its second.
+    struct Step {
+        Qt::Key key;
+        const char* explanation;
+    };
+    const Step steps[] = {{Qt::Key_Down, ""}, {Qt::Key_Right, "Check Pr.9."}, {Qt::Key_Up, ""}};
+    for (const Step& step : steps) {
+        QTest::keyClick(view, step.key);
+        EXPECT_EQ(window.MessageLabel().text(), QString::fromLatin1(step.explanation)) << step.key;
+        EXPECT_EQ(window.TimeLabel().text().isEmpty(), std::string(step.explanation).empty()) << step.key;
+    }
+}
+
 TEST_F(DiagnosisWindows, AFileShowsItsRowsUntilTheWindowIsActivatedAgain)
 {
     TempDir dir;
