@@ -39,14 +39,14 @@ TEST(Installation, UninstallRemovesEveryInstalledFileAndNothingElse)
 
     const QString folder = prefix + QStringLiteral("/keldare");
     const QStringList installed = FilesBelow(folder);
-    for (const char* expected : {"keldare", "Uninstall", "st6unst", "vellume", "libTalbridgeInv.so", "libTalInvAut.so",
-                                 "libplantfit.so", "liblinedrv.so", "ST6UNST.LOG", "INPUT.TBL"}) {
+    for (const char* expected : {"keldare", "Uninstall", "st6unst", "vellume", "regsvr", "libTalbridgeInv.so",
+                                 "libTalInvAut.so", "libplantfit.so", "liblinedrv.so", "ST6UNST.LOG", "INPUT.TBL",
+                                 "Hari.dat"}) {
         EXPECT_TRUE(installed.contains(QLatin1String(expected))) << expected;
     }
     // Only the suite: the build tree's test and demo tools stay out of the program folder.
     for (const QString& file : installed) {
-        EXPECT_FALSE(file == QLatin1String("drivesim") || file == QLatin1String("regsvr") ||
-                     file.endsWith(QLatin1String("_demo")))
+        EXPECT_FALSE(file == QLatin1String("drivesim") || file.endsWith(QLatin1String("_demo")))
             << file.toStdString();
     }
     EXPECT_TRUE(std::any_of(installed.begin(), installed.end(),
