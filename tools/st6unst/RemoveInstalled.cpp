@@ -157,7 +157,7 @@ std::string Printable(const std::string& line)
 
 }  // namespace
 
-RemovalReport RemoveInstalled(const std::string& logPath)
+RemovalReport RemoveInstalled(const std::string& logPath, const BeforeRemoval& beforeRemoval)
 {
     RemovalReport report;
     struct stat given {};
@@ -184,7 +184,7 @@ RemovalReport RemoveInstalled(const std::string& logPath)
         close(root);
         return report;
     }
-    std::set<std::vector<std::string>> folders;
+    std::vector<std::vector<std::string>> listed;
     for (const std::string& line : Lines(*text)) {
         if (line.find('\0') != std::string::npos) {
             report.Kept.push_back(Printable(line) + ": holds a NUL character, not removed");
@@ -198,19 +198,30 @@ RemovalReport RemoveInstalled(const std::string& logPath)
         if (parts->empty() || (parts->size() == 1 && parts->front() == logName)) {
             continue;
         }
-        const std::string name = folder + "/" + Join(*parts, parts->size());
-        const int at = OpenFolder(root, *parts, parts->size() - 1);
+        listed.push_back(*parts);
+    }
+    if (beforeRemoval) {
+        std::vector<std::string> names;
+        for (const std::vector<std::string>& parts : listed) {
+            names.push_back(folder + "/" + Join(parts, parts.size()));
+        }
+        beforeRemoval(names, report);
+    }
+    std::set<std::vector<std::string>> folders;
+    for (const std::vector<std::string>& parts : listed) {
+        const std::string name = folder + "/" + Join(parts, parts.size());
+        const int at = OpenFolder(root, parts, parts.size() - 1);
         struct stat info {};
-        if (at < 0 || fstatat(at, parts->back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (at < 0 || fstatat(at, parts.back().c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
             report.Kept.push_back(name + ": " + Reason(errno));
         } else if (!S_ISREG(info.st_mode)) {
             report.Kept.push_back(name + ": not a regular file, not removed");
-        } else if (unlinkat(at, parts->back().c_str(), 0) != 0) {
+        } else if (unlinkat(at, parts.back().c_str(), 0) != 0) {
             report.Kept.push_back(name + ": " + std::strerror(errno));
         } else {
             report.Removed.push_back(name);
-            for (std::size_t k = 1; k < parts->size(); ++k) {
-                folders.insert(std::vector<std::string>(parts->begin(), parts->begin() + static_cast<long>(k)));
+            for (std::size_t k = 1; k < parts.size(); ++k) {
+                folders.insert(std::vector<std::string>(parts.begin(), parts.begin() + static_cast<long>(k)));
             }
         }
         if (at >= 0) {

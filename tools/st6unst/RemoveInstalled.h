@@ -4,6 +4,7 @@
 // itself a symbolic link removes nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,12 @@ struct RemovalReport {
     std::vector<std::string> Stayed;
 };
 
+// Called once, before anything is removed, with the full path of every file the
+// log lists inside its folder; adds what it did and could not do to the report.
+using BeforeRemoval = std::function<void(const std::vector<std::string>& files, RemovalReport& report)>;
+
 // `logPath` holds one installed file per line, relative to the log's folder or a
 // full path inside it. Lines naming anything else, or holding a NUL character, are
 // refused and reported. The log is taken as it is (never through a link); only its
 // folder is resolved.
-[[nodiscard]] RemovalReport RemoveInstalled(const std::string& logPath);
+[[nodiscard]] RemovalReport RemoveInstalled(const std::string& logPath, const BeforeRemoval& beforeRemoval = {});

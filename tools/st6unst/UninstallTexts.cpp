@@ -59,7 +59,7 @@ std::string NotAskedText(const std::string& logPath)
 
 std::string ResultText(const RemovalReport& report)
 {
-    std::string text = std::to_string(report.Removed.size()) + " files and folders were removed.";
+    std::string text = std::to_string(report.Removed.size()) + " files, folders and registrations were removed.";
     if (!report.Kept.empty()) {
         text += "\nNot removed:";
         for (const std::string& kept : report.Kept) {

@@ -25,8 +25,9 @@ struct UninstallOptions {
 // Said instead when there is no display to ask on and no -y.
 [[nodiscard]] std::string NotAskedText(const std::string& logPath);
 
-// The account of a removal: how many files and folders went, then every one that
-// stayed (not removed, with its reason, or kept for the user's files in it).
+// The account of a removal: how many files, folders and registrations went, then
+// every one that stayed (not removed, with its reason, or kept for the user's files
+// in it).
 [[nodiscard]] std::string ResultText(const RemovalReport& report);
 // Every file and folder removed, one a line.
 [[nodiscard]] std::string RemovedList(const RemovalReport& report);

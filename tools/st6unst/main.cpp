@@ -1,10 +1,11 @@
 // st6unst: the uninstaller of an installation. "st6unst [-y] -n LOG" asks once
 // whether to remove what the log lists inside the log's folder (-y answers Yes),
-// removes it and ends with an account of what was removed and what stayed: in boxes
-// on a display, on standard error always. Without a display and without -y it
-// removes nothing.
+// unregisters the servers among those files, removes them and ends with an
+// account of what was removed and what stayed: in boxes on a display, on standard
+// error always. Without a display and without -y it removes nothing.
 #include "tools/st6unst/RemoveInstalled.h"
 #include "tools/st6unst/UninstallTexts.h"
+#include "tools/st6unst/UnregisterServers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    const RemovalReport report = RemoveInstalled(options->Log);
+    const RemovalReport report = RemoveInstalled(options->Log, &UnregisterServersAmong);
     const std::string result = ResultText(report);
     std::cerr << result << '\n';
     if (display) {

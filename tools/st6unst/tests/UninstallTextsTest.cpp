@@ -56,10 +56,11 @@ TEST(UninstallTexts, TheAccountNamesWhatStayed)
     report.Removed = {"/p/keldare", "/p/files/jp"};
     report.Kept = {"/p/locked: Permission denied"};
     report.Stayed = {"/p/files/us", "/p"};
-    EXPECT_EQ(ResultText(report), "2 files and folders were removed.\nNot removed:\n  /p/locked: Permission denied\n"
-                                  "Kept, as they hold files that were not installed:\n  /p/files/us\n  /p");
+    EXPECT_EQ(ResultText(report),
+              "2 files, folders and registrations were removed.\nNot removed:\n  /p/locked: Permission denied\n"
+              "Kept, as they hold files that were not installed:\n  /p/files/us\n  /p");
     EXPECT_EQ(RemovedList(report), "/p/keldare\n/p/files/jp\n");
-    EXPECT_EQ(ResultText({}), "0 files and folders were removed.");
+    EXPECT_EQ(ResultText({}), "0 files, folders and registrations were removed.");
     EXPECT_NE(ConfirmationText("/p/ST6UNST.LOG").find("in /p?"), std::string::npos);
     EXPECT_NE(NotAskedText("/p/ST6UNST.LOG").find("nothing was removed"), std::string::npos);
 }
@@ -98,7 +99,8 @@ TEST(Uninstaller, WithoutADisplayOnlyMinusYRemoves)
 
     const Outcome done = RunWithoutDisplay("-y " + log, top / "errors");
     EXPECT_EQ(done.status, 0) << done.errors;
-    EXPECT_NE(done.errors.find("2 files and folders were removed."), std::string::npos) << done.errors;
+    EXPECT_NE(done.errors.find("2 files, folders and registrations were removed."), std::string::npos)
+        << done.errors;
     EXPECT_NE(done.errors.find("Kept, as they hold files that were not installed:\n  " + fs::canonical(program).string()),
               std::string::npos)
         << done.errors;
