@@ -19,6 +19,9 @@ enum class CellType {
 
 // The blank between a cell's edge and its text, in screen pixels.
 inline constexpr double kCellMarginPixels = 2.0;
+// The room a column heading takes besides its text (the heading's padding, border and
+// margins on both sides), in screen pixels.
+inline constexpr double kHeadingMarginPixels = 16.0;
 
 enum class HAlign { Left, Right, Centre };
 enum class VAlign { Top, Centre, Bottom };

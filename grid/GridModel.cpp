@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -352,6 +353,23 @@ double GridModel::MaxTextRowHeight(int row) const
         pixels = std::max(pixels, metrics.boundingRect(bounds, Qt::TextWordWrap, cell->Text).height());
     }
     return PixelsToTwips(pixels + 2 * kCellMarginPixels, dpi_);
+}
+
+double GridModel::HeadingWidth(int col) const
+{
+    if (col < 1 || col > MaxCols()) {
+        return 0;
+    }
+    const QString& heading = header_[static_cast<std::size_t>(col - 1)];
+    if (heading.isEmpty()) {
+        return 0;
+    }
+    const QFontMetricsF metrics(font_);
+    double widest = 0;
+    for (const QString& line : heading.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return PixelsToTwips(std::ceil(widest) + kHeadingMarginPixels, dpi_);
 }
 
 void GridModel::SetFont(const QFont& font)

@@ -91,6 +91,9 @@ public:
     [[nodiscard]] double RowHeight(int row) const;
     // The height in twips that shows every wrapped text of the row whole, at least one line.
     [[nodiscard]] double MaxTextRowHeight(int row) const;
+    // The width in twips that shows the column's heading whole on one line (its widest
+    // line), margins included; 0 for a column without a heading.
+    [[nodiscard]] double HeadingWidth(int col) const;
     void SetFont(const QFont& font);
     [[nodiscard]] const QFont& Font() const { return font_; }
     // The screen resolution in dots per inch that twips convert at (96 until a view sets it).

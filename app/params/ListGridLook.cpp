@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,19 +82,29 @@ void SetGridLook(GridModel& grid)
     grid.SetMaxCols(kListColumns);
 }
 
-std::array<double, kListColumns> ListColumnWidths(double width)
+std::array<double, kListColumns> ListColumnWidths(double width, const std::array<double, kListColumns>& least)
 {
     const double r = width - kGridMargin;
     std::array<double, kListColumns> widths{};
+    double taken = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = r * kShares[c] / 55.0;
+        widths[c] = std::max(r * kShares[c] / 55.0, least[c]);
+        taken += widths[c];
+    }
+    constexpr std::size_t kName = 1;
+    if (taken > r) {
+        widths[kName] = std::max(widths[kName] - (taken - r), least[kName]);
     }
     return widths;
 }
 
 void LayoutListGrid(GridModel& grid, double width)
 {
-    const std::array<double, kListColumns> widths = ListColumnWidths(width);
+    std::array<double, kListColumns> least{};
+    for (std::size_t c = 0; c < least.size(); ++c) {
+        least[c] = grid.HeadingWidth(static_cast<int>(c) + 1);
+    }
+    const std::array<double, kListColumns> widths = ListColumnWidths(width, least);
     for (int c = 1; c <= kListColumns; ++c) {
         grid.SetColumnWidth(c, widths[static_cast<std::size_t>(c - 1)]);
     }

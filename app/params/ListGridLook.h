@@ -20,9 +20,13 @@ void SetRowBackColor(GridModel& grid, int row);
 // Header colours, no row headers, six columns, whole rows selected, no resizing.
 void SetGridLook(GridModel& grid);
 
-// The column widths for a grid of width W: R = W - 370 shared 3 : 20 : 8 : 8 : 8 : 8.
-[[nodiscard]] std::array<double, kListColumns> ListColumnWidths(double width);
-// The grid's column widths for a window area W twips wide.
+// The column widths for a grid of width W: R = W - 370 shared 3 : 20 : 8 : 8 : 8 : 8,
+// each column at least its `least` width; what the columns take beyond their share
+// comes off the name column, down to its own least width (past that the grid scrolls).
+[[nodiscard]] std::array<double, kListColumns> ListColumnWidths(double width,
+                                                                const std::array<double, kListColumns>& least = {});
+// The grid's column widths for a window area W twips wide, each column at least as wide
+// as its heading on one line.
 void LayoutListGrid(GridModel& grid, double width);
 
 // The tab grids of the functional list in an area W x H (twips).

@@ -2,6 +2,7 @@
 // selection, top row, redraw off/on and row heights fitted to wrapped text.
 #include "grid/GridModel.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -158,6 +159,23 @@ TEST_F(GridModelTest, RowHeightFitsWrappedText)
     EXPECT_LT(grid.MaxTextRowHeight(2), wrapped);
     grid.SetText(3, 3, "unwrapped text in a column that does not wrap at all, however long");
     EXPECT_DOUBLE_EQ(grid.MaxTextRowHeight(3), oneLine);
+}
+
+TEST_F(GridModelTest, AHeadingsWidthHoldsItsWidestLineInTheGridsFont)
+{
+    grid.SetMaxCols(4);
+    grid.SetClip(1, 0, QStringLiteral("NO.\tUpdated Val\t\t変更値"));
+    const QFontMetricsF metrics(grid.Font());
+    EXPECT_GE(grid.HeadingWidth(2), (metrics.horizontalAdvance(QStringLiteral("Updated Val")) + 8) * 15);
+    EXPECT_GT(grid.HeadingWidth(2), grid.HeadingWidth(1));
+    EXPECT_GE(grid.HeadingWidth(4), (metrics.horizontalAdvance(QStringLiteral("変更値")) + 8) * 15);
+    EXPECT_EQ(grid.HeadingWidth(3), 0.0) << "no heading";
+    EXPECT_EQ(grid.HeadingWidth(0), 0.0);
+    QFont large = grid.Font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    const double before = grid.HeadingWidth(2);
+    grid.SetFont(large);
+    EXPECT_GT(grid.HeadingWidth(2), before * 1.5) << "measured in the grid's font";
 }
 
 TEST_F(GridModelTest, CheckBoxAndListCellsHiddenColumnsAndEntryChecks)

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -132,3 +134,30 @@ inline QStringList ClippedHeadings(const QHeaderView& header)
     }
     return out;
 }
+
+// The font the program shows its windows in for a language, 9 points: a family with
+// Japanese glyphs for Japanese, the application's own family otherwise.
+inline QFont WindowFontFor(bool japanese)
+{
+    QFont font = QApplication::font();
+    if (japanese) {
+        const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
+        if (!families.isEmpty()) {
+            font.setFamily(families.front());
+        }
+    }
+    font.setPointSize(9);
+    return font;
+}
+
+// The application's font while it lives, the one before it afterwards.
+class ScopedAppFont {
+public:
+    explicit ScopedAppFont(const QFont& font) : before_(QApplication::font()) { QApplication::setFont(font); }
+    ~ScopedAppFont() { QApplication::setFont(before_); }
+    ScopedAppFont(const ScopedAppFont&) = delete;
+    ScopedAppFont& operator=(const ScopedAppFont&) = delete;
+
+private:
+    QFont before_;
+};

@@ -38,7 +38,6 @@ constexpr int kWriteText = 1006;
 constexpr int kIncrementColumn = 3;
 constexpr int kButtonGap = 50;     // twips between the buttons
 constexpr double kGridMargin = 370;  // twips of the grid's frame and scroll bar
-constexpr int kHeaderPadding = 20;  // pixels around a header text
 // Column widths in characters; the increment column is hidden.
 constexpr std::array<int, 6> kColumnChars = {5, 30, 10, 10, 10, 10};
 constexpr int kVisibleRowsJapanese = 8;
@@ -101,11 +100,12 @@ frmATuneDialog1::frmATuneDialog1(ListFormContext context, QWidget* parent)
 
 void frmATuneDialog1::MeasureColumns()
 {
-    const QFontMetrics metrics(View(0).font());
+    // In the font the grid shows its cells and headings in.
     const GridModel& grid = Grid();
+    const QFontMetrics metrics(grid.Font());
     for (std::size_t c = 0; c < natural_.size(); ++c) {
-        const int header = metrics.horizontalAdvance(grid.Text(static_cast<int>(c) + 1, 0)) + kHeaderPadding;
-        natural_[c] = std::max(metrics.averageCharWidth() * kColumnChars[c], header);
+        const int heading = TwipsToPixels(grid.HeadingWidth(static_cast<int>(c) + 1), grid.Dpi()) + 1;
+        natural_[c] = std::max(metrics.averageCharWidth() * kColumnChars[c], heading);
     }
 }
 

@@ -63,6 +63,29 @@ TEST(ListGrid, LayoutArithmetic)
     LayoutListGrid(grid, 9370);
     EXPECT_NEAR(grid.ColumnWidth(2), 3272.7, 0.05);
 
+    // Columns at least as wide as their headings: the name column gives up what they take.
+    const struct {
+        double width;
+        std::array<double, 6> least;
+        std::array<double, 6> expected;
+    } fits[] = {
+        {9370, {300, 600, 1200, 1200, 1200, 1200}, {490.9, 3272.7, 1309.1, 1309.1, 1309.1, 1309.1}},
+        {9370, {300, 600, 1200, 1200, 1200, 1600}, {490.9, 2981.8, 1309.1, 1309.1, 1309.1, 1600}},
+        {4000, {300, 600, 1200, 1200, 1200, 1600}, {300, 600, 1200, 1200, 1200, 1600}},
+    };
+    for (const auto& f : fits) {
+        const auto fitted = ListColumnWidths(f.width, f.least);
+        for (std::size_t c = 0; c < fitted.size(); ++c) {
+            EXPECT_NEAR(fitted[c], f.expected[c], 0.05) << f.width << " column " << c + 1;
+            EXPECT_GE(fitted[c], f.least[c]);
+        }
+    }
+    grid.SetClip(1, 0, QStringLiteral("NO.\tName\tMin. Setting Unit\tFactory Setting\tPresent Setting\tUpdated Val"));
+    LayoutListGrid(grid, 3000);
+    for (int c = 1; c <= 6; ++c) {
+        EXPECT_GE(grid.ColumnWidth(c), grid.HeadingWidth(c)) << "a narrow grid keeps heading " << c << " whole";
+    }
+
     struct Case {
         int tabs, perRow, rows;
     };

@@ -101,11 +101,19 @@ TEST_F(TraceSheetTest, EveryColumnHeadingReadsWholeInANarrowSheet)
 {
     for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
         Settings().LanguageBase = language;
+        const ScopedAppFont font(WindowFontFor(language == kLanguageJapanese));
         auto sheet = Open();
-        for (const int width : {900, 640, 480}) {
+        QApplication::processEvents();
+        EXPECT_EQ(ClippedTexts(*sheet), QStringList()) << language;
+        // Narrower than its columns the sheet scrolls sideways; no heading is cut.
+        for (const int width : {900, 640, 480, 360, 240}) {
             sheet->resize(width, 500);
             QApplication::processEvents();
-            EXPECT_EQ(ClippedHeadings(*sheet->View(0).horizontalHeader()), QStringList()) << language << " " << width;
+            const QHeaderView& header = *sheet->View(0).horizontalHeader();
+            EXPECT_EQ(ClippedHeadings(header), QStringList()) << language << " " << width;
+            const QFontMetrics metrics(sheet->Grid().Font());
+            EXPECT_GT(header.sectionSize(5), metrics.horizontalAdvance(LoadText(1028)))
+                << language << " " << width << ": \"Updated Val\" on one line";
         }
     }
     Settings().LanguageBase = kLanguageEnglish;

@@ -1,11 +1,13 @@
 // The tuning parameter dialog on the offscreen platform over a small model: its rows
 // by series, rows left empty for what the model or the station lacks, the values
-// shown, an entry taken, Help, OFFLINE Block Write and OK.
+// shown, an entry taken, Help, OFFLINE Block Write, OK, and its headings and buttons
+// whole in both languages.
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/TextRoom.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/params/testsupport/QuietPanel.h"
 #include "app/link/LinkSession.h"
@@ -18,6 +20,7 @@
 #include "grid/view/GridView.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +189,34 @@ TEST_F(TuneDialog, OfflineBlockWriteIsRefused)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, LoadText(1224));
     EXPECT_EQ(batches, 0);
+}
+
+TEST_F(TuneDialog, EveryHeadingAndButtonReadsWholeInBothLanguagesInTheWindowsFont)
+{
+    for (const char* model : {"VQ-P340", "VQ-L320"}) {
+        for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+            Use(model);
+            Settings().LanguageBase = language;
+            const ScopedAppFont font(WindowFontFor(language == kLanguageJapanese));
+            QStringList clipped;
+            int updatedWidth = 0;
+            QTimer::singleShot(0, [&] {
+                QWidget* host = QApplication::activeModalWidget();
+                ASSERT_NE(host, nullptr);
+                auto* dialog = host->findChild<frmATuneDialog1*>();
+                ASSERT_NE(dialog, nullptr);
+                QApplication::processEvents();
+                clipped = ClippedHeadings(*dialog->View(0).horizontalHeader()) + ClippedTexts(*host);
+                updatedWidth = dialog->View(0).horizontalHeader()->sectionSize(5);
+                dialog->OkButton()->click();
+            });
+            ShowTuneParameterDialog({panel, {}}, nullptr);
+            EXPECT_EQ(clipped, QStringList()) << model << " " << language;
+            EXPECT_GT(updatedWidth, QFontMetrics(WindowFontFor(language == kLanguageJapanese)).horizontalAdvance(LoadText(1028)))
+                << model << " " << language;
+        }
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(TuneDialog, OkClosesTheModalDialog)
