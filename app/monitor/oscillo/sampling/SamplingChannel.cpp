@@ -78,7 +78,7 @@ SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel)
     return prepared;
 }
 
-SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive)
+SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive, const std::function<bool()>& onTime)
 {
     switch (channel.Kind) {
     case kReadAnalog:
@@ -88,7 +88,10 @@ SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive)
         if (DriveShowsAlarm(drive, channel.Station, result)) {
             return {0.0f, 0};
         }
-        return result != 0 ? SampleRead{kMissingSample, result} : Analog(drive, channel.Station, channel.Code);
+        if (result != 0) {
+            return {kMissingSample, result};
+        }
+        return onTime() ? Analog(drive, channel.Station, channel.Code) : SampleRead{kMissingSample, 0, true};
     }
     case kReadInputBit:
     case kReadOutputBit:

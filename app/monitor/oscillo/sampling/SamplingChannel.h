@@ -6,6 +6,7 @@
 #include "app/monitor/oscillo/OsiroState.h"
 
 #include <cstdint>
+#include <functional>
 
 class MonitorDrive;
 
@@ -29,13 +30,17 @@ struct SamplingChannel {
 [[nodiscard]] SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel);
 
 struct SampleRead {
-    float Value = 0.0f;  // a missing sample when the read failed
+    float Value = 0.0f;  // a missing sample when the read failed or was not made
     std::uint32_t Result = 0;
+    bool Missed = false;  // not made: it would have started after the step's time
 };
 
 // One sample of a channel that reads something: the analog value (0 while a kind-240
-// channel's drive shows an alarm), or 1 and 0 for a set and a clear bit.
-[[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive);
+// channel's drive shows an alarm), or 1 and 0 for a set and a clear bit. A kind-240
+// channel reads the operation mode first; its value read is not made unless `onTime`
+// then still holds.
+[[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive,
+                                    const std::function<bool()>& onTime);
 
 // The trigger level of the measurement conditions: 1 or 0, -1 when the read
 // failed (`result` then holds its code). The alarm trigger answers `level` while the

@@ -105,17 +105,12 @@ void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
         if (!ReadsSomething(channels_[c])) {
             continue;
         }
-        if (!OnTime()) {
-            into[c][index] = kMissingSample;
-            ++failed_[c];
-            ++missed_[c];
-            lastError_[c] = 0;
-            continue;
-        }
-        const SampleRead read = ReadSample(channels_[c], drive_);
+        const SampleRead read = OnTime() ? ReadSample(channels_[c], drive_, [this] { return OnTime(); })
+                                         : SampleRead{kMissingSample, 0, true};
         into[c][index] = read.Value;
-        if (read.Result != 0) {
+        if (read.Missed || read.Result != 0) {
             ++failed_[c];
+            missed_[c] += read.Missed ? 1 : 0;
             lastError_[c] = read.Result;
         }
     }

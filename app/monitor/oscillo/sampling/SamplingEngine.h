@@ -76,8 +76,8 @@ private:
     [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
     // True while the running step's sampling time has not passed.
     [[nodiscard]] bool OnTime();
-    // Reads every channel into sample `index`; a channel whose read would start late
-    // is marked missing.
+    // Reads every channel into sample `index`; a channel whose read (or, for a kind-240
+    // channel, whose value read after the operation mode) would start late is marked missing.
     void ReadChannels(OsiroSamplingBuffer& into, int index);
     void SampleDirect();
     void WaitTrigger();

@@ -140,24 +140,34 @@ TEST_F(SamplingEngineTest, AChannelWhoseReadWouldStartAfterItsStepsTimeIsMissing
     // Three analog channels read one after another, each value the clock at the read's
     // start. One read of step 3 (600 to 800) waits 450 ms: the channels after it in
     // step 3 and the whole of step 4 (800 to 1000) are missed; step 5 reads at 1050.
+    // An output frequency channel reads the operation mode first: when that read waits,
+    // its own value is not read either.
     struct Case {
+        const char* first;  // channel 1's item
         int slowRead;
+        int slowModeRead;
         std::array<int, 3> missed;
     };
     const Case cases[] = {
-        {10, {1, 2, 2}},
-        {11, {1, 1, 2}},
-        {12, {1, 1, 1}},
+        {"Bus voltage", 10, 0, {1, 2, 2}},
+        {"Bus voltage", 11, 0, {1, 1, 2}},
+        {"Bus voltage", 12, 0, {1, 1, 1}},
+        {"Output frequency", 0, 4, {2, 2, 2}},
     };
+    timed.monitors[{0, 1537}] = MonitorReading{};
+    timed.modes[0] = OperationModeReading{};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.slowRead);
-        for (int ch = 0; ch < 3; ++ch) {
+        SCOPED_TRACE(testing::Message() << c.slowRead << " " << c.slowModeRead);
+        Analog(0, c.first, 0);
+        for (int ch = 1; ch < 3; ++ch) {
             Analog(ch, "Bus voltage", 0);
         }
         now = 1000;
         timed.monitorReads = 0;
+        timed.modeReads = 0;
         timed.ramp = true;
         timed.slowReads = {c.slowRead};
+        timed.slowModeReads = {c.slowModeRead};
         SamplingEngine engine = Engine();
         (void)Run(engine, 10);
         EXPECT_EQ(engine.MissedSteps(), 1u);

@@ -21,7 +21,8 @@ public:
     explicit TimedDrive(std::uint32_t& clock) : clock_(clock) {}
 
     std::set<int> slowReads;  // monitor reads (from 1) that take kSlowReadMs
-    bool ramp = false;        // a monitor read answers the clock at its start
+    std::set<int> slowModeReads;  // operation mode reads (from 1) that take kSlowReadMs
+    bool ramp = false;            // a monitor read answers the clock at its start
     static constexpr int kTriggerStation = 0;
     std::function<std::int32_t(int)> inputScript;  // the trigger station's inputs
     std::function<std::int16_t(int)> alarmScript;
@@ -58,10 +59,13 @@ public:
     }
     std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override
     {
+        ++modeReads;
+        if (slowModeReads.count(modeReads) != 0) {
+            clock_ += kSlowReadMs;
+        }
         if (!alarmScript) {
             return ScriptedMonitorDrive::ReadOperationMode(station, reading);
         }
-        ++modeReads;
         reading.runState = alarmScript(modeReads);
         return 0;
     }
