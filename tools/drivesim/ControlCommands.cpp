@@ -133,6 +133,8 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         return {false, "ok"};
     }
     if (verb == "get") {
+        if (const std::optional<std::string> step = drive->StepText(static_cast<int>(value)))
+            return {false, "ok " + *step};
         const std::optional<std::uint32_t> raw = drive->ParameterRaw(static_cast<int>(value));
         if (!raw)
             return Error("no parameter " + words[2]);

@@ -47,6 +47,9 @@ public:
     [[nodiscard]] bool SetParameterRaw(int number, std::uint32_t raw, Clock::time_point now);
     // A parameter's raw value as the drive holds it; nothing when the model lacks it.
     [[nodiscard]] std::optional<std::uint32_t> ParameterRaw(int number) const;
+    // A programme step (Pr.201 to 230) as the drive holds it: "raw F decimals 1
+    // direction D time I D", the frequency in tenths of a hertz; nothing for another number.
+    [[nodiscard]] std::optional<std::string> StepText(int number) const;
     // The meter calibration value (Pr.900 or 901) from which the drive reports its
     // meter at the upper limit; 0 never.
     [[nodiscard]] bool SetMeterLimit(int number, std::uint32_t limit);

@@ -34,7 +34,8 @@ bool IsAdjust(int n)
 // Decimals in bits 5 and 6, unit code in bits 0 to 4. A step's frequency is kept
 // in tenths of a hertz, as the PC writes it, up to 400.0 Hz; its second time part
 // (seconds or minutes) up to 59.
-constexpr int kStepAttribute = (1 << 5) | 1;
+constexpr int kStepDecimals = 1;
+constexpr int kStepAttribute = (kStepDecimals << 5) | 1;
 constexpr std::uint32_t kStepMaxFrequency = 4000;
 constexpr std::uint32_t kStepMaxSecondPart = 59;
 constexpr int kPercentOneDecimal = (1 << 5) | 5;
@@ -110,6 +111,16 @@ Reply Drive::ReadParameter(int number, const std::string& data)
     if (!data.empty())
         return Reply::Refused(kNakFormat);
     return Reply::WithData("0000" + Hex(values_[number], 6) + Hex(static_cast<std::uint32_t>(spec->Attribute()), 2));
+}
+
+std::optional<std::string> Drive::StepText(int number) const
+{
+    if (!IsStep(number))
+        return std::nullopt;
+    const ProgramStep& step = program_[static_cast<std::size_t>(number - kFirstStep)];
+    return "raw " + std::to_string(step.frequency) + " decimals " + std::to_string(kStepDecimals) +
+           " direction " + std::to_string(step.direction) + " time " + std::to_string(step.timeInt) + " " +
+           std::to_string(step.timeDec);
 }
 
 std::uint32_t Drive::AnalogInput(int number) const

@@ -26,6 +26,7 @@ TEST(ControlCommands, ChangeTheSimulation)
         {"analog 2 925 352", "ok"},     {"analog 2 5 1", "error"},       {"runfault 2 nak", "ok"},
         {"stopfault 2 none", "ok"},     {"runfault all nak", "error"},   {"stopfault 2 explode", "error"},
         {"runfault 2 none", "ok"},      {"get 2 3", "ok raw 5000 "},     {"get 2 999", "error"},
+        {"get 2 202", "ok raw 0 decimals 1 direction 0 time 0 0"},
     };
     for (const Case& c : cases) {
         const auto result = RunCommand(sim, c.command, now);

@@ -119,6 +119,8 @@ TEST(Drive, AProgramStepReadsBackAsWritten)
         }
         EXPECT_EQ(drive.Handle(Long("00CA", "1000"), now).data, w.readBack) << w.data;
     }
+    EXPECT_EQ(drive.StepText(202), "raw 300 decimals 1 direction 1 time 5 59");
+    EXPECT_EQ(drive.StepText(231), std::nullopt);
 }
 
 // The maximum frequency and the high-speed maximum are one setting: a write of either

@@ -119,13 +119,14 @@ protected:
 
 struct StepCase {
     ProgramStep typed;
-    ProgramStep drive;  // as the drive reads it back
+    ProgramStep drive;     // as the drive reads it back
+    const char* held;      // drivesim's "get" of the step
 };
 const StepCase kSteps[] = {
-    {{1, 30.0f, 5, 30}, {1, 30.0f, 5, 30}},
-    {{2, 45.5f, 1, 59}, {2, 45.5f, 1, 59}},
-    {{0, 45.55f, 0, 0}, {0, 45.5f, 0, 0}},
-    {{1, 400.0f, 99, 59}, {1, 400.0f, 99, 59}},
+    {{1, 30.0f, 5, 30}, {1, 30.0f, 5, 30}, "ok raw 300 decimals 1 direction 1 time 5 30"},
+    {{2, 45.5f, 1, 59}, {2, 45.5f, 1, 59}, "ok raw 455 decimals 1 direction 2 time 1 59"},
+    {{0, 45.55f, 0, 0}, {0, 45.5f, 0, 0}, "ok raw 455 decimals 1 direction 0 time 0 0"},
+    {{1, 400.0f, 99, 59}, {1, 400.0f, 99, 59}, "ok raw 4000 decimals 1 direction 1 time 99 59"},
 };
 
 // A step written with Write (its row) and with Block Write reads back as the same
@@ -140,6 +141,7 @@ TEST_F(WrittenValues, AStepReadsBackAsItWasWritten)
         SelectRow(window, 202);
         WriteSelectedParam(window);
         EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1263)})) << name;
+        EXPECT_EQ(drive_->Command("get 0 202"), c.held) << name;
         EXPECT_TRUE(SameStep(data.ProgramPresent[1], c.drive)) << name << ": " << StepText(data.ProgramPresent[1]);
         EXPECT_EQ(data.ProgramUpdated[1].Direction, 255) << name;
         data.ProgramPresent[1] = ProgramStep{};
@@ -153,6 +155,7 @@ TEST_F(WrittenValues, AStepReadsBackAsItWasWritten)
         boxes.answers = {1};
         BlockWriteList(window);
         EXPECT_TRUE(shown.empty()) << name;
+        EXPECT_EQ(drive_->Command("get 0 203"), c.held) << name;
         EXPECT_TRUE(SameStep(data.ProgramPresent[2], c.drive)) << name << ": " << StepText(data.ProgramPresent[2]);
         ExpectCheckAgrees(*check, "Block Write " + name);
         boxes.boxes.clear();
