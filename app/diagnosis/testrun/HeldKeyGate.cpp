@@ -24,21 +24,40 @@ HeldKeyGate::HeldKeyGate(int repeatRate, Clock clock)
 {
 }
 
+bool HeldKeyGate::ReleasedLately(const KeyState& state, std::int64_t now) const
+{
+    return state.EverReleased && now - state.ReleasedAt <= quietTime_;
+}
+
 bool HeldKeyGate::Pressed(int key, bool autoRepeat)
 {
     KeyState& state = keys_[key];
     const bool wasDown = state.Down;
     state.Down = true;
-    if (autoRepeat || wasDown) {
+    if (autoRepeat || wasDown || state.NeedsRelease) {
         return false;
     }
-    return !state.EverReleased || clock_() - state.ReleasedAt > quietTime_;
+    if (state.AfterStop && ReleasedLately(state, clock_())) {
+        return false;
+    }
+    state.AfterStop = false;
+    return true;
 }
 
 void HeldKeyGate::Released(int key)
 {
     KeyState& state = keys_[key];
     state.Down = false;
+    state.NeedsRelease = false;
     state.EverReleased = true;
     state.ReleasedAt = clock_();
+}
+
+void HeldKeyGate::Stopped()
+{
+    const std::int64_t now = clock_();
+    for (auto& [key, state] : keys_) {
+        state.AfterStop = true;
+        state.NeedsRelease = state.Down || ReleasedLately(state, now);
+    }
 }

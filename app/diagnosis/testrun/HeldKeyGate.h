@@ -1,12 +1,14 @@
 // Tells a fresh press of a key that starts a motor from a key still held. A held key
 // repeats either as presses alone or as release and press pairs, and the pairs are not
-// always marked as repeats; so a press counts as fresh only when it is not marked as a
-// repeat, the key was seen released since its last press, and that release lies longer
-// ago than the keyboard's repeat interval with a margin. Whatever stopped the motor
-// meanwhile (a station change, the focus lost, a refused start, a box), a key held
-// through it starts nothing until it is let go and pressed again. A release that went
-// to another window leaves the key down here: the next press after it starts nothing,
-// and its release and another press do.
+// always marked as repeats. A press marked as a repeat, or one with no release seen
+// since the key's last press, never counts as fresh. After a stop the program made (a
+// station change, the focus lost, a refused start, a box), a key counts as fresh again
+// only once it was seen released, and released for longer than the keyboard's repeat
+// interval with a margin: a key held through the stop starts nothing until it is let
+// go and pressed again. A release that went to another window leaves the key down
+// here, so the next press after it starts nothing, and its release and another press do.
+// A release that ends the hold itself (the jog key let go) is no stop of the program's:
+// the press that follows starts again, as a hold goes on through a repeat.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +20,8 @@ public:
     // Milliseconds of a monotonic clock.
     using Clock = std::function<std::int64_t()>;
 
-    // The shortest release a fresh press needs after it: twice the repeat interval of
-    // `repeatRate` repeats a second, and never under kMinQuietTime.
+    // The shortest release a fresh press needs after a stop: twice the repeat interval
+    // of `repeatRate` repeats a second, and never under kMinQuietTime.
     static constexpr std::int64_t kMinQuietTime = 100;
     [[nodiscard]] static std::int64_t QuietTimeFor(int repeatRate);
 
@@ -33,13 +35,19 @@ public:
     // A release of `key`, marked as a repeat or not; told once what it triggers is done,
     // so time spent on it does not count as time the key was up.
     void Released(int key);
+    // The program stopped the motor: every key held now, or let go so lately that it
+    // may be between the release and the press of a repeat, needs a release first.
+    void Stopped();
 
 private:
     struct KeyState {
         bool Down = false;
+        bool NeedsRelease = false;
+        bool AfterStop = false;
         bool EverReleased = false;
         std::int64_t ReleasedAt = 0;
     };
+    [[nodiscard]] bool ReleasedLately(const KeyState& state, std::int64_t now) const;
 
     std::int64_t quietTime_;
     Clock clock_;

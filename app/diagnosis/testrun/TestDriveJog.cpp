@@ -89,6 +89,7 @@ void TestDriveJog::StartJog(int direction)
         return;
     }
     if (!WriteRunFrequency()) {
+        keys_.Stopped();
         if (hooks_.FocusEntry) {
             hooks_.FocusEntry();
         }
@@ -98,10 +99,12 @@ void TestDriveJog::StartJog(int direction)
         QString word;
         const std::uint32_t read = link_->ReadE2Rom(station_, kReverseWordAddress, word);
         if (read != kResultOk) {
+            keys_.Stopped();
             ShowCommError(station_, read);
             return;
         }
         if (word != QLatin1String("9999")) {
+            keys_.Stopped();
             ShowMessage(kMsgOutOfRange);
             return;
         }
@@ -109,6 +112,7 @@ void TestDriveJog::StartJog(int direction)
     const int station = station_;
     const std::uint32_t result = link_->SendRunCommand(station, direction == 1 ? kRunReverse : kRunForward);
     if (result != kResultOk) {
+        keys_.Stopped();
         ShowCommError(station, result);
         return;
     }
@@ -123,6 +127,12 @@ void TestDriveJog::StartJog(int direction)
 }
 
 void TestDriveJog::StopJog()
+{
+    keys_.Stopped();
+    SendStop();
+}
+
+void TestDriveJog::SendStop()
 {
     if (Running()) {
         (void)run_->Send();
@@ -140,9 +150,10 @@ void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers mod
 {
     const bool jogKey = key == Qt::Key_F5 || key == Qt::Key_F6;
     if (!pressed) {
-        // A release marked as a repeat comes before the next press of a held key.
+        // A release marked as a repeat comes before the next press of a held key. The
+        // jog key let go ends the hold: no stop of the program's.
         if (jogKey && !autoRepeat) {
-            StopJog();
+            SendStop();
         }
         if (jogKey) {
             keys_.Released(key);
@@ -157,8 +168,8 @@ void TestDriveJog::HandleJogKey(bool pressed, int key, Qt::KeyboardModifiers mod
         StopJog();
         return;
     }
-    // Only a fresh press starts: never a key held through a stop (focus lost, station
-    // changed, a refused start), whether or not its repeats are marked as such.
+    // Only a fresh press starts: never a key held through a stop of the program's (focus
+    // lost, station changed, a refused start), whether or not its repeats are marked.
     if (fresh && !Running()) {
         StartJog(key == Qt::Key_F5 ? 0 : 1);
     }
@@ -182,7 +193,7 @@ void TestDriveJog::ButtonKeyUp(int key, bool autoRepeat)
         return;
     }
     if (!autoRepeat) {
-        StopJog();
+        SendStop();
     }
     keys_.Released(key);
 }
@@ -196,5 +207,5 @@ void TestDriveJog::ButtonPressed(int button)
 
 void TestDriveJog::ButtonReleased()
 {
-    StopJog();
+    SendStop();
 }

@@ -3,8 +3,8 @@
 // drive is stopped through its RunStop, recorded in the program's registry of drives
 // started from the PC, so going OFFLINE or ending the program stops it even after the
 // window has closed. A stop the drive does not take is reported once, keeps the
-// running flag and the JOG buttons off, and is sent again until it is taken. Only a
-// fresh press of a key starts a jog: a key held through a stop starts nothing.
+// running flag and the JOG buttons off, and is sent again until it is taken. A key
+// held through a stop of the program's starts nothing until let go and pressed again.
 #pragma once
 
 #include "app/diagnosis/testrun/HeldKeyGate.h"
@@ -57,6 +57,8 @@ public:
     // Enter in the entry: OFFLINE it is refused with message 8 and nothing is sent.
     bool EnterPressed();
     void StartJog(int direction);
+    // A stop of the program's (a station change, the focus lost, another key): the keys
+    // held through it start nothing until let go and pressed again.
     void StopJog();
 
     // The window's keys (Qt key codes); `autoRepeat` as the key event says.
@@ -70,6 +72,8 @@ public:
 private:
     explicit TestDriveJog(std::shared_ptr<TestRunLink> link) : link_(std::move(link)) {}
     [[nodiscard]] bool Running() const { return run_ && run_->Outstanding(); }
+    // The stop of a hold the user ended: the jog key, Space or the mouse button let go.
+    void SendStop();
     // The JOG buttons follow the stop: off while it fails, back once it is taken.
     void StopFailing(bool failing);
 

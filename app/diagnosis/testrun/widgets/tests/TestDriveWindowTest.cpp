@@ -302,12 +302,12 @@ TEST_F(TestDriveWindow, AStationChangeWhileJoggingStopsTheJogOnItsStationFirst)
              window.LeaveStationBox();
          }},
     };
+    std::int64_t now = 0;  // the key gate's clock; it outlives the window
     frmMainFlame window;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frmTestDrive* form = OpenOnline(window, 0);
         ASSERT_NE(form, nullptr);
-        std::int64_t now = 0;
         form->Jog().SetKeyGate(HeldKeyGate(30, [&now] { return now; }));
         window.Strips().StationBox->setText(QStringLiteral("00"));
         form->Entry()->setFocus();
