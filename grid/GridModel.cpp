@@ -364,12 +364,19 @@ double GridModel::HeadingWidth(int col) const
     if (heading.isEmpty()) {
         return 0;
     }
-    const QFontMetricsF metrics(font_);
+    const QFontMetricsF metrics(HeadingFont());
     double widest = 0;
     for (const QString& line : heading.split(QLatin1Char('\n'))) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
     return PixelsToTwips(std::ceil(widest) + kHeadingMarginPixels, dpi_);
+}
+
+QFont GridModel::HeadingFont() const
+{
+    QFont bold = font_;
+    bold.setBold(true);
+    return bold;
 }
 
 void GridModel::SetFont(const QFont& font)

@@ -92,8 +92,10 @@ public:
     // The height in twips that shows every wrapped text of the row whole, at least one line.
     [[nodiscard]] double MaxTextRowHeight(int row) const;
     // The width in twips that shows the column's heading whole on one line (its widest
-    // line), margins included; 0 for a column without a heading.
+    // line) in the heading font, margins included; 0 for a column without a heading.
     [[nodiscard]] double HeadingWidth(int col) const;
+    // The grid's font in bold: a heading is drawn bold while its column holds the selection.
+    [[nodiscard]] QFont HeadingFont() const;
     void SetFont(const QFont& font);
     [[nodiscard]] const QFont& Font() const { return font_; }
     // The screen resolution in dots per inch that twips convert at (96 until a view sets it).

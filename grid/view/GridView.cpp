@@ -150,7 +150,7 @@ void GridView::ApplyWidth(int col)
 void GridView::FitHeaderHeight()
 {
     QHeaderView* header = horizontalHeader();
-    const QFontMetrics metrics(model_.Font());
+    const QFontMetrics metrics(model_.HeadingFont());
     const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     int height = metrics.height();
     for (int c = 0; c < model_.MaxCols(); ++c) {

@@ -103,7 +103,8 @@ inline QStringList ClippedTexts(const QWidget& window)
 }
 
 // One line per column heading that does not read whole in its section: wider than the
-// section where it cannot wrap, or higher than the heading row once wrapped.
+// section where it cannot wrap, or higher than the heading row once wrapped; measured
+// bold, as a heading is drawn while its column holds the selection.
 inline QStringList ClippedHeadings(const QHeaderView& header)
 {
     QStringList out;
@@ -118,7 +119,9 @@ inline QStringList ClippedHeadings(const QHeaderView& header)
             continue;
         }
         const QVariant font = model->headerData(section, header.orientation(), Qt::FontRole);
-        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header.font());
+        QFont shown = font.isValid() ? font.value<QFont>() : header.font();
+        shown.setBold(true);
+        const QFontMetrics metrics(shown);
         const QRect room(0, 0, header.sectionSize(section) - 2 * margin, header.height() - 2 * margin);
         const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
                                                 Qt::AlignCenter | Qt::TextWordWrap, text);
