@@ -36,9 +36,9 @@ void LineDocument::Rule(double length)
     pages_.back().push_back(std::move(item));
 }
 
-bool LineDocument::PrintImageInBox(const QImage& picture, const QRectF& box)
+bool LineDocument::PrintImageInBox(const PagePicture& picture, const QRectF& box)
 {
-    const std::optional<QRectF> place = FitImageInBox(QSizeF(picture.size()), box);
+    const std::optional<QRectF> place = FitImageInBox(picture.Size, box);
     if (!place) {
         return false;
     }

@@ -5,7 +5,8 @@
 // next line no longer fits on the page, writing goes on at the top of a new page.
 #pragma once
 
-#include <QImage>
+#include "grid/PagePicture.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -22,10 +23,10 @@ struct LinePageMetrics {
 struct LineItem {
     enum class Kind { Text, Rule, Picture };
     Kind Type = Kind::Text;
-    QPointF At;         // twips: the text's top-left corner, the rule's start, the picture's corner
-    QString Text;       // Text
-    double Length = 0;  // Rule: to the right
-    QImage Picture;     // Picture, drawn into Size
+    QPointF At;           // twips: the text's top-left corner, the rule's start, the picture's corner
+    QString Text;         // Text
+    double Length = 0;    // Rule: to the right
+    PagePicture Picture;  // Picture, drawn into Size
     QSizeF Size;
 };
 
@@ -49,7 +50,7 @@ public:
     void Rule(double length);
     // The picture inside the box (twips), its proportions kept, anchored at the box's
     // corner; false, and nothing drawn, for a picture without width or height.
-    [[nodiscard]] bool PrintImageInBox(const QImage& picture, const QRectF& box);
+    [[nodiscard]] bool PrintImageInBox(const PagePicture& picture, const QRectF& box);
 
     // The pages written so far; the first exists from the start.
     [[nodiscard]] const std::vector<LinePage>& Pages() const { return pages_; }

@@ -15,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // One piece of a composed message.
 struct Piece {
-    enum Kind { Text, Literal, Break, LineFeed, Caller, ErrNumber, ErrDescription } kind;
+    enum Kind { Text, Literal, Break, LineFeed, Caller, ErrNumber, ErrDescription, ErrReason } kind;
     int number = 0;
     const char* literal = "";
 };
@@ -32,6 +32,7 @@ constexpr Piece kLf{Piece::LineFeed};
 constexpr Piece kCaller{Piece::Caller};
 constexpr Piece kErrNo{Piece::ErrNumber};
 constexpr Piece kErrText{Piece::ErrDescription};
+constexpr Piece kErrReason{Piece::ErrReason};  // the error's description on a line of its own, when it has one
 
 // Where a box's title comes from.
 enum class Title { Text, ActiveWindow, CallerOrActive };
@@ -110,7 +111,7 @@ const std::vector<Entry>& Catalogue()
         {309, {T(278)}, Title::Text, 277, 48, false},
         {310, {}, Title::Text, 100, 48, false},
         {311, {T(280)}, Title::Text, 272, 48, false},
-        {400, {T(82), L("("), T(1159), kErrNo, L(")")}, Title::Text, 100, 48, false},
+        {400, {T(82), L("("), T(1159), kErrNo, L(")"), kErrReason}, Title::Text, 100, 48, false},
         {450, {T(73)}, Title::Text, 100, 48, false},
         {500, {T(1159), kErrNo, L(" : "), kErrText}, Title::Text, 100, 48, false},
     };
@@ -174,6 +175,11 @@ QString Compose(const std::vector<Piece>& pieces, const QString& caller)
             break;
         case Piece::ErrDescription:
             text += CurrentError().Description;
+            break;
+        case Piece::ErrReason:
+            if (!CurrentError().Description.isEmpty()) {
+                text += kCrLf + CurrentError().Description;
+            }
             break;
         }
     }

@@ -7,8 +7,8 @@
 #include "app/link/ProtocolSection.h"
 #include "app/main/ListCopyHooks.h"
 #include "app/shell/PrintCommand.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/frmMainFlame.h"
+#include "grid/print/ChosenPrinter.h"
 
 #include <cstdio>
 
@@ -53,7 +53,7 @@ int KeldareHost::ShowFirstStartScreens()
 
 void KeldareHost::ShowMainWindow()
 {
-    printer_ = std::make_unique<ProgramPrinter>();
+    printer_ = std::make_unique<ChosenPrinter>();
     print_ = std::make_unique<PrintCommand>(*printer_);
     MainWindowHooks hooks;
     hooks.PrintActiveWindow = [this](QWidget& window) { print_->PrintActiveWindow(window); };

@@ -7,7 +7,7 @@
 #include <memory>
 
 class PrintCommand;
-class ProgramPrinter;
+class ChosenPrinter;
 class frmMainFlame;
 
 class KeldareHost : public StartupHost {
@@ -24,7 +24,7 @@ public:
 
 private:
     platform::InstanceGuard guard_;
-    std::unique_ptr<ProgramPrinter> printer_;
+    std::unique_ptr<ChosenPrinter> printer_;
     std::unique_ptr<PrintCommand> print_;
     std::unique_ptr<frmMainFlame> mainWindow_;
 };

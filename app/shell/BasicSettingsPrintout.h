@@ -3,7 +3,8 @@
 // under a rule, and the window's two diagrams beside them.
 #pragma once
 
-#include <QImage>
+#include "grid/PagePicture.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -16,7 +17,7 @@ inline constexpr int kBasicSettingsRows = 14;
 
 // A diagram as captured, and its box on the page in twips.
 struct BasicSettingsPicture {
-    QImage Image;
+    PagePicture Image;
     QSizeF Box;
 };
 

@@ -3,7 +3,6 @@
 #include "app/shell/PrintHeaders.h"
 #include "grid/LineDocument.h"
 
-#include <QImage>
 #include <QRectF>
 
 namespace {
@@ -12,7 +11,7 @@ constexpr double kImageLeft = 700;
 
 }  // namespace
 
-bool PrintWindowImage(LineDocument& page, const QImage& picture, const PageHeaderFacts& facts)
+bool PrintWindowImage(LineDocument& page, const PagePicture& picture, const PageHeaderFacts& facts)
 {
     PrintViewHeader(page, facts);
     return page.PrintImageInBox(picture, QRectF(QPointF(kImageLeft, page.CurrentY()), kHardCopyArea));

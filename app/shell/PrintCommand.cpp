@@ -11,7 +11,6 @@
 #include "app/shell/HardCopy.h"
 #include "app/shell/PrintHeaders.h"
 #include "app/shell/PrintRoutes.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/SystemPrintout.h"
 #include "app/shell/UiFont.h"
@@ -21,6 +20,7 @@
 #include "grid/GridMeasure.h"
 #include "grid/GridModel.h"
 #include "grid/HeaderCodes.h"
+#include "grid/print/ChosenPrinter.h"
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
 #include "grid/print/PrintSource.h"
@@ -45,6 +45,23 @@ constexpr double kUpdatedWidth = 1300;
 constexpr double kRowHeaderRoom = 700;  // the row numbers of a list of thousands
 constexpr double kTwipsPerPoint = 20;
 constexpr double kViewColumnWidth = 1000;
+constexpr int kNothingChosenText = 4980;
+constexpr int kFileNotWritableText = 4981;
+constexpr int kPrinterRefusedText = 4982;
+
+// Why the printer refused, as the print error's description.
+QString PrinterTroubleText(PrinterTrouble trouble)
+{
+    switch (trouble) {
+    case PrinterTrouble::NothingChosen:
+        return LoadText(kNothingChosenText);
+    case PrinterTrouble::FileNotWritable:
+        return LoadText(kFileNotWritableText);
+    case PrinterTrouble::PrinterRefused:
+        break;
+    }
+    return LoadText(kPrinterRefusedText);
+}
 
 GridModel* GridOf(QWidget& window)
 {
@@ -75,6 +92,7 @@ PrintOutcome PrintListGrid(QPrinter& printer, const GridModel& grid, const QStri
     settings.Shadows = true;
     settings.Colour = true;
     settings.MarginTop = settings.MarginLeft = settings.MarginRight = kListMargin;
+    settings.FitWidth = true;
     double others = settings.MarginLeft + settings.MarginRight + (grid.Look().RowHeaders ? kRowHeaderRoom : 0);
     for (const int col : {1, 3, 4, 5}) {
         settings.Widths[col] = MaxTextColWidth(grid, col);
@@ -92,6 +110,7 @@ GridPrintSettings ViewSettings(const QString& header, int lastCol)
     GridPrintSettings settings;
     settings.Header = header;
     settings.MarginTop = settings.MarginLeft = kListMargin;
+    settings.FitWidth = true;
     for (int col = 1; col <= lastCol; ++col) {
         settings.Widths[col] = kViewColumnWidth;
     }
@@ -104,7 +123,7 @@ BasicSettingsPicture PictureOf(QWidget* box)
         return {};
     }
     const double dpi = box->logicalDpiX();
-    return {GrabWholeWindow(*box), QSizeF(PixelsToTwips(box->width(), dpi) / kPictureScale,
+    return {DrawWholeWindow(*box), QSizeF(PixelsToTwips(box->width(), dpi) / kPictureScale,
                                           PixelsToTwips(box->height(), dpi) / kPictureScale)};
 }
 
@@ -133,7 +152,7 @@ BasicSettingsPage BasicContent(QWidget& window)
 
 }  // namespace
 
-PrintCommand::PrintCommand(ProgramPrinter& printer) : printer_(printer)
+PrintCommand::PrintCommand(ChosenPrinter& printer) : printer_(printer)
 {
 }
 
@@ -195,7 +214,8 @@ void PrintCommand::PrintActiveWindow(QWidget& window)
     int error = kPrinterError;
     const PrintOutcome outcome = Run(route.Procedure, *target, title, error);
     if (outcome == PrintOutcome::Failed) {
-        SetRuntimeError(error, QString());
+        SetRuntimeError(error, error == kPrinterError ? PrinterTroubleText(printer_.Trouble()) : QString());
+        printer_.Renew();
         ShowMessage(kPrintErrorMessage);
     }
     if (route.PrintingWindow || outcome == PrintOutcome::Failed) {
@@ -220,7 +240,8 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
         return grid([&](const GridModel& model) { return PrintListGrid(printer, model, header, abort); });
     };
     const auto view = [&](const QString& header, int lastCol) {
-        return grid([&](const GridModel& model) { return PrintGrid(printer, model, ViewSettings(header, lastCol), abort); });
+        return grid(
+            [&](const GridModel& model) { return PrintGrid(printer, model, ViewSettings(header, lastCol), abort); });
     };
     const QFont font = UiFont(kPageFontPoints);
     const auto lines = [&](const std::function<bool(LineDocument&)>& write) {
@@ -249,11 +270,8 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
         return lines([&](LineDocument& page) {
             return PrintBasicSettings(page, BasicContent(window), facts, LanguageCodePage());
         });
-    case PrintProcedure::MonitorImage:
-        return lines(
-            [&](LineDocument& page) { return PrintWindowImage(page, GrabFormArea(window, kHardCopyArea), facts); });
-    case PrintProcedure::TraceImage:
-        return lines([&](LineDocument& page) { return PrintWindowImage(page, GrabWholeWindow(window), facts); });
+    case PrintProcedure::WindowImage:
+        return lines([&](LineDocument& page) { return PrintWindowImage(page, DrawWholeWindow(window), facts); });
     case PrintProcedure::None:
         break;
     }

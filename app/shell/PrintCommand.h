@@ -14,13 +14,13 @@
 
 class frmPrint;
 class frmPrintForm;
-class ProgramPrinter;
+class ChosenPrinter;
 class QWidget;
 enum class PrintProcedure;
 
 class PrintCommand {
 public:
-    explicit PrintCommand(ProgramPrinter& printer);
+    explicit PrintCommand(ChosenPrinter& printer);
 
     // Prints the child window: its kind is its tag, its title that kind's window title.
     void PrintActiveWindow(QWidget& window);
@@ -34,13 +34,13 @@ public:
     // How the options dialog runs (exec() unless a test answers it).
     void SetFormRunner(std::function<void(frmPrintForm&)> runner) { formRunner_ = std::move(runner); }
     [[nodiscard]] frmPrint* PrintingWindow() const;
-    [[nodiscard]] ProgramPrinter& Printer() const { return printer_; }
+    [[nodiscard]] ChosenPrinter& Printer() const { return printer_; }
 
 private:
     // The printout; `error` gets the error number of a failure.
     PrintOutcome Run(PrintProcedure procedure, QWidget& window, const QString& title, int& error);
 
-    ProgramPrinter& printer_;
+    ChosenPrinter& printer_;
     std::function<void(frmPrintForm&)> formRunner_;
     QPointer<frmPrint> printing_;
 };

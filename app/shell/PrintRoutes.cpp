@@ -23,11 +23,11 @@ constexpr std::array<KindRoute, 14> kRoutes = {{
     {WkSystemSettings, {PrintProcedure::SystemSettings, true}},
     {WkAlarmHistory, {PrintProcedure::AlarmHistory, true}},
     {WkHealthCheck, {PrintProcedure::HealthCheck, true}},
-    {WkDataDisplay, {PrintProcedure::MonitorImage, false}},
-    {WkMeters, {PrintProcedure::MonitorImage, false}},
-    {WkOscilloscope, {PrintProcedure::MonitorImage, false}},
-    {WkTraceDisplay, {PrintProcedure::TraceImage, false}},
-    {WkMachineAnalyzer, {PrintProcedure::TraceImage, false}},
+    {WkDataDisplay, {PrintProcedure::WindowImage, false}},
+    {WkMeters, {PrintProcedure::WindowImage, false}},
+    {WkOscilloscope, {PrintProcedure::WindowImage, false}},
+    {WkTraceDisplay, {PrintProcedure::WindowImage, false}},
+    {WkMachineAnalyzer, {PrintProcedure::WindowImage, false}},
 }};
 
 }  // namespace

@@ -15,8 +15,7 @@ enum class PrintProcedure {
     SystemSettings,  // the system-settings printout
     AlarmHistory,    // its grid with the direction line
     HealthCheck,     // its grid with the heading panel's caption
-    MonitorImage,    // a fixed area of the window
-    TraceImage,      // the whole window
+    WindowImage,     // the whole window's picture
 };
 
 struct PrintRoute {

@@ -1,31 +1,15 @@
 #include "app/shell/WindowCapture.h"
 
-#include "platform/Units.h"
-
-#include <QPainter>
-#include <QPixmap>
 #include <QWidget>
 
-QImage GrabFormArea(QWidget& form, const QSizeF& twips)
+PagePicture DrawWholeWindow(QWidget& window)
 {
-    const double dpi = form.logicalDpiX();
-    const QSize size(TwipsToPixels(twips.width(), dpi), TwipsToPixels(twips.height(), dpi));
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    const QRect shown = QRect(QPoint(0, 0), size).intersected(form.rect());
-    if (!shown.isEmpty()) {
-        QPainter painter(&picture);
-        painter.drawPixmap(shown, form.grab(shown));
+    PagePicture picture;
+    if (window.width() <= 0 || window.height() <= 0) {
+        return picture;
     }
-    return picture;
-}
-
-QImage GrabWholeWindow(QWidget& form)
-{
-    if (form.width() <= 0 || form.height() <= 0) {
-        return {};
-    }
-    QImage picture = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1.0);
+    picture.Size = QSizeF(window.size());
+    window.render(&picture.Drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    picture.Drawing.setBoundingRect(QRect(QPoint(0, 0), window.size()));
     return picture;
 }

@@ -1,14 +1,11 @@
-// Pictures of windows for their hard copies, taken from the window's own pixels
-// (never from whatever covers it on the screen).
+// Pictures of windows for their printouts: the whole window as it paints itself, its
+// texts kept as texts (never whatever covers it on the screen).
 #pragma once
 
-#include <QImage>
-#include <QSizeF>
+#include "grid/PagePicture.h"
 
 class QWidget;
 
-// The area of `twips` from the window's top-left corner; where it reaches beyond the
-// window, white.
-[[nodiscard]] QImage GrabFormArea(QWidget& form, const QSizeF& twips);
-// The whole window (a picture box: its whole drawing).
-[[nodiscard]] QImage GrabWholeWindow(QWidget& form);
+// The whole window (a picture box: its whole drawing) over its size in pixels; a
+// window without width or height gives an empty picture.
+[[nodiscard]] PagePicture DrawWholeWindow(QWidget& window);

@@ -2,8 +2,8 @@
 
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/UiFont.h"
+#include "grid/print/ChosenPrinter.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -25,7 +25,7 @@ QString Stored(const QString& typed)
 
 }  // namespace
 
-frmPrintForm::frmPrintForm(ProgramPrinter& printer, const QString& fileName, const QString& comment, QWidget* parent)
+frmPrintForm::frmPrintForm(ChosenPrinter& printer, const QString& fileName, const QString& comment, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       printer_(printer), fileName_(fileName), comment_(comment)
 {

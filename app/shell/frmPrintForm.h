@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class ProgramPrinter;
+class ChosenPrinter;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,7 +14,7 @@ class QPushButton;
 class frmPrintForm : public QDialog {
 public:
     // The comment holds CR LF between its lines; the file-name line is hidden when `fileName` is empty.
-    frmPrintForm(ProgramPrinter& printer, const QString& fileName, const QString& comment, QWidget* parent = nullptr);
+    frmPrintForm(ChosenPrinter& printer, const QString& fileName, const QString& comment, QWidget* parent = nullptr);
 
     // 0 OK, 1 Cancel.
     [[nodiscard]] int Answer() const { return answer_; }
@@ -39,7 +39,7 @@ private:
     void ShowPrinter();
     void KeepCommentLength();
 
-    ProgramPrinter& printer_;
+    ChosenPrinter& printer_;
     QString fileName_;
     QString comment_;
     int answer_ = 1;

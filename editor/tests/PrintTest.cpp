@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QToolButton>
@@ -217,9 +218,12 @@ TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
         }
         printed << texts.join(QLatin1Char(' '));
     }
-    const auto rowLine = [&doc](int row) { return QString::number(row) + QLatin1Char(' ') + doc.Grid().Text(2, row).simplified(); };
+    const auto rowLine = [&doc](int row) {
+        return QString::number(row) + QLatin1Char(' ') + doc.Grid().Text(2, row).simplified();
+    };
     for (int row = 5; row <= 7; ++row) {
-        EXPECT_TRUE(printed.contains(rowLine(row))) << rowLine(row).toStdString() << " in " << printed.join(" | ").toStdString();
+        EXPECT_TRUE(printed.contains(rowLine(row)))
+            << rowLine(row).toStdString() << " in " << printed.join(" | ").toStdString();
     }
     EXPECT_FALSE(printed.contains(rowLine(8))) << "row 8 is outside";
 }
@@ -233,9 +237,47 @@ TEST_F(PrintTest, AnUnwritableFileShowsTheBoxAndSkipsTheGrid)
     PrintDocument(main->Session(), doc);
     ASSERT_EQ(boxes.size(), 1U);
     EXPECT_EQ(boxes[0].Title, doc.windowTitle());
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Could not print on %1.").arg(path));
+    EXPECT_EQ(boxes[0].Text,
+              QStringLiteral("Could not print on %1.\nThe folder of the file does not exist or cannot be "
+                             "written. Choose another file with Setting.")
+                  .arg(path));
     EXPECT_FALSE(QFile::exists(Temp(QStringLiteral("missing/out-2.pdf"))));
     EXPECT_EQ(main->Session().Printer->Printer().outputFileName(), path);
+}
+
+// A machine without printers: the printer writes PDF and no file is chosen. The print
+// says what is missing; the set-up offers the PDF file, and the file chosen there prints.
+TEST_F(PrintTest, WithNothingChosenThePrintSaysSoAndTheFileChosenInTheSetUpPrints)
+{
+    frmPrFile& doc = Open();
+    for (const int language : {kEditorEnglish, kEditorJapanese}) {
+        SCOPED_TRACE(language);
+        SetEditorLanguageBase(language);
+        main->Session().Printer = std::make_unique<ChosenPrinter>(std::make_unique<QPrinter>());
+        main->Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            boxes.clear();
+            Answer([](frmPrint&) {});
+            PrintDocument(main->Session(), doc);
+            ASSERT_EQ(boxes.size(), 1U);
+            EXPECT_EQ(boxes[0].Text, EditorText(334));
+        }
+        const QString chosen = Temp(QStringLiteral("chosen%1.pdf").arg(language));
+        bool fileOffered = false;
+        main->Session().Printer->SetDialogRunner([&](QPrintDialog& dialog) {
+            fileOffered = dialog.testOption(QAbstractPrintDialog::PrintToFile);
+            dialog.printer()->setOutputFileName(chosen);
+            return int(QDialog::Accepted);
+        });
+        boxes.clear();
+        Answer([](frmPrint& print) { print.PrinterSetup(); });
+        PrintDocument(main->Session(), doc);
+        EXPECT_TRUE(fileOffered);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(ReadPdfWords(chosen).size(), 1U) << "the machine information page";
+        EXPECT_FALSE(ReadPdfWords(Temp(QStringLiteral("chosen%1-2.pdf").arg(language))).empty()) << "the grid";
+    }
+    SetEditorLanguageBase(kEditorEnglish);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "editor/EditCommands.h"
 #include "editor/Preferences.h"
 #include "editor/PrintChoice.h"
-#include "editor/windows/EditorPrinter.h"
+#include "grid/print/ChosenPrinter.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,6 +23,6 @@ struct EditorSession {
     EditorFont Font;
     CopyRecord Copied;
     PrintSettings Print;
-    std::unique_ptr<EditorPrinter> Printer = std::make_unique<EditorPrinter>();
+    std::unique_ptr<ChosenPrinter> Printer = std::make_unique<ChosenPrinter>();
     std::function<int(QDialog&)> Modal = [](QDialog& dialog) { return dialog.exec(); };
 };

@@ -10,11 +10,44 @@
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
 
 constexpr int kCouldNotPrint = 211;
+constexpr int kNothingChosen = 334;
+constexpr int kFileNotWritable = 335;
+constexpr int kPrinterRefused = 336;
+
+// The file the job-th print job (from 0) of one print writes when the printer writes
+// `file`: the first the file itself, a later one "-2", "-3" ... before the extension.
+QString JobFile(const QString& file, int job)
+{
+    if (job == 0) {
+        return file;
+    }
+    const QFileInfo info(file);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    const QString base = file.left(file.size() - suffix.size());
+    return base + QStringLiteral("-%1").arg(job + 1) + suffix;
+}
+
+// Why a print could not start, for its box.
+QString CouldNotPrint(const ChosenPrinter& printer)
+{
+    switch (printer.Trouble()) {
+    case PrinterTrouble::NothingChosen:
+        return EditorText(kNothingChosen);
+    case PrinterTrouble::FileNotWritable:
+        return ExpandMessage(kCouldNotPrint, {QStringLiteral("|1"), printer.Destination()}) + QLatin1Char('\n') +
+               EditorText(kFileNotWritable);
+    case PrinterTrouble::PrinterRefused:
+        break;
+    }
+    return ExpandMessage(kCouldNotPrint, {QStringLiteral("|1"), printer.Destination()}) + QLatin1Char('\n') +
+           EditorText(kPrinterRefused);
+}
 
 PrintOutcome PrintMachineInfo(QPrinter& printer, const frmPrFile& document, const MachineInfo& info)
 {
@@ -53,26 +86,27 @@ void PrintDocument(EditorSession& session, frmPrFile& document, bool noDialog)
     if (!noDialog && !PrintShow(session, &document, document.windowTitle(), document.BlockSelected())) {
         return;
     }
-    EditorPrinter& holder = *session.Printer;
-    QPrinter& printer = holder.Printer();
-    const QString file = printer.outputFileName();
+    ChosenPrinter& chosen = *session.Printer;
+    const QString file = chosen.Printer().outputFileName();
     int job = 0;
     const auto run = [&](auto&& part) {
         if (!file.isEmpty()) {
-            printer.setOutputFileName(JobFile(file, job));
+            chosen.Printer().setOutputFileName(JobFile(file, job));
         }
         ++job;
-        if (part() == PrintOutcome::Failed) {
-            ShowBox(&document, {ExpandMessage(kCouldNotPrint, {QStringLiteral("|1"), holder.Destination()}),
-                                document.windowTitle()});
+        if (part(chosen.Printer()) == PrintOutcome::Failed) {
+            const QString why = CouldNotPrint(chosen);
+            chosen.Renew();
+            ShowBox(&document, {why, document.windowTitle()});
             return false;
         }
         return true;
     };
     const MachineInfo& info = session.Slots.Info(document.Slot());
-    const bool printed = session.Print.Parts[0] != 1 || run([&] { return PrintMachineInfo(printer, document, info); });
+    const bool printed = session.Print.Parts[0] != 1 ||
+                         run([&](QPrinter& printer) { return PrintMachineInfo(printer, document, info); });
     if (printed && session.Print.Parts[1] == 1) {
-        run([&] { return PrintParamGrid(printer, document, session.Print); });
+        run([&](QPrinter& printer) { return PrintParamGrid(printer, document, session.Print); });
     }
-    printer.setOutputFileName(file);
+    chosen.Printer().setOutputFileName(file);
 }

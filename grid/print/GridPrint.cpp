@@ -17,6 +17,11 @@ namespace {
 constexpr double kDefaultColumnTwips = 1500.0;  // the view's default column of 100 pixels
 constexpr double kCellMarginTwips = 30.0;
 
+QString CellText(const GridModel& model, int col, int row)
+{
+    return model.data(model.index(row - 1, col - 1), Qt::DisplayRole).toString();
+}
+
 // What one print measures once: the printed columns and rows and their sizes.
 struct Plan {
     std::vector<int> Cols;  // model columns; 0 the row headers
@@ -42,13 +47,6 @@ Plan MakePlan(const GridModel& model, const GridPrintSettings& settings, const Q
         const double numbers = device.ToTwips(metrics.horizontalAdvance(QString::number(std::max(lastRow, 1))));
         plan.Input.ColumnWidths.push_back(widthOf(0, numbers + 4 * kCellMarginTwips));
     }
-    for (int col = std::max(settings.FirstCol, 1); col <= lastCol; ++col) {
-        if (!model.ColumnHidden(col)) {
-            plan.Cols.push_back(col);
-            const double own = model.ColumnWidth(col);
-            plan.Input.ColumnWidths.push_back(widthOf(col, own > 0 ? own : kDefaultColumnTwips));
-        }
-    }
     for (int row = std::max(settings.FirstRow, 1); row <= lastRow; ++row) {
         if (model.RowHidden(row)) {
             continue;
@@ -56,6 +54,19 @@ Plan MakePlan(const GridModel& model, const GridPrintSettings& settings, const Q
         plan.Rows.push_back(row);
         const double own = model.RowHeight(row);
         plan.Input.RowHeights.push_back(own > 0 ? own : line + 2 * kCellMarginTwips);
+    }
+    for (int col = std::max(settings.FirstCol, 1); col <= lastCol; ++col) {
+        if (model.ColumnHidden(col)) {
+            continue;
+        }
+        plan.Cols.push_back(col);
+        double widest = metrics.horizontalAdvance(model.Text(col, 0));
+        for (const int row : plan.Rows) {
+            widest = std::max(widest, metrics.horizontalAdvance(CellText(model, col, row)));
+        }
+        const double own = model.ColumnWidth(col);
+        const double needed = device.ToTwips(widest + 1) + 2 * kCellMarginTwips;
+        plan.Input.ColumnWidths.push_back(std::max(widthOf(col, own > 0 ? own : kDefaultColumnTwips), needed));
     }
     plan.Input.HeaderRowHeight = line + 2 * kCellMarginTwips;
     return plan;
@@ -100,7 +111,7 @@ public:
             text = QString::number(row);
         } else {
             const QModelIndex index = model_.index(row - 1, col - 1);
-            text = model_.data(index, Qt::DisplayRole).toString();
+            text = CellText(model_, col, row);
             align = Qt::Alignment(model_.data(index, Qt::TextAlignmentRole).toInt());
             const CellFormat format = model_.Format(col, row);
             if (settings_.Colour && format.Back) {
@@ -149,9 +160,16 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
     const double footerHeight = footer.empty() ? 0.0 : (static_cast<double>(footer.size()) + 1) * line;
 
     Plan plan = MakePlan(model, settings, metrics, device);
-    plan.Input.Width = device.Area().width() - settings.MarginLeft - settings.MarginRight;
+    const double width = device.Area().width() - settings.MarginLeft - settings.MarginRight;
+    double total = 0;
+    for (const double w : plan.Input.ColumnWidths) {
+        total += w;
+    }
+    const double scale = settings.FitWidth && total > width ? width / total : 1.0;
+    // Scaled, the columns take the whole width (a twip more, against rounding in the sums).
+    plan.Input.Width = scale < 1.0 ? total + 1.0 : width;
     plan.Input.Height =
-        device.Area().height() - settings.MarginTop - settings.MarginBottom - headerHeight - footerHeight;
+        (device.Area().height() - settings.MarginTop - settings.MarginBottom - headerHeight - footerHeight) / scale;
     const std::vector<GridPage> pages = LayoutGridPages(plan.Input);
     const PagePainter cells(painter, device, model, settings);
 
@@ -182,13 +200,16 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
         for (int c = page.FirstCol; c <= page.LastCol; ++c) {
             cols.push_back(c);
         }
-        double y = settings.MarginTop + headerHeight;
+        painter.save();
+        painter.translate(device.ToDevice(settings.MarginLeft), device.ToDevice(settings.MarginTop + headerHeight));
+        painter.scale(scale, scale);
+        double y = 0;
         for (int r = page.FirstRow - 1; r <= page.LastRow; ++r) {
             const bool headerRow = r < page.FirstRow;
             const double h =
                 headerRow ? plan.Input.HeaderRowHeight : plan.Input.RowHeights[static_cast<std::size_t>(r)];
             const int row = headerRow ? 0 : plan.Rows[static_cast<std::size_t>(r)];
-            double x = settings.MarginLeft;
+            double x = 0;
             for (const int c : cols) {
                 const double w = plan.Input.ColumnWidths[static_cast<std::size_t>(c)];
                 cells.Cell(x, y, w, h, plan.Cols[static_cast<std::size_t>(c)], row);
@@ -196,6 +217,7 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
             }
             y += h;
         }
+        painter.restore();
     }
     return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

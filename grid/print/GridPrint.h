@@ -2,7 +2,8 @@
 // margins in twips, shaded headers and cell colours when asked, every row, the pages
 // the page layout gives, and a question before each page whether to stop (window
 // events are let through first, so a Cancel button can be pressed). Column widths
-// for paper apply to the printout only; the grid itself is not changed.
+// for paper apply to the printout only; the grid itself is not changed. No cell's
+// text is cut: a column is at least as wide as the widest text it prints.
 #pragma once
 
 #include "grid/print/PrintOutcome.h"
@@ -29,8 +30,12 @@ struct GridPrintSettings {
     bool Shadows = false;
     // The cells' own colours; without, black on white.
     bool Colour = false;
-    // Widths in twips for the printout, by column (0: the row headers).
+    // Widths in twips for the printout, by column (0: the row headers); a column whose
+    // texts need more gets what they need.
     std::map<int, double> Widths;
+    // Columns wider together than the page: true scales the grid down until they fit
+    // across it; false prints the columns that do not fit on further pages.
+    bool FitWidth = false;
     // The rows and columns printed, both ends inside; a last of 0 runs to the end.
     int FirstRow = 1;
     int LastRow = 0;

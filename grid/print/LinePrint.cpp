@@ -6,6 +6,26 @@
 #include <QPainter>
 #include <QPrinter>
 
+namespace {
+
+// The picture scaled into the target rectangle, nothing of it outside. A picture plays
+// at its own size on any device (its units are pixels of its resolution), so the
+// device's resolution is taken out of the scale.
+void DrawPicture(QPainter& painter, const QRectF& target, const PagePicture& picture)
+{
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / picture.Size.width(), target.height() / picture.Size.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), picture.Size));
+    const QPaintDevice& device = *painter.device();
+    painter.scale(double(picture.Drawing.logicalDpiX()) / device.logicalDpiX(),
+                  double(picture.Drawing.logicalDpiY()) / device.logicalDpiY());
+    painter.drawPicture(QPointF(0, 0), picture.Drawing);
+    painter.restore();
+}
+
+}  // namespace
+
 LineDocument NewLineDocument(QPrinter& printer, const QFont& font)
 {
     const PrintDevice device(printer);
@@ -44,8 +64,8 @@ PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineD
                 painter.drawLine(at(item.At), at(item.At + QPointF(item.Length, 0)));
                 break;
             case LineItem::Kind::Picture:
-                painter.drawImage(QRectF(at(item.At), at(item.At + QPointF(item.Size.width(), item.Size.height()))),
-                                  item.Picture);
+                DrawPicture(painter, QRectF(at(item.At), at(item.At + QPointF(item.Size.width(), item.Size.height()))),
+                            item.Picture);
                 break;
             }
         }

@@ -3,6 +3,8 @@
 #include "grid/LineDocument.h"
 #include "grid/ImageFit.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,8 +70,8 @@ TEST(LineDocument, EmptyLinesRulesAndNewPages)
 TEST(LineDocument, PicturesKeepTheirProportions)
 {
     LineDocument doc = Document();
-    EXPECT_TRUE(doc.PrintImageInBox(QImage(200, 100, QImage::Format_RGB32), QRectF(700, 35, 300, 300)));
-    EXPECT_FALSE(doc.PrintImageInBox(QImage(), QRectF(700, 35, 300, 300)));
+    EXPECT_TRUE(doc.PrintImageInBox(PictureOfImage(QImage(200, 100, QImage::Format_RGB32)), QRectF(700, 35, 300, 300)));
+    EXPECT_FALSE(doc.PrintImageInBox(PictureOfImage(QImage()), QRectF(700, 35, 300, 300)));
     EXPECT_EQ(Describe(doc.Pages()[0]), QStringLiteral("pic@700,35:300x150"));
 }
 

@@ -7,10 +7,10 @@
 #include "app/core/QtTranslations.h"
 #include "app/core/Settings.h"
 #include "app/shell/FileRoutes.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/QtFileDialogs.h"
 #include "app/shell/frmPrint.h"
 #include "app/shell/frmPrintForm.h"
+#include "grid/print/ChosenPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
         window.show();
         return QApplication::exec();
     }
-    ProgramPrinter printer;
+    ChosenPrinter printer;
     if (arguments.contains(QStringLiteral("settings"))) {
         return printer.Setup(nullptr) ? 0 : 1;
     }

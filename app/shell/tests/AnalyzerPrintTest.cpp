@@ -1,16 +1,16 @@
 // File > Print of the machine analyzer window: the page holds the window's picture,
 // its graphs with the loaded curve and markers included.
+#include "app/analyzer/AnalyzerFile.h"
+#include "app/analyzer/AnalyzerState.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
 #include "app/core/Language.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "app/shell/PrintCommand.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrintForm.h"
 #include "app/shell/tests/PrintFixtures.h"
-#include "app/analyzer/AnalyzerFile.h"
-#include "app/analyzer/AnalyzerState.h"
-#include "app/analyzer/widgets/frmAnalyzer.h"
+#include "grid/print/ChosenPrinter.h"
 #include "grid/testsupport/PdfPages.h"
 
 #include <QPushButton>
@@ -27,7 +27,7 @@ protected:
     AnalyzerPrintTest() : folder(kLanguageEnglish)
     {
         ResetShell();
-        printer = std::make_unique<ProgramPrinter>(MakePdfPrinter(Pdf()));
+        printer = std::make_unique<ChosenPrinter>(MakePdfPrinter(Pdf()));
         command = std::make_unique<PrintCommand>(*printer);
         command->SetFormRunner([](frmPrintForm& form) { form.cmdOK->click(); });
     }
@@ -47,7 +47,7 @@ protected:
 
     DataFolder folder;
     BoxRecorder boxes;
-    std::unique_ptr<ProgramPrinter> printer;
+    std::unique_ptr<ChosenPrinter> printer;
     std::unique_ptr<PrintCommand> command;
 };
 

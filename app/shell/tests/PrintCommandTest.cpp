@@ -4,13 +4,14 @@
 // all list printed whole.
 #include "app/shell/PrintCommand.h"
 #include "app/core/Language.h"
+#include "app/core/StringTable.h"
 #include "app/core/TextDecode.h"
 #include "app/core/testsupport/BoxRecorder.h"
-#include "app/shell/ProgramPrinter.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrint.h"
 #include "app/shell/frmPrintForm.h"
 #include "app/shell/tests/PrintFixtures.h"
+#include "grid/print/ChosenPrinter.h"
 #include "grid/testsupport/PdfPages.h"
 
 #include <QFile>
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -35,7 +37,7 @@ protected:
     {
         ResetShell();
         WriteModels(folder);
-        printer = std::make_unique<ProgramPrinter>(MakePdfPrinter(Pdf()));
+        printer = std::make_unique<ChosenPrinter>(MakePdfPrinter(Pdf()));
         command = std::make_unique<PrintCommand>(*printer);
         command->SetFormRunner([this](frmPrintForm& form) {
             ++forms;
@@ -58,7 +60,7 @@ protected:
 
     DataFolder folder;
     BoxRecorder boxes;
-    std::unique_ptr<ProgramPrinter> printer;
+    std::unique_ptr<ChosenPrinter> printer;
     std::unique_ptr<PrintCommand> command;
     int forms = 0;
     bool fileNameShown = false;
@@ -252,34 +254,28 @@ TEST_F(PrintCommandTest, BasicSettingsRowsUnitsOptionsAndDiagrams)
     EXPECT_TRUE(Near(picture.pixelColor(287, int(top) + 126 + 10 + 2), QColor(Qt::red)));
 }
 
-TEST_F(PrintCommandTest, MonitorHardCopyIsAFixedAreaWhiteBeyondASmallWindow)
-{
-    BlocksWindow window(WkDataDisplay, QStringLiteral("Monitor"), QSize(200, 100));
-    const std::vector<PdfPage> pages = Print(window);
-    ASSERT_EQ(pages.size(), 1U);
-    const QImage picture = RenderPdfPages(Pdf()).at(0);
-    // The area 9660 x 6120 twips is 644 x 408 pixels; the window fills its top-left
-    // 200 x 100, printed at 483 / 644 points a pixel.
-    const int top = DarkRows(picture, 40, 50, 800).front();
-    EXPECT_TRUE(Near(picture.pixelColor(36, top + 1), QColor(Qt::red)));
-    EXPECT_TRUE(Near(picture.pixelColor(33, top + 1), QColor(Qt::white))) << "anchored at 35 points";
-    EXPECT_TRUE(Near(picture.pixelColor(35 + 140, top + 70), QColor(Qt::yellow)));
-    EXPECT_TRUE(Near(picture.pixelColor(35 + 155, top + 5), QColor(Qt::white))) << "beyond the window";
-    EXPECT_TRUE(Near(picture.pixelColor(35 + 5, top + 80), QColor(Qt::white)));
-}
-
-TEST_F(PrintCommandTest, TraceHardCopyIsTheWholeWindowWithItsProportions)
+TEST_F(PrintCommandTest, HardCopiesAreTheWholeWindowWithItsProportions)
 {
     struct Case {
+        int kind;
         QSize size;
         double width;  // points
         double height;
     };
-    for (const Case& c : {Case{{400, 100}, 483, 120.75}, Case{{100, 400}, 76.5, 306}}) {
-        BlocksWindow window(WkTraceDisplay, QStringLiteral("Trace"), c.size);
+    // A monitor window larger than the box is printed whole, scaled to fit, as a trace window.
+    for (const Case& c : {Case{WkTraceDisplay, {400, 100}, 483, 120.75}, Case{WkTraceDisplay, {100, 400}, 76.5, 306},
+                          Case{WkDataDisplay, {1288, 408}, 483, 153}, Case{WkOscilloscope, {200, 100}, 483, 241.5},
+                          Case{WkMeters, {322, 816}, 120.75, 306}}) {
+        SCOPED_TRACE(c.kind);
+        BlocksWindow window(c.kind, QStringLiteral("Window"), c.size);
         Print(window);
         const QImage picture = RenderPdfPages(Pdf()).at(0);
-        const std::vector<int> rows = DarkRows(picture, 37, 50, 800);
+        std::vector<int> rows;
+        for (int y = 50; y < picture.height(); ++y) {
+            if (!Near(picture.pixelColor(37, y), QColor(Qt::white))) {
+                rows.push_back(y);
+            }
+        }
         ASSERT_FALSE(rows.empty());
         const int top = rows.front();
         EXPECT_NEAR(rows.back() - top + 1, c.height, 2);
@@ -288,6 +284,8 @@ TEST_F(PrintCommandTest, TraceHardCopyIsTheWholeWindowWithItsProportions)
             ++right;
         }
         EXPECT_NEAR(right - 35, c.width, 2);
+        EXPECT_TRUE(Near(picture.pixelColor(35 + int(c.width) - 3, top + int(c.height) - 3), QColor(Qt::yellow)))
+            << "the window's far corner is on the page";
     }
 }
 
@@ -493,7 +491,9 @@ TEST_F(ListPrintTest, AFailedListPrintShowsMessage400AndClosesThePrintingWindow)
     ListFixture window(WkAllList, QStringLiteral("AllList"), 10);
     command->PrintActiveWindow(window);
     ASSERT_EQ(boxes.boxes.size(), 1U);
-    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("Print error(Error NO.482)"));
+    EXPECT_EQ(boxes.boxes[0].message,
+              QStringLiteral("Print error(Error NO.482)\r\nThe folder of the output file does not exist or cannot be "
+                             "written. Choose another file with Settings."));
     EXPECT_EQ(Shell().PrintCancel, -1);
     EXPECT_TRUE(command->PrintingWindow() == nullptr || !command->PrintingWindow()->isVisible());
 }
@@ -629,5 +629,118 @@ TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
     EXPECT_GT(row.back().X, 135);
     EXPECT_TRUE(boxes.boxes.empty());
 }
+
+class GridWindowPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<int> {
+protected:
+    GridWindowPrintTest() : PrintCommandTest(GetParam()) {}
+};
+
+// The grid windows' prints hold every text of their grids whole, on the page's width:
+// columns of texts wider than their usual width grow, and the grid is scaled to fit.
+TEST_P(GridWindowPrintTest, EveryCellIsPrintedWholeAcrossOnePage)
+{
+    struct Case {
+        int kind;
+        int cols;
+    };
+    const QString date = QStringLiteral("2026/12/16 10:20:30");
+    const QString name = GetParam() == kLanguageJapanese ? QString::fromUtf8("過電流遮断（加速中）")
+                                                         : QStringLiteral("Overcurrent trip during acceleration");
+    for (const Case c : {Case{WkAlarmHistory, 8}, Case{WkHealthCheck, 7}, Case{WkAllList, 6}}) {
+        SCOPED_TRACE(c.kind);
+        GridFixture window(c.kind, QStringLiteral("Window"), c.cols, 4);
+        for (int col = 1; col <= c.cols; ++col) {
+            window.grid.SetText(col, 1, date);
+            window.grid.SetText(col, 2, name + QString::number(col));
+        }
+        const std::vector<PdfPage> pages = Print(window);
+        ASSERT_EQ(pages.size(), 1U) << "one page across";
+        const PdfPage& page = pages[0];
+        for (int col = 1; col <= c.cols; ++col) {
+            EXPECT_NE(page.Find(QStringLiteral("H%1").arg(col)), nullptr) << col;
+        }
+        int times = 0;
+        for (const PdfWord& w : page.Words) {
+            times += w.Text == QStringLiteral("10:20:30") ? 1 : 0;
+            EXPECT_LE(w.Right, page.Width + 0.5) << w.Text.toStdString();
+        }
+        EXPECT_EQ(times, c.cols) << "every time whole";
+        const QString text = page.Text();
+        for (int col = 1; col <= c.cols; ++col) {
+            const QString last = (name + QString::number(col)).split(QLatin1Char(' ')).last();
+            EXPECT_TRUE(text.contains(last)) << last.toStdString() << " in " << text.toStdString();
+        }
+        // Each time ends before the next column's heading starts.
+        std::vector<double> timeRights;
+        for (const PdfWord& w : page.Words) {
+            if (w.Text == QStringLiteral("10:20:30")) {
+                timeRights.push_back(w.Right);
+            }
+        }
+        std::sort(timeRights.begin(), timeRights.end());
+        for (int col = 2; col <= c.cols && static_cast<std::size_t>(col - 2) < timeRights.size(); ++col) {
+            const PdfWord* heading = page.Find(QStringLiteral("H%1").arg(col));
+            ASSERT_NE(heading, nullptr);
+            EXPECT_LT(timeRights[static_cast<std::size_t>(col - 2)], heading->X) << col;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, GridWindowPrintTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
+
+// A machine without printers: the program's printer writes PDF and no file is chosen.
+class NoPrinterTest : public PrintCommandTest, public ::testing::WithParamInterface<int> {
+protected:
+    NoPrinterTest() : PrintCommandTest(GetParam())
+    {
+        auto none = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        none->setOutputFormat(QPrinter::PdfFormat);
+        printer = std::make_unique<ChosenPrinter>(std::move(none));
+        command = std::make_unique<PrintCommand>(*printer);
+    }
+};
+
+TEST_P(NoPrinterTest, APrintWithNothingChosenAsksForOneAndTheFileChosenAfterItPrints)
+{
+    GridFixture list(WkAlarmHistory, QStringLiteral("Alarms"), 8, 3);
+    BlocksWindow picture(WkTraceDisplay, QStringLiteral("Trace"), QSize(200, 100));
+    const QString asked =
+        LoadText(82) + QStringLiteral("(") + LoadText(1159) + QStringLiteral("482)\r\n") + LoadText(4980);
+    int n = 0;
+    for (QWidget* window : {static_cast<QWidget*>(&list), static_cast<QWidget*>(&picture)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const QString chosen = QString::fromStdString(folder.dir.File("chosen" + std::to_string(++n) + ".pdf"));
+        command->SetFormRunner([](frmPrintForm& form) { form.cmdOK->click(); });
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            boxes.boxes.clear();
+            command->PrintActiveWindow(*window);
+            ASSERT_EQ(boxes.boxes.size(), 1U);
+            EXPECT_EQ(boxes.boxes[0].message, asked);
+        }
+        // Settings: the PDF file, as the set-up dialog stores it on the printer.
+        printer->SetDialogRunner([&chosen](QPrintDialog& dialog) {
+            dialog.printer()->setOutputFileName(chosen);
+            return int(QDialog::Accepted);
+        });
+        command->SetFormRunner([](frmPrintForm& form) {
+            form.cmdSet->click();
+            form.cmdOK->click();
+        });
+        boxes.boxes.clear();
+        command->PrintActiveWindow(*window);
+        EXPECT_TRUE(boxes.boxes.empty()) << boxes.boxes.front().message.toStdString();
+        EXPECT_EQ(ReadPdfWords(chosen).size(), 1U) << "printed on the file chosen in Settings";
+
+        // Back to nothing chosen for the next window.
+        printer->SetDialogRunner([](QPrintDialog& dialog) {
+            dialog.printer()->setOutputFileName(QString());
+            dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(printer->Setup(nullptr));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, NoPrinterTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
 
 }  // namespace

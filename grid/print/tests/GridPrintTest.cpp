@@ -102,6 +102,49 @@ TEST_F(GridPrintTest, PaperWidthsAndHiddenColumnsOnlyInThePrintout)
     EXPECT_EQ(model.ColumnWidth(1), 1000);
 }
 
+// Texts wider than their columns: the columns grow to hold them, never cutting a text
+// or running it into the next column; too wide for the page together, they go on
+// further pages or, fitted, are scaled down onto the page's width.
+TEST_F(GridPrintTest, NoTextIsCutAndFittedColumnsStayOnThePage)
+{
+    const QString longName = QStringLiteral("Acceleration/deceleration reference frequency");
+    const QString longValue = QStringLiteral("2026/12/16 10:20:30");
+    model.SetText(2, 1, longName);
+    model.SetText(3, 1, longValue);
+    model.SetText(3, 2, QStringLiteral("%1 %1 %1 %1 %1 %1").arg(longValue));
+    struct Case {
+        bool fit;
+        bool onePageAcross;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.fit);
+        settings.FitWidth = c.fit;
+        settings.Widths = {{2, 500}, {3, 500}};
+        const std::vector<PdfPage> pages = Print();
+        ASSERT_FALSE(pages.empty());
+        const PdfPage& page = pages[0];
+        const PdfWord* value = page.Find(QStringLiteral("Value"));
+        ASSERT_NE(page.Find(QStringLiteral("Acceleration/deceleration")), nullptr);
+        ASSERT_NE(page.Find(QStringLiteral("frequency")), nullptr);
+        EXPECT_EQ(value != nullptr, c.onePageAcross);
+        double rightOfNames = 0;
+        for (const PdfWord& w : page.Words) {
+            EXPECT_LE(w.Right, page.Width - 500 / kPoint + 1) << w.Text.toStdString();
+            if (w.Text.startsWith(QStringLiteral("name")) || longName.contains(w.Text)) {
+                rightOfNames = std::max(rightOfNames, w.Right);
+            }
+        }
+        if (value != nullptr) {
+            EXPECT_LT(rightOfNames, value->X) << "the names stay in their column";
+            int dates = 0;
+            for (const PdfWord& w : page.Words) {
+                dates += w.Text == QStringLiteral("10:20:30") ? 1 : 0;
+            }
+            EXPECT_EQ(dates, 7) << "every time of the value column is whole on the page";
+        }
+    }
+}
+
 TEST_F(GridPrintTest, HiddenRowsAreNotPrinted)
 {
     for (int r = 2; r <= 200; ++r) {

@@ -34,7 +34,7 @@ TEST(LinePrint, TextsRulesAndPicturesAtTheirTwips)
     doc.Rule(5100);
     QImage picture(100, 50, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 0));
-    ASSERT_TRUE(doc.PrintImageInBox(picture, QRectF(5700, 2000, 2000, 2000)));
+    ASSERT_TRUE(doc.PrintImageInBox(PictureOfImage(picture), QRectF(5700, 2000, 2000, 2000)));
     while (doc.Pages().size() < 2) {
         doc.Print(QStringLiteral("more"));
     }

@@ -43,8 +43,7 @@ constexpr int kOffLineMessage = 8;
 constexpr int kMonitorCodeBase = 1536;
 
 // The arrangement in twips: the legends and scale bars on the left, the plot areas on
-// the right, the buttons at the bottom; the printed hard copy takes the top-left
-// 9660 x 6120, the plots with their labels and legends.
+// the right, the buttons at the bottom.
 constexpr int kPlotLeft = 4500;
 constexpr int kPlotWidth = 5100;
 constexpr int kLabelHeight = 240;
