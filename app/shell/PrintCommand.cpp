@@ -123,7 +123,7 @@ BasicSettingsPicture PictureOf(QWidget* box)
         return {};
     }
     const double dpi = box->logicalDpiX();
-    return {DrawWholeWindow(*box), QSizeF(PixelsToTwips(box->width(), dpi) / kPictureScale,
+    return {DrawWindow(*box), QSizeF(PixelsToTwips(box->width(), dpi) / kPictureScale,
                                           PixelsToTwips(box->height(), dpi) / kPictureScale)};
 }
 
@@ -271,7 +271,7 @@ PrintOutcome PrintCommand::Run(PrintProcedure procedure, QWidget& window, const 
             return PrintBasicSettings(page, BasicContent(window), facts, LanguageCodePage());
         });
     case PrintProcedure::WindowImage:
-        return lines([&](LineDocument& page) { return PrintWindowImage(page, DrawWholeWindow(window), facts); });
+        return lines([&](LineDocument& page) { return PrintWindowImage(page, DrawWindow(window), facts); });
     case PrintProcedure::None:
         break;
     }

@@ -259,15 +259,24 @@ TEST_F(PrintCommandTest, HardCopiesAreTheWholeWindowWithItsProportions)
     struct Case {
         int kind;
         QSize size;
-        double width;  // points
+        QRect control;  // a control on the window; empty none
+        double width;   // points
         double height;
     };
-    // A monitor window larger than the box is printed whole, scaled to fit, as a trace window.
-    for (const Case& c : {Case{WkTraceDisplay, {400, 100}, 483, 120.75}, Case{WkTraceDisplay, {100, 400}, 76.5, 306},
-                          Case{WkDataDisplay, {1288, 408}, 483, 153}, Case{WkOscilloscope, {200, 100}, 483, 241.5},
-                          Case{WkMeters, {322, 816}, 120.75, 306}}) {
+    // A monitor window larger than the box is printed whole, scaled to fit, as a trace
+    // window; a window with controls as far as its controls reach (with their margin).
+    for (const Case& c : {Case{WkTraceDisplay, {400, 100}, {}, 483, 120.75},
+                          Case{WkTraceDisplay, {100, 400}, {}, 76.5, 306},
+                          Case{WkDataDisplay, {1288, 408}, {}, 483, 153},
+                          Case{WkOscilloscope, {200, 100}, {}, 483, 241.5},
+                          Case{WkMeters, {322, 816}, {}, 120.75, 306},
+                          Case{WkDataDisplay, {1200, 900}, {10, 10, 580, 290}, 483, 250.125}}) {
         SCOPED_TRACE(c.kind);
         BlocksWindow window(c.kind, QStringLiteral("Window"), c.size);
+        QWidget control(&window);
+        control.setGeometry(c.control);
+        control.setVisible(!c.control.isEmpty());
+        window.show();
         Print(window);
         const QImage picture = RenderPdfPages(Pdf()).at(0);
         std::vector<int> rows;
@@ -284,8 +293,10 @@ TEST_F(PrintCommandTest, HardCopiesAreTheWholeWindowWithItsProportions)
             ++right;
         }
         EXPECT_NEAR(right - 35, c.width, 2);
-        EXPECT_TRUE(Near(picture.pixelColor(35 + int(c.width) - 3, top + int(c.height) - 3), QColor(Qt::yellow)))
-            << "the window's far corner is on the page";
+        if (c.control.isEmpty()) {
+            EXPECT_TRUE(Near(picture.pixelColor(35 + int(c.width) - 3, top + int(c.height) - 3), QColor(Qt::yellow)))
+                << "the window's far corner is on the page";
+        }
     }
 }
 
