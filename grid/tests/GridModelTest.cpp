@@ -1,5 +1,6 @@
 // The grid model without a view: cells, formats, blocks, the active cell,
 // selection, top row, redraw off/on and row heights fitted to wrapped text.
+#include "grid/GridCell.h"
 #include "grid/GridModel.h"
 
 #include <QFontMetricsF>
@@ -165,10 +166,14 @@ TEST_F(GridModelTest, AHeadingsWidthHoldsItsWidestLineInTheGridsFont)
 {
     grid.SetMaxCols(4);
     grid.SetClip(1, 0, QStringLiteral("NO.\tUpdated Val\t\t変更値"));
-    const QFontMetricsF metrics(grid.Font());
-    EXPECT_GE(grid.HeadingWidth(2), (metrics.horizontalAdvance(QStringLiteral("Updated Val")) + 8) * 15);
+    // Drawn bold while the column holds the selection: measured bold.
+    QFont bold = grid.Font();
+    bold.setBold(true);
+    EXPECT_EQ(grid.HeadingFont(), bold);
+    const QFontMetricsF metrics(bold);
+    EXPECT_GE(grid.HeadingWidth(2), (metrics.horizontalAdvance(QStringLiteral("Updated Val")) + kHeadingMarginPixels) * 15);
     EXPECT_GT(grid.HeadingWidth(2), grid.HeadingWidth(1));
-    EXPECT_GE(grid.HeadingWidth(4), (metrics.horizontalAdvance(QStringLiteral("変更値")) + 8) * 15);
+    EXPECT_GE(grid.HeadingWidth(4), (metrics.horizontalAdvance(QStringLiteral("変更値")) + kHeadingMarginPixels) * 15);
     EXPECT_EQ(grid.HeadingWidth(3), 0.0) << "no heading";
     EXPECT_EQ(grid.HeadingWidth(0), 0.0);
     QFont large = grid.Font();
