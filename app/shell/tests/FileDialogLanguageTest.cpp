@@ -68,23 +68,33 @@ TEST_F(FileDialogLanguageTest, TheDialogFollowsTheLanguageThroughout)
         EXPECT_EQ(shown(3), row.locale.toString(files->lastModified(files->index(folder)), QLocale::ShortFormat))
             << row.language;
 
-        // The texts of the folder's row and every place of the side bar are shown whole.
+        // The texts of the folder's row and every place of the side bar are shown whole, once
+        // the columns have taken the widths of the texts that came in.
         const auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-        ASSERT_NE(details, nullptr);
-        for (int column = 2; column <= 3; ++column) {
-            const QModelIndex cell = dialog.proxyModel()->mapFromSource(files->index(folder, column));
-            EXPECT_GE(details->columnWidth(column), details->sizeHintForIndex(cell).width()) << column;
-        }
-        EXPECT_LE(details->header()->sectionViewportPosition(3) + details->columnWidth(3),
-                  details->viewport()->width());
         const auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(details, nullptr);
         ASSERT_NE(sidebar, nullptr);
         ASSERT_GT(sidebar->model()->rowCount(), 0);
-        for (int r = 0; r < sidebar->model()->rowCount(); ++r) {
-            const QModelIndex place = sidebar->model()->index(r, 0);
-            EXPECT_GE(sidebar->viewport()->width(), sidebar->sizeHintForIndex(place).width())
-                << place.data().toString().toStdString();
-        }
+        const auto clipped = [&] {
+            QStringList texts;
+            for (int column = 2; column <= 3; ++column) {
+                const QModelIndex cell = dialog.proxyModel()->mapFromSource(files->index(folder, column));
+                const int right = details->header()->sectionViewportPosition(column) + details->columnWidth(column);
+                if (details->columnWidth(column) < details->sizeHintForIndex(cell).width() ||
+                    right > details->viewport()->width()) {
+                    texts << cell.data().toString();
+                }
+            }
+            for (int r = 0; r < sidebar->model()->rowCount(); ++r) {
+                const QModelIndex place = sidebar->model()->index(r, 0);
+                if (sidebar->viewport()->width() < sidebar->sizeHintForIndex(place).width()) {
+                    texts << place.data().toString();
+                }
+            }
+            return texts;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clipped().isEmpty(); }))
+            << clipped().join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(sidebar->model()->index(0, 0).data().toString(),
                   QCoreApplication::translate("QFileSystemModel", "Computer"));
     }
