@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kCaptionText = 193;
-constexpr int kStopFailedText = 4360;
-constexpr int kTorqueFailedText = 4361;
 constexpr long kDriveErrorHelp = 8400;
 constexpr int kExclamationOk = 48;
 
@@ -201,7 +199,7 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
     progress_.Colours[step_] = StepColour::Oscillated;
     if (state == kOscillating) {
         // Cancel or a failed request: the drive is stopped at once, and again below.
-        (void)SendStop(cond_.Step[step_].Cycle);
+        (void)drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);
     } else if (state != kOscillated) {
         ProgressShown();
         DisplayMsgbox(GetAnalyzerErrorText(error), kExclamationOk, std::nullopt, LoadText(kCaptionText),
@@ -241,14 +239,6 @@ void AnalyzerRun::ReadSamples()
     }
 }
 
-std::uint32_t AnalyzerRun::SendStop(int cycle)
-{
-    const std::uint32_t result = drive_.Start(in_.Station, 0, cycle);
-    // Before any start was sent, the drive has nothing to stop.
-    stopFailed_ = result != 0 && registration_.has_value();
-    return result;
-}
-
 void AnalyzerRun::EndStep(bool succeeded)
 {
     if (!succeeded) {
@@ -260,10 +250,15 @@ void AnalyzerRun::EndStep(bool succeeded)
         phase_ = Phase::StepStart;
         return;
     }
-    // The last step's torque stays set after a measurement.
-    if (SendStop(cond_.Step[kAnalyzerSteps - 1].Cycle) == 0 && registration_) {
+    // The last step's torque stays set after a measurement; a refused stop is left to
+    // the registry, which reports it and sends the recorded one until it is taken.
+    const std::uint32_t stopped = drive_.Start(in_.Station, 0, cond_.Step[kAnalyzerSteps - 1].Cycle);
+    if (stopped == 0) {
         runs_.Clear(*registration_);
         registration_.reset();
+    } else {
+        ProgressShown();
+        runs_.NoteRefusal(*registration_, stopped);
     }
     progress_.Bars[kAnalysisRow] = {0, 4, 0};
     phase_ = Phase::Identify1;
@@ -271,12 +266,28 @@ void AnalyzerRun::EndStep(bool succeeded)
 
 void AnalyzerRun::StopAfterFailure()
 {
-    const bool stopped = SendStop(cond_.Step[0].Cycle) == 0;
-    torqueFailed_ = drive_.SetTorque(in_.Station, cond_.Step[0].Torque) != 0;
-    if (registration_ && stopped && !torqueFailed_) {
-        runs_.Clear(*registration_);
+    if (registration_) {
+        SendRecordedStop();
+        return;
+    }
+    // Nothing was started yet: the stop and the torque go out unchecked.
+    (void)drive_.Start(in_.Station, 0, cond_.Step[0].Cycle);
+    (void)drive_.SetTorque(in_.Station, cond_.Step[0].Torque);
+}
+
+void AnalyzerRun::SendRecordedStop()
+{
+    // The registry reports a refusal in the box shown over this state and sends the
+    // stop again until it is taken.
+    ProgressShown();
+    if (runs_.Stop(*registration_) == 0) {
         registration_.reset();
     }
+}
+
+bool AnalyzerRun::StopRefused() const
+{
+    return registration_ && runs_.IsRefused(*registration_);
 }
 
 void AnalyzerRun::ProgressShown() const
@@ -290,16 +301,9 @@ void AnalyzerRun::Finish()
 {
     phase_ = Phase::Done;
     ProgressShown();
-    if (commResult_ != 0) {
+    // A refused stop was reported with its communication error: one box for one failure.
+    if (commResult_ != 0 && !StopRefused()) {
         ShowCommError(in_.Station, commResult_);
-    }
-    const QStringList station{QStringLiteral("|1"), QString::number(in_.Station)};
-    if (stopFailed_) {
-        DisplayMsgbox(ExpandMessage(kStopFailedText, station), kExclamationOk, std::nullopt, LoadText(kCaptionText));
-    }
-    if (torqueFailed_) {
-        DisplayMsgbox(ExpandMessage(kTorqueFailedText, station), kExclamationOk, std::nullopt,
-                      LoadText(kCaptionText));
     }
 }
 

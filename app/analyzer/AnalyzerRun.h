@@ -72,6 +72,9 @@ public:
     [[nodiscard]] const AnalyzerRunProgress& Progress() const { return progress_; }
     // The last drive result kept for the communication error box.
     [[nodiscard]] std::uint32_t CommResult() const { return commResult_; }
+    // The drive refused the run's stop: the registry reported it and sends it again
+    // until it is taken.
+    [[nodiscard]] bool StopRefused() const;
 
 private:
     enum class Phase { Begin, StepStart, Poll, Read, Identify1, Identify2, Identify3, Response, Build, Done };
@@ -83,10 +86,10 @@ private:
     void ReadSamples();
     void EndStep(bool succeeded);
     void StopAfterFailure();
+    void SendRecordedStop();
     void Finish();
     bool Store(std::uint32_t result);
     void Register();
-    std::uint32_t SendStop(int cycle);
     void ProgressShown() const;
 
     void Identify1();
@@ -109,8 +112,6 @@ private:
     std::function<std::uint32_t()> clock_;
     std::uint32_t answerMs_ = 0;
     std::optional<int> registration_;
-    bool stopFailed_ = false;
-    bool torqueFailed_ = false;
     AnalyzerRunProgress progress_;
     std::function<void()> progressListener_;
     std::optional<AnalyzerResultTable> result_;

@@ -4,8 +4,10 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/RunStopTexts.h"
 #include "app/analyzer/AnalyzerInputs.h"
 #include "app/analyzer/AnalyzerView.h"
 
@@ -76,6 +78,11 @@ AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const Anal
     if (!CheckAnalyzerStation(station)) {
         return AnalyzerStartOutcome::Refused;
     }
+    // A motor whose stop was refused may still run: nothing more is started on it.
+    if (DriveRuns().RefusedOn(station)) {
+        (void)DisplayMsgbox(StopRefusedText(station), kOkExclamation, std::nullopt, inputs.Caption);
+        return AnalyzerStartOutcome::Refused;
+    }
     const QString target = AnalyzerTargetText(station);
     if (!Agrees(target + QStringLiteral("\r\n") + LoadText(kStopStateText), inputs.Caption)) {
         return AnalyzerStartOutcome::Stopped;
@@ -89,7 +96,10 @@ AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const Anal
     AnalyzerResultTable result = view.Result().value_or(AnalyzerResultTable{});
     if (!hooks.Analyzer ||
         !hooks.Analyzer(station, inputs.Vertical ? kVerticalMode : kNormalMode, *torque, *stroke, result)) {
-        (void)DisplayMsgbox(LoadText(kAbortedText), kOkExclamation, std::nullopt, inputs.Caption);
+        // A stop the drive refused was told in its own box, the one box of that failure.
+        if (!DriveRuns().RefusedOn(station)) {
+            (void)DisplayMsgbox(LoadText(kAbortedText), kOkExclamation, std::nullopt, inputs.Caption);
+        }
         return AnalyzerStartOutcome::Failed;
     }
     view.TakeResult(std::move(result));

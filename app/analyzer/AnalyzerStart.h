@@ -45,7 +45,9 @@ enum class AnalyzerStartOutcome {
 [[nodiscard]] QString AnalyzerTargetText(int station);
 
 // Runs on the station current when it is called: the questions name it, and the run
-// goes to it even when another station becomes current meanwhile.
+// goes to it even when another station becomes current meanwhile. A station whose
+// refused stop is outstanding is refused; a failed run whose stop the drive refused
+// leaves the telling to the refused-stop box.
 
 [[nodiscard]] AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const AnalyzerRunHooks& hooks,
                                                  AnalyzerView& view);

@@ -217,14 +217,22 @@ int ShowMessage(int code, const QString& text)
     return it->returnsAnswer ? answer : 0;
 }
 
-int ShowSystemMessage(int code, const QString& text)
+int ShowSystemMessage(int code, const QString& text, std::function<QString()> follow)
 {
     const auto& entries = SystemMessages();
     auto it = std::find_if(entries.begin(), entries.end(), [code](const SystemEntry& e) { return e.code == code; });
     if (it == entries.end()) {
         return DisplayMsgbox(QString(), 0, std::nullopt, QString(), 0L);
     }
-    return DisplayMsgbox(Compose(it->pieces, text), it->style, std::nullopt, LoadText(it->title), it->helpContext);
+    const QString message = Compose(it->pieces, text);
+    if (!follow) {
+        return DisplayMsgbox(message, it->style, std::nullopt, LoadText(it->title), it->helpContext);
+    }
+    return DisplayFollowedMsgbox(message, it->style, LoadText(it->title), it->helpContext,
+                                 [message, pieces = it->pieces, follow = std::move(follow)] {
+                                     const QString now = follow();
+                                     return now.isEmpty() ? message : Compose(pieces, now);
+                                 });
 }
 
 namespace {

@@ -12,8 +12,9 @@
 int ShowMessage(int code, const QString& text = QString());
 
 // Shows system message `code` with the caller's text; returns the answer, or -1 when
-// another box was open.
-int ShowSystemMessage(int code, const QString& text);
+// another box was open. With `follow`, the box shows the message with what `follow`
+// returns as the caller's text from then on, or its first message while that is empty.
+int ShowSystemMessage(int code, const QString& text, std::function<QString()> follow = {});
 
 // Shows the communication-error box for a failed drive operation of `station`;
 // returns the answer, or -1 when another box was open.

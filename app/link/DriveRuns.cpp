@@ -1,13 +1,23 @@
 #include "app/link/DriveRuns.h"
 
+#include "app/core/MessageCatalogue.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/RunStopTexts.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 
-int DriveRunRegistry::Register(int station, StopCall stop)
+DriveRunRegistry::~DriveRunRegistry()
+{
+    delete retry_.data();
+}
+
+int DriveRunRegistry::Register(int station, StopCall stop, RefusalHook refusal)
 {
     const int id = nextId_++;
-    runs_.push_back({id, station, std::move(stop), kResultOk});
+    runs_.push_back({id, station, std::move(stop), std::move(refusal), kResultOk, false});
     Changed();
     return id;
 }
@@ -19,6 +29,18 @@ void DriveRunRegistry::Clear(int id)
     }
 }
 
+DriveRunRegistry::Run* DriveRunRegistry::Find(int id)
+{
+    const auto run = std::find_if(runs_.begin(), runs_.end(), [id](const Run& r) { return r.Id == id; });
+    return run == runs_.end() ? nullptr : &*run;
+}
+
+const DriveRunRegistry::Run* DriveRunRegistry::Find(int id) const
+{
+    const auto run = std::find_if(runs_.begin(), runs_.end(), [id](const Run& r) { return r.Id == id; });
+    return run == runs_.end() ? nullptr : &*run;
+}
+
 std::vector<int> DriveRunRegistry::Stations() const
 {
     std::vector<int> stations;
@@ -28,51 +50,215 @@ std::vector<int> DriveRunRegistry::Stations() const
     return stations;
 }
 
-void DriveRunRegistry::SetRefused(int id, std::uint32_t result)
+bool DriveRunRegistry::Recorded(int id) const
 {
-    const auto run = std::find_if(runs_.begin(), runs_.end(), [id](const Run& r) { return r.Id == id; });
-    if (run == runs_.end() || result == kResultOk || run->Refusal == result) {
-        return;
-    }
-    run->Refusal = result;
-    Changed();
+    return Find(id) != nullptr;
+}
+
+bool DriveRunRegistry::IsRefused(int id) const
+{
+    const Run* run = Find(id);
+    return run != nullptr && run->Result != kResultOk;
+}
+
+bool DriveRunRegistry::RefusedOn(int station) const
+{
+    return std::any_of(runs_.begin(), runs_.end(),
+                       [station](const Run& run) { return run.Station == station && run.Result != kResultOk; });
 }
 
 std::vector<DriveRunRegistry::Failure> DriveRunRegistry::Refused() const
 {
     std::vector<Failure> refused;
     for (const Run& run : runs_) {
-        if (run.Refusal != kResultOk) {
-            refused.push_back({run.Station, run.Refusal});
+        if (run.Result != kResultOk) {
+            refused.push_back({run.Station, run.Result});
         }
     }
     return refused;
 }
 
-void DriveRunRegistry::Changed() const
+std::uint32_t DriveRunRegistry::Stop(int id)
 {
-    if (changed_) {
-        changed_();
+    return Send(id, true);
+}
+
+void DriveRunRegistry::NoteRefusal(int id, std::uint32_t result)
+{
+    if (result != kResultOk) {
+        Refuse(id, result, true);
+    }
+}
+
+std::uint32_t DriveRunRegistry::Send(int id, bool report)
+{
+    const Run* run = Find(id);
+    if (run == nullptr) {
+        return kResultOk;
+    }
+    // The call may clear or record runs: it works on its own copy.
+    const StopCall stop = run->Stop;
+    std::uint32_t result = kResultOk;
+    try {
+        result = stop ? stop() : kResultOk;
+    } catch (...) {
+        result = kResultLinkFailure;
+    }
+    if (result == kResultOk) {
+        Taken(id);
+    } else {
+        Refuse(id, result, report);
+    }
+    return result;
+}
+
+void DriveRunRegistry::Taken(int id)
+{
+    const Run* run = Find(id);
+    if (run == nullptr) {
+        return;
+    }
+    const bool wasRefused = run->Result != kResultOk;
+    const RefusalHook hook = run->Refusal;
+    Clear(id);
+    if (Refused().empty() && retry_) {
+        retry_->stop();
+    }
+    if (wasRefused && hook) {
+        hook(false);
+    }
+}
+
+void DriveRunRegistry::Refuse(int id, std::uint32_t result, bool report)
+{
+    Run* run = Find(id);
+    if (run == nullptr) {
+        return;
+    }
+    const bool changed = run->Result != result;
+    run->Result = result;
+    // The caller of StopAll reports what it gets back.
+    run->Reported = run->Reported || !report;
+    const RefusalHook hook = run->Refusal;
+    const bool unreported = !run->Reported;
+    ScheduleRetry();
+    if (changed) {
+        Changed();
+    }
+    if (hook) {
+        hook(true);
+    }
+    if (unreported) {
+        Report(id);
+    }
+}
+
+void DriveRunRegistry::ScheduleRetry()
+{
+    // Without an application no event loop times the retries: the refused stops then
+    // go out with Retry or StopAll alone.
+    if (QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    if (!retry_) {
+        retry_ = new QTimer(QCoreApplication::instance());
+        retry_->setInterval(kRetryInterval);
+        QObject::connect(retry_, &QTimer::timeout, retry_, [this] { Retry(); });
+    }
+    if (!retry_->isActive()) {
+        retry_->start();
+    }
+}
+
+void DriveRunRegistry::Report(int id)
+{
+    Run* run = Find(id);
+    if (run == nullptr) {
+        return;
+    }
+    run->Reported = true;
+    const int station = run->Station;
+    // While the box is up a retry may be taken: the box then says so.
+    const int answer = ShowCommErrorReport(station, run->Result, StopRefusedText(station), [this, id, station] {
+        return Recorded(id) ? QString() : StopTakenText(station);
+    });
+    if (answer == -1) {
+        // Another box was open: the next retry reports it.
+        if (Run* again = Find(id)) {
+            again->Reported = false;
+        }
+    }
+}
+
+void DriveRunRegistry::Retry()
+{
+    // A stop call waits for the drive and a report opens a box: a tick meanwhile waits.
+    if (retrying_) {
+        return;
+    }
+    retrying_ = true;
+    std::vector<int> ids;
+    for (const Run& run : runs_) {
+        if (run.Result != kResultOk) {
+            ids.push_back(run.Id);
+        }
+    }
+    for (const int id : ids) {
+        (void)Send(id, true);
+    }
+    retrying_ = false;
+}
+
+bool DriveRunRegistry::RetryActive() const
+{
+    return retry_ && retry_->isActive();
+}
+
+int DriveRunRegistry::Listen(std::function<void()> listener)
+{
+    const int id = nextListener_++;
+    listeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void DriveRunRegistry::Unlisten(int id)
+{
+    std::erase_if(listeners_, [id](const auto& listener) { return listener.first == id; });
+}
+
+void DriveRunRegistry::Changed()
+{
+    // A listener may remove itself or another: each is looked up before it is told.
+    std::vector<int> ids;
+    for (const auto& listener : listeners_) {
+        ids.push_back(listener.first);
+    }
+    for (const int id : ids) {
+        const auto listener =
+            std::find_if(listeners_.begin(), listeners_.end(), [id](const auto& l) { return l.first == id; });
+        if (listener != listeners_.end() && listener->second) {
+            const std::function<void()> tell = listener->second;
+            tell();
+        }
     }
 }
 
 std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
 {
+    std::vector<int> ids;
+    for (const Run& run : runs_) {
+        ids.push_back(run.Id);
+    }
     std::vector<Failure> failures;
-    // A stop call may clear its own run; work on a copy of the list.
-    const std::vector<Run> runs = runs_;
-    for (const Run& run : runs) {
-        std::uint32_t result = kResultOk;
-        try {
-            result = run.Stop ? run.Stop() : kResultOk;
-        } catch (...) {
-            result = kResultLinkFailure;
+    for (const int id : ids) {
+        const Run* run = Find(id);
+        if (run == nullptr) {
+            continue;
         }
-        if (result == kResultOk) {
-            Clear(run.Id);
-        } else {
-            SetRefused(run.Id, result);
-            failures.push_back({run.Station, result});
+        const int station = run->Station;
+        const std::uint32_t result = Send(id, false);
+        if (result != kResultOk) {
+            failures.push_back({station, result});
         }
     }
     return failures;

@@ -1,41 +1,74 @@
-// The drives started from the PC (test run, auto-tuning): the station and the stop
-// call of each run, recorded by the window that started it and cleared when it
-// stopped. Going OFFLINE and ending the program send every recorded stop first, so
-// no drive the program started is left running without a stop having been sent.
-// A stop the drive refused stays on record as refused until one is taken, so the
-// main window can show it for as long as the motor may still run.
+// The drives started from the PC (test run, auto-tuning, machine analyzer): the
+// station and the stop call of each run, recorded by the window that started it and
+// cleared when a stop was taken. Every stop of a recorded run goes through here: a
+// stop the drive refuses stays on record as refused, is reported once in one box
+// (the motor may still run, with the communication error; the box says so when a
+// later stop is taken) and is sent again on one timer until it is taken. Going
+// OFFLINE and ending the program send every recorded stop first, so no drive the
+// program started is left running without a stop having been sent.
 #pragma once
+
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QTimer;
+
 class DriveRunRegistry {
 public:
+    static constexpr int kRetryInterval = 500;
+
     // Sends the stop; 0 when the drive took it.
     using StopCall = std::function<std::uint32_t()>;
+    // Told true after every refused stop of the run, false when one is taken after a refusal.
+    using RefusalHook = std::function<void(bool refused)>;
 
     struct Failure {
         int Station = -1;
         std::uint32_t Result = 0;
     };
 
+    DriveRunRegistry() = default;
+    ~DriveRunRegistry();
+    DriveRunRegistry(const DriveRunRegistry&) = delete;
+    DriveRunRegistry& operator=(const DriveRunRegistry&) = delete;
+
     // Records a run; the id clears it again.
-    int Register(int station, StopCall stop);
+    int Register(int station, StopCall stop, RefusalHook refusal = {});
+    // The run ended otherwise (its own stop was taken): no stop is owed any more.
     void Clear(int id);
     [[nodiscard]] bool Empty() const { return runs_.empty(); }
     [[nodiscard]] std::vector<int> Stations() const;
+    // True until a stop of the run was taken.
+    [[nodiscard]] bool Recorded(int id) const;
+    // Recorded, and its last stop was refused.
+    [[nodiscard]] bool IsRefused(int id) const;
+    // A stop refused on `station` is outstanding.
+    [[nodiscard]] bool RefusedOn(int station) const;
 
-    // The run's last stop was refused with `result` (not 0); cleared with the run.
-    void SetRefused(int id, std::uint32_t result);
+    // Sends the run's stop now: taken, the run is cleared; refused, it stays recorded
+    // as refused, is reported once and sent again until taken. Returns the result
+    // (0 for a run no longer recorded).
+    std::uint32_t Stop(int id);
+    // A stop of the run that the caller sent itself was refused with `result`: as a
+    // refusal of Stop.
+    void NoteRefusal(int id, std::uint32_t result);
     // The runs whose last stop was refused, in the order they were recorded.
     [[nodiscard]] std::vector<Failure> Refused() const;
-    // Told after every change of the record (a run recorded, cleared or refused).
-    void SetChangeHook(std::function<void()> hook) { changed_ = std::move(hook); }
+    // Sends every refused stop once more (the retry timer's work).
+    void Retry();
+    [[nodiscard]] bool RetryActive() const;
+
+    // Told after every change of the record (a run recorded, cleared or refused);
+    // the id removes the listener again.
+    int Listen(std::function<void()> listener);
+    void Unlisten(int id);
 
     // Sends the stop of every recorded run in the order they were recorded. A run
-    // whose stop was taken is cleared; a failed one stays recorded, as refused, so the
-    // stop can be sent again. Returns the failures.
+    // whose stop was taken is cleared; a refused one stays recorded and is retried.
+    // The caller reports the failures it gets back.
     [[nodiscard]] std::vector<Failure> StopAll();
 
 private:
@@ -43,13 +76,26 @@ private:
         int Id = 0;
         int Station = -1;
         StopCall Stop;
-        std::uint32_t Refusal = 0;
+        RefusalHook Refusal;
+        std::uint32_t Result = 0;
+        bool Reported = false;
     };
-    void Changed() const;
+    Run* Find(int id);
+    [[nodiscard]] const Run* Find(int id) const;
+    // Sends, then clears or marks the run; `report` shows the box for a refusal not yet reported.
+    std::uint32_t Send(int id, bool report);
+    void Taken(int id);
+    void Refuse(int id, std::uint32_t result, bool report);
+    void ScheduleRetry();
+    void Report(int id);
+    void Changed();
 
     std::vector<Run> runs_;
     int nextId_ = 1;
-    std::function<void()> changed_;
+    std::vector<std::pair<int, std::function<void()>>> listeners_;
+    int nextListener_ = 1;
+    QPointer<QTimer> retry_;
+    bool retrying_ = false;
 };
 
 // The program's registry.

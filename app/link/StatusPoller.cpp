@@ -2,6 +2,7 @@
 
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "modelfile/CommaItems.h"
@@ -82,10 +83,12 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     if (++timeoutCount_[station] < 2) {
         return;
     }
-    // A station is left out only once the user was told (the port failure box, or
-    // the time-out message, which cannot open while another box is open).
-    const bool told =
-        portFailure ? portFailureShown_ : host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
+    // A station is left out only once the user was told (the port failure box, the
+    // box of a stop it refused, or the time-out message, which cannot open while
+    // another box is open).
+    const bool told = portFailure ? portFailureShown_
+                                  : DriveRuns().RefusedOn(station) ||
+                                        host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
     if (!told) {
         timeoutCount_[station] = 1;
         return;

@@ -2,7 +2,9 @@
 // main window's mode label) and one further configured station in turn are asked
 // for their operation mode, run state and status. An alarm raises the alarm box
 // once per alarm; a station whose polls time out twice without a success between
-// is reported once and left out until the exclusions are reset. A port that fails
+// is reported once and left out until the exclusions are reset (a station whose
+// refused stop the registry of drive runs reported is left out without another
+// box). A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box
 // and its stations are left out as after time-outs.
 #pragma once

@@ -4,8 +4,11 @@
 #include "app/core/MessageBoxLayout.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "app/link/RunStopTexts.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +27,7 @@ QString RefusedStations(const std::vector<DriveRunRegistry::Failure>& refused)
 {
     QStringList stations;
     for (const DriveRunRegistry::Failure& failure : refused) {
-        const QString station = QStringLiteral("%1").arg(failure.Station, 2, 10, QLatin1Char('0'));
+        const QString station = StopStation(failure.Station);
         if (!stations.contains(station)) {
             stations << station;
         }
@@ -47,11 +50,20 @@ QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused
     return LoadText(kTextExitAnyway).arg(RefusedStations(refused));
 }
 
+QString StaysOnlineFollow(const std::vector<DriveRunRegistry::Failure>& failures)
+{
+    const bool outstanding = std::any_of(failures.begin(), failures.end(), [](const DriveRunRegistry::Failure& f) {
+        return DriveRuns().RefusedOn(f.Station);
+    });
+    return outstanding ? QString() : StopTakenText(RefusedStations(failures));
+}
+
 bool StopDriveRunsForOffline()
 {
     const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
     if (!failures.empty()) {
-        ShowSystemMessage(kSysMsgText, StaysOnlineText(failures));
+        // The retries go on while the box is up: it says so once they were taken.
+        ShowSystemMessage(kSysMsgText, StaysOnlineText(failures), [failures] { return StaysOnlineFollow(failures); });
     }
     return failures.empty();
 }

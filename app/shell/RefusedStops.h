@@ -19,8 +19,13 @@
 // to end anyway.
 [[nodiscard]] QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused);
 
+// What the box of StaysOnlineText says once every stop it named was taken (the
+// stations' stops taken), "" while one is still refused.
+[[nodiscard]] QString StaysOnlineFollow(const std::vector<DriveRunRegistry::Failure>& failures);
+
 // Sends the stop of every drive run started from the PC; when one fails, says so
-// (the program stays ONLINE). True when every stop was taken.
+// (the program stays ONLINE) in a box that says when the stops were taken after all.
+// True when every stop was taken.
 [[nodiscard]] bool StopDriveRunsForOffline();
 // Before the end: sends every recorded stop once more; when one is still refused,
 // asks whether to end anyway (No the default). True when the program may end.

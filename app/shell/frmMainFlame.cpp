@@ -91,7 +91,7 @@ frmMainFlame::frmMainFlame(QWidget* parent, MainWindowHooks hooks) : QMainWindow
 
 frmMainFlame::~frmMainFlame()
 {
-    DriveRuns().SetChangeHook({});
+    DriveRuns().Unlisten(runsListener_);
     host_->Detach();
     LinkSession().OnlineFlag = 0;
     InstallPolling(nullptr);
@@ -135,7 +135,7 @@ void frmMainFlame::Load()
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
     SetHelpOpener([this](const QString& helpFile, long context) { ShowHelp(this, helpFile, context); });
-    DriveRuns().SetChangeHook([this] { ShowRefusedStops(); });
+    runsListener_ = DriveRuns().Listen([this] { ShowRefusedStops(); });
     ShowRefusedStops();
     SystemConfig().Reader = std::make_unique<TransferSystemReader>();
 

@@ -134,4 +134,5 @@ private:
     std::unique_ptr<OnlineProgress> lineHost_;
     std::unique_ptr<LineControlSequence> lineSequence_;
     QString modeTag_;
+    int runsListener_ = 0;
 };

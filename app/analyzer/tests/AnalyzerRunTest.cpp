@@ -12,6 +12,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 constexpr int kStation = 3;
+const QString kStopRefused =
+    QStringLiteral("The stop command did not reach the VFD: the motor of station 03 may still run.");
 
 class AnalyzerRunTest : public ::testing::Test {
 protected:
@@ -171,11 +173,11 @@ TEST_F(AnalyzerRunTest, AFailedStopAndWriteBackAreReportedAndTheStopStaysRecorde
         }
     });
     EXPECT_FALSE(run.Result());
-    ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_EQ(boxes.boxes[0].message,
-              QStringLiteral("Station 3 did not take the stop. The drive may still be exciting the motor."));
-    EXPECT_EQ(boxes.boxes[1].message, QStringLiteral("The torque setting of station 3 was not written back."));
+    // One box: the refused stop, which the registry sends again until it is taken.
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << boxes.boxes[0].message.toStdString();
     EXPECT_EQ(runs.Stations(), std::vector<int>{kStation});
+    EXPECT_TRUE(run.StopRefused());
 
     // Going offline sends the stop with the torque again.
     drive.fault = nullptr;
@@ -184,14 +186,41 @@ TEST_F(AnalyzerRunTest, AFailedStopAndWriteBackAreReportedAndTheStopStaysRecorde
     EXPECT_TRUE(runs.Empty());
 }
 
+TEST_F(AnalyzerRunTest, ADriveFallingSilentGivesOneBoxTheRefusedStop)
+{
+    // The status request times out, and so do the stop and the torque after it: the
+    // communication error is told in the refused stop's box, not in one of its own.
+    drive.pollsPerStep = 1000;
+    const AnalyzerRun& run = RunToEnd([this](int tick) {
+        if (tick == 4) {
+            drive.fault = [](const std::string&, int) { return kResultTimeout; };
+        }
+    });
+    EXPECT_FALSE(run.Result());
+    EXPECT_EQ(run.CommResult(), kResultTimeout);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Node : 3"))) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(runs.RefusedOn(kStation));
+
+    // The registry's retry is taken once the drive answers: the box says so.
+    drive.fault = nullptr;
+    runs.Retry();
+    EXPECT_TRUE(runs.Empty());
+    EXPECT_EQ(Tail(drive.log, 2), (Log{"Start 0 0", "Torque 50"}));
+    EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 03 took the stop command: the motor stops."));
+}
+
 TEST_F(AnalyzerRunTest, AFailedStopAfterTheLastStepIsReportedButTheResultStands)
 {
     drive.fault = [](const std::string& call, int) { return call == "Start 0 2" ? kResultTimeout : kResultOk; };
     const AnalyzerRun& run = RunToEnd();
     EXPECT_TRUE(run.Result());
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Station 3 did not take the stop.")));
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << boxes.boxes[0].message.toStdString();
     EXPECT_EQ(runs.Stations(), std::vector<int>{kStation});
+    EXPECT_TRUE(runs.RefusedOn(kStation));
 }
 
 TEST_F(AnalyzerRunTest, AFailedIdentificationLeavesTheFrequenciesAtZero)

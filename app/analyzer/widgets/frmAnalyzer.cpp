@@ -1,6 +1,8 @@
 #include "app/analyzer/widgets/frmAnalyzer.h"
 
 #include "app/core/MessageCatalogue.h"
+#include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/analyzer/AnalyzerFileIo.h"
 #include "app/analyzer/widgets/AnalyzerGraphPanel.h"
 #include "app/analyzer/AnalyzerInputs.h"
@@ -102,6 +104,7 @@ frmAnalyzer::frmAnalyzer(AnalyzerWindowHooks hooks, QWidget* parent) : QWidget(p
     if (hooks_.Run.Confirm && hooks_.Run.Analyzer) {
         connect(cmdAnalyze_, &QPushButton::clicked, this, &frmAnalyzer::Start);
     }
+    runsListener_ = DriveRuns().Listen([this] { FollowRuns(); });
     connect(cmdOptimize_, &QPushButton::clicked, this, &frmAnalyzer::Optimize);
     for (const BodeGraph g : {BodeGraph::Gain, BodeGraph::Phase}) {
         connect(panel_->UpButton(g), &QToolButton::clicked, this, [this, g] { Shift(g, true); });
@@ -120,6 +123,11 @@ frmAnalyzer::frmAnalyzer(AnalyzerWindowHooks hooks, QWidget* parent) : QWidget(p
     if (hooks_.ResultPresent) {
         hooks_.ResultPresent(false);
     }
+}
+
+frmAnalyzer::~frmAnalyzer()
+{
+    DriveRuns().Unlisten(runsListener_);
 }
 
 QWidget* frmAnalyzer::BuildConditionTab()
@@ -253,11 +261,22 @@ void frmAnalyzer::Start()
     }
     const AnalyzerStartInputs inputs{optMode_[1]->isChecked(), txtTorque_->text(), txtStroke_->text(),
                                      windowTitle()};
-    if (StartAnalyzer(inputs, hooks_.Run, view_) == AnalyzerStartOutcome::Succeeded) {
+    const int station = SystemData().CurrentStation;
+    const AnalyzerStartOutcome outcome = StartAnalyzer(inputs, hooks_.Run, view_);
+    if (outcome == AnalyzerStartOutcome::Failed || outcome == AnalyzerStartOutcome::Succeeded) {
+        runStation_ = station;
+        FollowRuns();
+    }
+    if (outcome == AnalyzerStartOutcome::Succeeded) {
         Label2_->hide();
         lblFileName_->hide();
         ShowResult();
     }
+}
+
+void frmAnalyzer::FollowRuns()
+{
+    cmdAnalyze_->setEnabled(!runStation_ || !DriveRuns().RefusedOn(*runStation_));
 }
 
 void frmAnalyzer::ShowResult()

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class AnalyzerGraphPanel;
 class QFrame;
@@ -33,6 +34,9 @@ struct AnalyzerWindowHooks {
 class frmAnalyzer : public QWidget {
 public:
     explicit frmAnalyzer(AnalyzerWindowHooks hooks, QWidget* parent = nullptr);
+    ~frmAnalyzer() override;
+    frmAnalyzer(const frmAnalyzer&) = delete;
+    frmAnalyzer& operator=(const frmAnalyzer&) = delete;
 
     // The analyzer file: true when it was written (a window without a result writes
     // none), or read and shown. Failures are reported to the user.
@@ -75,6 +79,8 @@ private:
     void WatchKeys(QWidget& root);
     // After a run or a load: the Save items, the read-outs and both graphs.
     void ShowResult();
+    // The start button is off while the stop of the last run's station is refused.
+    void FollowRuns();
     void ShowMarkerReadout(AnalyzerMarker marker);
     void ShowFileName(const QString& path);
     void Shift(BodeGraph g, bool up);
@@ -86,6 +92,8 @@ private:
 
     AnalyzerWindowHooks hooks_;
     AnalyzerView view_;
+    std::optional<int> runStation_;
+    int runsListener_ = 0;
 
     QPushButton* cmdAnalyze_ = nullptr;
     QTabWidget* SSTab1_ = nullptr;

@@ -1,7 +1,10 @@
 // The record of drives started from the PC, sending their stops, and the stops the
-// drives refused, announced as they change.
+// drives refused: announced as they change, reported once and sent again until taken.
 #include "app/link/DriveRuns.h"
 
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +74,10 @@ TEST(DriveRuns, AStopThatClearsItsOwnRunIsSentOnce)
 
 TEST(DriveRuns, ARefusedStopStaysOnRecordUntilTakenAndEveryChangeIsAnnounced)
 {
+    BoxRecorder boxes;
     DriveRunRegistry runs;
     int changes = 0;
-    runs.SetChangeHook([&] { ++changes; });
+    runs.Listen([&] { ++changes; });
     std::uint32_t answer = kResultTimeout;
     const int first = runs.Register(4, [&] { return answer; });
     const int second = runs.Register(6, [] { return kResultOk; });
@@ -85,17 +89,22 @@ TEST(DriveRuns, ARefusedStopStaysOnRecordUntilTakenAndEveryChangeIsAnnounced)
     ASSERT_EQ(runs.Refused().size(), 1u);
     EXPECT_EQ(runs.Refused()[0].Station, 4);
     EXPECT_EQ(runs.Refused()[0].Result, kResultTimeout);
+    EXPECT_TRUE(runs.IsRefused(first));
+    EXPECT_TRUE(runs.RefusedOn(4));
+    EXPECT_FALSE(runs.RefusedOn(6));
     EXPECT_EQ(changes, 4);
 
     // The same refusal again changes nothing; another one is announced.
-    runs.SetRefused(first, kResultTimeout);
+    EXPECT_EQ(runs.Stop(first), kResultTimeout);
     EXPECT_EQ(changes, 4);
-    runs.SetRefused(first, kResultLinkFailure);
+    answer = kResultLinkFailure;
+    EXPECT_EQ(runs.Stop(first), kResultLinkFailure);
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(runs.Refused()[0].Result, kResultLinkFailure);
-    runs.SetRefused(second, kResultTimeout);  // no longer recorded
-    runs.SetRefused(first, kResultOk);        // not a refusal
+    EXPECT_EQ(runs.Stop(second), kResultOk);  // no longer recorded: nothing is sent
     EXPECT_EQ(changes, 5);
+    // The caller of StopAll reports what it got back: no box of the registry's own.
+    EXPECT_TRUE(boxes.boxes.empty());
 
     answer = kResultOk;
     EXPECT_TRUE(runs.StopAll().empty());
@@ -104,6 +113,76 @@ TEST(DriveRuns, ARefusedStopStaysOnRecordUntilTakenAndEveryChangeIsAnnounced)
     EXPECT_EQ(changes, 6);
     runs.Clear(first);  // already gone: nothing to announce
     EXPECT_EQ(changes, 6);
+}
+
+// Every kind of run is stopped through the registry: a refusal is one box that says
+// when the stop was taken, the run is told of its refusals and of the stop taken, and
+// the retries send the stop until it is taken.
+TEST(DriveRuns, ARefusedStopIsReportedOnceAndRetriedUntilTaken)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    DriveRunRegistry runs;
+    std::uint32_t answer = kResultTimeout;
+    int sent = 0;
+    std::vector<bool> told;
+    const int id = runs.Register(
+        3,
+        [&] {
+            ++sent;
+            return answer;
+        },
+        [&](bool refused) { told.push_back(refused); });
+
+    EXPECT_EQ(runs.Stop(id), kResultTimeout);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(
+        QStringLiteral("The stop command did not reach the VFD: the motor of station 03 may still run.")))
+        << boxes.boxes[0].message.toStdString();
+    ASSERT_TRUE(boxes.boxes[0].Follow);
+    EXPECT_EQ(boxes.boxes[0].Follow(), boxes.boxes[0].message);
+
+    runs.Retry();
+    runs.Retry();
+    EXPECT_EQ(sent, 3);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(runs.Recorded(id));
+
+    answer = kResultOk;
+    runs.Retry();
+    EXPECT_EQ(sent, 4);
+    EXPECT_FALSE(runs.Recorded(id));
+    EXPECT_EQ(told, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 03 took the stop command: the motor stops."));
+    runs.Retry();  // nothing left to retry
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+TEST(DriveRuns, ARefusalNoBoxCouldShowIsReportedByTheNextRetry)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    boxes.answers = {-1};  // another box was open
+    DriveRunRegistry runs;
+    const int id = runs.Register(5, [] { return kResultTimeout; });
+    (void)runs.Stop(id);
+    runs.Retry();
+    runs.Retry();
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_EQ(boxes.boxes[1].message, boxes.boxes[0].message);
+}
+
+TEST(DriveRuns, AListenerRemovedIsToldNothingMore)
+{
+    DriveRunRegistry runs;
+    int told = 0;
+    const int listener = runs.Listen([&] { ++told; });
+    const int id = runs.Register(1, [] { return kResultOk; });
+    runs.Unlisten(listener);
+    runs.Clear(id);
+    EXPECT_EQ(told, 1);
 }
 
 }  // namespace

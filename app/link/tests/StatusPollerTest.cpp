@@ -3,7 +3,9 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 
@@ -128,6 +130,19 @@ TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
             EXPECT_EQ(text, QStringLiteral("3")) << c.name;
         }
     }
+}
+
+TEST_F(StatusPollerTest, AStationWhoseRefusedStopWasReportedIsLeftOutWithoutAnotherBox)
+{
+    const int run = DriveRuns().Register(3, [] { return kResultTimeout; });
+    ASSERT_EQ(DriveRuns().StopAll().size(), 1u);
+    host.Queue(3, kResultTimeout);
+    host.Queue(3, kResultTimeout);
+    poller.PollStationStatus(3, true);
+    poller.PollStationStatus(3, true);
+    DriveRuns().Clear(run);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(poller.GetStationExcluded(3), -1);
 }
 
 TEST_F(StatusPollerTest, AFailingPortIsReportedOnceAndItsStationsLeftOutAsAfterTimeOuts)

@@ -3,7 +3,9 @@
 // a silent station is reported once with message 2001, and OFFLINE stops it all.
 // Going ONLINE shows its progress in a busy window whose Cancel leaves it OFFLINE.
 // The operation-mode buttons; and no drive started from the PC is left running
-// when the program goes OFFLINE or ends.
+// when the program goes OFFLINE or ends, the machine analyzer's included.
+#include "app/analyzer/AnalyzerRun.h"
+#include "app/analyzer/testsupport/AnalyzerFakes.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
@@ -25,7 +27,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <QTest>
+
 #include <numeric>
+#include <regex>
 #include <string>
 
 namespace {
@@ -72,6 +77,37 @@ protected:
         ASSERT_EQ(SendRunCommand(n, 0x21), 0u);
         ASSERT_EQ(RunCommandOf(n), "forward");
         DriveRuns().Register(n, [n] { return SendRunCommand(n, 0); });
+    }
+
+    void Send(const std::string& command)
+    {
+        const std::string answer = drive_->Command(command);
+        ASSERT_EQ(answer.rfind("ok", 0), 0u) << command << ": " << answer;
+    }
+    // The machine analyzer state drivesim reports for station `n` (1 while it excites).
+    int AnalyzerStateOf(int n)
+    {
+        static const std::regex pattern(R"(analyzer state (\d+))");
+        const std::string line = drive_->CommandWithOutput("status " + std::to_string(n));
+        std::smatch m;
+        return std::regex_search(line, m, pattern) ? std::stoi(m[1]) : -1;
+    }
+    // A machine analyzer run on station `n`, as its run dialog drives it: once the drive
+    // excites, the station falls silent and the run is cancelled, so its stop is refused.
+    void CancelASilentAnalyzerRun(int n)
+    {
+        Send("analyzer " + std::to_string(n) + " hold");
+        FakeAnalyzerMath math;
+        AnalyzerCondRecord cond;
+        AnalyzerRun run(AnalyzerLink(), math, cond, DriveRuns(), AnalyzerRun::Inputs{n, 0, 50, 10});
+        while (run.Tick() && AnalyzerStateOf(n) != 1) {
+        }
+        Send("fault " + std::to_string(n) + " noreply");
+        run.Cancel();
+        while (run.Tick()) {
+        }
+        ASSERT_TRUE(DriveRuns().RefusedOn(n));
+        ASSERT_EQ(AnalyzerStateOf(n), 1);
     }
 };
 
@@ -280,6 +316,75 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(1), "stop");
     EXPECT_TRUE(window.Strips().StopNote->isHidden());
+}
+
+// The analyzer's refused stop is one like any other: OFFLINE sends it, says so and
+// stays ONLINE in a box that says when it was taken; the retries send it until the
+// drive takes it and stops exciting; the polling adds no box of its own.
+TEST_F(MainWindowLine, AnAnalyzerStopThatFailsKeepsTheProgramOnlineAndIsSentUntilTaken)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    CancelASilentAnalyzerRun(1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 01 may still run")));
+    EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop not taken"));
+    EXPECT_FALSE(window.Strips().StopNote->isHidden());
+
+    window.LineControl();
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    const MessageBoxRequest stays = boxes.boxes[1];
+    EXPECT_TRUE(stays.message.contains(QStringLiteral("station 01 may still run"))) << stays.message.toStdString();
+    EXPECT_TRUE(stays.message.contains(QStringLiteral("stays ONLINE")));
+    ASSERT_TRUE(stays.Follow);
+    EXPECT_EQ(stays.Follow(), stays.message);
+
+    Send("fault 1 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
+    EXPECT_EQ(AnalyzerStateOf(1), 0);
+    EXPECT_EQ(stays.Follow(), QStringLiteral("The VFD of station 01 took the stop command: the motor stops."));
+    EXPECT_TRUE(window.Strips().StopNote->isHidden());
+    EXPECT_EQ(boxes.boxes.size(), 2u);
+    window.LineControl();
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+}
+
+// Exit with the analyzer's stop refused: the stop goes out again and the question names
+// the station; No keeps the program with the stop sent until taken, Yes ends it.
+TEST_F(MainWindowLine, ExitWithARefusedAnalyzerStopSendsItAndAsksNamingTheStation)
+{
+    constexpr int kYes = 6;
+    constexpr int kNo = 7;
+    for (const int answer : {kNo, kYes}) {
+        SCOPED_TRACE(answer == kYes ? "Yes" : "No");
+        BoxRecorder boxes;
+        auto window = std::make_unique<frmMainFlame>();
+        ConfigureStations();
+        window->LineControl();
+        CancelASilentAnalyzerRun(1);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        const std::string traffic = drive_->CommandWithOutput("traffic 1");
+        boxes.answers = {answer};
+        const bool closed = window->close();
+        ASSERT_EQ(boxes.boxes.size(), 2u);
+        EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 01 may still run")))
+            << boxes.boxes[1].message.toStdString();
+        EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("End the program anyway?")));
+        EXPECT_NE(drive_->CommandWithOutput("traffic 1"), traffic) << "the stop was sent";
+        EXPECT_EQ(closed, answer == kYes);
+        Send("fault 1 none");
+        if (answer == kNo) {
+            EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
+            EXPECT_TRUE(window->close());
+        } else {
+            Open();
+            EXPECT_TRUE(DriveRuns().StopAll().empty());
+        }
+        EXPECT_EQ(AnalyzerStateOf(1), 0);
+    }
 }
 
 TEST_F(MainWindowLine, ClosingStopsTheRunsBeforeTheLineCloses)

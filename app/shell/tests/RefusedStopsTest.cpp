@@ -1,9 +1,11 @@
 // What the main window says about refused stops: each station once, two digits, in
-// the order the runs were recorded; nothing while every stop was taken.
+// the order the runs were recorded; nothing while every stop was taken; the box of
+// OFFLINE refused says when the stops were taken after all.
 #include "app/shell/RefusedStops.h"
 
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
+#include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,28 @@ TEST(RefusedStops, TheJapaneseTextsNameTheStationsToo)
         EXPECT_TRUE(text.contains(QStringLiteral("局番12"))) << text.toStdString();
     }
     Settings().LanguageBase = kLanguageEnglish;
+}
+
+// The box that keeps the program ONLINE says so once every stop it named was taken.
+TEST(RefusedStops, TheStaysOnlineBoxSaysWhenTheStopsWereTaken)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    std::uint32_t answer = kResultTimeout;
+    DriveRuns().Register(3, [&answer] { return answer; });
+    DriveRuns().Register(5, [&answer] { return answer; });
+    EXPECT_FALSE(StopDriveRunsForOffline());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const MessageBoxRequest box = boxes.boxes[0];
+    EXPECT_TRUE(box.message.contains(QStringLiteral("station 03, 05 may still run"))) << box.message.toStdString();
+    ASSERT_TRUE(box.Follow);
+    EXPECT_EQ(box.Follow(), box.message);
+
+    answer = kResultOk;
+    DriveRuns().Retry();
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_EQ(box.Follow(), QStringLiteral("The VFD of station 03, 05 took the stop command: the motor stops."));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 
 #include "app/core/StringTable.h"
+#include "app/link/RunStopTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,13 +65,18 @@ void frmAutoTuning::Refresh()
 
 void frmAutoTuning::done(int result)
 {
-    // Esc and the close box act as the button; every way out sends the stop once more.
+    // Esc and the close box act as the button: a stop the drive refused keeps the box
+    // open, as the button does. Every way out sends the stop once more.
     if (!closed_) {
-        closed_ = true;
-        timer_->stop();
         if (!progress_.Closing()) {
             progress_.Button();
+            Refresh();
+            if (!progress_.Closing()) {
+                return;
+            }
         }
+        closed_ = true;
+        timer_->stop();
         progress_.Close();
         Refresh();
     }

@@ -1,6 +1,7 @@
 // Machine analyzer runs against a simulated VQ-P340 station through both servers and the
 // shipped math library: the identified machine, the drive left stopped with the torque
-// it should keep, Cancel, and a drive that stops answering in the middle of a run.
+// it should keep, Cancel, and a drive that stops answering in the middle of a run: one
+// box, and the stop sent again until the drive takes it.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/DataFolder.h"
@@ -16,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -105,6 +107,7 @@ protected:
     }
     void TearDown() override
     {
+        Send("fault 0 none");
         (void)DriveRuns().StopAll();
         ResetAnalyzerState();
         TraceDrive::TearDown();
@@ -144,6 +147,9 @@ protected:
     AnalyzerResultTable result;
     frmAnalyzeProgress* form = nullptr;
 };
+
+const QString kStopRefused =
+    QStringLiteral("The stop command did not reach the VFD: the motor of station 00 may still run.");
 
 // Resonance and anti-resonance of drivesim's two-inertia machine.
 constexpr double kResonanceHz = 30.0;
@@ -252,12 +258,12 @@ TEST_F(AnalyzerRunDrive, ADriveThatStopsAnsweringIsReportedAndItsStopKeptForOffl
         }
     };
     EXPECT_FALSE(Run(50, 10));
-    ASSERT_EQ(boxes.boxes.size(), 3u) << Messages();
+    // One box for the one failure: the refused stop, with the communication error.
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
-    EXPECT_EQ(boxes.boxes[1].message,
-              QStringLiteral("Station 0 did not take the stop. The drive may still be exciting the motor."));
-    EXPECT_EQ(boxes.boxes[2].message, QStringLiteral("The torque setting of station 0 was not written back."));
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << Messages();
     EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
+    EXPECT_TRUE(DriveRuns().RefusedOn(0));
     EXPECT_EQ(Status().State, 1);
 
     // Going offline sends the stop and the torque again once the drive answers.
@@ -267,6 +273,37 @@ TEST_F(AnalyzerRunDrive, ADriveThatStopsAnsweringIsReportedAndItsStopKeptForOffl
     EXPECT_EQ(status.State, 0);
     EXPECT_EQ(status.Torque, 50);
     EXPECT_EQ(status.Last, "stopped");
+}
+
+TEST_F(AnalyzerRunDrive, ACancelledRunsRefusedStopIsSentAgainUntilTheDriveTakesIt)
+{
+    Send("analyzer 0 hold");
+    int polls = 0;
+    link.onCall = [&](const std::string& call) {
+        if (call == "status" && ++polls == 3) {
+            Send("fault 0 noreply");
+            QTimer::singleShot(0, form, [this] { form->CancelButton().click(); });
+        }
+    };
+    EXPECT_FALSE(Run(50, 10));
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << Messages();
+    EXPECT_TRUE(DriveRuns().RefusedOn(0));
+    EXPECT_TRUE(DriveRuns().RetryActive());
+    EXPECT_EQ(Status().State, 1);
+    const std::string before = drive_->CommandWithOutput("traffic 0");
+
+    // The retries reach the drive once it answers: it stops exciting, with the user's torque.
+    Send("fault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
+    EXPECT_NE(drive_->CommandWithOutput("traffic 0"), before);
+    const AnalyzerStatus status = Status();
+    EXPECT_EQ(status.State, 0);
+    EXPECT_EQ(status.Torque, 50);
+    EXPECT_EQ(status.Last, "stopped");
+    EXPECT_FALSE(DriveRuns().RetryActive());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 00 took the stop command: the motor stops."));
 }
 
 TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)

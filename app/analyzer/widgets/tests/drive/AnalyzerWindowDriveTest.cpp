@@ -1,6 +1,7 @@
 // The machine analyzer window against a simulated VQ-P340 station through both servers
 // and the shipped math library: Start runs the measurement, the window draws the
-// identified machine with its markers and read-outs, and its file keeps it.
+// identified machine with its markers and read-outs, and its file keeps it; a stop the
+// silent drive refused is one box and is sent again until taken.
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
@@ -18,8 +19,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <regex>
 
 namespace {
@@ -44,6 +48,7 @@ protected:
     }
     void TearDown() override
     {
+        Send("fault 0 none");
         (void)DriveRuns().StopAll();
         LinkSession().OnlineFlag = 0;
         ResetAnalyzerState();
@@ -54,9 +59,12 @@ protected:
     {
         AnalyzerWindowHooks hooks;
         hooks.Run.Confirm = [](const QString&) { return 1; };
-        hooks.Run.Analyzer = [](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
+        hooks.Run.Analyzer = [this](int station, int mode, int torque, int stroke, AnalyzerResultTable& result) {
             frmAnalyzeProgress dialog(TraceHooks(), AnalyzerLink(),
                                       [] { return OpenPlantfitMath(QStringLiteral(PLANTFIT_DIR)); });
+            if (onRun) {
+                onRun(dialog);
+            }
             return dialog.Analyzer(station, mode, torque, stroke, result);
         };
         auto form = std::make_unique<frmAnalyzer>(std::move(hooks));
@@ -76,6 +84,8 @@ protected:
     DataFolder data;
     BoxRecorder boxes;
     TempDir dir;
+    // Told of each run dialog before it runs.
+    std::function<void(frmAnalyzeProgress&)> onRun;
 };
 
 TEST_F(AnalyzerWindowDrive, StartDrawsTheIdentifiedMachineAndItsFileKeepsIt)
@@ -113,6 +123,54 @@ TEST_F(AnalyzerWindowDrive, StartDrawsTheIdentifiedMachineAndItsFileKeepsIt)
     ASSERT_TRUE(window->LoadAnalyzerData(path));
     ASSERT_TRUE(window->SaveAnalyzerData(QString::fromStdString(dir.File("again.hdt"))));
     EXPECT_EQ(dir.Read("again.hdt"), bytes);
+}
+
+// Cancel while the station is silent: one box (the refused stop), no report of an
+// aborted run besides it, Start off and the drive still exciting while the stop is
+// outstanding; the stop is sent again, also after the window closed, until the drive
+// takes it and stops exciting.
+TEST_F(AnalyzerWindowDrive, ARefusedStopIsOneBoxKeepsStartOffAndIsSentUntilTakenAfterTheWindowCloses)
+{
+    for (const bool closeWindow : {false, true}) {
+        SCOPED_TRACE(closeWindow ? "window closed" : "window open");
+        boxes.boxes.clear();
+        Send("analyzer 0 hold");
+        QTimer watch;
+        watch.setInterval(20);
+        onRun = [this, &watch](frmAnalyzeProgress& dialog) {
+            QObject::connect(&watch, &QTimer::timeout, &dialog, [this, &watch, &dialog] {
+                if (AnalyzerState0() == 1) {
+                    watch.stop();
+                    Send("fault 0 noreply");
+                    dialog.Cancel();
+                }
+            });
+            watch.start();
+        };
+        std::unique_ptr<frmAnalyzer> window = Open();
+        window->TorqueBox()->setText(QStringLiteral("50"));
+        window->Start();
+        ASSERT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().message.toStdString();
+        EXPECT_EQ(boxes.boxes[0].helpContext, 8300);  // the start's question
+        EXPECT_EQ(boxes.boxes[1].title, QStringLiteral("Communication Error"));
+        EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")))
+            << boxes.boxes[1].message.toStdString();
+        EXPECT_TRUE(DriveRuns().RefusedOn(0));
+        EXPECT_FALSE(window->StartButton()->isEnabled());
+        EXPECT_EQ(AnalyzerState0(), 1) << "the drive still excites";
+
+        if (closeWindow) {
+            window.reset();
+        }
+        Send("fault 0 none");
+        EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
+        EXPECT_EQ(AnalyzerState0(), 0) << "the drive stopped";
+        EXPECT_EQ(boxes.boxes[1].Follow(), QStringLiteral("The VFD of station 00 took the stop command: the motor stops."));
+        EXPECT_EQ(boxes.boxes.size(), 2u);
+        if (window) {
+            EXPECT_TRUE(window->StartButton()->isEnabled());
+        }
+    }
 }
 
 }  // namespace

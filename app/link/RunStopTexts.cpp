@@ -1,0 +1,30 @@
+#include "app/link/RunStopTexts.h"
+
+#include "app/core/StringTable.h"
+
+namespace {
+
+constexpr int kTextMotorMayRun = 4040;
+constexpr int kTextStopTaken = 4913;
+
+}  // namespace
+
+QString StopStation(int station)
+{
+    return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
+}
+
+QString StopRefusedText(int station)
+{
+    return LoadText(kTextMotorMayRun).arg(StopStation(station));
+}
+
+QString StopTakenText(const QString& stations)
+{
+    return LoadText(kTextStopTaken).arg(stations);
+}
+
+QString StopTakenText(int station)
+{
+    return StopTakenText(StopStation(station));
+}
