@@ -24,23 +24,19 @@ void TuneProgress::Store(std::int16_t status)
     (void)SetStationParam(station_, kPr96, status);
 }
 
-void TuneProgress::Tick()
+bool TuneProgress::ReadStatus(std::int16_t& status)
 {
-    if (closing_) {
-        return;
-    }
-    if (stopping_) {
-        // After the Stop only the stop counts: the box closes once a retry was taken.
-        closing_ = !stop_->Outstanding();
-        return;
-    }
-    std::int16_t status = 0;
     const std::uint32_t result = link_->ReadAutoTuneStatus(station_, status);
     if (result != kResultOk) {
         pr96_ = CommErrMsg(result);
-        return;
+        return false;
     }
     Store(status);
+    return true;
+}
+
+void TuneProgress::ShowStage(std::int16_t status)
+{
     switch (status) {
     case 1:
     case 101:
@@ -51,11 +47,44 @@ void TuneProgress::Tick()
     case 102:
         stage_ = 1;
         stages_[1] = Stage::Green;
-        label_ = kTextActive;
         break;
     case 3:
     case 103:
         stages_[2] = Stage::Green;
+        break;
+    default:
+        break;
+    }
+}
+
+void TuneProgress::Tick()
+{
+    if (closing_) {
+        return;
+    }
+    std::int16_t status = 0;
+    const bool read = ReadStatus(status);
+    if (stopping_) {
+        // After the Stop the panels follow what the drive reports, the motor still
+        // running while the stop is refused; the box closes once a retry was taken.
+        if (read) {
+            ShowStage(status);
+        }
+        closing_ = !stop_->Outstanding();
+        animating_ = !closing_;
+        return;
+    }
+    if (!read) {
+        return;
+    }
+    ShowStage(status);
+    switch (status) {
+    case 2:
+    case 102:
+        label_ = kTextActive;
+        break;
+    case 3:
+    case 103:
         finished_ = true;
         label_ = kTextFinished;
         animating_ = false;
@@ -80,14 +109,12 @@ void TuneProgress::Tick()
 void TuneProgress::Button()
 {
     stopping_ = true;
-    animating_ = false;
     if (stop_->Send() != kResultOk) {
         return;
     }
+    animating_ = false;
     std::int16_t status = 0;
-    if (link_->ReadAutoTuneStatus(station_, status) == kResultOk) {
-        Store(status);
-    }
+    (void)ReadStatus(status);
     closing_ = true;
 }
 

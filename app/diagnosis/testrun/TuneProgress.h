@@ -19,7 +19,9 @@ public:
     // One status tick (every 500 ms while the box is open).
     void Tick();
     // The box's button: Stop, or Fin. once the tuning finished. A stop the drive refused
-    // keeps the box open, saying so, until a retry of the stop is taken.
+    // keeps the box open, saying so, with the stages and Pr.96 as the drive reports them
+    // and the motor shown running, until a retry of the stop is taken; the box then
+    // closes showing the status the drive reports.
     void Button();
     // The box closes (every way): the stop once more.
     void Close();
@@ -42,6 +44,10 @@ public:
 
 private:
     void Store(std::int16_t status);
+    // Reads the tuning status into Pr.96 (the error text when the read fails).
+    bool ReadStatus(std::int16_t& status);
+    // The stage panel a running status turns green.
+    void ShowStage(std::int16_t status);
 
     std::shared_ptr<TestRunLink> link_;
     int station_;

@@ -268,13 +268,22 @@ TEST_F(Progress, ARefusedStopNeverShowsTheTuningAsFinished)
     EXPECT_EQ(progress->LabelText(), 4111);
     EXPECT_TRUE(progress->StopRefused());
     EXPECT_EQ(boxes.boxes.size(), 1u);
+    // The panels show the drive still tuning, as it reports, the motor turning.
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("3"));
+    EXPECT_EQ(progress->Stages(), (std::array<S, 3>{S::Green, S::Green, S::Green}));
+    EXPECT_TRUE(progress->Animating());
 
     link->stopResult = 0;
+    link->tuneStatuses = {{0u, 8}};
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
     EXPECT_FALSE(progress->StopRefused());
     progress->Tick();
     EXPECT_TRUE(progress->Closing());
     EXPECT_FALSE(progress->Finished());
+    // Once the stop was taken: the status the drive reports then.
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("8"));
+    EXPECT_FALSE(progress->Animating());
+    EXPECT_EQ(progress->EndStatus(), 0);
 }
 
 }  // namespace

@@ -166,9 +166,11 @@ void frmAutoTune::SetInverterType()
 
 void frmAutoTune::SetDriveButton(bool check, bool drive, bool)
 {
+    // No tuning starts while the stop of the last one is outstanding.
+    const bool free = !run_ || !run_->Outstanding();
     cmdKakunin_->setEnabled(check);
-    cmdDrive_[0]->setEnabled(drive);
-    cmdDrive_[1]->setEnabled(drive);
+    cmdDrive_[0]->setEnabled(drive && free);
+    cmdDrive_[1]->setEnabled(drive && free);
     animation_->stop();
 }
 
@@ -218,7 +220,7 @@ void frmAutoTune::Check()
 void frmAutoTune::Start(int index)
 {
     const int station = Station();
-    if (!IsTuningReady(StationTuneValues(station), Series()) || box_ != nullptr) {
+    if (!IsTuningReady(StationTuneValues(station), Series()) || box_ != nullptr || (run_ && run_->Outstanding())) {
         return;
     }
     SetDriveButton(false, false, true);
@@ -285,8 +287,10 @@ void frmAutoTune::StopAction()
     animation_->stop();
     // The drive is stopped first; the interruption is told only once it took the stop.
     if (link_->Online()) {
-        std::shared_ptr<RunStop> stop = run_ && run_->Outstanding() ? run_ : RunStop::Start(link_, Station());
-        if (stop->Send() != kResultOk) {
+        if (!run_ || !run_->Outstanding()) {
+            run_ = RunStop::Start(link_, Station());
+        }
+        if (run_->Send() != kResultOk) {
             return;
         }
     }

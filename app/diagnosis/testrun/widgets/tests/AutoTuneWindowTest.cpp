@@ -102,30 +102,61 @@ TEST_F(AutoTuneWindow, EscAndTheCloseBoxOfTheProgressBoxActAsItsButton)
 
 TEST_F(AutoTuneWindow, ARefusedStopInTheProgressBoxKeepsItOpenSayingTheMotorMayStillRun)
 {
-    link->tuneStatuses = {{0u, 2}};
-    TuneProgress progress(link, 0, RunStop::Start(link, 0));
-    frmAutoTuning box(progress, {});
-    box.show();
-    box.TickNow();
-    link->stopResult = kResultTimeout;
-    link->tuneStatuses = {{0u, 3}};  // the drive ends its tuning meanwhile
-    box.StopButton()->click();
-    EXPECT_TRUE(box.isVisible());
-    box.TickNow();
-    EXPECT_FALSE(progress.Finished());
-    const auto* label = box.findChild<QLabel*>();
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(label->text().contains(QStringLiteral("station 00 may still run"))) << label->text().toStdString();
-    EXPECT_EQ(box.StopButton()->text(), QStringLiteral("Stop"));
-    ASSERT_EQ(boxes.boxes.size(), 1u);
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Esc" : "Stop");
+        boxes.boxes.clear();
+        link->stopResult = 0;
+        link->tuneStatuses = {{0u, 2}};
+        TuneProgress progress(link, 0, RunStop::Start(link, 0));
+        frmAutoTuning box(progress, {});
+        box.show();
+        box.TickNow();
+        link->stopResult = kResultTimeout;
+        link->tuneStatuses = {{0u, 3}};  // the drive ends its tuning meanwhile
+        if (escape) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else {
+            box.StopButton()->click();
+        }
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.StatusTimer()->isActive());
+        box.TickNow();
+        EXPECT_FALSE(progress.Finished());
+        const auto* label = box.findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().contains(QStringLiteral("station 00 may still run"))) << label->text().toStdString();
+        EXPECT_EQ(box.StopButton()->text(), QStringLiteral("Stop"));
+        EXPECT_EQ(progress.Pr96Text(), QStringLiteral("3"));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
 
-    // A retry is taken: the box closes as after a Stop that was taken at once.
+        // A retry is taken: the box closes as after a Stop that was taken at once,
+        // showing the status the drive reports then.
+        link->stopResult = 0;
+        link->tuneStatuses = {{0u, 8}};
+        EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
+        box.TickNow();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_FALSE(label->text().contains(QStringLiteral("finished")));
+        EXPECT_EQ(progress.Pr96Text(), QStringLiteral("8"));
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+    }
+}
+
+// No tuning starts while the stop of the last one is outstanding.
+TEST_F(AutoTuneWindow, FwdAndRevStayOffWhileTheStopIsOutstanding)
+{
+    frmAutoTune window(link, AutoTuneHooks{});
+    link->stopResult = kResultTimeout;
+    window.StopAction();
+    ASSERT_FALSE(DriveRuns().Empty());
+    window.SetDriveButton(true, true, false);
+    EXPECT_FALSE(window.DriveButton(0)->isEnabled());
+    EXPECT_FALSE(window.DriveButton(1)->isEnabled());
+
     link->stopResult = 0;
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 3000));
-    box.TickNow();
-    EXPECT_FALSE(box.isVisible());
-    EXPECT_FALSE(label->text().contains(QStringLiteral("finished")));
-    EXPECT_EQ(boxes.boxes.size(), 1u);
+    window.SetDriveButton(true, true, false);
+    EXPECT_TRUE(window.DriveButton(0)->isEnabled());
 }
 
 }  // namespace

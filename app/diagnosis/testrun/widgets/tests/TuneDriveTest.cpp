@@ -109,13 +109,22 @@ TEST_F(TuneDrive, AStopTheDriveRefusesIsNeverShownAsAFinishedTuning)
     EXPECT_FALSE(progress->Finished());
     EXPECT_FALSE(progress->Closing());
     EXPECT_NE(progress->LabelText(), 4112);
+    // While the stop is outstanding the window shows the drive still tuning: the status
+    // it reports, its stages and the motor turning.
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("3"));
+    EXPECT_EQ(progress->Stages()[2], S::Green);
+    EXPECT_TRUE(progress->Animating());
+    EXPECT_TRUE(progress->StopRefused());
 
     Ok("stopfault 0 none");
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
     progress->Tick();
     EXPECT_TRUE(progress->Closing());
     EXPECT_FALSE(progress->Finished());
+    EXPECT_FALSE(progress->Animating());
     EXPECT_NE(Status().find("command stop"), std::string::npos) << Status();
+    // After the stop was taken: the status the drive reports.
+    EXPECT_NE(Status().find("tuning " + progress->Pr96Text().toStdString()), std::string::npos) << Status();
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
