@@ -6,18 +6,24 @@
 // --open=KIND: after the start the child window of that kind opens (2 the functional list, ...).
 // --edit: then the Edit button (the individual list editor of an individual list).
 // --show=WINDOW: over the main window, one of splash, inshal1, inshal2, kankyou,
-// version, filemenu (the File menu opened with no child window), or help (F1 pressed
-// in the window that has the focus, e.g. a list opened with --open=1).
+// version, filemenu (the File menu opened with no child window), help (F1 pressed
+// in the window that has the focus, e.g. a list opened with --open=1), stoprefused or
+// offlinerefused (a run on station 03 whose stand-in drive refuses its stop for four
+// seconds, then takes it: the refused-stop box, or the box of OFFLINE refused, with the
+// title strip's note, then the box saying the stop was taken).
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
 #include "app/core/widgets/MessageBoxes.h"
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ProtocolSection.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainMenus.h"
+#include "app/shell/RefusedStops.h"
 #include "app/shell/frmMainFlame.h"
 
 #include <QAction>
@@ -89,6 +95,23 @@ private:
         } else if (show_ == QLatin1String("filemenu")) {
             window_->MdiArea()->closeAllSubWindows();
             window_->menuBar()->setActiveAction(m.File->menuAction());
+        } else if (show_ == QLatin1String("stoprefused") || show_ == QLatin1String("offlinerefused")) {
+            ShowRefusedStop(show_ == QLatin1String("offlinerefused"));
+        }
+    }
+
+    void ShowRefusedStop(bool offline)
+    {
+        constexpr int kStation = 3;
+        constexpr int kRefusingMs = 4000;
+        auto refusing = std::make_shared<bool>(true);
+        QTimer::singleShot(kRefusingMs, window_.get(), [refusing] { *refusing = false; });
+        const int id =
+            DriveRuns().Register(kStation, [refusing] { return *refusing ? kResultTimeout : kResultOk; });
+        if (offline) {
+            (void)StopDriveRunsForOffline();
+        } else {
+            (void)DriveRuns().Stop(id);
         }
     }
 
