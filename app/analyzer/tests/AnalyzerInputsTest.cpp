@@ -1,5 +1,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/LinkSession.h"
 #include "app/analyzer/AnalyzerInputs.h"
 #include "app/analyzer/AnalyzerStart.h"
@@ -138,6 +140,32 @@ TEST_F(AnalyzerStartTest, TheLineAndTheStationAreCheckedFirst)
     EXPECT_EQ(Start(), AnalyzerStartOutcome::Refused);
     EXPECT_EQ(boxes.boxes.size(), 2u);
     EXPECT_TRUE(log.empty());
+}
+
+// A station whose refused stop is outstanding starts no run; a failed run whose stop
+// was refused leaves the telling to the refused-stop box.
+TEST_F(AnalyzerStartTest, ARefusedStopOfTheStationIsTheOneReport)
+{
+    std::uint32_t answer = kResultTimeout;
+    hooks.Analyzer = [this, &answer](int station, int, int, int, AnalyzerResultTable&) {
+        log.push_back("Analyzer");
+        DriveRuns().Register(station, [&answer] { return answer; });
+        (void)DriveRuns().StopAll();
+        return false;
+    };
+    EXPECT_EQ(Start(), AnalyzerStartOutcome::Failed);
+    ASSERT_EQ(boxes.boxes.size(), 1u);  // the stop-state question only
+    EXPECT_EQ(Start(), AnalyzerStartOutcome::Refused);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 03 may still run")))
+        << boxes.boxes[1].message.toStdString();
+    EXPECT_EQ(log, (std::vector<std::string>{"Confirm", "Analyzer"}));
+
+    answer = kResultOk;
+    EXPECT_TRUE(DriveRuns().StopAll().empty());
+    EXPECT_EQ(Start(), AnalyzerStartOutcome::Failed);
+    ASSERT_EQ(boxes.boxes.size(), 4u);  // the question and the abort told
+    EXPECT_EQ(boxes.boxes[3].message, QStringLiteral("Operation being cancelled or abnormally aborted."));
 }
 
 TEST_F(AnalyzerStartTest, TheOperatorConfirmsTheStopStateTheBrakeAndTheSafetySheet)
