@@ -80,17 +80,17 @@ std::vector<DriveRunRegistry::Failure> DriveRunRegistry::Refused() const
 
 std::uint32_t DriveRunRegistry::Stop(int id)
 {
-    return Send(id, true);
+    return Send(id, Telling::Box);
 }
 
 void DriveRunRegistry::NoteRefusal(int id, std::uint32_t result)
 {
     if (result != kResultOk) {
-        Refuse(id, result, true);
+        Refuse(id, result, Telling::Box);
     }
 }
 
-std::uint32_t DriveRunRegistry::Send(int id, bool report)
+std::uint32_t DriveRunRegistry::Send(int id, Telling telling)
 {
     const Run* run = Find(id);
     if (run == nullptr) {
@@ -107,7 +107,7 @@ std::uint32_t DriveRunRegistry::Send(int id, bool report)
     if (result == kResultOk) {
         Taken(id);
     } else {
-        Refuse(id, result, report);
+        Refuse(id, result, telling);
     }
     return result;
 }
@@ -129,7 +129,7 @@ void DriveRunRegistry::Taken(int id)
     }
 }
 
-void DriveRunRegistry::Refuse(int id, std::uint32_t result, bool report)
+void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
 {
     Run* run = Find(id);
     if (run == nullptr) {
@@ -138,9 +138,9 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, bool report)
     const bool changed = run->Result != result;
     run->Result = result;
     // The caller of StopAll reports what it gets back.
-    run->Reported = run->Reported || !report;
+    run->Reported = run->Reported || telling == Telling::Caller;
     const RefusalHook hook = run->Refusal;
-    const bool unreported = !run->Reported;
+    const bool unreported = !run->Reported && telling == Telling::Box;
     ScheduleRetry();
     if (changed) {
         Changed();
@@ -192,7 +192,7 @@ void DriveRunRegistry::Report(int id)
 
 void DriveRunRegistry::Retry()
 {
-    // A stop call waits for the drive and a report opens a box: a tick meanwhile waits.
+    // A stop call waits for the drive: a tick meanwhile waits for the next one.
     if (retrying_) {
         return;
     }
@@ -204,9 +204,16 @@ void DriveRunRegistry::Retry()
         }
     }
     for (const int id : ids) {
-        (void)Send(id, true);
+        (void)Send(id, Telling::AfterRound);
     }
     retrying_ = false;
+    // A refusal no box could show yet: the retries go on while this one is open.
+    for (const int id : ids) {
+        const Run* run = Find(id);
+        if (run != nullptr && run->Result != kResultOk && !run->Reported) {
+            Report(id);
+        }
+    }
 }
 
 bool DriveRunRegistry::RetryActive() const
@@ -256,7 +263,7 @@ std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
             continue;
         }
         const int station = run->Station;
-        const std::uint32_t result = Send(id, false);
+        const std::uint32_t result = Send(id, Telling::Caller);
         if (result != kResultOk) {
             failures.push_back({station, result});
         }

@@ -82,10 +82,13 @@ private:
     };
     Run* Find(int id);
     [[nodiscard]] const Run* Find(int id) const;
-    // Sends, then clears or marks the run; `report` shows the box for a refusal not yet reported.
-    std::uint32_t Send(int id, bool report);
+    // Who tells the user of a refusal: the box at once, the box after the retries of
+    // this round (none is held up while it is open), or the caller of StopAll.
+    enum class Telling { Box, AfterRound, Caller };
+    // Sends, then clears or marks the run.
+    std::uint32_t Send(int id, Telling telling);
     void Taken(int id);
-    void Refuse(int id, std::uint32_t result, bool report);
+    void Refuse(int id, std::uint32_t result, Telling telling);
     void ScheduleRetry();
     void Report(int id);
     void Changed();

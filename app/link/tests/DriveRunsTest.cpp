@@ -174,6 +174,31 @@ TEST(DriveRuns, ARefusalNoBoxCouldShowIsReportedByTheNextRetry)
     EXPECT_EQ(boxes.boxes[1].message, boxes.boxes[0].message);
 }
 
+TEST(DriveRuns, TheRetriesGoOnWhileTheBoxOfARetryIsOpen)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    DriveRunRegistry runs;
+    std::uint32_t answer = kResultTimeout;
+    const int id = runs.Register(2, [&answer] { return answer; });
+    int shown = 0;
+    QString followed;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        if (++shown == 1) {
+            return -1;  // another box was open: a retry reports it
+        }
+        answer = kResultOk;
+        runs.Retry();  // the timer while this box is up
+        followed = box.Follow();
+        return 1;
+    });
+    (void)runs.Stop(id);
+    runs.Retry();
+    ResetMessageBoxes();
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(runs.Recorded(id));
+    EXPECT_EQ(followed, QStringLiteral("The VFD of station 02 took the stop command: the motor stops."));
+}
+
 TEST(DriveRuns, AListenerRemovedIsToldNothingMore)
 {
     DriveRunRegistry runs;
