@@ -26,11 +26,13 @@
 
 namespace {
 
-// The drive link on a clock that moves only by the time each read takes; each value a
+// The drive link on a clock that moves only by what each read costs; each value a
 // monitor read gives is logged with the clock at the start of its channel's read (an
 // output frequency channel reads the operation mode first).
 class ClockedLink : public LinkMonitorDrive {
 public:
+    static constexpr std::uint32_t kAnsweredReadMs = 10;
+
     struct Read {
         int Station = 0;
         float Value = 0.0f;
@@ -71,7 +73,10 @@ private:
         QElapsedTimer took;
         took.start();
         const std::uint32_t result = read();
-        now += static_cast<std::uint32_t>(took.elapsed());
+        // A read that answered costs the test clock a fixed time, so how busy the
+        // machine is cannot push a read past its step; one that failed costs what its
+        // time-out took.
+        now += result == 0 ? kAnsweredReadMs : static_cast<std::uint32_t>(took.elapsed());
         if (result != 0 && afterFailure) {
             std::exchange(afterFailure, nullptr)();
         }
