@@ -1,5 +1,7 @@
 #include "editor/EditorTexts.h"
 
+#include "platform/qt/QtTranslations.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -66,6 +68,7 @@ int EditorLanguageBase()
 void SetEditorLanguageBase(int base)
 {
     HeldLanguageBase() = base == kEditorJapanese ? kEditorJapanese : kEditorEnglish;
+    (void)LoadQtTranslations(HeldLanguageBase() == kEditorJapanese);
 }
 
 QString EditorText(int n)

@@ -8,7 +8,8 @@
 inline constexpr int kEditorJapanese = 5000;
 inline constexpr int kEditorEnglish = 10000;
 
-// 5000 Japanese or 10000 English; English until set.
+// 5000 Japanese or 10000 English; English until set. Qt's own texts (file and print
+// dialogs) and the default locale follow the language set.
 [[nodiscard]] int EditorLanguageBase();
 void SetEditorLanguageBase(int base);
 

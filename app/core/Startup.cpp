@@ -2,7 +2,6 @@
 
 #include "app/core/ConstantTables.h"
 #include "app/core/Language.h"
-#include "app/core/QtTranslations.h"
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
@@ -12,6 +11,7 @@
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
 #include "app/core/StringTable.h"
+#include "platform/qt/QtTranslations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +86,7 @@ int Main(StartupHost& host)
             return 1;
         }
         ReadSettings();
-        (void)LoadQtTranslations(Settings().LanguageBase);
+        (void)LoadQtTranslations(Settings().LanguageBase == kLanguageJapanese);
         host.ReadCommSettings();
         CheckDataFiles();
         host.ShowSplash();

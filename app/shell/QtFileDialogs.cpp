@@ -1,7 +1,7 @@
 #include "app/shell/QtFileDialogs.h"
 
 #include "app/core/Settings.h"
-#include "app/shell/FileDialogLanguage.h"
+#include "grid/dialogs/FileDialogLanguage.h"
 
 #include <QFileDialog>
 

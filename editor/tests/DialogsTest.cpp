@@ -1,4 +1,4 @@
-// The column visibility dialog and the about box.
+// The column visibility dialog, the about box and the file dialog.
 #include "WindowFixture.h"
 
 #include "editor/EditorTexts.h"
@@ -10,13 +10,20 @@
 #include "editor/windows/frmVersion.h"
 #include "editor/windows/frmVisualInf.h"
 
+#include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -78,6 +85,54 @@ TEST_F(DialogsTest, TheAboutBoxReadsTheUserFromTheSettingsFileOfItsLanguage)
     EXPECT_EQ(MemoryText(std::uint64_t{6} << 30), QStringLiteral("6291456KB"));
     EXPECT_EQ(MemoryText(std::uint64_t{64} << 20), QStringLiteral("65536KB"));
     EXPECT_GT(TotalPhysicalMemory(), 0u);
+}
+
+// File Open shows Qt's file dialog in the editor's language: its labels, its buttons and
+// the kind of a folder in its list.
+TEST_F(DialogsTest, TheOpenDialogSpeaksTheEditorsLanguage)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("plant")));
+    const QString folder = Temp(QStringLiteral("plant"));
+    const struct {
+        int language;
+        const char* folderKind;
+        const char* fileName;
+        const char* cancel;
+    } rows[] = {
+        {kEditorJapanese, "フォルダ", "ファイル名(&N):", "キャンセル"},
+        {kEditorEnglish, "Folder", "File &name:", "Cancel"},
+    };
+    for (const auto& row : rows) {
+        SetEditorLanguageBase(row.language);
+        MDIfrmVellum& w = Start();
+        SetFileDialogHook(nullptr);
+        QStringList seen;
+        // The dialog is answered once its list shows the folder's kind.
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            dialog->setDirectory(temp.path());
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            const QModelIndex source = files->index(folder, 2);
+            const QModelIndex cell =
+                dialog->proxyModel() != nullptr ? dialog->proxyModel()->mapFromSource(source) : source;
+            if (cell.data().toString().isEmpty()) {
+                return;
+            }
+            seen = {cell.data().toString(), dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text()};
+            dialog->reject();
+        });
+        answer.start();
+        EXPECT_FALSE(w.OpenParamFile(QString()));
+        answer.stop();
+        EXPECT_EQ(seen.join(QLatin1Char('|')).toStdString(),
+                  std::string(row.folderKind) + '|' + row.fileName + '|' + row.cancel);
+    }
 }
 
 }  // namespace

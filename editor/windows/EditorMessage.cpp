@@ -1,5 +1,7 @@
 #include "editor/windows/EditorMessage.h"
 
+#include "grid/dialogs/FileDialogLanguage.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -33,6 +35,7 @@ QStringList Filters(const QString& pairs)
 QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& filter)
 {
     QFileDialog dialog(parent);
+    FollowLanguage(dialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("INV"));

@@ -3,12 +3,12 @@
 #include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
-#include "app/core/QtTranslations.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/QtPrinters.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <QCoreApplication>
@@ -206,7 +206,7 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
         << "Qt's own dialogs speak the chosen language";
     EXPECT_EQ(QLocale().language(), japanese ? QLocale::Japanese : QLocale::system().language())
         << "and show their dates in it";
-    (void)LoadQtTranslations(kLanguageEnglish);
+    (void)LoadQtTranslations(false);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
     EXPECT_FALSE(ModelTable().Models.empty());
     EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);

@@ -1,8 +1,8 @@
 // Qt's file dialog as the File commands show it, in each language: the kind of a folder,
 // the dates of its list and the names of its side bar's places.
-#include "app/shell/FileDialogLanguage.h"
+#include "grid/dialogs/FileDialogLanguage.h"
 #include "app/core/Language.h"
-#include "app/core/QtTranslations.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <QAbstractProxyModel>
@@ -35,7 +35,7 @@ protected:
         state.setValue(QStringLiteral("viewMode"), QStringLiteral("Detail"));
         std::filesystem::create_directory(dir.Path() / "plant");
     }
-    void TearDown() override { (void)LoadQtTranslations(kLanguageEnglish); }
+    void TearDown() override { (void)LoadQtTranslations(false); }
     TempDir dir;
 };
 
@@ -50,7 +50,7 @@ TEST_F(FileDialogLanguageTest, TheDialogFollowsTheLanguageThroughout)
         {kLanguageEnglish, "Folder", QLocale::system()},
     };
     for (const auto& row : rows) {
-        ASSERT_TRUE(LoadQtTranslations(row.language));
+        ASSERT_TRUE(LoadQtTranslations(row.language == kLanguageJapanese));
         QFileDialog dialog;
         FollowLanguage(dialog);
         dialog.setDirectory(QString::fromStdString(dir.Path().string()));

@@ -1,6 +1,4 @@
-#include "app/core/QtTranslations.h"
-
-#include "app/core/Language.h"
+#include "platform/qt/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -33,16 +31,15 @@ public:
 
 }  // namespace
 
-bool LoadQtTranslations(int languageBase)
+bool LoadQtTranslations(bool japanese)
 {
-    QLocale::setDefault(languageBase == kLanguageJapanese ? QLocale(QLocale::Japanese, QLocale::Japan)
-                                                          : QLocale::system());
+    QLocale::setDefault(japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale::system());
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) {
-        return languageBase != kLanguageJapanese;
+        return !japanese;
     }
     delete app->findChild<QTranslator*>(QString::fromLatin1(kTranslatorName), Qt::FindDirectChildrenOnly);
-    if (languageBase != kLanguageJapanese) {
+    if (!japanese) {
         return true;
     }
     auto* translator = new QtOwnTexts(app);

@@ -1,7 +1,7 @@
 // Qt's own file dialog in the language of the windows throughout: its texts come from
-// Qt's translations (see QtTranslations), and its file list shows dates and sizes in
-// the default locale (Qt's model takes the system's), with a side bar and columns wide
-// enough for their texts.
+// Qt's translations (see platform/qt/QtTranslations), and its file list shows dates
+// and sizes in the default locale (Qt's model takes the system's), with a side bar and
+// columns wide enough for their texts.
 #pragma once
 
 class QFileDialog;

@@ -1,4 +1,4 @@
-#include "app/shell/FileDialogLanguage.h"
+#include "grid/dialogs/FileDialogLanguage.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
