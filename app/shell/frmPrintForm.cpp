@@ -29,6 +29,7 @@ frmPrintForm::frmPrintForm(ChosenPrinter& printer, const QString& fileName, cons
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       printer_(printer), fileName_(fileName), comment_(comment)
 {
+    setObjectName(QStringLiteral("frmPrintForm"));
     Build();
     txtComment->setPlainText(QString(comment).replace(kCrLf, QStringLiteral("\n")));
     if (fileName.isEmpty()) {
@@ -68,6 +69,9 @@ void frmPrintForm::Build()
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(LoadText(2), this);
     cmdSet = new QPushButton(LoadText(15), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSet->setObjectName(QStringLiteral("cmdSet"));
     connect(cmdOK, &QPushButton::clicked, this, [this] { Close(0); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { Close(1); });
     connect(cmdSet, &QPushButton::clicked, this, [this] {

@@ -1,12 +1,16 @@
 // The hands of the installed-copy test, preloaded into an installed keldare
 // (LD_PRELOAD): answers the first-start screens, presses ONLINE, opens the needle
-// meters once the program is ONLINE and ends the program. It knows the program only
-// by the object names of its windows. Each step goes to standard error as a
-// "probe:" line; any other box or dialog that comes up goes there as well, is
-// closed and ends the program with status 1.
+// meters once the program is ONLINE, prints them on the PDF file named in
+// KELDARE_PROBE_PDF (chosen in the print set-up, as a user chooses it) and ends the
+// program. It knows the program only by the object names of its windows. Each step
+// goes to standard error as a "probe:" line; any other box or dialog that comes up
+// goes there as well, is closed and ends the program with status 1.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -42,7 +46,7 @@ public:
     }
 
 private:
-    enum class Stage { Starting, GoingOnline, OpeningMeters, Done };
+    enum class Stage { Starting, GoingOnline, OpeningMeters, Printing, Done };
 
     // Clicks outside the timer's call: a click may open a modal window whose event
     // loop runs the next steps.
@@ -75,8 +79,12 @@ private:
             Say(line->text() + QStringLiteral(", operation mode ") + mode->text());
             main->findChild<QAction*>(QStringLiteral("mnuMeterDisplay"))->trigger();
         } else if (stage_ == Stage::OpeningMeters && Visible(QStringLiteral("frmMater")) != nullptr) {
-            stage_ = Stage::Done;
+            stage_ = Stage::Printing;
             Say(QStringLiteral("meters open"));
+            QTimer::singleShot(0, main->findChild<QAction*>(QStringLiteral("mnuFilePrint")), &QAction::trigger);
+        } else if (stage_ == Stage::Printing && printed_ && PdfComplete()) {
+            stage_ = Stage::Done;
+            Say(QStringLiteral("printed"));
             QCoreApplication::exit(0);
         }
     }
@@ -90,6 +98,15 @@ private:
         } else if (name == QLatin1String("frmInshal2")) {
             Say(QStringLiteral("first-start screen 2"));
             Click(&modal, "sscmdButton0");
+        } else if (auto* setup = qobject_cast<QPrintDialog*>(&modal)) {
+            Say(QStringLiteral("print set-up: the PDF file"));
+            setup->printer()->setOutputFileName(Pdf());
+            QTimer::singleShot(0, setup, [setup] { setup->done(QDialog::Accepted); });
+        } else if (name == QLatin1String("frmPrintForm")) {
+            Say(QStringLiteral("print options"));
+            Click(&modal, chosePdf_ ? "cmdOK" : "cmdSet");
+            printed_ = chosePdf_;
+            chosePdf_ = true;
         } else if (name != QLatin1String("OnlineProgress") && name != QLatin1String("frmWait")) {
             QStringList texts{modal.windowTitle()};
             for (const QLabel* label : modal.findChildren<QLabel*>()) {
@@ -103,8 +120,19 @@ private:
         }
     }
 
+    static QString Pdf() { return QString::fromLocal8Bit(qgetenv("KELDARE_PROBE_PDF")); }
+    // The PDF file is whole once its end-of-file mark is written.
+    static bool PdfComplete()
+    {
+        QFile pdf(Pdf());
+        return pdf.open(QIODevice::ReadOnly) && pdf.size() > 16 && pdf.seek(pdf.size() - 16) &&
+               pdf.read(16).contains("%%EOF");
+    }
+
     Stage stage_ = Stage::Starting;
     QString offline_;
+    bool chosePdf_ = false;
+    bool printed_ = false;
 };
 
 void StartProbe()
