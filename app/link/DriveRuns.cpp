@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 DriveRunRegistry::~DriveRunRegistry()
 {
@@ -31,8 +32,7 @@ void DriveRunRegistry::Clear(int id)
 
 DriveRunRegistry::Run* DriveRunRegistry::Find(int id)
 {
-    const auto run = std::find_if(runs_.begin(), runs_.end(), [id](const Run& r) { return r.Id == id; });
-    return run == runs_.end() ? nullptr : &*run;
+    return const_cast<Run*>(std::as_const(*this).Find(id));
 }
 
 const DriveRunRegistry::Run* DriveRunRegistry::Find(int id) const
