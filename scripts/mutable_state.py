@@ -66,6 +66,9 @@ SKIPPED = ("_ZGV", "_ZGR", "DW.ref", "__asan", "__odr_asan", ".L", "__sancov", "
            "__unnamed_", "__const.", "constinit")
 
 
+CLONE_SUFFIX = re.compile(r"(\.llvm)?\.\d+$")
+
+
 def production_objects(build):
     with open(os.path.join(build, "compile_commands.json")) as f:
         entries = json.load(f)
@@ -117,7 +120,8 @@ def elf_symbols(obj):
 def writable_symbols(obj):
     for name, section, is_object in elf_symbols(obj):
         if is_object and WRITABLE.match(section) and not name.startswith(SKIPPED):
-            yield name
+            # An optimiser's copy of a variable (clang's `name.0`) is the variable itself.
+            yield CLONE_SUFFIX.sub("", name)
 
 
 def demangle(names):
