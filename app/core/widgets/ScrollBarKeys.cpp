@@ -57,5 +57,6 @@ private:
 
 void MoveByArrowKeys(QScrollBar& bar)
 {
+    bar.setFocusPolicy(Qt::StrongFocus);
     bar.installEventFilter(new ArrowKeyFilter(bar));
 }

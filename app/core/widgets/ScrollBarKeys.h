@@ -4,5 +4,6 @@
 
 class QScrollBar;
 
-// From now on the focused bar takes its keys by ScrollKeyStepFor; other keys go on as before.
+// From now on the bar takes the focus on a click or by Tab, and the focused bar takes its keys
+// by ScrollKeyStepFor; other keys go on as before.
 void MoveByArrowKeys(QScrollBar& bar);

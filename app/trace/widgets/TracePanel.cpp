@@ -113,7 +113,6 @@ TracePanel::TracePanel(QWidget* parent)
     for (std::size_t i = 0; i < cursorBars_.size(); ++i) {
         auto* bar = new QScrollBar(Qt::Horizontal, readoutBox_);
         bar->setMinimum(0);
-        bar->setFocusPolicy(Qt::StrongFocus);
         MoveByArrowKeys(*bar);
         connect(bar, &QScrollBar::valueChanged, this, [this, i] {
             if (!updating_) {

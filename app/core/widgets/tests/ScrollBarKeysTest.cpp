@@ -1,6 +1,8 @@
-// A horizontal scroll bar's keys move it as its arrow buttons do.
+// A horizontal scroll bar's keys move it as its arrow buttons do, once a click has focused it.
 #include "app/core/widgets/ScrollBarKeys.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -30,6 +32,25 @@ TEST(ScrollBarKeys, EachKeyMovesTheBarTowardsTheEndItsArrowPointsTo)
         QTest::keyClick(&bar, row.key, row.modifiers);
         EXPECT_EQ(bar.value(), row.value) << row.key;
     }
+}
+
+TEST(ScrollBarKeys, AClickOnTheBarFocusesItAndItsKeysThenMoveIt)
+{
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* bar = new QScrollBar(Qt::Horizontal, &window);
+    bar->setRange(0, 100);
+    bar->setGeometry(0, 40, 200, 20);
+    MoveByArrowKeys(*bar);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    const int value = bar->value();
+    QTest::keyClick(window.windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(bar->value(), value + 1);
 }
 
 }  // namespace

@@ -365,6 +365,39 @@ TEST_F(frmTraceTest, AfterAltAOrAltBRightMovesTheCursorLaterAndNoKeyTakesItOffTh
     }
 }
 
+TEST_F(frmTraceTest, AClickedTimeBarTakesTheArrowKeysAsItsArrowButtonsMoveIt)
+{
+    TraceTable rows(1002, TraceValueRow{});  // 10 s of samples 10 ms apart: wider than the view
+    rows[0] = {10, 1, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999, 9999};
+    for (std::size_t s = 1; s <= 1000; ++s) {
+        rows[s][0] = static_cast<float>((s - 1) * 10);
+    }
+    rows[1001][0] = -1.0f;
+    window->Panel().SetTraceData(rows);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QScrollBar& bar = window->Panel().TimeBar();
+    ASSERT_GT(bar.maximum(), bar.minimum() + 2);
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, QPoint(bar.width() / 2, bar.height() / 2));
+    EXPECT_EQ(QApplication::focusWidget(), &bar) << "a click focuses the bar";
+    const struct {
+        Qt::Key key;
+        QAbstractSlider::SliderAction button;
+    } keys[] = {{Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd},
+                {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub}};
+    const int middle = (bar.minimum() + bar.maximum()) / 2;
+    for (const auto& k : keys) {
+        bar.setValue(middle);
+        bar.triggerAction(k.button);
+        const int byButton = bar.value();
+        const std::int32_t startByButton = window->Panel().TimeStart();
+        bar.setValue(middle);
+        QTest::keyClick(window->windowHandle(), k.key);
+        EXPECT_EQ(bar.value(), byButton) << k.key;
+        EXPECT_EQ(window->Panel().TimeStart(), startByButton) << k.key;
+    }
+}
+
 TEST_F(frmTraceTest, ASavedTraceLoadsIntoANewWindowAndSavesTheSameBytes)
 {
     TempDir dir;
