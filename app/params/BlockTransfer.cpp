@@ -7,6 +7,8 @@
 #include "app/params/AutoCalc.h"
 #include "app/params/IndividualLists.h"
 #include "app/params/ListCommandGuards.h"
+#include "app/params/ListGridLook.h"
+#include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
@@ -82,6 +84,20 @@ bool WriteShown(ListWindow& window, const BatchAnswer& answer)
     return answer.Result == 0 || answer.Cancelled;
 }
 
+// A Block Write run; when it sent the value typed for the row the setting panel shows,
+// the panel shows that value as sent.
+BatchAnswer RunBlockWrite(ListWindow& window, bool writePresent = false)
+{
+    const GridModel& grid = window.Grid();
+    const int row = grid.ActiveRow();
+    const bool typed = !grid.Text(kUpdatedColumn, row).trimmed().isEmpty();
+    const BatchAnswer answer = RunBatch(window, BatchOperation::Write, writePresent);
+    if (typed && grid.Text(kUpdatedColumn, row).trimmed().isEmpty()) {
+        ShowSentValue(window, grid, row);
+    }
+    return answer;
+}
+
 bool ReadOrCheckKind(ListKind kind)
 {
     return kind != ListKind::AutoTune && kind != ListKind::Trace;
@@ -154,8 +170,8 @@ void BlockWriteList(ListWindow& window)
     if (BatchRowCount(window) <= 0 || StationMissing()) {
         return;
     }
-    if (!WriteShown(window, RunBatch(window, BatchOperation::Write)) && ShowMessage(kNothingToWrite) == kAnswerYes &&
-        !WriteShown(window, RunBatch(window, BatchOperation::Write, true))) {
+    if (!WriteShown(window, RunBlockWrite(window)) && ShowMessage(kNothingToWrite) == kAnswerYes &&
+        !WriteShown(window, RunBlockWrite(window, true))) {
         ShowMessage(kStillNothingToWrite);
     }
 }

@@ -30,6 +30,7 @@ constexpr std::uint32_t kRed = 255;
 constexpr int kEnter = 13;
 constexpr int kNoStationMessage = 17;
 constexpr int kRangeToText = 1032;
+constexpr int kPresentColumn = 5;
 
 QColor ValueColour(bool valid)
 {
@@ -123,6 +124,13 @@ int RowOfParam(const GridModel& grid, int paramNo)
         }
     }
     return 0;
+}
+
+// The list kinds whose rows the main window's setting panel shows.
+bool HasSettingPanel(ListKind kind)
+{
+    return kind == ListKind::All || kind == ListKind::Functional || kind == ListKind::Individual1 ||
+           kind == ListKind::Individual2;
 }
 
 void ClearPanel(SettingPanel& panel)
@@ -309,6 +317,18 @@ void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row)
     panel.SetRange(number.isEmpty() ? QString() : RangeText(static_cast<int>(LeadingNumber(number))));
 }
 
+void ShowSentValue(ListWindow& window, const GridModel& grid, int row)
+{
+    if (!HasSettingPanel(window.Kind()) || &grid != &window.Grid() || row <= 0 || row != grid.ActiveRow()) {
+        return;
+    }
+    const int paramNo = RowParamNo(grid, row);
+    if (paramNo < 0 || IsSpecialParam(paramNo)) {
+        return;
+    }
+    window.Panel().SetValue(grid.Text(kPresentColumn, row).trimmed());
+}
+
 void SelectUpdatedCell(GridModel& grid, int row)
 {
     grid.SelectRows(row, row);
@@ -340,9 +360,7 @@ void JumpToParam(int key, ListWindow& window)
     if (box.isEmpty() || key != kEnter || LeadingNumber(box) < 0) {
         return;
     }
-    const ListKind kind = window.Kind();
-    if (kind != ListKind::All && kind != ListKind::Functional && kind != ListKind::Individual1 &&
-        kind != ListKind::Individual2) {
+    if (!HasSettingPanel(window.Kind())) {
         return;
     }
     GridModel& grid = window.Grid();

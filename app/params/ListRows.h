@@ -42,6 +42,10 @@ void MirrorActiveRow(ListWindow& window);
 
 // The setting panel shows the row's number, updated value and range.
 void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row);
+// After a write of `row` of `grid`: when the setting panel shows that row and its value
+// is typed (not set in a dialog), the set-value box shows the value as it was sent,
+// which the row's present cell holds.
+void ShowSentValue(ListWindow& window, const GridModel& grid, int row);
 // Selects the row and makes its updated cell the active cell.
 void SelectUpdatedCell(GridModel& grid, int row);
 // Enter in the set-value box: the next row, if any, becomes the selected row.

@@ -153,5 +153,6 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
         SetCell(&grid, 5, row, write.Text);
     }
     ClearUpdatedCell(&grid, row);
+    ShowSentValue(window, grid, row);
     FinishSingleWrite(write);
 }

@@ -186,6 +186,48 @@ TEST_F(ListRowsTest, TheAllListHasOneRowPerParameterAndThePanelFollows)
     EXPECT_EQ(window.grid.ActiveRow(), 11);
 }
 
+// After a write the set-value box shows the written row's present value, only when the
+// panel shows that row of a list with a setting panel and its value is typed there.
+TEST_F(ListRowsTest, AfterAWriteThePanelShowsTheValueSentForItsTypedRow)
+{
+    FillList(window, true);
+    FakeListWindow tuning(ListKind::AutoTune, static_cast<int>(ListKind::AutoTune) + 1);
+    SetupGridColumns(tuning.grid);
+    tuning.grid.SetMaxRows(1);
+    tuning.grid.SetText(1, 1, QStringLiteral("1"));
+    GridModel otherGrid;
+    const struct {
+        const char* name;
+        FakeListWindow& list;
+        GridModel& grid;
+        int active;  // the active row's parameter
+        int written;
+        bool shown;
+    } cases[] = {
+        {"the active typed row", window, window.grid, 1, 1, true},
+        {"another row", window, window.grid, 5, 1, false},
+        {"a step", window, window.grid, 202, 202, false},
+        {"a calibration", window, window.grid, 902, 902, false},
+        {"another grid", window, otherGrid, 1, 1, false},
+        {"a list without the panel", tuning, tuning.grid, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        GridModel& grid = c.list.grid;
+        int active = 0;
+        int written = 0;
+        for (int r = 1; r <= grid.MaxRows(); ++r) {
+            active = RowParamNo(grid, r) == c.active && active == 0 ? r : active;
+            written = RowParamNo(grid, r) == c.written && written == 0 ? r : written;
+        }
+        ASSERT_GT(active, 0) << c.name;
+        SelectUpdatedCell(grid, active);
+        grid.SetText(5, written, QStringLiteral(" 59.99"));
+        c.list.panel.value = QStringLiteral("59.999");
+        ShowSentValue(c.list, c.grid, written);
+        EXPECT_EQ(c.list.panel.value, QLatin1String(c.shown ? "59.99" : "59.999")) << c.name;
+    }
+}
+
 TEST_F(ListRowsTest, EachRowTakesTheFirstRecordOfItsParameter)
 {
     model.Configure(kGroupedRecords);

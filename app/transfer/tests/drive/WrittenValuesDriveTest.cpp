@@ -208,8 +208,8 @@ const WriteCase kWrites[] = {
     {ListKind::Individual1, 7, "12.34", 123, "12.3"},
 };
 
-// Write in each kind of list: the row, the PC copy (so the list's file) and Block Check
-// hold the value the drive took, and the row of the linked maximum frequency holds
+// Write in each kind of list: the row, the setting area's box, the PC copy (so the
+// list's file) and Block Check hold the value the drive took, and the row of the linked maximum frequency holds
 // what the drive holds for it.
 TEST_F(WrittenValues, WriteKeepsTheValueTheDriveTook)
 {
@@ -230,10 +230,12 @@ TEST_F(WrittenValues, WriteKeepsTheValueTheDriveTook)
         }
         const std::unique_ptr<FakeListWindow> check = CheckList(listed);
         SelectRow(list, c.paramNo);
+        list.panel.SetValue(QString::fromLatin1(c.typed));  // typed into the setting area's box
         list.grid.SetText(6, Row(list, c.paramNo), QString::fromLatin1(c.typed));
         boxes.boxes.clear();
         WriteSelectedParam(list);
         EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1263)})) << name;
+        EXPECT_EQ(list.panel.value.toStdString(), c.shown) << name << ": the box shows the value sent";
         EXPECT_EQ(Raw(c.paramNo), c.raw) << name;
         EXPECT_EQ(list.grid.Text(5, Row(list, c.paramNo)), QString::fromLatin1(c.shown)) << name;
         EXPECT_FLOAT_EQ(Value(c.paramNo).Present, QString::fromLatin1(c.shown).toFloat()) << name;
@@ -250,14 +252,18 @@ TEST_F(WrittenValues, WriteKeepsTheValueTheDriveTook)
     }
 }
 
-// Block Write (updated and present values) keeps what the drive took, Pr.18 included.
+// Block Write (updated and present values) keeps what the drive took, Pr.18 included;
+// the setting area shows the value sent for the row it shows.
 TEST_F(WrittenValues, BlockWriteKeepsTheValueTheDriveTook)
 {
     const std::unique_ptr<FakeListWindow> check = CheckList({1, 7, 18});
+    SelectRow(window, 1);
+    window.panel.SetValue(QStringLiteral("59.999"));
     ASSERT_TRUE(ValidateUpdatedValue(window.grid, 1, QStringLiteral("59.999")));
     boxes.answers = {1};
     BlockWriteList(window);
     EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(window.panel.value.toStdString(), "59.99") << "the box shows the value sent";
     EXPECT_EQ(Raw(1), 5999);
     EXPECT_EQ(Raw(18), 5999);
     EXPECT_FLOAT_EQ(Value(1).Present, 59.99f);
