@@ -41,6 +41,22 @@ QString Trimmed(const GridModel& grid, int col, int row)
     return text.trimmed();
 }
 
+// The row's unit cell takes the increment and unit the drive handed out; `fillEmpty`
+// false leaves an empty cell empty. A step and the user list are read and written
+// without them, so their cells keep their texts.
+void ShowUnitTexts(GridModel& grid, int row, int paramNo, const ParamTexts& texts, bool fillEmpty)
+{
+    const TransferClass kind = TransferClassOf(paramNo);
+    if (kind == TransferClass::UserGroup || kind == TransferClass::ProgramStep) {
+        return;
+    }
+    const QString unit = (texts.increment + texts.unit).trimmed();
+    const QString shown = Trimmed(grid, 3, row);
+    if (shown != unit && (fillEmpty || !shown.isEmpty())) {
+        SetCell(&grid, 3, row, unit);
+    }
+}
+
 // The value to write: a button cell's parameter has it in the PC copy, an edit cell
 // holds it; false when the cell is empty ("There was no write data") or its value
 // is not taken.
@@ -91,10 +107,7 @@ void RunSingleRead(TransferLink& link, int paramNo, int row, ListWindow& window,
         ShowCommError(Station(), static_cast<std::uint32_t>(status));
         return;
     }
-    const QString unit = (texts.increment + texts.unit).trimmed();
-    if (unit != Trimmed(grid, 3, row)) {
-        SetCell(&grid, 3, row, unit);
-    }
+    ShowUnitTexts(grid, row, paramNo, texts, true);
     if (texts.value == Trimmed(grid, 5, row)) {
         ShowMessage(kReadDone);
         return;
@@ -133,11 +146,7 @@ void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window
         ShowCommError(Station(), static_cast<std::uint32_t>(status));
         return;
     }
-    const QString unit = (texts.increment + texts.unit).trimmed();
-    const QString shownUnit = Trimmed(grid, 3, row);
-    if (!shownUnit.isEmpty() && shownUnit != unit) {
-        SetCell(&grid, 3, row, unit);
-    }
+    ShowUnitTexts(grid, row, paramNo, texts, false);
     SingleWrite write{link, window, grid, paramNo, row, Series(), texts.value, value};
     if (ReadsBackAfterWrite(write.Series)) {
         ParamTexts back;

@@ -193,6 +193,51 @@ TEST_F(WrittenValues, AStepOutsideItsRangeIsNotTaken)
     }
 }
 
+// Write and Read of a step and of the user list, whose operations give no increment or
+// unit, change the values only: each row keeps its unit text on screen and in the file.
+TEST_F(WrittenValues, StepAndUserListRowsKeepTheirUnitTexts)
+{
+    StationData& data = SystemData().StationParams[0];
+    for (const int paramNo : {201, 199}) {
+        const int row = Row(window, paramNo);
+        ASSERT_GT(row, 0) << paramNo;
+        const QString unit = window.grid.Text(3, row);
+        ASSERT_FALSE(unit.trimmed().isEmpty()) << paramNo;
+        if (paramNo == 201) {
+            data.ProgramUpdated[0] = kSteps[0].typed;
+        } else {
+            data.UserInitUpdated.fill(-1);
+            data.UserInitUpdated[0] = 7;
+            Value(199).Updated = 1.0f;
+        }
+        SelectRow(window, paramNo);
+        boxes.boxes.clear();
+        WriteSelectedParam(window);
+        EXPECT_EQ(Messages(), (std::vector<QString>{LoadText(1263)})) << paramNo;
+        EXPECT_EQ(window.grid.Text(3, row).toStdString(), unit.toStdString()) << paramNo << " after Write";
+        boxes.answers = {1};
+        boxes.boxes.clear();
+        ReadSelectedParam(window);
+        ASSERT_FALSE(boxes.boxes.empty()) << paramNo;
+        EXPECT_EQ(Messages().back(), LoadText(1261)) << paramNo;
+        EXPECT_EQ(window.grid.Text(3, row).toStdString(), unit.toStdString()) << paramNo << " after Read";
+    }
+    EXPECT_TRUE(SameStep(data.ProgramPresent[0], kSteps[0].drive));
+    EXPECT_EQ(data.UserInitPresent[0], 7);
+    const std::string file = ParameterFileBytes(window.grid, false);
+    std::istringstream lines(file);
+    std::string line;
+    std::vector<std::string> stepLines;
+    while (std::getline(lines, line)) {
+        if (line.rfind("\"201\"", 0) == 0 || line.rfind("\"202\"", 0) == 0) {
+            stepLines.push_back(line.substr(line.find(',')));
+        }
+    }
+    ASSERT_EQ(stepLines.size(), 2u) << file;
+    EXPECT_NE(stepLines[0].find("\"-\""), std::string::npos) << stepLines[0];
+    EXPECT_NE(stepLines[1].find("\"-\""), std::string::npos) << stepLines[1];
+}
+
 struct WriteCase {
     ListKind kind;
     int paramNo;
