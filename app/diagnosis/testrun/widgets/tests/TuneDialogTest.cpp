@@ -231,8 +231,10 @@ TEST_F(TuneDialog, OkClosesTheModalDialog)
         rows = dialog->Grid().MaxRows();
         dialog->OkButton()->click();
     });
+    SystemData().ListModified = 0;
     ShowTuneParameterDialog({panel, {}}, nullptr);
     EXPECT_EQ(rows, 8);
+    EXPECT_EQ(SystemData().ListModified, 0) << "nothing typed, nothing changed";
 }
 
 }  // namespace
