@@ -30,7 +30,8 @@ std::string Printable(const std::string& bytes)
     return text;
 }
 
-// A run command (forward or reverse) or a stop command; anything else is neither.
+// A run command (forward or reverse, an analyzer measurement's start) or a stop command
+// (the drive's or the analyzer's); anything else is neither.
 enum class RunStop { Neither, Run, Stop };
 RunStop RunStopOf(const Request& request)
 {
@@ -38,6 +39,8 @@ RunStop RunStopOf(const Request& request)
         return RunStop::Run;
     if (request.instruction == "854F")
         return RunStop::Stop;
+    if (request.instruction == "8700")
+        return request.data == "0000" ? RunStop::Stop : RunStop::Run;
     const bool longWord = request.instruction == "8504" && request.data.size() == 4;
     const bool shortWord = request.shortForm && request.instruction == "FA" && request.data.size() == 2;
     if (!longWord && !shortWord)

@@ -133,10 +133,14 @@ TEST(ControlCommands, RunAndStopFaultsHitOnlyTheirCommands)
     const std::string stop = frame("64854F0");
     const std::string stopWord = frame("64850400000");
     const std::string stopShort = frame("00FA000");
+    const std::string analyzerStart = frame("64870000100");
+    const std::string analyzerStop = frame("64870000000");
     ASSERT_EQ(RunCommand(sim, "stopfault 0 nak 5", now).answer, "ok");
-    sim.OnBytes(forward, now);
-    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
-    for (const std::string& request : {stop, stopWord, stopShort}) {
+    for (const std::string& request : {forward, analyzerStart}) {
+        sim.OnBytes(request, now);
+        EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    }
+    for (const std::string& request : {stop, stopWord, stopShort, analyzerStop}) {
         sim.OnBytes(request, now);
         const std::string reply = line.TakeDue(now);
         ASSERT_FALSE(reply.empty());
@@ -144,14 +148,18 @@ TEST(ControlCommands, RunAndStopFaultsHitOnlyTheirCommands)
         EXPECT_EQ(reply.substr(3, 1), "5");
     }
     EXPECT_NE(RunCommand(sim, "status 0", now).answer.find("command forward"), std::string::npos);
+    EXPECT_NE(RunCommand(sim, "status 0", now).answer.find(" stops 0 "), std::string::npos);
     ASSERT_EQ(RunCommand(sim, "runfault 0 noreply", now).answer, "ok");
     sim.OnBytes(forward, now);
     EXPECT_EQ(line.TakeDue(now), "");
     ASSERT_EQ(RunCommand(sim, "stopfault 0 none", now).answer, "ok");
     ASSERT_EQ(RunCommand(sim, "runfault 0 none", now).answer, "ok");
-    sim.OnBytes(stop, now);
-    EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    for (const std::string& request : {stop, analyzerStop}) {
+        sim.OnBytes(request, now);
+        EXPECT_EQ(line.TakeDue(now).front(), '\x06');
+    }
     EXPECT_NE(RunCommand(sim, "status 0", now).answer.find("command stop"), std::string::npos);
+    EXPECT_NE(RunCommand(sim, "status 0", now).answer.find(" stops 1 "), std::string::npos);
 }
 
 TEST(ControlCommands, MeterLimitAndAnalogInputShowInTheStatus)

@@ -1,7 +1,7 @@
 // The machine analyzer window against a simulated VQ-P340 station through both servers
 // and the shipped math library: Start runs the measurement, the window draws the
 // identified machine with its markers and read-outs, and its file keeps it; a stop the
-// silent drive refused is one box and is sent again until taken.
+// drive refused (silent, or refusing the stop alone) is one box and is sent again until taken.
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
@@ -25,6 +25,7 @@
 
 #include <functional>
 #include <regex>
+#include <string>
 
 namespace {
 
@@ -125,23 +126,35 @@ TEST_F(AnalyzerWindowDrive, StartDrawsTheIdentifiedMachineAndItsFileKeepsIt)
     EXPECT_EQ(dir.Read("again.hdt"), bytes);
 }
 
-// Cancel while the station is silent: one box (the refused stop), no report of an
-// aborted run besides it, Start off and the drive still exciting while the stop is
-// outstanding; the stop is sent again, also after the window closed, until the drive
-// takes it and stops exciting.
+// Cancel while the station is silent, or while it refuses the stop alone and answers
+// everything else: one box (the refused stop), no report of an aborted run besides it,
+// Start off and the drive still exciting while the stop is outstanding; the stop is sent
+// again, also after the window closed, until the drive takes it and stops exciting.
 TEST_F(AnalyzerWindowDrive, ARefusedStopIsOneBoxKeepsStartOffAndIsSentUntilTakenAfterTheWindowCloses)
 {
-    for (const bool closeWindow : {false, true}) {
-        SCOPED_TRACE(closeWindow ? "window closed" : "window open");
+    struct Case {
+        const char* refuse;
+        const char* take;
+        bool closeWindow;
+    };
+    const Case cases[] = {
+        {"fault 0 noreply", "fault 0 none", false},
+        {"fault 0 noreply", "fault 0 none", true},
+        {"stopfault 0 nak", "stopfault 0 none", false},
+        {"stopfault 0 nak", "stopfault 0 none", true},
+    };
+    for (const Case& c : cases) {
+        const bool closeWindow = c.closeWindow;
+        SCOPED_TRACE(std::string(c.refuse) + (closeWindow ? ", window closed" : ", window open"));
         boxes.boxes.clear();
         Send("analyzer 0 hold");
         QTimer watch;
         watch.setInterval(20);
-        onRun = [this, &watch](frmAnalyzeProgress& dialog) {
-            QObject::connect(&watch, &QTimer::timeout, &dialog, [this, &watch, &dialog] {
+        onRun = [this, &watch, &c](frmAnalyzeProgress& dialog) {
+            QObject::connect(&watch, &QTimer::timeout, &dialog, [this, &watch, &dialog, &c] {
                 if (AnalyzerState0() == 1) {
                     watch.stop();
-                    Send("fault 0 noreply");
+                    Send(c.refuse);
                     dialog.Cancel();
                 }
             });
@@ -162,7 +175,7 @@ TEST_F(AnalyzerWindowDrive, ARefusedStopIsOneBoxKeepsStartOffAndIsSentUntilTaken
         if (closeWindow) {
             window.reset();
         }
-        Send("fault 0 none");
+        Send(c.take);
         EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
         EXPECT_EQ(AnalyzerState0(), 0) << "the drive stopped";
         EXPECT_EQ(boxes.boxes[1].Follow(), QStringLiteral("The VFD of station 00 took the stop command: the motor stops."));
