@@ -140,7 +140,6 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
     // The caller of StopAll reports what it gets back.
     run->Reported = run->Reported || telling == Telling::Caller;
     const RefusalHook hook = run->Refusal;
-    const bool unreported = !run->Reported && telling == Telling::Box;
     ScheduleRetry();
     if (changed) {
         Changed();
@@ -148,7 +147,9 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
     if (hook) {
         hook(true);
     }
-    if (unreported) {
+    // The hook may have sent the stop once more and reported that refusal (the window
+    // lost the focus as its buttons went off): one refusal, one box.
+    if (telling == Telling::Box) {
         Report(id);
     }
 }
@@ -173,7 +174,7 @@ void DriveRunRegistry::ScheduleRetry()
 void DriveRunRegistry::Report(int id)
 {
     Run* run = Find(id);
-    if (run == nullptr) {
+    if (run == nullptr || run->Reported) {
         return;
     }
     run->Reported = true;

@@ -90,6 +90,7 @@ private:
     void Taken(int id);
     void Refuse(int id, std::uint32_t result, Telling telling);
     void ScheduleRetry();
+    // Shows the box of a refusal not reported yet.
     void Report(int id);
     void Changed();
 

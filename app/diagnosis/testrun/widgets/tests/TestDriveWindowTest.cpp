@@ -10,6 +10,7 @@
 // the keys of a number, 9 characters at most.
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/ShownBoxes.h"
 #include "app/diagnosis/testrun/HeldKeyGate.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -199,6 +201,59 @@ TEST_F(TestDriveWindow, AFailedStopIsReportedOnceAndSentAgainUntilTaken)
     EXPECT_TRUE(form->JogButton(0)->isEnabled());
     EXPECT_TRUE(DriveRuns().Empty());
     EXPECT_TRUE(StopNoteShows(window, nullptr));
+}
+
+// The program's own box takes the focus from the active window, and the JOG buttons
+// go off under the mouse: however the jog ends, one refused stop is one box.
+TEST_F(TestDriveWindow, OneRefusedStopIsOneBoxInTheActiveWindow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmTestDrive&)> press;
+        std::function<void(frmTestDrive&)> release;
+    };
+    const Case cases[] = {
+        {"JOG held with the mouse", [](frmTestDrive& f) { QTest::mousePress(f.JogButton(0), Qt::LeftButton); },
+         [](frmTestDrive& f) { QTest::mouseRelease(f.JogButton(0), Qt::LeftButton); }},
+        {"Shift+F5 held in the entry",
+         [](frmTestDrive& f) {
+             f.Entry()->setFocus();
+             QTest::keyPress(f.Entry(), Qt::Key_F5, Qt::ShiftModifier);
+         },
+         [](frmTestDrive& f) { QTest::keyRelease(f.Entry(), Qt::Key_F5, Qt::ShiftModifier); }},
+        {"Space held on JOG",
+         [](frmTestDrive& f) {
+             f.JogButton(0)->setFocus();
+             QTest::keyPress(f.JogButton(0), Qt::Key_Space);
+         },
+         [](frmTestDrive& f) { QTest::keyRelease(f.JogButton(0), Qt::Key_Space); }},
+    };
+    std::int64_t now = 0;  // the key gate's clock: every press is a fresh one
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    form->Jog().SetKeyGate(HeldKeyGate(30, [&now] { return now; }));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ShownBoxes shown;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.boxes.clear();
+        now += 1000;
+        c.press(*form);
+        ASSERT_EQ(RunCommandOf(0), "forward");
+        Ok("stopfault 0 nak");
+        c.release(*form);
+        ASSERT_EQ(shown.boxes.size(), 1u);
+        EXPECT_TRUE(shown.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
+        EXPECT_EQ(RunCommandOf(0), "forward");
+
+        Ok("stopfault 0 none");
+        EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        EXPECT_EQ(shown.boxes.size(), 1u);
+        ASSERT_TRUE(QTest::qWaitFor([form] { return form->JogButton(0)->isEnabled(); }, 5000));
+    }
 }
 
 TEST_F(TestDriveWindow, ClosingTheWindowWithAStopNotTakenLeavesTheNoteInTheMainWindow)
