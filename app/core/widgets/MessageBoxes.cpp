@@ -9,6 +9,19 @@
 
 namespace {
 
+// The window a box is shown over: the outermost window of the active one. A timer
+// that runs while the box is up may close and delete a dialog (a progress box that
+// saw its stop taken); the box, a child of the window it is parented to, must not go
+// with it.
+QWidget* BoxParent()
+{
+    QWidget* parent = QApplication::activeWindow();
+    while (parent != nullptr && parent->parentWidget() != nullptr) {
+        parent = parent->parentWidget();
+    }
+    return parent;
+}
+
 // A standard box at start (the table-read failure, an unexpected error) first
 // takes the splash window away, so the box is never hidden behind it.
 int ShowStandardBox(const MessageBoxRequest& request)
@@ -32,7 +45,7 @@ int ShowStandardBox(const MessageBoxRequest& request)
         break;
     }
     const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;
-    QMessageBox box(icon, title, request.message, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, title, request.message, QMessageBox::Ok, BoxParent());
     box.exec();
     return 1;
 }
@@ -42,7 +55,7 @@ int ShowStandardBox(const MessageBoxRequest& request)
 void InstallMessageBoxes()
 {
     SetMessageBoxPresenter([](const MessageBoxRequest& request) {
-        frmError box(request, QApplication::activeWindow());
+        frmError box(request, BoxParent());
         box.exec();
         return box.Answer();
     });

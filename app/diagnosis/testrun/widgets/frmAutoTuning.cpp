@@ -28,11 +28,8 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
     cmdStop_->setDefault(true);
     layout->addWidget(cmdStop_, 0, Qt::AlignHCenter);
     connect(cmdStop_, &QPushButton::clicked, this, [this] {
-        progress_.Button();
-        Refresh();
-        if (progress_.Closing()) {
-            accept();
-        }
+        Call(&TuneProgress::Button);
+        CloseWhenDone();
     });
     timer_ = new QTimer(this);
     timer_->setInterval(kStatusInterval);
@@ -42,9 +39,24 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
 
 void frmAutoTuning::OnTick()
 {
-    progress_.Tick();
+    Call(&TuneProgress::Tick);
+    CloseWhenDone();
+}
+
+void frmAutoTuning::Call(void (TuneProgress::*call)())
+{
+    ++calls_;
+    (progress_.*call)();
+    --calls_;
     Refresh();
-    if (progress_.Closing()) {
+}
+
+void frmAutoTuning::CloseWhenDone()
+{
+    // Closed inside the message box of an outer call (its event loop runs the status
+    // timer), this box would be deleted before that call returned into it: the
+    // outermost call closes it once it returned.
+    if (calls_ == 0 && progress_.Closing()) {
         accept();
     }
 }
@@ -69,16 +81,14 @@ void frmAutoTuning::done(int result)
     // open, as the button does. Every way out sends the stop once more.
     if (!closed_) {
         if (!progress_.Closing()) {
-            progress_.Button();
-            Refresh();
+            Call(&TuneProgress::Button);
             if (!progress_.Closing()) {
                 return;
             }
         }
         closed_ = true;
         timer_->stop();
-        progress_.Close();
-        Refresh();
+        Call(&TuneProgress::Close);
     }
     QDialog::done(result);
 }

@@ -2,7 +2,8 @@
 // 500 ms through TuneProgress, shows it through its owner, and closes at the end of
 // the tuning or by its button (Stop, later Fin.), Esc or the close box, each of which
 // stops the drive. A Stop the drive refused keeps the box open, saying that the motor
-// may still run, until a retry of the stop is taken.
+// may still run, until a retry of the stop is taken. A stop may show a box, whose event
+// loop runs this box's timer: the box closes from the outermost of its calls alone.
 #pragma once
 
 #include "app/diagnosis/testrun/TuneProgress.h"
@@ -29,6 +30,10 @@ public:
 
 private:
     void OnTick();
+    // One call of the progress (each may send the stop), then what it shows.
+    void Call(void (TuneProgress::*call)());
+    // Closes once the progress says so, unless a call is still under way.
+    void CloseWhenDone();
     void Refresh();
 
     TuneProgress& progress_;
@@ -37,4 +42,5 @@ private:
     QPushButton* cmdStop_ = nullptr;
     QTimer* timer_ = nullptr;
     bool closed_ = false;
+    int calls_ = 0;
 };
