@@ -115,7 +115,6 @@ void BuildTitleStrip(QWidget& parent, MainStrips& s)
     s.StopNote = Make<QLabel>(s.TitleBar, "lblStopNotTaken", {10140, 45, 4800, 435});
     s.StopNote->setFrameStyle(QFrame::Box | QFrame::Plain);
     s.StopNote->setAlignment(Qt::AlignCenter);
-    s.StopNote->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     s.StopNote->hide();
 }
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kTextNote = 4910;
+constexpr int kTextTakenNote = 4917;
 constexpr int kTextExitAnyway = 4911;
 constexpr int kTextStaysOnline = 4912;
 constexpr int kSysMsgText = 1000;
@@ -43,6 +44,12 @@ QString StopNotTakenNote(const std::vector<DriveRunRegistry::Failure>& refused)
 QString StaysOnlineText(const std::vector<DriveRunRegistry::Failure>& refused)
 {
     return LoadText(kTextStaysOnline).arg(RefusedStations(refused));
+}
+
+QString StopTakenNote(const std::vector<DriveRunRegistry::Failure>& before,
+                      const std::vector<DriveRunRegistry::Failure>& now)
+{
+    return before.empty() || !now.empty() ? QString() : LoadText(kTextTakenNote).arg(RefusedStations(before));
 }
 
 QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused)

@@ -13,6 +13,10 @@
 [[nodiscard]] QString RefusedStations(const std::vector<DriveRunRegistry::Failure>& refused);
 // The title strip's note: "" when no stop is refused.
 [[nodiscard]] QString StopNotTakenNote(const std::vector<DriveRunRegistry::Failure>& refused);
+// The title strip's note once the stops `before` refused were all taken, until the record
+// changes again: "" when none was refused before or one still is.
+[[nodiscard]] QString StopTakenNote(const std::vector<DriveRunRegistry::Failure>& before,
+                                    const std::vector<DriveRunRegistry::Failure>& now);
 // The program stays ONLINE: the stations whose motors may still run.
 [[nodiscard]] QString StaysOnlineText(const std::vector<DriveRunRegistry::Failure>& refused);
 // Before the end of the program: the stations whose motors may still run, and whether

@@ -290,8 +290,14 @@ void frmMainFlame::ApplyLineState(bool online)
 
 void frmMainFlame::ShowRefusedStops()
 {
-    const QString note = StopNotTakenNote(DriveRuns().Refused());
+    // Once the last refused stop was taken the note says so, until the record changes again.
+    std::vector<DriveRunRegistry::Failure> refused = DriveRuns().Refused();
+    const QString taken = StopTakenNote(refused_, refused);
+    const QString note = taken.isEmpty() ? StopNotTakenNote(refused) : taken;
+    refused_ = std::move(refused);
     strips_.StopNote->setText(note);
+    strips_.StopNote->setStyleSheet(taken.isEmpty() ? QStringLiteral("color: red; font-weight: bold")
+                                                    : QStringLiteral("color: green; font-weight: bold"));
     strips_.StopNote->setVisible(!note.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/widgets/KeyShortcuts.h"
+#include "app/link/DriveRuns.h"
 #include "app/params/SettingPanel.h"
 #include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ChildWindowHost;
 class CommandBarCommands;
@@ -135,4 +137,6 @@ private:
     std::unique_ptr<LineControlSequence> lineSequence_;
     QString modeTag_;
     int runsListener_ = 0;
+    // The stops refused when the note was last shown.
+    std::vector<DriveRunRegistry::Failure> refused_;
 };

@@ -315,7 +315,8 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(1), "stop");
-    EXPECT_TRUE(window.Strips().StopNote->isHidden());
+    EXPECT_FALSE(window.Strips().StopNote->isHidden());
+    EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop taken"));
 }
 
 // The analyzer's refused stop is one like any other: OFFLINE sends it, says so and
@@ -346,7 +347,8 @@ TEST_F(MainWindowLine, AnAnalyzerStopThatFailsKeepsTheProgramOnlineAndIsSentUnti
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
     EXPECT_EQ(AnalyzerStateOf(1), 0);
     EXPECT_EQ(stays.Follow(), QStringLiteral("The VFD of station 01 took the stop command: the motor stops."));
-    EXPECT_TRUE(window.Strips().StopNote->isHidden());
+    EXPECT_FALSE(window.Strips().StopNote->isHidden());
+    EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop taken"));
     EXPECT_EQ(boxes.boxes.size(), 2u);
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, 0);

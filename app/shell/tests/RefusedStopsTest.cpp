@@ -27,11 +27,24 @@ TEST(RefusedStops, TheStationsAreNamedOnceInTheirOrder)
     EXPECT_TRUE(StaysOnlineText({{3, kResultTimeout}}).contains(QStringLiteral("stays ONLINE")));
 }
 
+// Once the last refused stop was taken the note names the stations that took theirs;
+// nothing while one is still refused or none was.
+TEST(RefusedStops, TheTakenNoteNamesTheStationsOnceTheLastStopWasTaken)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    const Failures before{{7, kResultTimeout}, {0, kResultTimeout}};
+    EXPECT_EQ(StopTakenNote(before, {}), QStringLiteral("Station 07, 00: stop taken"));
+    EXPECT_TRUE(StopTakenNote(before, {{0, kResultTimeout}}).isEmpty());
+    EXPECT_TRUE(StopTakenNote({}, {}).isEmpty());
+    EXPECT_TRUE(StopTakenNote({}, before).isEmpty());
+}
+
 TEST(RefusedStops, TheJapaneseTextsNameTheStationsToo)
 {
     Settings().LanguageBase = kLanguageJapanese;
     const Failures refused{{12, kResultTimeout}};
-    for (const QString& text : {StopNotTakenNote(refused), ExitAnywayQuestion(refused), StaysOnlineText(refused)}) {
+    for (const QString& text : {StopNotTakenNote(refused), ExitAnywayQuestion(refused), StaysOnlineText(refused),
+                                StopTakenNote(refused, {})}) {
         EXPECT_TRUE(text.contains(QStringLiteral("局番12"))) << text.toStdString();
     }
     Settings().LanguageBase = kLanguageEnglish;

@@ -200,6 +200,13 @@ TEST_F(TestDriveWindow, AFailedStopIsReportedOnceAndSentAgainUntilTaken)
     EXPECT_TRUE(boxes.boxes[0].Follow().contains(QStringLiteral("took the stop command")));
     EXPECT_TRUE(form->JogButton(0)->isEnabled());
     EXPECT_TRUE(DriveRuns().Empty());
+    // The box was answered before: the note says the stop was taken, until the next run.
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+    EXPECT_TRUE(StopNoteShows(window, nullptr));
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "stop");
     EXPECT_TRUE(StopNoteShows(window, nullptr));
 }
 
@@ -270,7 +277,7 @@ TEST_F(TestDriveWindow, ClosingTheWindowWithAStopNotTakenLeavesTheNoteInTheMainW
     Ok("stopfault 0 none");
     EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
     EXPECT_EQ(RunCommandOf(0), "stop");
-    EXPECT_TRUE(StopNoteShows(window, nullptr));
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
 }
 
 TEST_F(TestDriveWindow, ExitWithAStopNotTakenSendsItAgainAndAsksNoKeepingTheProgram)
@@ -333,7 +340,7 @@ TEST_F(TestDriveWindow, AltOWithAStopNotTakenSaysSoAndStaysOnline)
     QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(0), "stop");
-    EXPECT_TRUE(StopNoteShows(window, nullptr));
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
     EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
