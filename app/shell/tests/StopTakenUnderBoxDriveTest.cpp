@@ -8,20 +8,12 @@
 #include "app/analyzer/PlantfitMath.h"
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ModelFiles.h"
-#include "app/core/Settings.h"
-#include "app/core/SystemData.h"
-#include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/ShownBoxes.h"
+#include "app/diagnosis/testrun/testsupport/ShippedStationDrive.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
-#include "app/link/ConfigurationProcedures.h"
 #include "app/link/DriveRuns.h"
-#include "app/link/LinkSession.h"
-#include "app/link/testsupport/LinkDrive.h"
-#include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
 
 #include <QDeadlineTimer>
@@ -32,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -42,42 +33,17 @@ enum class Kind { TestRun, Tuning, Analyzer };
 
 const QString kTakenText = QStringLiteral("took the stop command");
 
-class StopTakenUnderBox : public LinkDrive {
+class StopTakenUnderBox : public ShippedStationDrive {
 protected:
     void SetUp() override
     {
-        const char* source = std::getenv("KELDARE_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
-        drivesimArguments_ = {"--models", Settings().ProgramDir.toStdString() + "/files/us", "--station",
-                              "0:VQ-P340@3.7"};
-        LinkDrive::SetUp();
-        Settings().InvFilePath = QStringLiteral("*.INE");
-        ListModelFiles();
-        LoadModelTable();
-        StationInfo& entry = SystemData().StationTable.Station[0];
-        entry.ModelName.Assign(QStringLiteral("VQ-P340"));
-        entry.Capacity = 3.7f;
-        entry.ParamCount = static_cast<std::int16_t>(
-            ModelTable().Models[static_cast<std::size_t>(FindModel(QStringLiteral("VQ-P340")))].Paramater);
-        BuildConfiguredStationList();
-        BuildStationParamData(SystemData().ConfiguredCount);
-        SystemData().CurrentStation = 0;
-        Open();
-        ASSERT_EQ(ReleaseAccessLevels(0), 0u);
-        LinkSession().OnlineFlag = -1;
+        ShippedStationDrive::SetUp();
         ResetAnalyzerState();
     }
     void TearDown() override
     {
-        (void)DriveRuns().StopAll();
+        ShippedStationDrive::TearDown();
         ResetAnalyzerState();
-        ResetLinkSession();
-        ResetParams();
-        SystemData().StationParams.clear();
-        ResetModelTable();
-        LinkDrive::TearDown();
-        Settings().ProgramDir.clear();
     }
 
     void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
@@ -272,8 +238,7 @@ TEST_F(StopTakenUnderBox, EveryRunEndsStoppedWithTheBoxOpenOrAnswered)
             EXPECT_TRUE(QTest::qWaitFor([&] { return row.ready(*window); }, 10000));
             window->close();
         }
-        QTest::qWaitFor([&] { return window.isNull(); }, 10000);
-        EXPECT_TRUE(window.isNull());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
         Ok("analyzer 0 normal");
     }
 }

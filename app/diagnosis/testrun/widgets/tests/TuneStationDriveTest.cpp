@@ -8,6 +8,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/testrun/testsupport/ShippedStationDrive.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -37,42 +38,8 @@
 
 namespace {
 
-class TuneStationDrive : public LinkDrive {
+class TuneStationDrive : public ShippedStationDrive {
 protected:
-    void SetUp() override
-    {
-        const char* source = std::getenv("KELDARE_SOURCE_DIR");
-        ASSERT_NE(source, nullptr);
-        Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
-        drivesimArguments_ = {"--models", Settings().ProgramDir.toStdString() + "/files/us", "--station",
-                              "0:VQ-P340@3.7"};
-        LinkDrive::SetUp();
-        Settings().InvFilePath = QStringLiteral("*.INE");
-        ListModelFiles();
-        LoadModelTable();
-        StationInfo& entry = SystemData().StationTable.Station[0];
-        entry.ModelName.Assign(QStringLiteral("VQ-P340"));
-        entry.Capacity = 3.7f;
-        entry.ParamCount = static_cast<std::int16_t>(
-            ModelTable().Models[static_cast<std::size_t>(FindModel(QStringLiteral("VQ-P340")))].Paramater);
-        BuildConfiguredStationList();
-        BuildStationParamData(SystemData().ConfiguredCount);
-        SystemData().CurrentStation = 0;
-        Open();
-        ASSERT_EQ(ReleaseAccessLevels(0), 0u);
-        LinkSession().OnlineFlag = -1;
-    }
-    void TearDown() override
-    {
-        (void)DriveRuns().StopAll();
-        ResetLinkSession();
-        ResetParams();
-        SystemData().StationParams.clear();
-        SystemData().ListModified = 0;
-        ResetModelTable();
-        LinkDrive::TearDown();
-        Settings().ProgramDir.clear();
-    }
     std::string Get(int paramNo) { return drive_->Command("get 0 " + std::to_string(paramNo)); }
     std::string Status() { return drive_->CommandWithOutput("status 0"); }
 
