@@ -172,10 +172,11 @@ void AnalyzerRun::Register()
     const int station = in_.Station;
     const int cycle = cond_.Step[0].Cycle;
     const int torque = cond_.Step[0].Torque;
+    // A stop not taken is all the registry needs to know: the torque goes back once the
+    // drive answers, so a silent station costs one request a retry.
     registration_ = runs_.Register(station, [&drive, station, cycle, torque]() -> std::uint32_t {
         const std::uint32_t stopped = drive.Start(station, 0, cycle);
-        const std::uint32_t restored = drive.SetTorque(station, torque);
-        return stopped != 0 ? stopped : restored;
+        return stopped != 0 ? stopped : drive.SetTorque(station, torque);
     });
 }
 

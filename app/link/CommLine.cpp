@@ -5,6 +5,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/RetryWhileTimeout.h"
+#include "app/link/SingleAttempt.h"
 #include "platform/com/Activation.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 #include "server/interfaces/ServerIdentifiers.h"
@@ -28,7 +29,7 @@ std::uint32_t ApplyCommSettings(IDispTalInvCommunication& object)
 int RetryAttempts()
 {
     const int retry = GetCommSettings().RetryCount;
-    return retry < 1 ? 1 : retry;
+    return retry < 1 || SingleAttempt::Active() ? 1 : retry;
 }
 
 IDispTalInvCommunication* Automation()

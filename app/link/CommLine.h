@@ -20,5 +20,6 @@ void CommClose();
 // The automation object; nullptr while the line was never opened or is closed.
 [[nodiscard]] IDispTalInvCommunication* Automation();
 
-// The attempts of a drive request while it times out (RetryCount, at least 1).
+// The attempts of a drive request while it times out (RetryCount, at least 1; 1 while
+// a SingleAttempt lives).
 [[nodiscard]] int RetryAttempts();

@@ -3,11 +3,13 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RunStopTexts.h"
+#include "app/link/SingleAttempt.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 DriveRunRegistry::~DriveRunRegistry()
@@ -18,7 +20,7 @@ DriveRunRegistry::~DriveRunRegistry()
 int DriveRunRegistry::Register(int station, StopCall stop, RefusalHook refusal)
 {
     const int id = nextId_++;
-    runs_.push_back({id, station, std::move(stop), std::move(refusal), kResultOk, false});
+    runs_.push_back({id, station, std::move(stop), std::move(refusal), kResultOk, false, false});
     Changed();
     return id;
 }
@@ -67,6 +69,36 @@ bool DriveRunRegistry::RefusedOn(int station) const
                        [station](const Run& run) { return run.Station == station && run.Result != kResultOk; });
 }
 
+std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const std::function<std::uint32_t()>& read)
+{
+    if (ReadsWait(station)) {
+        return std::nullopt;
+    }
+    std::optional<SingleAttempt> once;
+    if (Silent(station)) {
+        once.emplace();
+    }
+    const std::uint32_t result = read ? read() : kResultOk;
+    once.reset();
+    for (Run& run : runs_) {
+        if (run.Station == station) {
+            run.Silent = result == kResultTimeout;
+        }
+    }
+    return result;
+}
+
+bool DriveRunRegistry::Silent(int station) const
+{
+    return std::any_of(runs_.begin(), runs_.end(),
+                       [station](const Run& run) { return run.Station == station && run.Silent; });
+}
+
+bool DriveRunRegistry::ReadsWait(int station) const
+{
+    return Silent(station) && RefusedOn(station);
+}
+
 std::vector<DriveRunRegistry::Failure> DriveRunRegistry::Refused() const
 {
     std::vector<Failure> refused;
@@ -98,12 +130,18 @@ std::uint32_t DriveRunRegistry::Send(int id, Telling telling)
     }
     // The call may clear or record runs: it works on its own copy.
     const StopCall stop = run->Stop;
+    // Sent again to a station that did not answer: once, so the program stays free.
+    std::optional<SingleAttempt> once;
+    if (run->Result == kResultTimeout) {
+        once.emplace();
+    }
     std::uint32_t result = kResultOk;
     try {
         result = stop ? stop() : kResultOk;
     } catch (...) {
         result = kResultLinkFailure;
     }
+    once.reset();
     if (result == kResultOk) {
         Taken(id);
     } else {
@@ -137,6 +175,8 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
     }
     const bool changed = run->Result != result;
     run->Result = result;
+    // A refusal the drive sent is an answer.
+    run->Silent = run->Silent && result == kResultTimeout;
     // The caller of StopAll reports what it gets back.
     run->Reported = run->Reported || telling == Telling::Caller;
     const RefusalHook hook = run->Refusal;
@@ -163,12 +203,24 @@ void DriveRunRegistry::ScheduleRetry()
     }
     if (!retry_) {
         retry_ = new QTimer(QCoreApplication::instance());
-        retry_->setInterval(kRetryInterval);
         QObject::connect(retry_, &QTimer::timeout, retry_, [this] { Retry(); });
+    }
+    const int interval = RetryInterval();
+    if (retry_->interval() != interval) {
+        retry_->setInterval(interval);
     }
     if (!retry_->isActive()) {
         retry_->start();
     }
+}
+
+int DriveRunRegistry::RetryInterval() const
+{
+    const std::vector<Failure> refused = Refused();
+    const bool silent = !refused.empty() && std::all_of(refused.begin(), refused.end(), [](const Failure& f) {
+        return f.Result == kResultTimeout;
+    });
+    return silent ? kSilentRetryInterval : kRetryInterval;
 }
 
 void DriveRunRegistry::Report(int id)

@@ -3,7 +3,10 @@
 // cleared when a stop was taken. Every stop of a recorded run goes through here: a
 // stop the drive refuses stays on record as refused, is reported once in one box
 // (the motor may still run, with the communication error; the box says so when a
-// later stop is taken) and is sent again on one timer until it is taken. Going
+// later stop is taken) and is sent again on one timer until it is taken. A stop sent
+// again to a station that did not answer goes once, a few seconds apart, so the
+// program stays free between attempts; the periodic reads of a run's station that
+// does not answer go once, and wait while its stop is outstanding. Going
 // OFFLINE and ending the program send every recorded stop first, so no drive the
 // program started is left running without a stop having been sent.
 #pragma once
@@ -12,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -19,6 +23,8 @@ class QTimer;
 class DriveRunRegistry {
 public:
     static constexpr int kRetryInterval = 500;
+    // Between the stops sent again to stations that did not answer.
+    static constexpr int kSilentRetryInterval = 2500;
 
     // Sends the stop; 0 when the drive took it.
     using StopCall = std::function<std::uint32_t()>;
@@ -47,6 +53,17 @@ public:
     [[nodiscard]] bool IsRefused(int id) const;
     // A stop refused on `station` is outstanding.
     [[nodiscard]] bool RefusedOn(int station) const;
+    // A periodic read of `station` (the polling, a run's own monitor or status) through
+    // `read`, which returns the drive's result. While a run of the station does not
+    // answer (its last periodic read timed out) the read goes as one attempt, and while
+    // that run's stop is outstanding too nothing is sent (nullopt): the stop is the next
+    // request the station gets. A time-out marks the station's runs as silent, any
+    // answer clears the mark, as an answered stop does.
+    [[nodiscard]] std::optional<std::uint32_t> PeriodicRead(int station, const std::function<std::uint32_t()>& read);
+    // A run of `station` does not answer its periodic reads.
+    [[nodiscard]] bool Silent(int station) const;
+    // The periodic reads of `station` wait for the stop of its silent run.
+    [[nodiscard]] bool ReadsWait(int station) const;
 
     // Sends the run's stop now: taken, the run is cleared; refused, it stays recorded
     // as refused, is reported once and sent again until taken. Returns the result
@@ -60,6 +77,8 @@ public:
     // Sends every refused stop once more (the retry timer's work).
     void Retry();
     [[nodiscard]] bool RetryActive() const;
+    // The retry timer's interval: kSilentRetryInterval while every refused stop timed out.
+    [[nodiscard]] int RetryInterval() const;
 
     // Told after every change of the record (a run recorded, cleared or refused);
     // the id removes the listener again.
@@ -79,6 +98,7 @@ private:
         RefusalHook Refusal;
         std::uint32_t Result = 0;
         bool Reported = false;
+        bool Silent = false;
     };
     Run* Find(int id);
     [[nodiscard]] const Run* Find(int id) const;

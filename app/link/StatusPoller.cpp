@@ -52,7 +52,11 @@ void StatusPoller::PollStationStatus(int station, bool display)
         return;
     }
     ModeReading reading;
-    const std::uint32_t result = host_.ReadOperationMode(station, reading);
+    const std::optional<std::uint32_t> read =
+        DriveRuns().PeriodicRead(station, [&] { return host_.ReadOperationMode(station, reading); });
+    // While the stop of the station's silent run goes first, the poll waits, standing
+    // for the time-out it would get.
+    const std::uint32_t result = read.value_or(kResultTimeout);
     if (result != kResultOk) {
         PollFailed(station, display, result);
         return;
@@ -85,9 +89,15 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     }
     // A station is left out only once the user was told (the port failure box, the
     // box of a stop it refused, or the time-out message, which cannot open while
-    // another box is open).
+    // another box is open). A run's silent station is told of by the box of its stop's
+    // refusal, first: no box of the polling's.
+    const bool runTold = DriveRuns().RefusedOn(station);
+    if (!portFailure && !runTold && DriveRuns().Silent(station)) {
+        timeoutCount_[station] = 1;
+        return;
+    }
     const bool told = portFailure ? portFailureShown_
-                                  : DriveRuns().RefusedOn(station) ||
+                                  : runTold ||
                                         host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
     if (!told) {
         timeoutCount_[station] = 1;

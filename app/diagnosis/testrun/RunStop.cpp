@@ -1,6 +1,8 @@
 #include "app/diagnosis/testrun/RunStop.h"
 
+#include "app/core/MessageCatalogue.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/ResultCodes.h"
 
 std::shared_ptr<RunStop> RunStop::Start(std::shared_ptr<TestRunLink> link, int station)
 {
@@ -46,4 +48,12 @@ bool RunStop::Failing() const
 bool RunStop::RetryActive() const
 {
     return Failing() && DriveRuns().RetryActive();
+}
+
+void ReportFailedStart(int station, std::uint32_t result, const std::function<RunStop&()>& record)
+{
+    if (result == kResultTimeout && record().Send() != kResultOk) {
+        return;
+    }
+    ShowCommError(station, result);
 }

@@ -39,3 +39,8 @@ private:
     int id_ = 0;
     std::function<void(bool)> failureHook_;
 };
+
+// A run command to `station` failed with `result`. One that timed out may have reached
+// the drive: `record` records the run, whose stop is sent at once. The failure's box
+// follows, unless that stop was refused: the registry's box of the refusal then told.
+void ReportFailedStart(int station, std::uint32_t result, const std::function<RunStop&()>& record);

@@ -113,9 +113,17 @@ void TestDriveJog::StartJog(int direction)
     const std::uint32_t result = link_->SendRunCommand(station, direction == 1 ? kRunReverse : kRunForward);
     if (result != kResultOk) {
         keys_.Stopped();
-        ShowCommError(station, result);
+        ReportFailedStart(station, result, [this, station]() -> RunStop& {
+            Record(station);
+            return *run_;
+        });
         return;
     }
+    Record(station);
+}
+
+void TestDriveJog::Record(int station)
+{
     run_ = RunStop::Start(link_, station);
     // The stop outlives the jog when the window closes with a stop still failing.
     const std::weak_ptr<TestDriveJog> jog = weak_from_this();

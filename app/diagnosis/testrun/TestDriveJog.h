@@ -3,7 +3,8 @@
 // drive is stopped through its RunStop, recorded in the program's registry of drives
 // started from the PC, so going OFFLINE or ending the program stops it even after the
 // window has closed. A stop the drive does not take is reported once, keeps the
-// running flag and the JOG buttons off, and is sent again until it is taken. A key
+// running flag and the JOG buttons off, and is sent again until it is taken. A run
+// command that timed out may have reached the drive: it is stopped as a run is. A key
 // held through a stop of the program's starts nothing until let go and pressed again.
 #pragma once
 
@@ -72,6 +73,8 @@ public:
 private:
     explicit TestDriveJog(std::shared_ptr<TestRunLink> link) : link_(std::move(link)) {}
     [[nodiscard]] bool Running() const { return run_ && run_->Outstanding(); }
+    // Records the run of `station`, whose stop then goes through the registry.
+    void Record(int station);
     // The stop of a hold the user ended: the jog key, Space or the mouse button let go.
     void SendStop();
     // The JOG buttons follow the stop: off while it fails, back once it is taken.

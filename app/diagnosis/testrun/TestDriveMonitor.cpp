@@ -3,6 +3,7 @@
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
@@ -36,11 +37,25 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
         tick.Frequency.Text = tick.Current.Text = tick.Voltage.Text = noNode;
         return tick;
     }
+    MonitorReading reading;
+    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(
+        station, [&] { return link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading); });
+    if (!read) {
+        tick.Skipped = true;  // the stop of the jog's silent station goes first
+        return tick;
+    }
+    const std::uint32_t result = *read;
     const float before = jog.Step();
     jog.ResetEntryFormat();
-    MonitorReading reading;
-    const std::uint32_t result =
-        link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
+    if (result == kResultTimeout) {
+        // A silent station times out once a tick, not once a monitor.
+        tick.TimedOut = true;
+        tick.Turning = false;
+        tick.Frequency.Text = tick.Current.Text = CommErrMsg(result);
+        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : tick.Current.Text;
+        tick.EntryFormatChanged = jog.Step() != before;
+        return tick;
+    }
     if (result != kResultOk) {
         tick.Turning = false;
         tick.Frequency.Text = CommErrMsg(result);

@@ -17,15 +17,18 @@ struct MonitorPanel {
 };
 
 struct MonitorTick {
-    bool Skipped = false;  // OFFLINE: nothing changes
+    bool Skipped = false;  // OFFLINE, or the station's run waits for its stop: nothing changes
     MonitorPanel Frequency, Current, Voltage;
     // Set when the animation is to run (true) or stop (false).
     std::optional<bool> Turning;
     bool EntryFormatChanged = false;
+    // The station did not answer: the next tick may wait longer.
+    bool TimedOut = false;
 };
 
 // Reads the three monitors of the jog's station; the jog's entry format follows the
-// frequency read.
+// frequency read, a periodic read of the station (see DriveRunRegistry::PeriodicRead).
+// A time-out ends the tick.
 [[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog);
 
 // The next motor frame (0..3) for the station's run state.

@@ -1,6 +1,7 @@
 #include "app/diagnosis/testrun/TuneProgress.h"
 
 #include "app/core/MessageCatalogue.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/params/StationParamAccess.h"
@@ -26,7 +27,12 @@ void TuneProgress::Store(std::int16_t status)
 
 bool TuneProgress::ReadStatus(std::int16_t& status)
 {
-    const std::uint32_t result = link_->ReadAutoTuneStatus(station_, status);
+    const std::optional<std::uint32_t> read =
+        DriveRuns().PeriodicRead(station_, [&] { return link_->ReadAutoTuneStatus(station_, status); });
+    if (!read) {
+        return false;  // the stop of the tuning's silent station goes first
+    }
+    const std::uint32_t result = *read;
     if (result != kResultOk) {
         pr96_ = CommErrMsg(result);
         return false;

@@ -44,7 +44,8 @@ public:
 
 private:
     void Store(std::int16_t status);
-    // Reads the tuning status into Pr.96 (the error text when the read fails).
+    // Reads the tuning status into Pr.96 (the error text when the read fails), as a
+    // periodic read of the run's station (see DriveRunRegistry::PeriodicRead).
     bool ReadStatus(std::int16_t& status);
     // The stage panel a running status turns green.
     void ShowStage(std::int16_t status);

@@ -3,25 +3,14 @@
 // pseudo-terminal. Argument 0 runs drivesim unpaced, 19200 paces its replies at
 // that baud rate. The counter wire_ms is what the same bytes take on a real line
 // at 19200 baud, 8E2 (12 bits a character).
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ConstantTables.h"
-#include "app/core/Language.h"
-#include "app/core/Settings.h"
-#include "app/core/SystemDataRecord.h"
-#include "app/link/CommLine.h"
-#include "app/link/CommSettings.h"
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/StatusPoller.h"
-#include "platform/com/Activation.h"
-#include "platform/com/testsupport/TempRegistry.h"
-#include "server/bridge/testsupport/BridgeServer.h"
-#include "tools/drivesim/harness/DrivesimProcess.h"
+#include "app/link/bench/DrivesimChain.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -52,51 +41,10 @@ public:
     bool TimerEnabled() override { return false; }
 };
 
-// Both servers registered, drivesim on port 1 with station 0, the line open.
-class Chain {
-public:
-    explicit Chain(long baud, std::string& error)
-    {
-        if (comrt::CallServerRegistration(BridgePath(), false) != S_OK ||
-            comrt::CallServerRegistration(ProgramFile("libTalInvAut.so"), false) != S_OK) {
-            error = "servers not registered (set KELDARE_PROGRAM_DIR to the program folder)";
-            return;
-        }
-        std::vector<std::string> args = {"--station", "0"};
-        if (baud != 0) {
-            args.insert(args.end(), {"--baud", std::to_string(baud)});
-        }
-        drive_ = drivesim::DrivesimProcess::Start(args, error);
-        if (!drive_) {
-            return;
-        }
-        drive_->UseAsPort(1);
-        Settings().LanguageBase = kLanguageEnglish;
-        BuildConstantTables();
-        // A series without the 10 ms pause after each request, so the chain itself is timed.
-        SystemData().StationTable.Station[0].ModelName.Assign(QStringLiteral("VQ-P3-1.5K"));
-        BuildConfiguredStationList();
-        SystemData().CurrentStation = 0;
-        QString text;
-        if (CommOpen(text) != 0) {
-            error = text.toStdString();
-        }
-    }
-    ~Chain()
-    {
-        CommClose();
-        CoFreeUnusedLibraries();
-    }
-
-private:
-    TempRegistry registry_;
-    std::unique_ptr<drivesim::DrivesimProcess> drive_;
-};
-
 void BM_ScaledParameterRead(benchmark::State& state)
 {
     std::string error;
-    Chain chain(state.range(0), error);
+    DrivesimChain chain(state.range(0), error);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -116,7 +64,7 @@ void BM_ScaledParameterRead(benchmark::State& state)
 void BM_PollingTick(benchmark::State& state)
 {
     std::string error;
-    Chain chain(state.range(0), error);
+    DrivesimChain chain(state.range(0), error);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;

@@ -5,6 +5,8 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/CommLine.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,88 @@ TEST(DriveRuns, TheRetriesGoOnWhileTheBoxOfARetryIsOpen)
     EXPECT_EQ(shown, 2);
     EXPECT_FALSE(runs.Recorded(id));
     EXPECT_EQ(followed, QStringLiteral("The VFD of station 02 took the stop command: the motor stops."));
+}
+
+// A stop sent again to a station that did not answer goes as one attempt, a few
+// seconds apart; the first stop, and one sent again after the drive answered with a
+// refusal, go with every attempt of the settings, soon again.
+TEST(DriveRuns, AStopSentAgainToASilentStationGoesOnceAFewSecondsApart)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    ResetLinkSession();
+    const int attemptsSet = RetryAttempts();
+    ASSERT_GT(attemptsSet, 1);
+    DriveRunRegistry runs;
+    std::uint32_t answer = kResultTimeout;
+    std::vector<int> attempts;
+    const int id = runs.Register(3, [&] {
+        attempts.push_back(RetryAttempts());
+        return answer;
+    });
+    EXPECT_EQ(runs.Stop(id), kResultTimeout);
+    EXPECT_EQ(runs.RetryInterval(), DriveRunRegistry::kSilentRetryInterval);
+    runs.Retry();
+    answer = kResultSumMismatch;
+    runs.Retry();
+    EXPECT_EQ(runs.RetryInterval(), DriveRunRegistry::kRetryInterval);
+    runs.Retry();
+    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, 1, 1, attemptsSet}));
+    EXPECT_EQ(RetryAttempts(), attemptsSet);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// A periodic read of a run's station that did not answer goes as one attempt; while
+// that run's stop is outstanding it waits. Its answer, an answered stop or the run's
+// end let the reads go as before; a station without a run is read as always.
+TEST(DriveRuns, ThePeriodicReadsOfASilentRunsStationGoOnceAndWaitForItsStop)
+{
+    BoxRecorder boxes;
+    ResetLinkSession();
+    const int attemptsSet = RetryAttempts();
+    DriveRunRegistry runs;
+    std::uint32_t stopAnswer = kResultTimeout;
+    const int id = runs.Register(3, [&] { return stopAnswer; });
+    std::uint32_t readAnswer = kResultTimeout;
+    std::vector<int> attempts;
+    const auto read = [&](int station) {
+        return runs.PeriodicRead(station, [&] {
+            attempts.push_back(RetryAttempts());
+            return readAnswer;
+        });
+    };
+    EXPECT_EQ(read(4), kResultTimeout);  // no run there
+    EXPECT_EQ(read(4), kResultTimeout);
+    EXPECT_FALSE(runs.Silent(4));
+    EXPECT_EQ(read(3), kResultTimeout);
+    EXPECT_TRUE(runs.Silent(3));
+    EXPECT_FALSE(runs.ReadsWait(3));
+    EXPECT_EQ(read(3), kResultTimeout);
+    readAnswer = kResultOk;
+    EXPECT_EQ(read(3), kResultOk);
+    EXPECT_FALSE(runs.Silent(3));
+    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, attemptsSet, attemptsSet, 1, 1}));
+
+    // A stop refused while the station answers its reads: they go on.
+    (void)runs.Stop(id);
+    EXPECT_FALSE(runs.ReadsWait(3));
+    readAnswer = kResultTimeout;
+    EXPECT_EQ(read(3), kResultTimeout);
+    EXPECT_TRUE(runs.ReadsWait(3));
+    attempts.clear();
+    EXPECT_EQ(read(3), std::nullopt);
+    EXPECT_TRUE(attempts.empty());
+    // The drive answers the stop with a refusal: the reads go again.
+    stopAnswer = kResultSumMismatch;
+    runs.Retry();
+    EXPECT_FALSE(runs.Silent(3));
+    EXPECT_EQ(read(3), kResultTimeout);
+    EXPECT_TRUE(runs.ReadsWait(3));
+    stopAnswer = kResultOk;
+    runs.Retry();
+    EXPECT_FALSE(runs.ReadsWait(3));
+    EXPECT_FALSE(runs.Silent(3));
+    EXPECT_EQ(read(3), kResultTimeout);
 }
 
 TEST(DriveRuns, AListenerRemovedIsToldNothingMore)

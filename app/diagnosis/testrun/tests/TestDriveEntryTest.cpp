@@ -112,7 +112,11 @@ TEST_F(MonitorTickTest, TheStepFollowsTheDecimalsTheDriveReports)
 TEST_F(MonitorTickTest, FailuresAndExclusion)
 {
     link->monitorResult = kResultTimeout;
+    link->calls.clear();
     MonitorTick tick = RunMonitorTick(*link, kSeriesN3, *jog);
+    // A silent station times out once a tick, and the window may wait longer for the next.
+    EXPECT_EQ(link->Count(QStringLiteral("monitor")), 1);
+    EXPECT_TRUE(tick.TimedOut);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Voltage.Text, QString());  // series 85 has no voltage monitor

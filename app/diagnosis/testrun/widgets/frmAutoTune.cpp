@@ -231,7 +231,10 @@ void frmAutoTune::Start(int index)
     gauges_[0]->show();
     if (result != kResultOk) {
         justStarted_ = false;
-        ShowCommError(station, result);
+        ReportFailedStart(station, result, [this, station]() -> RunStop& {
+            run_ = RunStop::Start(link_, station);
+            return *run_;
+        });
         if (hooks_.EnablePolling) {
             hooks_.EnablePolling(true);
         }

@@ -30,6 +30,8 @@
 namespace {
 
 constexpr int kMonitorInterval = 100;
+// After a tick that timed out: a silent station leaves the program free between reads.
+constexpr int kSilentMonitorInterval = 2500;
 constexpr int kAnimationInterval = 63;
 
 QLabel* Panel(QWidget* parent)
@@ -293,6 +295,10 @@ void frmTestDrive::OnMonitorTick()
     if (tick.Skipped) {
         return;
     }
+    const int interval = tick.TimedOut ? kSilentMonitorInterval : kMonitorInterval;
+    if (tmrMonitor_->isActive() && tmrMonitor_->interval() != interval) {
+        tmrMonitor_->start(interval);
+    }
     const MonitorPanel* shown[3] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     for (int i = 0; i < 3; ++i) {
         panels_[i]->setText(shown[i]->Text);
@@ -466,9 +472,13 @@ bool frmTestDrive::eventFilter(QObject* watched, QEvent* event)
             }
             if (event->type() == QEvent::MouseButtonPress) {
                 jog_->ButtonPressed(watched == jogFwd_ ? 0 : 1);
-            } else {
-                jog_->ButtonReleased();
+                // A start that failed leaves the button up.
+                return jog_->RunningFlag() == 0;
             }
+            // The button is drawn up before the stop waits for the drive.
+            button->setDown(false);
+            button->repaint();
+            jog_->ButtonReleased();
         }
         return false;
     case QEvent::FocusIn:

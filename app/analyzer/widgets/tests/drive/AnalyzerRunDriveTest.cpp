@@ -291,6 +291,14 @@ TEST_F(AnalyzerRunDrive, ACancelledRunsRefusedStopIsSentAgainUntilTheDriveTakesI
     EXPECT_TRUE(DriveRuns().RefusedOn(0));
     EXPECT_TRUE(DriveRuns().RetryActive());
     EXPECT_EQ(Status().State, 1);
+    // Sent again to the silent station: the stop alone, a few seconds apart.
+    EXPECT_EQ(DriveRuns().RetryInterval(), DriveRunRegistry::kSilentRetryInterval);
+    std::vector<std::string> resent;
+    link.onCall = [&resent](const std::string& call) { resent.push_back(call); };
+    DriveRuns().Retry();
+    EXPECT_EQ(resent, std::vector<std::string>{"stop"});
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    link.onCall = {};
     const std::string before = drive_->CommandWithOutput("traffic 0");
 
     // The retries reach the drive once it answers: it stops exciting, with the user's torque.

@@ -3,7 +3,9 @@
 // Alt+O before OFFLINE, exit, a station change), and the keys held through it start
 // nothing on the new station, marked as repeats or not; a stop the drive does not take is
 // reported once, in one box that says so when a retry is taken, shown in the main
-// window's note and sent again until taken; OFFLINE and exit send it again first and
+// window's note and sent again until taken; a stop to a silent station goes before
+// its reads and is sent again once a retry; a start that does not reach the drive is
+// said and leaves the button up and the drive stopped; OFFLINE and exit send it again first and
 // tell or ask while it is refused; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
 // the station. JOG REV follows the station's series and memory word; the entry takes
@@ -17,6 +19,7 @@
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/shell/ChildWindowHost.h"
@@ -83,6 +86,14 @@ protected:
     }
 
     void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
+
+    // The characters drivesim received for station `n` since its count was reset.
+    long ReceivedBy(int n)
+    {
+        const std::string traffic = drive_->CommandWithOutput("traffic " + std::to_string(n));
+        const std::size_t at = traffic.find("in ");
+        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 3));
+    }
 
     // A jog on station 0 whose stop the drive refuses: released, reported in one box.
     void RefusedJog(frmTestDrive& form)
@@ -260,6 +271,124 @@ TEST_F(TestDriveWindow, OneRefusedStopIsOneBoxInTheActiveWindow)
         EXPECT_EQ(RunCommandOf(0), "stop");
         EXPECT_EQ(shown.boxes.size(), 1u);
         ASSERT_TRUE(QTest::qWaitFor([form] { return form->JogButton(0)->isEnabled(); }, 5000));
+    }
+}
+
+// A drive that falls silent while the JOG is held: the monitor times out once a tick,
+// the polls of its station go once, with no box of the polling's; the release draws
+// the button up and sends the stop first, its refusal is the first box, with the note
+// already shown; the reads then wait while the stop is sent again once a retry, until
+// it is taken.
+TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QPushButton* fwd = form->JogButton(0);
+    // What one poll and one stop of station 0 send, while the drive answers.
+    Ok("traffic 0 reset");
+    Polling()->PollTick();
+    const long poll = ReceivedBy(0);
+    QTest::mousePress(fwd, Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("traffic 0 reset");
+    QTest::mouseRelease(fwd, Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "stop");
+    const long stop = ReceivedBy(0);
+    ASSERT_GT(poll, 0);
+    ASSERT_GT(stop, 0);
+
+    QTest::mousePress(fwd, Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("fault 0 noreply");
+    form->MonitorTickNow();
+    EXPECT_EQ(form->PanelText(0), QStringLiteral("TimeOut"));
+    EXPECT_EQ(form->PanelText(1), QStringLiteral("TimeOut"));
+    Ok("traffic 0 reset");
+    Polling()->PollTick();
+    Polling()->PollTick();
+    EXPECT_EQ(ReceivedBy(0), 2 * poll) << "a poll of the silent station went more than once";
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    bool downAtBox = true;
+    bool noteAtBox = false;
+    long receivedAtBox = -1;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        downAtBox = fwd->isDown();
+        noteAtBox = StopNoteShows(window, "Station 00: stop not taken");
+        receivedAtBox = ReceivedBy(0);
+        return 1;
+    });
+    Ok("traffic 0 reset");
+    QTest::mouseRelease(fwd, Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")))
+        << boxes.boxes[0].message.toStdString();
+    EXPECT_FALSE(downAtBox);
+    EXPECT_TRUE(noteAtBox);
+    EXPECT_EQ(receivedAtBox, stop * GetCommSettings().RetryCount);
+
+    // While the stop is outstanding the reads wait (the polling leaves the station out,
+    // as after any refusal reported); the stop goes again once a retry.
+    EXPECT_EQ(DriveRuns().RetryInterval(), DriveRunRegistry::kSilentRetryInterval);
+    Ok("traffic 0 reset");
+    Polling()->PollTick();
+    form->MonitorTickNow();
+    EXPECT_EQ(ReceivedBy(0), 0);
+    EXPECT_EQ(Polling()->GetStationExcluded(0), -1);
+    DriveRuns().Retry();
+    EXPECT_EQ(ReceivedBy(0), stop);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(RunCommandOf(0), "forward");
+
+    Ok("fault 0 none");
+    DriveRuns().Retry();
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// A start that does not reach the drive, or that the drive refuses, is said in one box;
+// the button stays up, and the drive ends stopped (a run command that timed out may have
+// been carried out: it is stopped).
+TEST_F(TestDriveWindow, AStartThatDoesNotReachTheDriveIsSaidAndTheDriveEndsStopped)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {"the frequency write times out", {"fault 0 late 500"}},
+        {"the run command times out, carried out", {"runfault 0 late 500", "stopfault 0 late 0"}},
+        {"the run command refused", {"runfault 0 nak"}},
+    };
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QPushButton* fwd = form->JogButton(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.boxes.clear();
+        for (const std::string& fault : c.faults) {
+            Ok(fault);
+        }
+        QTest::mousePress(fwd, Qt::LeftButton);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+        EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Node : 0\r\n")))
+            << boxes.boxes[0].message.toStdString();
+        EXPECT_FALSE(fwd->isDown());
+        EXPECT_EQ(form->Jog().RunningFlag(), 0);
+        EXPECT_TRUE(DriveRuns().Empty());
+        EXPECT_EQ(RunCommandOf(0), "stop");
+        QTest::mouseRelease(fwd, Qt::LeftButton);
+        for (const char* lift : {"fault 0 none", "runfault 0 none", "stopfault 0 none"}) {
+            Ok(lift);
+        }
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(RunCommandOf(0), "stop");
     }
 }
 
