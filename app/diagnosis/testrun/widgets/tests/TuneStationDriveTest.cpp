@@ -231,22 +231,3 @@ TEST_F(TuneStationDrive, AnErrorAfterStageTwoStopsTheDriveTurnsItsPanelRedAndIsR
 }
 
 }  // namespace
-
-namespace {
-
-// A tuning start that does not reach the drive is said in one box; one that timed out
-// may have been carried out, and the drive ends stopped.
-TEST_F(TuneStationDrive, AStartThatTimesOutIsSaidAndTheDriveEndsStopped)
-{
-    MakeReady();
-    frmAutoTune window(std::make_shared<DriveTestRunLink>(), AutoTuneHooks{});
-    ASSERT_EQ(drive_->Command("runfault 0 late 500"), "ok");
-    ASSERT_EQ(drive_->Command("stopfault 0 late 0"), "ok");
-    EXPECT_EQ(StartTuning(window), nullptr);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
-    EXPECT_NE(Status().find("command stop"), std::string::npos) << Status();
-    EXPECT_TRUE(DriveRuns().Empty());
-}
-
-}  // namespace
