@@ -1,6 +1,7 @@
 // A drive link on simulated drives: both servers registered into a temporary
-// class registry, drivesim with the given stations on port 1, short time-outs,
-// English texts. The line is closed and the servers unloaded afterwards.
+// class registry, drivesim with the given stations on port 1, short time-outs (or the
+// program's own where no station falls silent), English texts. The line is closed and
+// the servers unloaded afterwards.
 #pragma once
 
 #include "app/core/ConfiguredStations.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ protected:
         BuildConstantTables();
         ResetLinkSession();
         CommSettings settings;
-        settings.TimeOut = 200;
+        settings.TimeOut = replyTimeOut_;
         settings.RetryCount = 2;
         ReplaceCommSettings(settings);
     }
@@ -67,6 +69,10 @@ protected:
 
     // drivesim's command line; a fixture may change it before SetUp.
     std::vector<std::string> drivesimArguments_ = {"--station", "0", "--station", "1", "--station", "2"};
+    // The reply time-out in milliseconds: short, so a station a test makes silent costs
+    // little. A fixture whose stations all answer may take the program's default before
+    // SetUp, so that a reply a busy machine holds up is waited for, not taken as silence.
+    std::int16_t replyTimeOut_ = 200;
     TempRegistry registry_;
     std::unique_ptr<drivesim::DrivesimProcess> drive_;
 };

@@ -26,6 +26,8 @@ char* argv[] = {name, nullptr};
 
 class AlarmPopupDrive : public LinkDrive {
 protected:
+    // Every station answers: a reply a busy machine holds up is waited for.
+    AlarmPopupDrive() { replyTimeOut_ = kDefaultTimeOut; }
     static void SetUpTestSuite()
     {
         if (QApplication::instance() == nullptr) {

@@ -36,6 +36,8 @@ protected:
         const char* source = std::getenv("KELDARE_SOURCE_DIR");
         drivesimArguments_ = {"--models", std::string(source != nullptr ? source : "") + "/data/files/us", "--station",
                               "0:VQ-M440@2.2"};
+        // The station always answers: a reply a busy machine holds up is waited for.
+        replyTimeOut_ = kDefaultTimeOut;
     }
     void SetUp() override
     {

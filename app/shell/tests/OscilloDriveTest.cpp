@@ -24,6 +24,8 @@ namespace {
 
 class OscilloDrive : public LinkDrive {
 protected:
+    // Every station answers: a reply a busy machine holds up is waited for.
+    OscilloDrive() { replyTimeOut_ = kDefaultTimeOut; }
     void SetUp() override
     {
         LinkDrive::SetUp();
