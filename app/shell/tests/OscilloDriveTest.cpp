@@ -1,12 +1,14 @@
 // The oscilloscope's Measurement Start in the main window against simulated drives:
 // the sampling dialog opens modally with the status polling off, and OK puts its run
 // into the window while Cancel and the close box leave the window as it was; the
-// polling runs again after each.
+// polling runs again after each. The dialog's steps go by a clock that moves as the
+// engine looks at it, so a busy machine cannot push a read past its step.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/oscillo/OsiroState.h"
+#include "app/monitor/oscillo/sampling/tests/CountingClock.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/shell/ChildWindowHost.h"
@@ -98,6 +100,9 @@ TEST_F(OscilloDrive, StartSamplesWithThePollingOffAndOkPutsTheRunIntoTheWindow)
     window.Menus().Oscilloscope->trigger();
     auto* osiro = dynamic_cast<frmOsiro*>(window.Children().ActiveWidget());
     ASSERT_NE(osiro, nullptr);
+    OsiroHooks hooks;
+    hooks.Clock = CountingClock();
+    osiro->SetHooks(std::move(hooks));
     SetUpChannels();
 
     const std::pair<const char*, std::function<void(frmSampling&)>> ways[] = {

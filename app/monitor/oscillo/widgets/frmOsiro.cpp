@@ -384,7 +384,7 @@ bool frmOsiro::Sample()
     if (hooks_.Sample) {
         return hooks_.Sample(*this);
     }
-    frmSampling sampling(Oscillo(), *drive_, {}, this);
+    frmSampling sampling(Oscillo(), *drive_, hooks_.Clock, this);
     RunDialog(sampling);
     return sampling.HandedOver();
 }

@@ -7,6 +7,7 @@
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorView.h"
 #include "app/monitor/oscillo/ChannelUnits.h"
+#include "app/monitor/oscillo/sampling/SamplingEngine.h"
 #include "app/monitor/oscillo/widgets/OsiroPaint.h"
 
 #include <QWidget>
@@ -24,11 +25,13 @@ class QScrollBar;
 // How the window opens its dialogs. Run shows a modal dialog (exec when unset). In
 // place of the sampling and the measurement-conditions dialogs, Sample may run a
 // measurement (true when it handed a run over into the shared state) and Settings set
-// up the channels and the trigger.
+// up the channels and the trigger. Clock paces the sampling dialog's steps (the
+// system's tick count when unset).
 struct OsiroHooks {
     std::function<bool(QWidget& owner)> Sample;
     std::function<void(QWidget& owner)> Settings;
     std::function<void(QDialog&)> Run;
+    SamplingEngine::Clock Clock;
 };
 
 class frmOsiro : public QWidget, public MonitorView {

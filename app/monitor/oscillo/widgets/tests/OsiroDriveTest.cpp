@@ -4,6 +4,7 @@
 // scrolling after a run while its station is silent makes no request.
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/monitor/oscillo/sampling/tests/CountingClock.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
@@ -95,12 +96,13 @@ TEST_F(OsiroDrive, AnInsideTriggerRunIsShownForEachTiming)
             run(6);
             sampling.OkButton().click();
         };
+        // Steps on a clock that moves only as the engine looks at it: no step's time
+        // passes while its reads wait on a busy machine, so the trigger is tested at
+        // every step.
+        hooks.Clock = CountingClock();
         frmOsiro window(nullptr, std::move(hooks));
         window.resize(700, 440);
         SetUp(c.timing);
-        // Steps a second apart: no step's time passes while its reads wait on a busy
-        // machine, so the trigger is tested at every step.
-        Oscillo().Setting.SamplingTime = 1000;
         window.PressStart();
         ASSERT_TRUE(window.HoldsData());
         EXPECT_EQ(Oscillo().TrigerPoint, c.trigger);

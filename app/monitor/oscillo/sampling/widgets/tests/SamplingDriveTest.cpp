@@ -1,9 +1,8 @@
 // A measurement against simulated drives through the drive link: an inside trigger
 // from drivesim's input terminals for each timing and an alarm trigger from a trip
-// (each step on its time), a station that stops answering mid-run (on the system's
-// tick count, and on a clock that moves by the time each read took, each kept sample
-// of a ramp traced to a read that began within its step), and the polling off while
-// the dialog is open and back on every way out.
+// (each step on its time), a station that stops answering mid-run (on a clock that
+// moves by what each read cost, each kept sample of a ramp traced to a read that began
+// within its step), and the polling off while the dialog is open and back on every way out.
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
@@ -12,7 +11,6 @@
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
-#include "platform/TickCount.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -242,12 +240,15 @@ TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel
 {
     // The time-out with its retry (two waits of 200 ms) takes over two sampling times.
     state.Setting.SamplingTime = 150;
-    SamplingEngine engine(state, link, [] { return platform::GetTickCount(); });
+    ClockedLink clocked;
+    SamplingEngine engine(state, clocked, [&clocked] { return clocked.now; });
     std::vector<std::uint32_t> starts;
     const auto run = [&](std::uint32_t steps) {
         while (engine.Steps() < steps && !engine.Stopped()) {
             if (engine.RunDueStep()) {
                 starts.push_back(engine.LastStepStart());
+            } else {
+                ++clocked.now;
             }
         }
     };
