@@ -47,7 +47,7 @@ protected:
         emit w.ItemList(row).activated(index);
     }
 
-    // Lets the window's timer run for `ms`.
+    // Lets the window's timer run for `ms` (where no tick may come).
     static void LetRun(int ms)
     {
         QElapsedTimer clock;
@@ -71,7 +71,7 @@ TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
     Pick(w, 2, QStringLiteral("02"), "Output terminal");
     Pick(w, 3, QStringLiteral("02"), "Output current");
     w.PressStart();
-    LetRun(400);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Ticks() > 1; }, 30000));
     DataBoard& board = w.Board();
     EXPECT_EQ(board.Row(0).NowPanel, "0.00Hz ");
     EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
@@ -161,7 +161,7 @@ TEST_F(MonitorDrive, MetersShowRunningValuesAndNeedles)
     Pick(w, 2, QStringLiteral("02"), "Output voltage");
     Pick(w, 3, QStringLiteral("02"), "Output frequency");
     w.PressStart();
-    LetRun(700);
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Ticks() > 1; }, 30000));
     MeterBoard& board = w.Board();
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(board.At(i).Dial, DialState::Needles) << i;
