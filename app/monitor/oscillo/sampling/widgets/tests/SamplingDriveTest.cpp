@@ -3,6 +3,7 @@
 // (each step on its time), a station that stops answering mid-run (on a clock that
 // moves by what each read cost, each kept sample of a ramp traced to a read that began
 // within its step), and the polling off while the dialog is open and back on every way out.
+#include "app/link/CommLine.h"
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
@@ -13,7 +14,6 @@
 #include "app/monitor/testsupport/MonitorFixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -68,13 +68,12 @@ public:
 private:
     std::uint32_t Timed(const std::function<std::uint32_t()>& read)
     {
-        QElapsedTimer took;
-        took.start();
         const std::uint32_t result = read();
-        // A read that answered costs the test clock a fixed time, so how busy the
-        // machine is cannot push a read past its step; one that failed costs what its
-        // time-out took.
-        now += result == 0 ? kAnsweredReadMs : static_cast<std::uint32_t>(took.elapsed());
+        // A read that answered costs the test clock a fixed time, and one that failed
+        // its waits for a reply (each attempt's time-out), so how busy the machine is
+        // cannot move a read into or out of its step.
+        now += result == 0 ? kAnsweredReadMs
+                           : static_cast<std::uint32_t>(RetryAttempts() * GetCommSettings().TimeOut);
         if (result != 0 && afterFailure) {
             std::exchange(afterFailure, nullptr)();
         }
