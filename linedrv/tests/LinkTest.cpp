@@ -129,8 +129,11 @@ TEST_F(LinkTest, ARefusalIsAFailureWhateverItsDigit)
     }
 }
 
-// Pr.1 is asked with its answer 1300 ms late (after the time-out); at 1000 ms Pr.7
-// is asked with its answer 450 ms late, so Pr.1's answer arrives while Pr.7's is awaited.
+// Pr.1 is asked with its answer 1300 ms late (after the time-out); at 1150 ms Pr.7
+// is asked with its answer 250 ms late, so Pr.1's answer arrives while Pr.7's is
+// awaited, and Pr.7's comes half its time-out before the time-out, time enough for a
+// busy machine. Should a request go out late, Pr.1's answer comes before it instead,
+// and is still not taken.
 class LateReplyTest : public LinkTest {
 protected:
     void SetUp() override
@@ -150,8 +153,8 @@ protected:
     }
     void AskPr7WhilePr1sAnswerArrives()
     {
-        std::this_thread::sleep_until(start_ + std::chrono::milliseconds(1000));
-        ASSERT_EQ(sim_->Command("fault 0 late 450"), "ok");
+        std::this_thread::sleep_until(start_ + std::chrono::milliseconds(1150));
+        ASSERT_EQ(sim_->Command("fault 0 late 250"), "ok");
         EXPECT_EQ(ReadParameter(7), std::make_pair(pr7_, 0u));
     }
 
