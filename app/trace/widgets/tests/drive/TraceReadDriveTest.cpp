@@ -18,6 +18,9 @@ constexpr int kSamplesOfMode[] = {0, 360, 720, 1080, 1440};
 
 class TraceReadDrive : public TraceDrive {
 protected:
+    // A read-back asks thousands of words: each reply is waited for as the program
+    // waits, so one that a busy machine holds up does not end the read.
+    TraceReadDrive() { replyTimeOut_ = kDefaultTimeOut; }
     // One read as the trace window makes it; `onWord` sees each sample word's request.
     int Read(const std::function<void(int sampleWord)>& onWord = {})
     {

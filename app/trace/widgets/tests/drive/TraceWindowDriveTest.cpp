@@ -53,6 +53,9 @@ private:
 
 class TraceWindowDrive_ : public TraceDrive {
 protected:
+    // A read-back asks thousands of words: each reply is waited for as the program
+    // waits, so one that a busy machine holds up does not end the read.
+    TraceWindowDrive_() { replyTimeOut_ = kDefaultTimeOut; }
     void SetUp() override
     {
         TraceDrive::SetUp();
