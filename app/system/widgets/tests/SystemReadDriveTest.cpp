@@ -75,8 +75,11 @@ protected:
                               "--station", "7:VQ-K340@0.75",
                               "--fault",   "7:nak"};
         LinkDrive::SetUp();
+        // A System Read asks all 32 stations and most are silent, each costing one
+        // time-out: half a second keeps that short and still leaves a station that
+        // answers time enough on a busy machine.
         CommSettings settings;
-        settings.TimeOut = 150;
+        settings.TimeOut = 500;
         settings.RetryCount = 1;
         ReplaceCommSettings(settings);
         Settings().InvFilePath = QStringLiteral("*.INE");
