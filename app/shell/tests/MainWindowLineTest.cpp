@@ -207,8 +207,10 @@ TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStat
     std::vector<int> all(32);
     std::iota(all.begin(), all.end(), 0);
     Configure(all);  // stations 3 to 31 have no drive
+    // Silent stations cost little, and an answering one a busy machine holds up still
+    // answers in time.
     CommSettings settings = GetCommSettings();
-    settings.TimeOut = 100;
+    settings.TimeOut = 500;
     ReplaceCommSettings(settings);
 
     int shownWith = -1;

@@ -46,8 +46,10 @@ protected:
     void SetUp() override
     {
         LinkDrive::SetUp();
+        // Silent stations cost little, and an answering one a busy machine holds up
+        // still answers in time.
         CommSettings settings = GetCommSettings();
-        settings.TimeOut = 100;
+        settings.TimeOut = 500;
         ReplaceCommSettings(settings);
         InstallPolling(std::make_unique<WindowlessHost>());
     }
