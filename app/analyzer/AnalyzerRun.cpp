@@ -199,8 +199,14 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
 {
     progress_.Colours[step_] = StepColour::Oscillated;
     if (state == kOscillating) {
-        // Cancel or a failed request: the drive is stopped at once, and again below.
-        (void)drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);
+        // Cancel or a failed request: the drive is stopped at once, and again below. A
+        // stop not taken is reported at once, so the box of a silent station waits for
+        // this one stop, not for the one below too.
+        const std::uint32_t stopped = drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);
+        if (stopped != 0 && registration_) {
+            ProgressShown();
+            runs_.NoteRefusal(*registration_, stopped);
+        }
     } else if (state != kOscillated) {
         ProgressShown();
         DisplayMsgbox(GetAnalyzerErrorText(error), kExclamationOk, std::nullopt, LoadText(kCaptionText),

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -279,15 +280,23 @@ TEST_F(AnalyzerRunDrive, ACancelledRunsRefusedStopIsSentAgainUntilTheDriveTakesI
 {
     Send("analyzer 0 hold");
     int polls = 0;
+    bool silent = false;
+    std::vector<std::string> beforeBox;
     link.onCall = [&](const std::string& call) {
+        if (silent && boxes.boxes.empty()) {
+            beforeBox.push_back(call);
+        }
         if (call == "status" && ++polls == 3) {
             Send("fault 0 noreply");
+            silent = true;
             QTimer::singleShot(0, form, [this] { form->CancelButton().click(); });
         }
     };
     EXPECT_FALSE(Run(50, 10));
     ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
     EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << Messages();
+    // The stop to the silent station is sent once before its refusal is shown.
+    EXPECT_EQ(std::count(beforeBox.begin(), beforeBox.end(), "stop"), 1);
     EXPECT_TRUE(DriveRuns().RefusedOn(0));
     EXPECT_TRUE(DriveRuns().RetryActive());
     EXPECT_EQ(Status().State, 1);
