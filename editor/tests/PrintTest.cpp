@@ -1,6 +1,7 @@
 // Printing a document to PDF files and reading them back: the print dialog's
 // controls, the machine-information page in a fixed-pitch font, the grid's header,
-// page numbers, page range and block, the tool-bar Print and a file that cannot be written.
+// page numbers, page range and block, the Range Check ticks, the tool-bar Print and a
+// file that cannot be written.
 #include "WindowFixture.h"
 
 #include "editor/EditorTexts.h"
@@ -20,8 +21,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -279,5 +282,76 @@ TEST_F(PrintTest, WithNothingChosenThePrintSaysSoAndTheFileChosenInTheSetUpPrint
     }
     SetEditorLanguageBase(kEditorEnglish);
 }
+
+// The model's Range Check column printed: a tick in exactly the rows whose box is ticked,
+// in English and in Japanese with a Japanese font.
+class RangeCheckPrintTest : public PrintTest, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        SetEditorLanguageBase(kEditorEnglish);
+        PrintTest::TearDown();
+    }
+};
+
+TEST_P(RangeCheckPrintTest, TheRangeCheckColumnPrintsItsTicks)
+{
+    const bool japanese = GetParam() == kEditorJapanese;
+    SetEditorLanguageBase(GetParam());
+    MDIfrmVellum& w = Start(Shipped(japanese ? "files/jp/VQM440.INV" : "files/us/VQM440.INE"));
+    w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
+    w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
+    frmPrFile& doc = *w.ActiveDocument();
+    if (japanese) {
+        w.Session().Font = EditorFont{.Name = QStringLiteral("Noto Sans CJK JP"), .Size = 10};
+        doc.ApplyFont();
+    }
+    Answer([](frmPrint& print) { print.Part(0)->setChecked(false); });
+    PrintDocument(w.Session(), doc);
+    const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
+    ASSERT_FALSE(pages.empty());
+    // Each grid line by its row number, its leftmost word.
+    const auto centre = [](const PdfWord& word) { return (word.Y + word.Bottom) / 2; };
+    std::set<int> printed;
+    std::set<int> marked;
+    for (const PdfPage& page : pages) {
+        for (const PdfWord& first : page.Words) {
+            std::vector<const PdfWord*> line;
+            for (const PdfWord& word : page.Words) {
+                if (std::abs(centre(word) - centre(first)) < 3) {
+                    line.push_back(&word);
+                }
+            }
+            bool ok = false;
+            const int row = first.Text.toInt(&ok);
+            const bool leftmost = std::all_of(line.begin(), line.end(), [&first](const PdfWord* word) {
+                return word->X >= first.X;
+            });
+            if (!ok || !leftmost || line.size() < 2) {
+                continue;
+            }
+            printed.insert(row);
+            for (const PdfWord* word : line) {
+                if (word->Text == QString(QChar(0x2713))) {
+                    marked.insert(row);
+                }
+            }
+        }
+    }
+    const GridModel& grid = doc.Grid();
+    std::set<int> ticked;
+    for (int row = 1; row <= grid.MaxRows(); ++row) {
+        if (grid.Text(4, row) == QLatin1String("1")) {
+            ticked.insert(row);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(printed.size()), grid.MaxRows());
+    ASSERT_FALSE(ticked.empty());
+    ASSERT_LT(static_cast<int>(ticked.size()), grid.MaxRows());
+    EXPECT_EQ(marked, ticked);
+    EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, RangeCheckPrintTest, ::testing::Values(kEditorEnglish, kEditorJapanese));
 
 }  // namespace

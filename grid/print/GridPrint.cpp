@@ -17,9 +17,18 @@ namespace {
 constexpr double kDefaultColumnTwips = 1500.0;  // the view's default column of 100 pixels
 constexpr double kCellMarginTwips = 30.0;
 
+// A ticked check box prints as this mark, an unticked one without it; a label follows.
+// Both the Latin and the Japanese fonts the programs print with hold it.
+constexpr QChar kTickMark(0x2713);
+
 QString CellText(const GridModel& model, int col, int row)
 {
-    return model.data(model.index(row - 1, col - 1), Qt::DisplayRole).toString();
+    const QModelIndex index = model.index(row - 1, col - 1);
+    const QString shown = model.data(index, Qt::DisplayRole).toString();
+    if (model.data(index, Qt::CheckStateRole).toInt() != Qt::Checked) {
+        return shown;
+    }
+    return shown.isEmpty() ? QString(kTickMark) : kTickMark + QLatin1Char(' ') + shown;
 }
 
 // What one print measures once: the printed columns and rows and their sizes.

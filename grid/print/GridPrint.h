@@ -3,7 +3,8 @@
 // the page layout gives, and a question before each page whether to stop (window
 // events are let through first, so a Cancel button can be pressed). Column widths
 // for paper apply to the printout only; the grid itself is not changed. No cell's
-// text is cut: a column is at least as wide as the widest text it prints.
+// text is cut: a column is at least as wide as the widest text it prints. A ticked
+// check box prints a tick before its label, an unticked one its label alone.
 #pragma once
 
 #include "grid/print/PrintOutcome.h"

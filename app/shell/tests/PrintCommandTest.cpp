@@ -1,7 +1,7 @@
 // File > Print end to end into PDF files read back: every kind of window at the
 // positions of its printout, in English and Japanese; Cancel in the options and in the
 // printing window; failures shown as message 400; every name of a shipped model's
-// all list printed whole.
+// all list printed whole; the ticks of a check-box column.
 #include "app/shell/PrintCommand.h"
 #include "app/core/Language.h"
 #include "app/core/StringTable.h"
@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -694,6 +695,37 @@ TEST_P(GridWindowPrintTest, EveryCellIsPrintedWholeAcrossOnePage)
             ASSERT_NE(heading, nullptr);
             EXPECT_LT(timeRights[static_cast<std::size_t>(col - 2)], heading->X) << col;
         }
+    }
+}
+
+// A check-box column of a printed grid: a tick in exactly the rows whose box is ticked,
+// in the list and view prints of either language.
+TEST_P(GridWindowPrintTest, ACheckBoxColumnPrintsItsTicks)
+{
+    const std::set<int> ticked = {1, 4, 5, 9};
+    for (const int kind : {WkAlarmHistory, WkHealthCheck, WkAllList}) {
+        SCOPED_TRACE(kind);
+        GridFixture window(kind, QStringLiteral("Window"), 6, 10);
+        for (int row = 1; row <= 10; ++row) {
+            CellFormat box;
+            box.Type = CellType::CheckBox;
+            window.grid.SetFormat(3, row, box);
+            window.grid.SetText(3, row, ticked.contains(row) ? QStringLiteral("1") : QStringLiteral("0"));
+            window.grid.SetText(4, row, QStringLiteral("end"));
+        }
+        const std::vector<PdfPage> pages = Print(window);
+        ASSERT_EQ(pages.size(), 1U);
+        const PdfPage& page = pages[0];
+        std::set<int> marked;
+        for (int row = 1; row <= 10; ++row) {
+            const PdfWord& first = Word(page, QStringLiteral("r%1").arg(row));
+            for (const PdfWord& w : LineOf(page, first)) {
+                if (w.Text == QString(QChar(0x2713))) {
+                    marked.insert(row);
+                }
+            }
+        }
+        EXPECT_EQ(marked, ticked) << page.Text().toStdString();
     }
 }
 

@@ -1,12 +1,17 @@
 // A grid printed to a PDF file and read back: header and footer parts in their
 // places, every row over the right number of pages, widths for paper only, shaded
-// headers and cell colours, a stop before a page, and a printer that cannot start.
+// headers and cell colours, ticks where check boxes are ticked, a stop before a page,
+// and a printer that cannot start.
 #include "grid/print/GridPrint.h"
 #include "grid/GridModel.h"
 #include "grid/testsupport/PdfPages.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -233,6 +238,53 @@ TEST_F(GridPrintTest, APageRangePrintsThosePagesUnderTheirNumbers)
     ASSERT_EQ(pages.size(), 3U);
     for (std::size_t p = 0; p < pages.size(); ++p) {
         EXPECT_EQ(pages[p].Text(), all[p + 1].Text()) << "page " << p + 2;
+    }
+}
+
+// A ticked check box prints a tick before its label, an unticked one its label alone, in
+// a Latin font and in a Japanese one.
+TEST_F(GridPrintTest, CheckBoxesPrintATickExactlyWhereTheyAreTicked)
+{
+    model.SetMaxRows(20);
+    const std::set<int> ticked = {2, 5, 6, 9, 13};
+    for (int r = 1; r <= 20; ++r) {
+        CellFormat box;
+        box.Type = CellType::CheckBox;
+        box.ButtonText = r == 9 || r == 10 ? QStringLiteral("Label") : QString();
+        model.SetFormat(3, r, box);
+        model.SetText(3, r, ticked.contains(r) ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    for (const QString& family : {QFont().family(), QStringLiteral("Noto Sans CJK JP")}) {
+        SCOPED_TRACE(family.toStdString());
+        model.SetFont(QFont(family, 10));
+        const std::vector<PdfPage> pages = Print();
+        ASSERT_EQ(pages.size(), 1U);
+        const PdfPage& page = pages[0];
+        // Each row by its number in the row headers (the Japanese font's text loses the
+        // digits that follow letters).
+        const PdfWord* heading = page.Find(QStringLiteral("NO."));
+        ASSERT_NE(heading, nullptr);
+        const auto centre = [](const PdfWord& w) { return (w.Y + w.Bottom) / 2; };
+        std::set<int> marked;
+        for (int r = 1; r <= 20; ++r) {
+            const auto number = std::find_if(page.Words.begin(), page.Words.end(), [&](const PdfWord& w) {
+                return w.Text == QString::number(r) && w.Right <= heading->X;
+            });
+            ASSERT_NE(number, page.Words.end()) << r << " in " << page.Text().toStdString();
+            QStringList line;
+            for (const PdfWord& w : page.Words) {
+                if (std::abs(centre(w) - centre(*number)) < 3 && w.X > number->Right) {
+                    line << w.Text;
+                }
+            }
+            if (line.contains(QString(QChar(0x2713)))) {
+                marked.insert(r);
+            }
+            if (r == 9 || r == 10) {
+                EXPECT_TRUE(line.contains(QStringLiteral("Label"))) << line.join(' ').toStdString();
+            }
+        }
+        EXPECT_EQ(marked, ticked) << page.Text().toStdString();
     }
 }
 
