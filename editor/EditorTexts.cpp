@@ -12,6 +12,8 @@ static void RegisterEditorStrings()
 
 namespace {
 
+constexpr int kFirstSuppliedQtText = 337;  // the texts of kSuppliedQtTexts, in their order
+
 // The language the editor shows its texts in.
 int& HeldLanguageBase()
 {
@@ -68,7 +70,8 @@ int EditorLanguageBase()
 void SetEditorLanguageBase(int base)
 {
     HeldLanguageBase() = base == kEditorJapanese ? kEditorJapanese : kEditorEnglish;
-    (void)LoadQtTranslations(HeldLanguageBase() == kEditorJapanese);
+    (void)LoadQtTranslations(HeldLanguageBase() == kEditorJapanese,
+                             [](std::size_t i) { return EditorText(kFirstSuppliedQtText + static_cast<int>(i)); });
 }
 
 QString EditorText(int n)

@@ -7,11 +7,11 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/ProgramEnd.h"
 #include "app/core/ProgramFolders.h"
+#include "app/core/QtOwnTexts.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "app/core/SettingsReader.h"
 #include "app/core/StringTable.h"
-#include "platform/qt/QtTranslations.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +86,7 @@ int Main(StartupHost& host)
             return 1;
         }
         ReadSettings();
-        (void)LoadQtTranslations(Settings().LanguageBase == kLanguageJapanese);
+        (void)LoadQtTextsOfLanguage();
         host.ReadCommSettings();
         CheckDataFiles();
         host.ShowSplash();

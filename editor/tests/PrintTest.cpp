@@ -9,7 +9,9 @@
 #include "editor/windows/frmPrFile.h"
 #include "editor/windows/frmPrint.h"
 #include "grid/testsupport/PdfPages.h"
+#include "grid/testsupport/PrintSetupTexts.h"
 #include "grid/view/GridView.h"
+#include "platform/qt/QtTranslations.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -279,6 +281,37 @@ TEST_F(PrintTest, WithNothingChosenThePrintSaysSoAndTheFileChosenInTheSetUpPrint
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(ReadPdfWords(chosen).size(), 1U) << "the machine information page";
         EXPECT_FALSE(ReadPdfWords(Temp(QStringLiteral("chosen%1-2.pdf").arg(language))).empty()) << "the grid";
+    }
+    SetEditorLanguageBase(kEditorEnglish);
+}
+
+// The print dialog and Qt's set-up and printer properties dialogs its Setting opens, in
+// each language: in Japanese no English text; the texts Qt's catalogue lacks come from
+// the editor's string table.
+TEST_F(PrintTest, ThePrintDialogsSpeakTheEditorsLanguage)
+{
+    constexpr int kFirstSuppliedText = 337;  // the texts of kSuppliedQtTexts in the string table
+    frmPrFile& doc = Open();
+    for (const int language : {kEditorJapanese, kEditorEnglish}) {
+        SCOPED_TRACE(language);
+        SetEditorLanguageBase(language);
+        QStringList own;
+        main->Session().Modal = [&own](QDialog& dialog) {
+            own = DialogTexts(dialog);
+            return static_cast<int>(QDialog::Rejected);
+        };
+        PrintDocument(main->Session(), doc);
+        const QStringList setUp = PrintSetupTexts(*main->Session().Printer);
+        ASSERT_GT(own.size(), 10);
+        ASSERT_GT(setUp.size(), 40) << "the set-up and the properties dialogs";
+        for (std::size_t i = 0; i < kSuppliedQtTexts.size(); ++i) {
+            EXPECT_TRUE(setUp.contains(EditorText(kFirstSuppliedText + static_cast<int>(i))))
+                << kSuppliedQtTexts[i].Source;
+        }
+        if (language == kEditorJapanese) {
+            EXPECT_EQ(EnglishTexts(own).join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_EQ(EnglishTexts(setUp).join(QStringLiteral(" | ")).toStdString(), "");
+        }
     }
     SetEditorLanguageBase(kEditorEnglish);
 }

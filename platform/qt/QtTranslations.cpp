@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <utility>
+
 namespace {
 
 // The installed translator is a child of the application object under this name; its
@@ -14,24 +16,39 @@ const char* const kTranslatorName = "QtOwnTexts";
 // Qt's catalogue of a language. Qt looks up the file kinds its file dialog lists
 // ("Folder", "Drive", ...) under the icon provider, while the installed catalogues hold
 // them under the file dialog: a text missing under the first is taken from the second.
+// A text the catalogue lacks otherwise is the program's, where it supplies one.
 class QtOwnTexts : public QTranslator {
 public:
-    using QTranslator::QTranslator;
+    QtOwnTexts(QObject* parent, SuppliedQtText supplied) : QTranslator(parent), supplied_(std::move(supplied)) {}
 
     [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation,
                                     int n) const override
     {
-        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
         if (text.isEmpty() && qstrcmp(context, "QAbstractFileIconProvider") == 0) {
-            return QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+            text = QTranslator::translate("QFileDialog", sourceText, disambiguation, n);
+        }
+        if (!text.isEmpty() || !supplied_) {
+            return text;
+        }
+        for (std::size_t i = 0; i < kSuppliedQtTexts.size(); ++i) {
+            const QtOwnText& own = kSuppliedQtTexts[i];
+            if (qstrcmp(context, own.Context) == 0 && qstrcmp(sourceText, own.Source) == 0) {
+                return supplied_(i);
+            }
         }
         return text;
     }
+    // Holding the program's texts, it is not empty even without a catalogue.
+    [[nodiscard]] bool isEmpty() const override { return QTranslator::isEmpty() && !supplied_; }
+
+private:
+    SuppliedQtText supplied_;
 };
 
 }  // namespace
 
-bool LoadQtTranslations(bool japanese)
+bool LoadQtTranslations(bool japanese, const SuppliedQtText& supplied)
 {
     QLocale::setDefault(japanese ? QLocale(QLocale::Japanese, QLocale::Japan) : QLocale::system());
     QCoreApplication* app = QCoreApplication::instance();
@@ -39,15 +56,16 @@ bool LoadQtTranslations(bool japanese)
         return !japanese;
     }
     delete app->findChild<QTranslator*>(QString::fromLatin1(kTranslatorName), Qt::FindDirectChildrenOnly);
-    if (!japanese) {
+    if (!japanese && !supplied) {
         return true;
     }
-    auto* translator = new QtOwnTexts(app);
+    auto* translator = new QtOwnTexts(app, supplied);
     translator->setObjectName(QString::fromLatin1(kTranslatorName));
-    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+    if ((japanese &&
+         !translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) ||
         !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return !japanese;
     }
     return true;
 }

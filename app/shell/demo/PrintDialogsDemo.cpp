@@ -4,13 +4,13 @@
 // settings and open show Qt's own print settings and file dialogs in the chosen language,
 // the file dialog in the current folder.
 #include "app/core/Language.h"
+#include "app/core/QtOwnTexts.h"
 #include "app/core/Settings.h"
 #include "app/shell/FileRoutes.h"
 #include "app/shell/QtFileDialogs.h"
 #include "app/shell/frmPrint.h"
 #include "app/shell/frmPrintForm.h"
 #include "grid/print/ChosenPrinter.h"
-#include "platform/qt/QtTranslations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     Settings().LanguageBase =
         arguments.contains(QStringLiteral("/LANG=Japanese")) ? kLanguageJapanese : kLanguageEnglish;
     Settings().UiFontName = QApplication::font().family();
-    (void)LoadQtTranslations(Settings().LanguageBase == kLanguageJapanese);
+    (void)LoadQtTextsOfLanguage();
     if (arguments.contains(QStringLiteral("open"))) {
         Settings().DataDir = QDir::currentPath();
         QtFileDialogs dialogs(nullptr);
