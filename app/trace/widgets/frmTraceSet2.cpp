@@ -20,15 +20,21 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kNoWriteData = 108;
 constexpr int kPanelHeight = 1750;  // twips, at the least
 constexpr int kLabelGap = 20;       // twips between the notice and its text
+constexpr int kPanelMargin = 240;   // twips between the panel's edges and its texts
+constexpr int kLeastRows = 3;       // grid rows the smallest sheet shows
 
 }  // namespace
 
@@ -133,23 +139,33 @@ void frmTraceSet2::closeEvent(QCloseEvent* event)
 
 bool frmTraceSet2::eventFilter(QObject* watched, QEvent* event)
 {
+    // The list fits its grid to the view first, so the rows have their heights.
+    const bool handled = ListFormBase::eventFilter(watched, event);
     if (watched == panel_ && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
         LayoutPanel();
+    } else if (watched == &View(0) && event->type() == QEvent::Resize) {
+        KeepLeastSize();
     }
-    return ListFormBase::eventFilter(watched, event);
+    return handled;
+}
+
+int frmTraceSet2::ButtonWidth() const
+{
+    return std::max(cmdOK_->sizeHint().width(), TwipsToPixels(1200));
 }
 
 void frmTraceSet2::LayoutPanel()
 {
     const int w = panel_->width();
     const int gap = TwipsToPixels(90);
-    label1_->setGeometry(TwipsToPixels(240), gap, std::max(0, w - TwipsToPixels(480)), label1_->sizeHint().height());
+    const int margin = TwipsToPixels(kPanelMargin);
+    label1_->setGeometry(margin, gap, std::max(0, w - 2 * margin), label1_->sizeHint().height());
     label3_->adjustSize();
     const int top3 = label1_->geometry().bottom() + 2 * gap;
     label3_->move((w - label3_->width()) / 2, top3);
     label2_->adjustSize();
     label2_->move(label3_->x() - TwipsToPixels(kLabelGap) - label2_->width(), top3);
-    const int bw = std::max(cmdOK_->sizeHint().width(), TwipsToPixels(1200));
+    const int bw = ButtonWidth();
     const int bh = cmdOK_->sizeHint().height();
     const int top = label3_->geometry().bottom() + gap;
     cmdOK_->setGeometry(w / 4 - bw / 2, top, bw, bh);
@@ -158,5 +174,31 @@ void frmTraceSet2::LayoutPanel()
     const int needed = std::max(TwipsToPixels(kPanelHeight), top + bh + gap);
     if (panel_->height() != needed) {
         panel_->setFixedHeight(needed);
+    }
+    KeepLeastSize();
+}
+
+void frmTraceSet2::KeepLeastSize()
+{
+    // The notice is centred with its heading at its left; the buttons are centred on the
+    // panel's quarters.
+    const int margin = TwipsToPixels(kPanelMargin);
+    const int notice = label3_->sizeHint().width() +
+                       2 * (label2_->sizeHint().width() + TwipsToPixels(kLabelGap) + margin);
+    const int width = std::max({label1_->sizeHint().width() + 2 * margin, notice, 2 * ButtonWidth() + 4 * margin});
+    // A few of the tallest rows (names wrap in a narrow grid) below the headings, and the
+    // scroll bar of a grid narrower than its columns.
+    const GridView& view = View(0);
+    int row = view.verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < view.model()->rowCount(); ++r) {
+        row = std::max(row, view.rowHeight(r));
+    }
+    const int grid = 2 * view.frameWidth() + view.horizontalHeader()->sizeHint().height() + kLeastRows * row +
+                     view.horizontalScrollBar()->sizeHint().height();
+    const QSize least(width, grid + panel_->maximumHeight());
+    if (minimumSize() != least) {
+        setMinimumSize(least);
+        // Set while the layout places the grid: it places it again at the new size.
+        layout()->invalidate();
     }
 }

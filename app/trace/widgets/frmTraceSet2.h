@@ -2,7 +2,8 @@
 // station as a parameter list, the PC copy's present values beside the new values of
 // the working settings, which become the updated values. OK writes them through the
 // trace list's block write and closes the sheet; NG closes it and opens the settings
-// dialog again. A station change refills it once for the new station.
+// dialog again. A station change refills it once for the new station. At its smallest
+// its notice and buttons show whole above a few rows of the list.
 #pragma once
 
 #include "app/trace/TraceSetupHooks.h"
@@ -36,6 +37,9 @@ private:
     void Ok();
     void Ng();
     void LayoutPanel();
+    [[nodiscard]] int ButtonWidth() const;
+    // The sheet at least as large as its panel's texts and buttons and a few grid rows need.
+    void KeepLeastSize();
 
     TraceSetupHooks hooks_;
     QWidget* panel_;

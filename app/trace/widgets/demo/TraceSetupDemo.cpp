@@ -1,7 +1,8 @@
 // The trace set-up windows of a VQ-P340 station, saved as pictures: the settings
-// dialog, the parameter sheet and the display references dialog, in either language:
-// trace_setup_demo DATA_DIR OUT_PREFIX [en|ja] writes OUT_PREFIX-settings.png,
-// OUT_PREFIX-sheet.png and OUT_PREFIX-references.png.
+// dialog, the parameter sheet (also at its smallest) and the display references dialog,
+// in either language: trace_setup_demo DATA_DIR OUT_PREFIX [en|ja] writes
+// OUT_PREFIX-settings.png, OUT_PREFIX-sheet.png, OUT_PREFIX-sheet-least.png and
+// OUT_PREFIX-references.png.
 #include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/TraceTables.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv)
     frmTraceSet2 sheet({panel, ListHooks{}}, TraceSetupHooks{});
     sheet.resize(900, 620);
     ok = SaveDemoPicture(sheet, out + QStringLiteral("-sheet.png")) && ok;
+    sheet.resize(sheet.minimumSize());
+    ok = SaveDemoPicture(sheet, out + QStringLiteral("-sheet-least.png")) && ok;
 
     TraceInfo& data = TraceState().TraceDataInfo;
     data.ModelCode = 37;

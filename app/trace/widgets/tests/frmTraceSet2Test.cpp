@@ -22,7 +22,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +118,69 @@ TEST_F(TraceSheetTest, EveryColumnHeadingReadsWholeInANarrowSheet)
             EXPECT_GT(header.sectionSize(5), metrics.horizontalAdvance(LoadText(1028)))
                 << language << " " << width << ": \"Updated Val\" on one line";
         }
+    }
+    Settings().LanguageBase = kLanguageEnglish;
+}
+
+// The sheet at its smallest shows its texts, the notice's heading and its buttons whole
+// inside its panel, and its grid a few rows above the panel.
+void ExpectWholeAtLeastSize(const frmTraceSet2& sheet)
+{
+    ASSERT_EQ(sheet.size(), sheet.minimumSize());
+    EXPECT_EQ(ClippedTexts(sheet), QStringList());
+    const auto* panel = sheet.findChild<QWidget*>(QStringLiteral("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GE(panel->geometry().top(), 0);
+    EXPECT_LE(panel->geometry().bottom(), sheet.rect().bottom());
+    for (const char* name : {"Label1", "Label2", "Label3", "cmdOK", "cmdNG"}) {
+        const auto* part = panel->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(panel->rect().contains(part->geometry())) << name;
+    }
+    const auto* notice = panel->findChild<QLabel*>(QStringLiteral("Label2"));
+    EXPECT_EQ(notice->text(), LoadText(4255));
+    EXPECT_LE(notice->geometry().right(), panel->findChild<QLabel*>(QStringLiteral("Label3"))->x());
+    EXPECT_LT(sheet.OkButton().geometry().right(), sheet.NgButton().x());
+    const GridView& view = sheet.View(0);
+    int rows = 0;
+    for (int r = 0; r < 3; ++r) {
+        rows += view.rowHeight(r);
+    }
+    EXPECT_GT(view.rowHeight(0), view.verticalHeader()->defaultSectionSize()) << "names wrap";
+    EXPECT_LT(view.geometry().bottom(), panel->geometry().top()) << "the grid above the panel";
+    EXPECT_GE(view.viewport()->height(), rows) << "three rows";
+}
+
+// Made as small as it goes, on its own and in the main window's area after it opened
+// maximised and was restored, in either language.
+TEST_F(TraceSheetTest, AtItsSmallestTheSheetShowsItsNoticeWhole)
+{
+    Configure();
+    for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+        SCOPED_TRACE(language);
+        Settings().LanguageBase = language;
+        const ScopedAppFont font(WindowFontFor(language == kLanguageJapanese));
+        auto sheet = Open();
+        QApplication::processEvents();
+        sheet->resize(sheet->minimumSize());
+        QApplication::processEvents();
+        ExpectWholeAtLeastSize(*sheet);
+
+        QMdiArea area;
+        area.resize(1200, 900);
+        area.show();
+        sheet->resize(900, 600);
+        QMdiSubWindow* sub = area.addSubWindow(sheet.get());
+        sub->showMaximized();
+        QApplication::processEvents();
+        sub->showNormal();
+        QApplication::processEvents();
+        EXPECT_GE(sheet->width(), sheet->minimumWidth());
+        EXPECT_GE(sheet->height(), sheet->minimumHeight());
+        sub->resize(1, 1);
+        QApplication::processEvents();
+        ExpectWholeAtLeastSize(*sheet);
+        sub->setWidget(nullptr);
     }
     Settings().LanguageBase = kLanguageEnglish;
 }
