@@ -4,6 +4,8 @@
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/SingleAttempt.h"
 #include "platform/TickCount.h"
 
 #include <algorithm>
@@ -201,8 +203,14 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
     if (state == kOscillating) {
         // Cancel or a failed request: the drive is stopped at once, and again below. A
         // stop not taken is reported at once, so the box of a silent station waits for
-        // this one stop, not for the one below too.
+        // this one stop, not for the one below too; after a request that timed out it
+        // goes as one attempt.
+        std::optional<SingleAttempt> once;
+        if (commResult_ == kResultTimeout) {
+            once.emplace();
+        }
         const std::uint32_t stopped = drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);
+        once.reset();
         if (stopped != 0 && registration_) {
             ProgressShown();
             runs_.NoteRefusal(*registration_, stopped);

@@ -74,8 +74,9 @@ std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const s
     if (ReadsWait(station)) {
         return std::nullopt;
     }
+    // A read in flight holds a stop or a release back: by one time-out at most.
     std::optional<SingleAttempt> once;
-    if (Silent(station)) {
+    if (HasRun(station)) {
         once.emplace();
     }
     const std::uint32_t result = read ? read() : kResultOk;
@@ -86,6 +87,11 @@ std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const s
         }
     }
     return result;
+}
+
+bool DriveRunRegistry::HasRun(int station) const
+{
+    return std::any_of(runs_.begin(), runs_.end(), [station](const Run& run) { return run.Station == station; });
 }
 
 bool DriveRunRegistry::Silent(int station) const
@@ -130,9 +136,10 @@ std::uint32_t DriveRunRegistry::Send(int id, Telling telling)
     }
     // The call may clear or record runs: it works on its own copy.
     const StopCall stop = run->Stop;
-    // Sent again to a station that did not answer: once, so the program stays free.
+    // Sent to a station that did not answer (its last stop or periodic read timed
+    // out): once, so the box or the program's next step comes after one time-out.
     std::optional<SingleAttempt> once;
-    if (run->Result == kResultTimeout) {
+    if (run->Result == kResultTimeout || run->Silent) {
         once.emplace();
     }
     std::uint32_t result = kResultOk;

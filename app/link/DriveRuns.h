@@ -4,9 +4,10 @@
 // stop the drive refuses stays on record as refused, is reported once in one box
 // (the motor may still run, with the communication error; the box says so when a
 // later stop is taken) and is sent again on one timer until it is taken. A stop sent
-// again to a station that did not answer goes once, a few seconds apart, so the
-// program stays free between attempts; the periodic reads of a run's station that
-// does not answer go once, and wait while its stop is outstanding. Going
+// to a station that did not answer goes once, again a few seconds apart, so the
+// program stays free between attempts; the periodic reads of a run's station go once,
+// so a read in flight holds a stop back by one time-out at most, and wait while the
+// stop of a station that does not answer is outstanding. Going
 // OFFLINE and ending the program send every recorded stop first, so no drive the
 // program started is left running without a stop having been sent.
 #pragma once
@@ -54,20 +55,23 @@ public:
     // A stop refused on `station` is outstanding.
     [[nodiscard]] bool RefusedOn(int station) const;
     // A periodic read of `station` (the polling, a run's own monitor or status) through
-    // `read`, which returns the drive's result. While a run of the station does not
-    // answer (its last periodic read timed out) the read goes as one attempt, and while
-    // that run's stop is outstanding too nothing is sent (nullopt): the stop is the next
-    // request the station gets. A time-out marks the station's runs as silent, any
-    // answer clears the mark, as an answered stop does.
+    // `read`, which returns the drive's result. While the station has a run the read
+    // goes as one attempt; while a run of the station does not answer (its last
+    // periodic read timed out) and its stop is outstanding nothing is sent (nullopt):
+    // the stop is the next request the station gets. A time-out marks the station's
+    // runs as silent, any answer clears the mark, as an answered stop does.
     [[nodiscard]] std::optional<std::uint32_t> PeriodicRead(int station, const std::function<std::uint32_t()>& read);
+    // A run of `station` is recorded.
+    [[nodiscard]] bool HasRun(int station) const;
     // A run of `station` does not answer its periodic reads.
     [[nodiscard]] bool Silent(int station) const;
     // The periodic reads of `station` wait for the stop of its silent run.
     [[nodiscard]] bool ReadsWait(int station) const;
 
     // Sends the run's stop now: taken, the run is cleared; refused, it stays recorded
-    // as refused, is reported once and sent again until taken. Returns the result
-    // (0 for a run no longer recorded).
+    // as refused, is reported once and sent again until taken. It goes as one attempt
+    // when the run's station did not answer. Returns the result (0 for a run no
+    // longer recorded).
     std::uint32_t Stop(int id);
     // A stop of the run that the caller sent itself was refused with `result`: as a
     // refusal of Stop.

@@ -1,4 +1,6 @@
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/CommLine.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "app/analyzer/AnalyzerRun.h"
 #include "app/analyzer/PlantfitMath.h"
@@ -189,13 +191,23 @@ TEST_F(AnalyzerRunTest, AFailedStopAndWriteBackAreReportedAndTheStopStaysRecorde
 TEST_F(AnalyzerRunTest, ADriveFallingSilentGivesOneBoxTheRefusedStop)
 {
     // The status request times out, and so do the stop and the torque after it: the
-    // communication error is told in the refused stop's box, not in one of its own.
+    // communication error is told in the refused stop's box, not in one of its own. The
+    // stops to the station that did not answer go as one attempt each.
+    ResetLinkSession();
+    ASSERT_GT(RetryAttempts(), 1);
     drive.pollsPerStep = 1000;
-    const AnalyzerRun& run = RunToEnd([this](int tick) {
+    std::vector<int> stopAttempts;
+    const AnalyzerRun& run = RunToEnd([this, &stopAttempts](int tick) {
         if (tick == 4) {
-            drive.fault = [](const std::string&, int) { return kResultTimeout; };
+            drive.fault = [&stopAttempts](const std::string& call, int) {
+                if (call.starts_with("Start 0")) {
+                    stopAttempts.push_back(RetryAttempts());
+                }
+                return kResultTimeout;
+            };
         }
     });
+    EXPECT_EQ(stopAttempts, (std::vector<int>{1, 1}));
     EXPECT_FALSE(run.Result());
     EXPECT_EQ(run.CommResult(), kResultTimeout);
     ASSERT_EQ(boxes.boxes.size(), 1u);

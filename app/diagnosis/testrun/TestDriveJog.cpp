@@ -56,22 +56,26 @@ void TestDriveJog::SetDecimals(int decimals)
     step_ = step;
 }
 
-bool TestDriveJog::WriteRunFrequency()
+std::optional<std::uint32_t> TestDriveJog::SendEntryFrequency()
 {
     const QString text = hooks_.EntryText ? hooks_.EntryText().trimmed() : QString();
     if (!IsNumeric(text)) {
-        return false;
+        return std::nullopt;
     }
     const double value = text.toDouble();
     if (hooks_.SetEntryText) {
         hooks_.SetEntryText(FormatEntry(value, decimals_));
     }
-    const std::uint32_t result = link_->WriteFrequency(station_, static_cast<float>(value));
-    if (result != kResultOk) {
-        ShowCommError(station_, result);
-        return false;
+    return link_->WriteFrequency(station_, static_cast<float>(value));
+}
+
+bool TestDriveJog::WriteRunFrequency()
+{
+    const std::optional<std::uint32_t> result = SendEntryFrequency();
+    if (result && *result != kResultOk) {
+        ShowCommError(station_, *result);
     }
-    return true;
+    return result == kResultOk;
 }
 
 bool TestDriveJog::EnterPressed()
@@ -83,13 +87,25 @@ bool TestDriveJog::EnterPressed()
     return WriteRunFrequency();
 }
 
+void TestDriveJog::StartFailed()
+{
+    keys_.Stopped();
+    if (hooks_.StartFailed) {
+        hooks_.StartFailed();
+    }
+}
+
 void TestDriveJog::StartJog(int direction)
 {
     if (!link_->Online() || Running()) {
         return;
     }
-    if (!WriteRunFrequency()) {
-        keys_.Stopped();
+    const std::optional<std::uint32_t> written = SendEntryFrequency();
+    if (written != kResultOk) {
+        StartFailed();
+        if (written) {
+            ShowCommError(station_, *written);
+        }
         if (hooks_.FocusEntry) {
             hooks_.FocusEntry();
         }
@@ -99,12 +115,12 @@ void TestDriveJog::StartJog(int direction)
         QString word;
         const std::uint32_t read = link_->ReadE2Rom(station_, kReverseWordAddress, word);
         if (read != kResultOk) {
-            keys_.Stopped();
+            StartFailed();
             ShowCommError(station_, read);
             return;
         }
         if (word != QLatin1String("9999")) {
-            keys_.Stopped();
+            StartFailed();
             ShowMessage(kMsgOutOfRange);
             return;
         }
@@ -112,7 +128,7 @@ void TestDriveJog::StartJog(int direction)
     const int station = station_;
     const std::uint32_t result = link_->SendRunCommand(station, direction == 1 ? kRunReverse : kRunForward);
     if (result != kResultOk) {
-        keys_.Stopped();
+        StartFailed();
         ReportFailedStart(station, result, [this, station]() -> RunStop& {
             Record(station);
             return *run_;

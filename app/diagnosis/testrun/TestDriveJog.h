@@ -15,8 +15,10 @@
 #include <QString>
 #include <Qt>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the jog asks of its window; a hook left empty does nothing.
 struct JogHooks {
@@ -25,6 +27,8 @@ struct JogHooks {
     std::function<void()> FocusEntry;
     // The JOG buttons and the spin: off while a stop is outstanding.
     std::function<void(bool)> EnableJog;
+    // A start failed: the JOG buttons are drawn up before its box.
+    std::function<void()> StartFailed;
 };
 
 class TestDriveJog : public std::enable_shared_from_this<TestDriveJog> {
@@ -53,7 +57,10 @@ public:
     void SetDecimals(int decimals);
     void ResetEntryFormat();
 
-    // Writes the entry's frequency; true when the drive took it.
+    // Writes the entry's frequency: nullopt when the entry is not a number, else the
+    // drive's result.
+    [[nodiscard]] std::optional<std::uint32_t> SendEntryFrequency();
+    // Writes the entry's frequency, a failure in its box; true when the drive took it.
     bool WriteRunFrequency();
     // Enter in the entry: OFFLINE it is refused with message 8 and nothing is sent.
     bool EnterPressed();
@@ -79,6 +86,8 @@ private:
     void SendStop();
     // The JOG buttons follow the stop: off while it fails, back once it is taken.
     void StopFailing(bool failing);
+    // A start failed: the held keys start nothing more, the buttons are drawn up.
+    void StartFailed();
 
     std::shared_ptr<TestRunLink> link_;
     JogHooks hooks_;

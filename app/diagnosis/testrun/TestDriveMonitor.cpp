@@ -6,6 +6,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/SingleAttempt.h"
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
 
@@ -24,7 +25,7 @@ bool NoVoltageMonitor(int series)
 
 }  // namespace
 
-MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
+MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, bool afterTimeOut)
 {
     MonitorTick tick;
     if (!link.Online()) {
@@ -37,44 +38,60 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
         tick.Frequency.Text = tick.Current.Text = tick.Voltage.Text = noNode;
         return tick;
     }
+    // A station that did not answer the last tick is asked once a read.
+    std::optional<SingleAttempt> once;
+    if (afterTimeOut) {
+        once.emplace();
+    }
     MonitorReading reading;
-    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(
-        station, [&] { return link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading); });
+    MonitorReading current;
+    MonitorReading voltage;
+    std::uint32_t frequencyResult = kResultOk;
+    std::optional<std::uint32_t> currentResult;
+    std::optional<std::uint32_t> voltageResult;
+    // The three reads are one periodic read of the station: the first time-out ends it.
+    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(station, [&] {
+        frequencyResult =
+            link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
+        if (frequencyResult == kResultTimeout) {
+            return frequencyResult;
+        }
+        currentResult = link.ReadMonitor(station, kOutputCurrent, current);
+        if (*currentResult != kResultTimeout) {
+            voltageResult = link.ReadMonitor(station, kOutputVoltage, voltage);
+        }
+        return *currentResult == kResultTimeout || voltageResult == kResultTimeout ? kResultTimeout : frequencyResult;
+    });
     if (!read) {
         tick.Skipped = true;  // the stop of the jog's silent station goes first
         return tick;
     }
-    const std::uint32_t result = *read;
+    tick.TimedOut = *read == kResultTimeout;
     const float before = jog.Step();
     jog.ResetEntryFormat();
-    if (result == kResultTimeout) {
-        // A silent station times out once a tick, not once a monitor.
-        tick.TimedOut = true;
+    if (frequencyResult == kResultTimeout) {
         tick.Turning = false;
-        tick.Frequency.Text = tick.Current.Text = CommErrMsg(result);
+        tick.Frequency.Text = tick.Current.Text = CommErrMsg(frequencyResult);
         tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : tick.Current.Text;
         tick.EntryFormatChanged = jog.Step() != before;
         return tick;
     }
-    if (result != kResultOk) {
+    if (frequencyResult != kResultOk) {
         tick.Turning = false;
-        tick.Frequency.Text = CommErrMsg(result);
+        tick.Frequency.Text = CommErrMsg(frequencyResult);
     } else {
         tick.Frequency = {reading.text, reading.unitText};
         jog.SetDecimals(reading.decimals);
         tick.Turning = reading.value != 0.0f && link.RunState(station) != kRunAlarm;
     }
     tick.EntryFormatChanged = jog.Step() != before;
-    MonitorReading current;
-    const std::uint32_t currentResult = link.ReadMonitor(station, kOutputCurrent, current);
-    tick.Current = currentResult == kResultOk ? MonitorPanel{current.text, current.unitText}
-                                              : MonitorPanel{CommErrMsg(currentResult), std::nullopt};
-    MonitorReading voltage;
-    const std::uint32_t voltageResult = link.ReadMonitor(station, kOutputVoltage, voltage);
-    if (voltageResult == kResultOk) {
+    tick.Current = *currentResult == kResultOk ? MonitorPanel{current.text, current.unitText}
+                                               : MonitorPanel{CommErrMsg(*currentResult), std::nullopt};
+    const std::uint32_t voltageShown = voltageResult.value_or(kResultTimeout);
+    if (voltageShown == kResultOk) {
         tick.Voltage = {voltage.text, voltage.unitText};
     } else {
-        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : CommErrMsg(voltageResult);
+        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : CommErrMsg(voltageShown);
     }
     return tick;
 }

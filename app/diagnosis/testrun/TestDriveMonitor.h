@@ -26,10 +26,11 @@ struct MonitorTick {
     bool TimedOut = false;
 };
 
-// Reads the three monitors of the jog's station; the jog's entry format follows the
-// frequency read, a periodic read of the station (see DriveRunRegistry::PeriodicRead).
-// A time-out ends the tick.
-[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog);
+// Reads the three monitors of the jog's station, one periodic read of the station
+// (see DriveRunRegistry::PeriodicRead); the jog's entry format follows the frequency
+// read. A time-out ends the tick. After a tick that timed out each read goes as one
+// attempt, so a silent station holds the window for one time-out a tick.
+[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, bool afterTimeOut = false);
 
 // The next motor frame (0..3) for the station's run state.
 [[nodiscard]] int NextMotorFrame(int frame, int runState);

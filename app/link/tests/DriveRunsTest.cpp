@@ -203,7 +203,9 @@ TEST(DriveRuns, TheRetriesGoOnWhileTheBoxOfARetryIsOpen)
 
 // A stop sent again to a station that did not answer goes as one attempt, a few
 // seconds apart; the first stop, and one sent again after the drive answered with a
-// refusal, go with every attempt of the settings, soon again.
+// refusal, go with every attempt of the settings, soon again. The first stop of a run
+// whose station timed out its last periodic read goes once, so its box comes after
+// one time-out.
 TEST(DriveRuns, AStopSentAgainToASilentStationGoesOnceAFewSecondsApart)
 {
     Settings().LanguageBase = kLanguageEnglish;
@@ -228,12 +230,23 @@ TEST(DriveRuns, AStopSentAgainToASilentStationGoesOnceAFewSecondsApart)
     EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, 1, 1, attemptsSet}));
     EXPECT_EQ(RetryAttempts(), attemptsSet);
     EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    attempts.clear();
+    answer = kResultTimeout;
+    const int silent = runs.Register(4, [&] {
+        attempts.push_back(RetryAttempts());
+        return answer;
+    });
+    EXPECT_EQ(runs.PeriodicRead(4, [] { return kResultTimeout; }), kResultTimeout);
+    EXPECT_EQ(runs.Stop(silent), kResultTimeout);
+    EXPECT_EQ(attempts, (std::vector<int>{1}));
+    EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
-// A periodic read of a run's station that did not answer goes as one attempt; while
-// that run's stop is outstanding it waits. Its answer, an answered stop or the run's
-// end let the reads go as before; a station without a run is read as always.
-TEST(DriveRuns, ThePeriodicReadsOfASilentRunsStationGoOnceAndWaitForItsStop)
+// A periodic read of a run's station goes as one attempt; while the stop of a run
+// that did not answer is outstanding it waits. Its answer, an answered stop or the
+// run's end let the reads go again; a station without a run is read as always.
+TEST(DriveRuns, ThePeriodicReadsOfARunsStationGoOnceAndWaitWhileASilentRunsStopIsOutstanding)
 {
     BoxRecorder boxes;
     ResetLinkSession();
@@ -259,7 +272,7 @@ TEST(DriveRuns, ThePeriodicReadsOfASilentRunsStationGoOnceAndWaitForItsStop)
     readAnswer = kResultOk;
     EXPECT_EQ(read(3), kResultOk);
     EXPECT_FALSE(runs.Silent(3));
-    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, attemptsSet, attemptsSet, 1, 1}));
+    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, attemptsSet, 1, 1, 1}));
 
     // A stop refused while the station answers its reads: they go on.
     (void)runs.Stop(id);
@@ -280,7 +293,9 @@ TEST(DriveRuns, ThePeriodicReadsOfASilentRunsStationGoOnceAndWaitForItsStop)
     runs.Retry();
     EXPECT_FALSE(runs.ReadsWait(3));
     EXPECT_FALSE(runs.Silent(3));
+    attempts.clear();
     EXPECT_EQ(read(3), kResultTimeout);
+    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet}));
 }
 
 TEST(DriveRuns, AListenerRemovedIsToldNothingMore)

@@ -6,6 +6,9 @@
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
+#include "app/link/CommLine.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "modelfile/SeriesCodes.h"
 
@@ -131,6 +134,46 @@ TEST_F(MonitorTickTest, FailuresAndExclusion)
     EXPECT_TRUE(link->calls.empty());
     link->online = false;
     EXPECT_TRUE(RunMonitorTick(*link, kSeriesL3, *jog).Skipped);
+}
+
+// A tick after one that timed out, and every tick while the station has a run, asks
+// once a read, so a silent station holds the window for one time-out. A monitor that
+// times out after the frequency was read ends the tick too.
+TEST_F(MonitorTickTest, AfterATimeOutAndWhileTheStationRunsEachReadGoesOnce)
+{
+    ResetLinkSession();
+    const int set = RetryAttempts();
+    ASSERT_GT(set, 1);
+    struct Case {
+        const char* name;
+        bool afterTimeOut;
+        bool run;
+        int attempts;
+    };
+    const Case cases[] = {
+        {"answering, no run", false, false, set},
+        {"after a time-out", true, false, 1},
+        {"a run of the station", false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        link->monitorAttempts.clear();
+        const int run = c.run ? DriveRuns().Register(3, [] { return kResultOk; }) : 0;
+        const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, c.afterTimeOut);
+        DriveRuns().Clear(run);
+        EXPECT_FALSE(tick.TimedOut);
+        EXPECT_EQ(link->monitorAttempts, std::vector<int>(3, c.attempts));
+    }
+    EXPECT_EQ(RetryAttempts(), set);
+
+    link->monitorResults[1538] = kResultTimeout;
+    link->calls.clear();
+    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    EXPECT_TRUE(tick.TimedOut);
+    EXPECT_EQ(link->Count(QStringLiteral("monitor")), 2);
+    EXPECT_EQ(tick.Frequency.Text, QStringLiteral("0.00"));
+    EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
+    EXPECT_EQ(tick.Voltage.Text, QStringLiteral("TimeOut"));
 }
 
 TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)

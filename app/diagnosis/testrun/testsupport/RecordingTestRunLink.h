@@ -3,11 +3,14 @@
 #pragma once
 
 #include "app/diagnosis/testrun/TestRunLink.h"
+#include "app/link/CommLine.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <map>
+#include <vector>
 
 class RecordingTestRunLink : public TestRunLink {
 public:
@@ -22,6 +25,10 @@ public:
     std::uint32_t frequencyResult = 0;
     FrequencyReading frequency{QStringLiteral("60.00"), QStringLiteral("Hz"), 2};
     std::uint32_t monitorResult = 0;
+    // The result of one monitor's reads, in place of monitorResult.
+    std::map<int, std::uint32_t> monitorResults;
+    // How many attempts each monitor read would be sent with.
+    std::vector<int> monitorAttempts;
     MonitorReading monitor{0.0f, QStringLiteral("0.00"), QStringLiteral("Hz"), 2};
     // Tuning statuses answered in turn (the last one repeats); a result other than 0 fails the read.
     std::deque<std::pair<std::uint32_t, std::int16_t>> tuneStatuses;
@@ -68,10 +75,13 @@ public:
     std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
     {
         calls << QStringLiteral("monitor %1 %2").arg(station).arg(code);
-        if (monitorResult == 0) {
+        monitorAttempts.push_back(RetryAttempts());
+        const auto own = monitorResults.find(code);
+        const std::uint32_t result = own == monitorResults.end() ? monitorResult : own->second;
+        if (result == 0) {
             reading = monitor;
         }
-        return monitorResult;
+        return result;
     }
     std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status) override
     {

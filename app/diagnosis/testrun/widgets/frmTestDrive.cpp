@@ -70,6 +70,12 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
         spinUp_->setEnabled(enabled);
         spinDown_->setEnabled(enabled);
     };
+    hooks.StartFailed = [this] {
+        for (QPushButton* button : {jogFwd_, jogRev_}) {
+            button->setDown(false);
+            button->repaint();
+        }
+    };
     jog_->SetHooks(std::move(hooks));
     jog_->SetKeyGate(HeldKeyGate(QGuiApplication::styleHints()->keyboardAutoRepeatRate()));
     tmrMonitor_ = new QTimer(this);
@@ -291,10 +297,11 @@ void frmTestDrive::Spin(bool up)
 
 void frmTestDrive::OnMonitorTick()
 {
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorTimedOut_);
     if (tick.Skipped) {
         return;
     }
+    monitorTimedOut_ = tick.TimedOut;
     const int interval = tick.TimedOut ? kSilentMonitorInterval : kMonitorInterval;
     if (tmrMonitor_->isActive() && tmrMonitor_->interval() != interval) {
         tmrMonitor_->start(interval);
@@ -471,8 +478,11 @@ bool frmTestDrive::eventFilter(QObject* watched, QEvent* event)
                 return false;
             }
             if (event->type() == QEvent::MouseButtonPress) {
+                // The button is drawn down while the start waits for the drive; a
+                // start that failed leaves it up.
+                button->setDown(true);
+                button->repaint();
                 jog_->ButtonPressed(watched == jogFwd_ ? 0 : 1);
-                // A start that failed leaves the button up.
                 return jog_->RunningFlag() == 0;
             }
             // The button is drawn up before the stop waits for the drive.

@@ -37,8 +37,28 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Whether a button was drawn down or up, at each of its paints.
+class PaintedStates : public QObject {
+public:
+    explicit PaintedStates(QPushButton* button) : button_(button) { button->installEventFilter(this); }
+    std::vector<bool> down;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::Paint) {
+            down.push_back(button_->isDown());
+        }
+        return false;
+    }
+
+private:
+    QPushButton* button_;
+};
 
 class TestDriveWindow : public LinkDrive {
 protected:
@@ -276,9 +296,9 @@ TEST_F(TestDriveWindow, OneRefusedStopIsOneBoxInTheActiveWindow)
 
 // A drive that falls silent while the JOG is held: the monitor times out once a tick,
 // the polls of its station go once, with no box of the polling's; the release draws
-// the button up and sends the stop first, its refusal is the first box, with the note
-// already shown; the reads then wait while the stop is sent again once a retry, until
-// it is taken.
+// the button up and sends the stop first, once, so its refusal, the first box, comes
+// after one time-out, with the note already shown; the reads then wait while the stop
+// is sent again once a retry, until it is taken.
 TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox)
 {
     frmMainFlame window;
@@ -327,7 +347,8 @@ TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox
         << boxes.boxes[0].message.toStdString();
     EXPECT_FALSE(downAtBox);
     EXPECT_TRUE(noteAtBox);
-    EXPECT_EQ(receivedAtBox, stop * GetCommSettings().RetryCount);
+    ASSERT_GT(GetCommSettings().RetryCount, 1);
+    EXPECT_EQ(receivedAtBox, stop) << "the stop to the silent station went more than once";
 
     // While the stop is outstanding the reads wait (the polling leaves the station out,
     // as after any refusal reported); the stop goes again once a retry.
@@ -368,13 +389,26 @@ TEST_F(TestDriveWindow, AStartThatDoesNotReachTheDriveIsSaidAndTheDriveEndsStopp
     frmTestDrive* form = OpenOnline(window, 0);
     ASSERT_NE(form, nullptr);
     QPushButton* fwd = form->JogButton(0);
+    PaintedStates painted(fwd);
+    bool downAtBox = true;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        downAtBox = fwd->isDown();
+        return 1;
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes.boxes.clear();
+        painted.down.clear();
         for (const std::string& fault : c.faults) {
             Ok(fault);
         }
         QTest::mousePress(fwd, Qt::LeftButton);
+        // Drawn down while the start waited for the drive, up when its box showed.
+        ASSERT_FALSE(painted.down.empty());
+        EXPECT_TRUE(painted.down.front());
+        EXPECT_FALSE(painted.down.back());
+        EXPECT_FALSE(downAtBox);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
         EXPECT_TRUE(boxes.boxes[0].message.startsWith(QStringLiteral("Node : 0\r\n")))
