@@ -4,6 +4,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/RunStopTexts.h"
 #include "app/link/SingleAttempt.h"
+#include "platform/TickCount.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -20,7 +21,7 @@ DriveRunRegistry::~DriveRunRegistry()
 int DriveRunRegistry::Register(int station, StopCall stop, RefusalHook refusal)
 {
     const int id = nextId_++;
-    runs_.push_back({id, station, std::move(stop), std::move(refusal), kResultOk, false, false});
+    runs_.push_back({id, station, std::move(stop), std::move(refusal), kResultOk, false, false, 0, false});
     Changed();
     return id;
 }
@@ -81,12 +82,19 @@ std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const s
     }
     const std::uint32_t result = read ? read() : kResultOk;
     once.reset();
+    const std::uint32_t now = Now();
     for (Run& run : runs_) {
         if (run.Station == station) {
             run.Silent = result == kResultTimeout;
+            run.SilentSince = now;
         }
     }
     return result;
+}
+
+std::uint32_t DriveRunRegistry::Now() const
+{
+    return clock_ ? clock_() : platform::GetTickCount();
 }
 
 bool DriveRunRegistry::HasRun(int station) const
@@ -102,7 +110,11 @@ bool DriveRunRegistry::Silent(int station) const
 
 bool DriveRunRegistry::ReadsWait(int station) const
 {
-    return Silent(station) && RefusedOn(station);
+    const std::uint32_t now = Now();
+    return std::any_of(runs_.begin(), runs_.end(), [station, now](const Run& run) {
+        return run.Station == station && run.Silent &&
+               (run.Result != kResultOk || now - run.SilentSince < static_cast<std::uint32_t>(kSilentRetryInterval));
+    });
 }
 
 std::vector<DriveRunRegistry::Failure> DriveRunRegistry::Refused() const
@@ -133,6 +145,11 @@ std::uint32_t DriveRunRegistry::Send(int id, Telling telling)
     const Run* run = Find(id);
     if (run == nullptr) {
         return kResultOk;
+    }
+    // Asked again while its refusal is told (the window lost the focus as its buttons
+    // went off): that refusal is the answer, and the retries send it again.
+    if (run->Refusing) {
+        return run->Result;
     }
     // The call may clear or record runs: it works on its own copy.
     const StopCall stop = run->Stop;
@@ -187,6 +204,7 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
     // The caller of StopAll reports what it gets back.
     run->Reported = run->Reported || telling == Telling::Caller;
     const RefusalHook hook = run->Refusal;
+    run->Refusing = true;
     ScheduleRetry();
     if (changed) {
         Changed();
@@ -194,8 +212,10 @@ void DriveRunRegistry::Refuse(int id, std::uint32_t result, Telling telling)
     if (hook) {
         hook(true);
     }
-    // The hook may have sent the stop once more and reported that refusal (the window
-    // lost the focus as its buttons went off): one refusal, one box.
+    if (Run* told = Find(id)) {
+        told->Refusing = false;
+    }
+    // One refusal, one box.
     if (telling == Telling::Box) {
         Report(id);
     }

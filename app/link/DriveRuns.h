@@ -6,8 +6,9 @@
 // later stop is taken) and is sent again on one timer until it is taken. A stop sent
 // to a station that did not answer goes once, again a few seconds apart, so the
 // program stays free between attempts; the periodic reads of a run's station go once,
-// so a read in flight holds a stop back by one time-out at most, and wait while the
-// stop of a station that does not answer is outstanding. Going
+// so a read in flight holds a stop back by one time-out at most; when one timed out
+// the next waits a few seconds, and they wait while the stop of a station that does
+// not answer is outstanding. Going
 // OFFLINE and ending the program send every recorded stop first, so no drive the
 // program started is left running without a stop having been sent.
 #pragma once
@@ -24,8 +25,11 @@ class QTimer;
 class DriveRunRegistry {
 public:
     static constexpr int kRetryInterval = 500;
-    // Between the stops sent again to stations that did not answer.
+    // Between the stops sent again to stations that did not answer, and from a periodic
+    // read of a run's station that timed out to the next one.
     static constexpr int kSilentRetryInterval = 2500;
+    // Milliseconds, wrapping: the tick count, or a test's clock.
+    using Clock = std::function<std::uint32_t()>;
 
     // Sends the stop; 0 when the drive took it.
     using StopCall = std::function<std::uint32_t()>;
@@ -54,18 +58,23 @@ public:
     [[nodiscard]] bool IsRefused(int id) const;
     // A stop refused on `station` is outstanding.
     [[nodiscard]] bool RefusedOn(int station) const;
+    // The clock of the waits between periodic reads; empty: the tick count.
+    void SetClock(Clock clock) { clock_ = std::move(clock); }
     // A periodic read of `station` (the polling, a run's own monitor or status) through
     // `read`, which returns the drive's result. While the station has a run the read
-    // goes as one attempt; while a run of the station does not answer (its last
-    // periodic read timed out) and its stop is outstanding nothing is sent (nullopt):
-    // the stop is the next request the station gets. A time-out marks the station's
-    // runs as silent, any answer clears the mark, as an answered stop does.
+    // goes as one attempt. While a run of the station does not answer (its last
+    // periodic read timed out) nothing is sent (nullopt) for kSilentRetryInterval
+    // after that time-out, nor while its stop is outstanding: a release or a stop
+    // then waits for no read, and the stop is the next request the station gets. A
+    // time-out marks the station's runs as silent, any answer clears the mark, as an
+    // answered stop does.
     [[nodiscard]] std::optional<std::uint32_t> PeriodicRead(int station, const std::function<std::uint32_t()>& read);
     // A run of `station` is recorded.
     [[nodiscard]] bool HasRun(int station) const;
     // A run of `station` does not answer its periodic reads.
     [[nodiscard]] bool Silent(int station) const;
-    // The periodic reads of `station` wait for the stop of its silent run.
+    // The periodic reads of `station` wait: its silent run's last time-out is recent,
+    // or its stop is outstanding.
     [[nodiscard]] bool ReadsWait(int station) const;
 
     // Sends the run's stop now: taken, the run is cleared; refused, it stays recorded
@@ -103,6 +112,10 @@ private:
         std::uint32_t Result = 0;
         bool Reported = false;
         bool Silent = false;
+        // When the last periodic read of the station timed out.
+        std::uint32_t SilentSince = 0;
+        // Its refusal is being told: a stop asked meanwhile is this one.
+        bool Refusing = false;
     };
     Run* Find(int id);
     [[nodiscard]] const Run* Find(int id) const;
@@ -117,8 +130,10 @@ private:
     // Shows the box of a refusal not reported yet.
     void Report(int id);
     void Changed();
+    [[nodiscard]] std::uint32_t Now() const;
 
     std::vector<Run> runs_;
+    Clock clock_;
     int nextId_ = 1;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int nextListener_ = 1;

@@ -128,15 +128,24 @@ TEST(DriveRuns, ARefusedStopIsReportedOnceAndRetriedUntilTaken)
     std::uint32_t answer = kResultTimeout;
     int sent = 0;
     std::vector<bool> told;
-    const int id = runs.Register(
+    int id = 0;
+    // Told of a refusal, the window asks for the stop again (its buttons went off and
+    // it lost the focus): that is the stop being refused, not another one.
+    id = runs.Register(
         3,
         [&] {
             ++sent;
             return answer;
         },
-        [&](bool refused) { told.push_back(refused); });
+        [&](bool refused) {
+            told.push_back(refused);
+            if (refused) {
+                EXPECT_EQ(runs.Stop(id), answer);
+            }
+        });
 
     EXPECT_EQ(runs.Stop(id), kResultTimeout);
+    EXPECT_EQ(sent, 1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
     EXPECT_TRUE(boxes.boxes[0].message.startsWith(
@@ -243,15 +252,18 @@ TEST(DriveRuns, AStopSentAgainToASilentStationGoesOnceAFewSecondsApart)
     EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
-// A periodic read of a run's station goes as one attempt; while the stop of a run
-// that did not answer is outstanding it waits. Its answer, an answered stop or the
-// run's end let the reads go again; a station without a run is read as always.
-TEST(DriveRuns, ThePeriodicReadsOfARunsStationGoOnceAndWaitWhileASilentRunsStopIsOutstanding)
+// A periodic read of a run's station goes as one attempt; after one that timed out the
+// next waits a few seconds, and while the stop of a run that did not answer is
+// outstanding they wait. Its answer, an answered stop or the run's end let the reads
+// go again; a station without a run is read as always.
+TEST(DriveRuns, ThePeriodicReadsOfARunsStationGoOnceAndWaitWhileItIsSilent)
 {
     BoxRecorder boxes;
     ResetLinkSession();
     const int attemptsSet = RetryAttempts();
     DriveRunRegistry runs;
+    std::uint32_t now = 0xFFFFF000u;  // the tick count wraps meanwhile
+    runs.SetClock([&now] { return now; });
     std::uint32_t stopAnswer = kResultTimeout;
     const int id = runs.Register(3, [&] { return stopAnswer; });
     std::uint32_t readAnswer = kResultTimeout;
@@ -267,12 +279,18 @@ TEST(DriveRuns, ThePeriodicReadsOfARunsStationGoOnceAndWaitWhileASilentRunsStopI
     EXPECT_FALSE(runs.Silent(4));
     EXPECT_EQ(read(3), kResultTimeout);
     EXPECT_TRUE(runs.Silent(3));
+    EXPECT_TRUE(runs.ReadsWait(3));
+    now += DriveRunRegistry::kSilentRetryInterval - 1;
+    EXPECT_EQ(read(3), std::nullopt);
+    now += 1;
     EXPECT_FALSE(runs.ReadsWait(3));
     EXPECT_EQ(read(3), kResultTimeout);
+    now += DriveRunRegistry::kSilentRetryInterval;
     readAnswer = kResultOk;
     EXPECT_EQ(read(3), kResultOk);
     EXPECT_FALSE(runs.Silent(3));
-    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, attemptsSet, 1, 1, 1}));
+    EXPECT_EQ(read(3), kResultOk);
+    EXPECT_EQ(attempts, (std::vector<int>{attemptsSet, attemptsSet, 1, 1, 1, 1}));
 
     // A stop refused while the station answers its reads: they go on.
     (void)runs.Stop(id);

@@ -9,6 +9,7 @@
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "modelfile/SeriesCodes.h"
 
 #include <QTest>
@@ -229,13 +230,19 @@ TEST_F(Progress, InterruptedAndStopAtAnyTime)
     EXPECT_TRUE(again->Closing());
 }
 
+// A status read that timed out is shown; the reads go on, the next a few seconds later.
 TEST_F(Progress, FailedReadsShowTheErrorAndKeepPolling)
 {
+    RunsClock clock;
     link->tuneStatuses = {{kResultTimeout, 0}};
     progress->Tick();
     EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
     EXPECT_FALSE(progress->Closing());
     link->tuneStatuses = {{0u, 1}};
+    link->calls.clear();
+    progress->Tick();
+    EXPECT_TRUE(link->calls.empty());
+    clock.PastSilentWait();
     progress->Tick();
     EXPECT_EQ(progress->Pr96Text(), QStringLiteral("1"));
 }

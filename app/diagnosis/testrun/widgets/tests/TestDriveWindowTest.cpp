@@ -22,6 +22,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/frmMainFlame.h"
 
@@ -295,12 +296,14 @@ TEST_F(TestDriveWindow, OneRefusedStopIsOneBoxInTheActiveWindow)
 }
 
 // A drive that falls silent while the JOG is held: the monitor times out once a tick,
-// the polls of its station go once, with no box of the polling's; the release draws
-// the button up and sends the stop first, once, so its refusal, the first box, comes
-// after one time-out, with the note already shown; the reads then wait while the stop
-// is sent again once a retry, until it is taken.
+// the polls of its station go once and wait a few seconds after a time-out, with no
+// box of the polling's; the release draws the button up and sends the stop first,
+// once, so its refusal, the first box, comes after one time-out, with the note already
+// shown; the reads then wait while the stop is sent again once a retry, until it is
+// taken.
 TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox)
 {
+    RunsClock clock;
     frmMainFlame window;
     frmTestDrive* form = OpenOnline(window, 0);
     ASSERT_NE(form, nullptr);
@@ -326,8 +329,11 @@ TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox
     EXPECT_EQ(form->PanelText(1), QStringLiteral("TimeOut"));
     Ok("traffic 0 reset");
     Polling()->PollTick();
+    EXPECT_EQ(ReceivedBy(0), 0) << "a poll went right after the monitor's time-out";
+    clock.PastSilentWait();
     Polling()->PollTick();
-    EXPECT_EQ(ReceivedBy(0), 2 * poll) << "a poll of the silent station went more than once";
+    Polling()->PollTick();
+    EXPECT_EQ(ReceivedBy(0), poll) << "a poll of the silent station went more than once";
     EXPECT_TRUE(boxes.boxes.empty());
 
     bool downAtBox = true;
