@@ -5,6 +5,7 @@
 #include "app/diagnosis/testrun/TuneProgress.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 
 #include <QTest>
 
@@ -128,8 +129,10 @@ TEST_F(TuneDrive, AStopTheDriveRefusesIsNeverShownAsAFinishedTuning)
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+// The status read that timed out is shown; the next goes a few seconds later.
 TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)
 {
+    RunsClock clock;
     auto progress = StartTuning();
     ASSERT_TRUE(TickUntil(*progress, [&] { return progress->LabelText() == 4111; }));
     Ok("fault 0 noreply");
@@ -137,6 +140,9 @@ TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)
     EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
     EXPECT_FALSE(progress->Closing());
     Ok("fault 0 none");
+    progress->Tick();
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
+    clock.PastSilentWait();
     ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Finished(); }));
     progress->Button();
     progress->Close();
