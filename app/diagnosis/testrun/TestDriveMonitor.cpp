@@ -10,6 +10,8 @@
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kOutputFrequency = 1537;
@@ -94,6 +96,14 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, boo
         tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : CommErrMsg(voltageShown);
     }
     return tick;
+}
+
+int NextMonitorInterval(bool timedOut, std::uint32_t tickMs)
+{
+    if (timedOut) {
+        return kSilentMonitorInterval;
+    }
+    return static_cast<int>(std::clamp<std::uint32_t>(tickMs, kMonitorInterval, kSilentMonitorInterval));
 }
 
 int NextMotorFrame(int frame, int runState)

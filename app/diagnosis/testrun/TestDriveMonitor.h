@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class TestDriveJog;
@@ -31,6 +32,15 @@ struct MonitorTick {
 // read. A time-out ends the tick. After a tick that timed out each read goes as one
 // attempt, so a silent station holds the window for one time-out a tick.
 [[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, bool afterTimeOut = false);
+
+// The wait between monitor ticks while the station answers at once.
+inline constexpr int kMonitorInterval = 100;
+// After a tick that timed out: a silent station leaves the program free between reads.
+inline constexpr int kSilentMonitorInterval = 2500;
+// The wait before the next tick: kMonitorInterval, or as long as the last tick took
+// (`tickMs`) when the station answers slowly, so the program is free at least half the
+// time; kSilentMonitorInterval after a tick that timed out.
+[[nodiscard]] int NextMonitorInterval(bool timedOut, std::uint32_t tickMs);
 
 // The next motor frame (0..3) for the station's run state.
 [[nodiscard]] int NextMotorFrame(int frame, int runState);

@@ -183,6 +183,25 @@ TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
     EXPECT_EQ(link->calls.first(), QStringLiteral("monitor 3 1542"));
 }
 
+// A slow station's ticks are as far apart as a tick takes, so the window is free at
+// least half the time; a time-out waits longest.
+TEST(TestDriveMonitor, TicksAreAsFarApartAsASlowStationTakes)
+{
+    struct Case {
+        bool timedOut;
+        std::uint32_t tickMs;
+        int interval;
+    };
+    const Case cases[] = {
+        {false, 0, kMonitorInterval},   {false, 40, kMonitorInterval},      {false, 2400, 2400},
+        {false, 9000, kSilentMonitorInterval}, {true, 10, kSilentMonitorInterval},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tickMs);
+        EXPECT_EQ(NextMonitorInterval(c.timedOut, c.tickMs), c.interval);
+    }
+}
+
 TEST(TestDriveMonitor, MotorFramesAndDrivePictures)
 {
     EXPECT_EQ(NextMotorFrame(3, 1), 0);

@@ -14,6 +14,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/params/KeyFilters.h"
 #include "modelfile/SeriesCodes.h"
+#include "platform/TickCount.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr int kMonitorInterval = 100;
-// After a tick that timed out: a silent station leaves the program free between reads.
-constexpr int kSilentMonitorInterval = 2500;
 constexpr int kAnimationInterval = 63;
 
 QLabel* Panel(QWidget* parent)
@@ -297,12 +295,13 @@ void frmTestDrive::Spin(bool up)
 
 void frmTestDrive::OnMonitorTick()
 {
+    const std::uint32_t started = platform::GetTickCount();
     const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorTimedOut_);
     if (tick.Skipped) {
         return;
     }
     monitorTimedOut_ = tick.TimedOut;
-    const int interval = tick.TimedOut ? kSilentMonitorInterval : kMonitorInterval;
+    const int interval = NextMonitorInterval(tick.TimedOut, platform::GetTickCount() - started);
     if (tmrMonitor_->isActive() && tmrMonitor_->interval() != interval) {
         tmrMonitor_->start(interval);
     }
