@@ -126,7 +126,7 @@ void frmMainFlame::Load()
 
     tmrErrCheck_ = new QTimer(this);
     tmrErrCheck_->setObjectName(QStringLiteral("tmrErrCheck"));
-    connect(tmrErrCheck_, &QTimer::timeout, this, [] {
+    ConnectGatedTick(*tmrErrCheck_, *this, pollGate_, [] {
         if (StatusPoller* poller = Polling()) {
             poller->PollTick();
         }

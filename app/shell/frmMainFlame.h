@@ -6,6 +6,7 @@
 
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LateTickGate.h"
 #include "app/params/SettingPanel.h"
 #include "app/shell/MainMenuHost.h"
 #include "app/shell/MainMenus.h"
@@ -129,6 +130,8 @@ private:
     MainMenus menus_;
     MainMenuCommands* menuCommands_ = nullptr;
     QTimer* tmrErrCheck_ = nullptr;
+    // A poll that comes late lets the input waiting meanwhile go first.
+    LateTickGate pollGate_;
     MainPollingHost* pollingHost_ = nullptr;
     std::unique_ptr<ChildWindowHost> host_;
     std::unique_ptr<CommandBarCommands> commandBar_;

@@ -33,7 +33,7 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
     });
     timer_ = new QTimer(this);
     timer_->setInterval(kStatusInterval);
-    connect(timer_, &QTimer::timeout, this, &frmAutoTuning::OnTick);
+    ConnectGatedTick(*timer_, *this, gate_, [this] { OnTick(); });
     timer_->start();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/diagnosis/testrun/TuneProgress.h"
+#include "app/link/LateTickGate.h"
 
 #include <QDialog>
 
@@ -41,6 +42,7 @@ private:
     QLabel* label1_ = nullptr;
     QPushButton* cmdStop_ = nullptr;
     QTimer* timer_ = nullptr;
+    LateTickGate gate_;
     bool closed_ = false;
     int calls_ = 0;
 };

@@ -77,7 +77,7 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
     jog_->SetHooks(std::move(hooks));
     jog_->SetKeyGate(HeldKeyGate(QGuiApplication::styleHints()->keyboardAutoRepeatRate()));
     tmrMonitor_ = new QTimer(this);
-    connect(tmrMonitor_, &QTimer::timeout, this, &frmTestDrive::OnMonitorTick);
+    ConnectGatedTick(*tmrMonitor_, *this, monitorGate_, [this] { OnMonitorTick(); });
     tmr_TstDrv_Moter_ = new QTimer(this);
     tmr_TstDrv_Moter_->setInterval(kAnimationInterval);
     connect(tmr_TstDrv_Moter_, &QTimer::timeout, this, &frmTestDrive::OnAnimationTick);

@@ -5,6 +5,7 @@
 
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/widgets/DrivePictures.h"
+#include "app/link/LateTickGate.h"
 
 #include <QWidget>
 
@@ -85,5 +86,6 @@ private:
     QTimer* tmrMonitor_ = nullptr;
     // The last monitor tick timed out: the next one asks once a read.
     bool monitorTimedOut_ = false;
+    LateTickGate monitorGate_;
     QTimer* tmr_TstDrv_Moter_ = nullptr;
 };
