@@ -86,7 +86,9 @@ std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const s
     for (Run& run : runs_) {
         if (run.Station == station) {
             run.Silent = result == kResultTimeout;
-            run.SilentSince = now;
+            if (run.Silent) {
+                run.SilentSince = now;
+            }
         }
     }
     return result;

@@ -1,29 +1,22 @@
 #include "app/link/SingleAttempt.h"
 
-namespace {
-
-// The scopes alive; only the user-interface thread sends drive requests. Not kept in
-// the drive-link session: the registry of drive runs, which the session's polling
-// uses, opens these scopes.
-int& Depth()
-{
-    static int singleAttemptDepth = 0;
-    return singleAttemptDepth;
-}
-
-}  // namespace
+#include "app/link/LinkSession.h"
 
 SingleAttempt::SingleAttempt()
 {
-    ++Depth();
+    ++LinkSession().SingleAttemptDepth;
 }
 
 SingleAttempt::~SingleAttempt()
 {
-    --Depth();
+    // A test may have put the session back to its start meanwhile.
+    int& depth = LinkSession().SingleAttemptDepth;
+    if (depth > 0) {
+        --depth;
+    }
 }
 
 bool SingleAttempt::Active()
 {
-    return Depth() > 0;
+    return LinkSession().SingleAttemptDepth > 0;
 }
