@@ -52,6 +52,8 @@ ALLOWED = {
     "refuseAllocations": "test seam",
     # the resource compiler's registration object
     "dummy": "generated resource registration",
+    # the SingleAttempt scopes alive, back to 0 once the request they cover returned
+    "singleAttemptDepth": "scope count",
 }
 
 # Qt's own per-type registrations, instantiated from its headers.

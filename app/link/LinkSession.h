@@ -1,8 +1,7 @@
 // The drive-link session of the program run: the ONLINE state, the held
 // communication settings, the one automation object of the open line, the result
-// of the latest drive operation, the installed status polling and the scopes that
-// send each request once. One record, reached through LinkSession(); tests start
-// from ResetLinkSession().
+// of the latest drive operation and the installed status polling. One record,
+// reached through LinkSession(); tests start from ResetLinkSession().
 #pragma once
 
 #include "app/link/CommSettings.h"
@@ -35,8 +34,6 @@ struct LinkSessionRecord {
     // before it is installed.
     std::unique_ptr<PollingHost> PollHost;
     std::unique_ptr<StatusPoller> Poller;
-    // The SingleAttempt scopes alive: while one lives every request goes once.
-    int SingleAttemptDepth = 0;
 };
 
 // The program's drive-link session.

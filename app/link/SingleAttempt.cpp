@@ -1,22 +1,29 @@
 #include "app/link/SingleAttempt.h"
 
-#include "app/link/LinkSession.h"
+namespace {
+
+// The scopes alive; only the user-interface thread sends drive requests. Not kept in
+// the drive-link session: the registry of drive runs, which the session's polling
+// uses, opens these scopes.
+int& Depth()
+{
+    static int singleAttemptDepth = 0;
+    return singleAttemptDepth;
+}
+
+}  // namespace
 
 SingleAttempt::SingleAttempt()
 {
-    ++LinkSession().SingleAttemptDepth;
+    ++Depth();
 }
 
 SingleAttempt::~SingleAttempt()
 {
-    // A test may have put the session back to its start meanwhile.
-    int& depth = LinkSession().SingleAttemptDepth;
-    if (depth > 0) {
-        --depth;
-    }
+    --Depth();
 }
 
 bool SingleAttempt::Active()
 {
-    return LinkSession().SingleAttemptDepth > 0;
+    return Depth() > 0;
 }
