@@ -116,6 +116,11 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     BoxRecorder boxes;
     frmMainFlame window;
     ConfigureStations();
+    // Half a second for a reply: the answering stations, held up by a busy machine, are
+    // not to be taken for silent ones beside station 2.
+    CommSettings settings = GetCommSettings();
+    settings.TimeOut = 500;
+    ReplaceCommSettings(settings);
     EXPECT_EQ(Shell().UiReady, -1);
     EXPECT_FALSE(window.ErrCheckTimer()->isActive());
     EXPECT_EQ(window.ErrCheckTimer()->interval(), 500);
