@@ -11,6 +11,7 @@
 #include "app/shell/AutoTuneWindowLink.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ChildBook.h"
+#include "app/shell/ChildNormalSize.h"
 #include "app/shell/CommandState.h"
 #include "app/shell/DiagnosisWindowLink.h"
 #include "app/shell/ListWindowLink.h"
@@ -123,6 +124,8 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     widget->setProperty("Tag", QString::number(kind));
     child->Sub = area_.addSubWindow(widget);
     child->Sub->setAttribute(Qt::WA_DeleteOnClose);
+    GiveNormalSize(*child->Sub, area_);
+    KeepLeastSizeWhenRestored(*child->Sub);
     widget->setWindowTitle(
         kind == WkSystemSettings ? title + QLatin1Char(' ') + SystemData().CurrentSystemFile : title);
     const QMdiSubWindow* sub = child->Sub;

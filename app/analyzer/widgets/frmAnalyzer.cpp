@@ -38,6 +38,10 @@ constexpr double kColumnWidth = 3900;
 constexpr double kButtonHeight = 500;
 constexpr double kTabsHeight = 3100;
 constexpr double kReadoutHeight = 1700;
+// The window as it opens outside the maximised state, and the graph panel's least width.
+constexpr double kDesignWidth = 15000;
+constexpr double kDesignHeight = 10500;
+constexpr double kLeastPanelWidth = 3900;
 
 QLabel* Tagged(const char* tag, QWidget* parent)
 {
@@ -123,6 +127,7 @@ frmAnalyzer::frmAnalyzer(AnalyzerWindowHooks hooks, QWidget* parent) : QWidget(p
     if (hooks_.ResultPresent) {
         hooks_.ResultPresent(false);
     }
+    resize(TwipsToPixels(kDesignWidth, logicalDpiX()), TwipsToPixels(kDesignHeight, logicalDpiX()));
 }
 
 frmAnalyzer::~frmAnalyzer()
@@ -447,4 +452,10 @@ void frmAnalyzer::resizeEvent(QResizeEvent* event)
     lblFileName_->setGeometry(Label2_->geometry().right() + px(kSpacing), Label2_->y(),
                               std::max(left - Label2_->geometry().right() - 2 * px(kSpacing), 1),
                               Label2_->sizeHint().height());
+    // At least the whole column beside a graph panel as wide as the column.
+    const QSize least(panelLeft + px(kLeastPanelWidth) + px(kSpacing) + columnWidth + px(kRightMargin),
+                      cmdOptimize_->geometry().bottom() + 1 + px(kSpacing));
+    if (minimumSize() != least) {
+        setMinimumSize(least);
+    }
 }

@@ -1,7 +1,8 @@
 // The machine analyzer window: the start button with the torque, stroke and mode
 // inputs, the read-outs of the resonance and anti-resonance markers, the Bode graphs
-// with their scales, and the analyzer file's load and save. Its decisions live in
-// AnalyzerView, AnalyzerInputs and AnalyzerStart; this class forwards events.
+// with their scales, and the analyzer file's load and save. It is never smaller than its
+// right-hand column needs. Its decisions live in AnalyzerView, AnalyzerInputs and
+// AnalyzerStart; this class forwards events.
 #pragma once
 
 #include "app/analyzer/AnalyzerStart.h"

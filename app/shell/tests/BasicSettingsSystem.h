@@ -44,14 +44,15 @@ struct BasicAnswer {
     std::vector<int> Options;
 };
 
-// The English models and tables of the program folder in the source tree.
-inline void UseShippedModels()
+// The models and tables of the program folder in the source tree, in the language of
+// `language` (English unless told).
+inline void UseShippedModels(int language = kLanguageEnglish)
 {
     const char* source = std::getenv("KELDARE_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     Settings().ProgramDir = QString::fromUtf8(source) + QStringLiteral("/data");
-    Settings().LanguageBase = kLanguageEnglish;
-    Settings().InvFilePath = QStringLiteral("*.INE");
+    Settings().LanguageBase = language;
+    Settings().InvFilePath = language == kLanguageJapanese ? QStringLiteral("*.INV") : QStringLiteral("*.INE");
     BuildConstantTables();
     ListModelFiles();
     LoadModelTable();
