@@ -37,12 +37,13 @@ void GiveNormalSize(QMdiSubWindow& sub, const QMdiArea& area)
     sub.resize(NormalContentSize(DesignedSize(*content), LeastSize(*content), room) + frame);
 }
 
-void KeepLeastSizeWhenRestored(QMdiSubWindow& sub)
+void KeepWholeWhenRestored(QMdiSubWindow& sub, const QMdiArea& area)
 {
     QObject::connect(&sub, &QMdiSubWindow::windowStateChanged, &sub,
-                     [&sub](Qt::WindowStates before, Qt::WindowStates now) {
+                     [&sub, &area](Qt::WindowStates before, Qt::WindowStates now) {
                          if ((before & kNotNormal) && !(now & kNotNormal)) {
                              sub.resize(sub.size().expandedTo(sub.minimumSizeHint()));
+                             sub.move(PlaceInside(sub.geometry(), area.viewport()->size()));
                          }
                      });
 }

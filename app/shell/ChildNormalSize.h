@@ -1,5 +1,6 @@
 // A child window's size outside the maximised state: given before it is first shown,
-// and kept at least at its content's least size each time it is restored.
+// and kept at least at its content's least size and inside the area each time it is
+// restored.
 #pragma once
 
 class QMdiArea;
@@ -11,5 +12,6 @@ class QMdiSubWindow;
 void GiveNormalSize(QMdiSubWindow& sub, const QMdiArea& area);
 
 // From now on `sub`, restored from maximised or minimised, grows to what its content
-// needs at least (a least size some windows set only once they are laid out).
-void KeepLeastSizeWhenRestored(QMdiSubWindow& sub);
+// needs at least (a least size some windows set only once they are laid out) and moves
+// into `area` as far as its size allows.
+void KeepWholeWhenRestored(QMdiSubWindow& sub, const QMdiArea& area);

@@ -125,7 +125,7 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     child->Sub = area_.addSubWindow(widget);
     child->Sub->setAttribute(Qt::WA_DeleteOnClose);
     GiveNormalSize(*child->Sub, area_);
-    KeepLeastSizeWhenRestored(*child->Sub);
+    KeepWholeWhenRestored(*child->Sub, area_);
     widget->setWindowTitle(
         kind == WkSystemSettings ? title + QLatin1Char(' ') + SystemData().CurrentSystemFile : title);
     const QMdiSubWindow* sub = child->Sub;

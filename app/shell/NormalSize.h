@@ -2,6 +2,7 @@
 // and what it is restored to after opening maximised.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 // The content's size in the normal state: `designed`, the size the window was made at
@@ -9,3 +10,7 @@
 // for it (an invalid room sets no bound), and never smaller than its `least` size, which
 // may pass the room. An invalid designed size gives the least size.
 [[nodiscard]] QSize NormalContentSize(const QSize& designed, const QSize& least, const QSize& room);
+
+// Where a restored window of `window`'s place goes in an area of size `room`: moved left
+// and up as far as it passes the room's right and bottom edges, never past its top-left.
+[[nodiscard]] QPoint PlaceInside(const QRect& window, const QSize& room);

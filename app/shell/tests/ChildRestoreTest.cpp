@@ -61,12 +61,16 @@ protected:
     TempDir dir;
 };
 
-// The restored window at its designed and least size, its content area shown and
-// every button it shows inside that area.
+// The restored window at its designed and least size inside the main window's area,
+// its content area shown and every button it shows inside that area.
 void ExpectWholeWhenRestored(const QMdiSubWindow& sub)
 {
     const QWidget* content = sub.widget();
     ASSERT_NE(content, nullptr);
+    const QRect room = sub.mdiArea()->viewport()->rect();
+    EXPECT_TRUE(room.contains(sub.geometry())) << "in the area " << room.width() << "x" << room.height() << " at "
+                                               << sub.x() << "," << sub.y() << " " << sub.width() << "x"
+                                               << sub.height();
     const QRect area = sub.contentsRect();
     EXPECT_GE(area.width(), content->minimumSizeHint().width());
     EXPECT_GE(area.height(), content->minimumSizeHint().height());
@@ -139,6 +143,37 @@ TEST_P(ChildRestore, TheTraceSheetOverTheMaximisedTraceWindowRestoresWhole)
     }
     QApplication::processEvents();
     ExpectWholeWhenRestored(*trace);
+    boxes.boxes.clear();
+}
+
+// A window opened while the system settings window the program starts with is
+// maximised is maximised with it; restored, both show whole inside the area.
+TEST_P(ChildRestore, AWindowOpenedOverTheMaximisedSystemSettingsRestoresInsideTheArea)
+{
+    const ScopedAppFont font(WindowFontFor(GetParam() == kLanguageJapanese));
+    auto window = Start();
+    for (const int kind : {WkTraceDisplay, WkMachineAnalyzer, WkBasicSettings1}) {
+        SCOPED_TRACE(kind);
+        QMdiSubWindow* settings = window->MdiArea()->currentSubWindow();
+        ASSERT_EQ(window->Children().ActiveKind(), WkSystemSettings);
+        settings->showMaximized();
+        QMdiSubWindow* sub = window->Children().Open(kind);
+        ASSERT_NE(sub, nullptr);
+        QApplication::processEvents();
+        ASSERT_TRUE(sub->isMaximized());
+        sub->showNormal();
+        QApplication::processEvents();
+        ExpectWholeWhenRestored(*sub);
+        window->MdiArea()->setActiveSubWindow(settings);
+        if (settings->isMaximized()) {
+            settings->showNormal();
+        }
+        QApplication::processEvents();
+        ExpectWholeWhenRestored(*settings);
+        SystemData().ListModified = 0;
+        sub->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     boxes.boxes.clear();
 }
 

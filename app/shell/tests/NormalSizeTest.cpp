@@ -27,4 +27,24 @@ TEST(NormalSize, TheDesignedSizeWithinTheRoomNeverBelowTheLeastSize)
     }
 }
 
+TEST(NormalSize, ARestoredWindowMovesIntoTheAreaAsFarAsItsSizeAllows)
+{
+    struct Row {
+        const char* what;
+        QRect window;
+        QPoint place;
+    };
+    const QSize room(1200, 700);
+    const Row rows[] = {
+        {"inside", {100, 50, 600, 400}, {100, 50}},
+        {"past the right edge", {640, 0, 1000, 700}, {200, 0}},
+        {"past the bottom edge", {0, 500, 600, 400}, {0, 300}},
+        {"wider than the room", {300, 0, 1300, 400}, {0, 0}},
+        {"left of the room", {-40, -10, 600, 400}, {0, 0}},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(PlaceInside(row.window, room), row.place) << row.what;
+    }
+}
+
 }  // namespace
