@@ -316,6 +316,44 @@ TEST_F(PrintTest, ThePrintDialogsSpeakTheEditorsLanguage)
     SetEditorLanguageBase(kEditorEnglish);
 }
 
+// In Japanese, in the Japanese font a Japanese desktop gives the editor's font, both
+// parts read back from their PDF files whole: the file, model, code and option names,
+// whose digits follow letters, and the Japanese texts.
+TEST_F(PrintTest, AJapanesePrintoutReadsBackWhole)
+{
+    SetEditorLanguageBase(kEditorJapanese);
+    MDIfrmVellum& w = Start(Shipped("files/jp/VQM440.INV"));
+    w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
+    w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
+    frmPrFile& doc = *w.ActiveDocument();
+    w.Session().Font = EditorFont{.Name = QStringLiteral("Noto Sans CJK JP"), .Size = 12};
+    doc.ApplyFont();
+    Answer([](frmPrint&) {});
+    PrintDocument(w.Session(), doc);
+    struct Part {
+        const char* file;
+        QStringList words;
+    };
+    const QString file = QStringLiteral("VQM440.INV");
+    const Part parts[] = {
+        {"out.pdf",
+         {file, QStringLiteral("VQ-M440"), QStringLiteral("M4"), QStringLiteral("00F7"), QStringLiteral("OPT-AX1"),
+          QStringLiteral("OPT-CC1"), EditorText(203)}},
+        {"out-2.pdf", {file, doc.Grid().Text(2, 0)}},
+    };
+    ASSERT_TRUE(doc.windowTitle().contains(file)) << doc.windowTitle().toStdString();
+    for (const Part& part : parts) {
+        SCOPED_TRACE(part.file);
+        const std::vector<PdfPage> pages = ReadPdfWords(Temp(QString::fromLatin1(part.file)));
+        ASSERT_FALSE(pages.empty());
+        const QString text = pages[0].Text();
+        for (const QString& word : part.words) {
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " in " << text.toStdString();
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 // The model's Range Check column printed: a tick in exactly the rows whose box is ticked,
 // in English and in Japanese with a Japanese font.
 class RangeCheckPrintTest : public PrintTest, public ::testing::WithParamInterface<int> {

@@ -4,6 +4,7 @@
 #include "grid/GridPageLayout.h"
 #include "grid/HeaderCodes.h"
 #include "grid/print/PrintDevice.h"
+#include "grid/print/PrintFont.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -160,8 +161,9 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
         return PrintOutcome::Failed;
     }
     const PrintDevice device(printer);
-    painter.setFont(model.Font());
-    const QFontMetricsF metrics(model.Font(), &printer);
+    const QFont font = PrintFont(model.Font());
+    painter.setFont(font);
+    const QFontMetricsF metrics(font, &printer);
     const double line = device.ToTwips(metrics.lineSpacing());
     const std::vector<HeaderLine> header = ParseHeaderCodes(settings.Header);
     const std::vector<HeaderLine> footer = ParseHeaderCodes(settings.Footer);

@@ -4,7 +4,8 @@
 // events are let through first, so a Cancel button can be pressed). Column widths
 // for paper apply to the printout only; the grid itself is not changed. No cell's
 // text is cut: a column is at least as wide as the widest text it prints. A ticked
-// check box prints a tick before its label, an unticked one its label alone.
+// check box prints a tick before its label, an unticked one its label alone. The
+// text prints in the print font of the grid's font.
 #pragma once
 
 #include "grid/print/PrintOutcome.h"

@@ -1,6 +1,7 @@
 #include "grid/print/LinePrint.h"
 
 #include "grid/print/PrintDevice.h"
+#include "grid/print/PrintFont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -29,7 +30,7 @@ void DrawPicture(QPainter& painter, const QRectF& target, const PagePicture& pic
 LineDocument NewLineDocument(QPrinter& printer, const QFont& font)
 {
     const PrintDevice device(printer);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(PrintFont(font), &printer);
     const LinePageMetrics page{device.Area().width(), device.Area().height(), device.ToTwips(metrics.lineSpacing())};
     return LineDocument(
         page, [device, metrics](const QString& text) { return device.ToTwips(metrics.horizontalAdvance(text)); });
@@ -42,9 +43,10 @@ PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineD
         return PrintOutcome::Failed;
     }
     const PrintDevice device(printer);
-    painter.setFont(font);
+    const QFont print = PrintFont(font);
+    painter.setFont(print);
     painter.setPen(QPen(Qt::black, 0));
-    const double ascent = QFontMetricsF(font, &printer).ascent();
+    const double ascent = QFontMetricsF(print, &printer).ascent();
     const auto at = [&device](const QPointF& twips) {
         return QPointF(device.ToDevice(twips.x()), device.ToDevice(twips.y()));
     };

@@ -1,5 +1,5 @@
 // A line document on a printer: the page and line measures of the printer in a font,
-// and the document's pages drawn in that font.
+// and the document's pages drawn in that font (as its print font gives it).
 #pragma once
 
 #include "grid/LineDocument.h"

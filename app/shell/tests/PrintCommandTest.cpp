@@ -5,6 +5,7 @@
 #include "app/shell/PrintCommand.h"
 #include "app/core/Language.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemData.h"
 #include "app/core/TextDecode.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/shell/ShellState.h"
@@ -599,8 +600,8 @@ protected:
     JapanesePrintTest() : PrintCommandTest(kLanguageJapanese) {}
 };
 
-// Text taken back from the Japanese font's PDF loses some digits, so the checks hold to
-// the words it gives back whole.
+// Printed in the Japanese font, the pages read back whole: the model and the
+// capacity, whose digits follow letters, too.
 TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
 {
     ConfigureStations({{0, "VQ-L320", 0.4f, {QString::fromUtf8("表示器付"), "", ""}, {{80, 0.4f}}}});
@@ -608,6 +609,8 @@ TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
     TagWindow(window, WkSystemSettings, QString::fromUtf8("システム設定"));
     std::vector<PdfPage> pages = Print(window);
     ASSERT_EQ(pages.size(), 1U);
+    EXPECT_NE(pages[0].Find(MakeStationModelText(0)), nullptr) << pages[0].Text().toStdString();
+    EXPECT_NE(pages[0].Find(QStringLiteral("0.40")), nullptr) << pages[0].Text().toStdString();
     EXPECT_NEAR(Word(pages[0], QString::fromUtf8("システム設定")).X, 25, 1);
     EXPECT_NEAR(Word(pages[0], QString::fromUtf8("局番")).X, 25, 1);
     EXPECT_NEAR(Word(pages[0], "00").X, 150, 1);
