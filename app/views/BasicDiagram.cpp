@@ -1,13 +1,14 @@
 #include "app/views/BasicDiagram.h"
 
+#include "app/views/BasicLabelBox.h"
 #include "app/views/BasicPictures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
 
 constexpr double kTextHeight = 150;
-constexpr double kTextWidth = 1200;
 const QRectF kUnitPicture(864, 1044, 360, 240);
 const QRectF kApplicationBox(1995, 0, 1300, 1300);
 const QPointF kModelLabel(100, 150);
@@ -26,9 +27,13 @@ constexpr Place kDiagramPlaces[] = {{BasicLabel::Poles, 1440, 1152},
 constexpr Place kGraphPlaces[] = {
     {BasicLabel::Speed, 0, 346}, {BasicLabel::AccelTime, 790, 1348}, {BasicLabel::DecelTime, 2976, 1348}};
 
-void DrawText(QPainter& painter, double x, double y, const QString& text)
+// The text in the painter's font on a picture of `logical` units, its top left at
+// (x, y) where the picture has room for all of it.
+void DrawText(QPainter& painter, QSizeF logical, double x, double y, const QString& text)
 {
-    painter.drawText(QRectF(x, y, kTextWidth, kTextHeight * 3), Qt::AlignLeft | Qt::AlignTop, text);
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop;
+    const QSizeF size = QFontMetricsF(painter.font(), painter.device()).boundingRect(QRectF(), kFlags, text).size();
+    painter.drawText(BasicLabelBox(QPointF(x, y), size, logical), kFlags, text);
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ QString LogicalPicture::Label(BasicLabel label) const
 
 void LogicalPicture::Text(QPainter& painter, BasicLabel label, double x, double y) const
 {
-    DrawText(painter, x, y, Label(label));
+    DrawText(painter, logical_, x, y, Label(label));
 }
 
 void LogicalPicture::paintEvent(QPaintEvent*)
@@ -121,8 +126,8 @@ void BasicDiagram::Draw(QPainter& painter)
     if (DrawApplicationPicture(painter, application_, kApplicationBox.adjusted(100, 0, -100, -200))) {
         Text(painter, BasicLabel::Application, kApplicationBox.left() + 100, kApplicationBox.bottom() - 180);
     }
-    DrawText(painter, kModelLabel.x(), kModelLabel.y(), model_);
-    DrawText(painter, kMotorLabel.x(), kMotorLabel.y(), motor_);
+    DrawText(painter, Logical(), kModelLabel.x(), kModelLabel.y(), model_);
+    DrawText(painter, Logical(), kMotorLabel.x(), kMotorLabel.y(), motor_);
     for (const Place& p : kDiagramPlaces) {
         Text(painter, p.Label, p.X, p.Y);
     }

@@ -29,7 +29,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // Draws the picture in logical units.
     virtual void Draw(QPainter& painter) = 0;
-    // Writes a label's text with its top left at (x, y) in logical units.
+    // Writes a label's text with its top left at (x, y) in logical units, moved in
+    // from the picture's edges as far as the whole text needs.
     void Text(QPainter& painter, BasicLabel label, double x, double y) const;
 
 private:

@@ -17,7 +17,7 @@
 #include "app/shell/PrintCommand.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrintForm.h"
-#include "app/shell/tests/PaintedTexts.h"
+#include "app/core/testsupport/PaintedTexts.h"
 #include "app/shell/tests/PrintFixtures.h"
 #include "app/trace/widgets/frmTrace.h"
 #include "grid/print/ChosenPrinter.h"

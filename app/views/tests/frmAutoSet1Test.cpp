@@ -5,8 +5,12 @@
 #include "app/views/frmAutoSet1.h"
 
 #include "app/core/ConstantTables.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/PaintedTexts.h"
+#include "app/core/testsupport/TextRoom.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/testsupport/BasicModel.h"
 #include "app/views/BasicDiagram.h"
@@ -146,6 +150,50 @@ TEST_F(frmAutoSet1Test, ShowsTheStationsAnswersOnTheDiagram)
     EXPECT_EQ(window->View().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(window->View().verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Each label of the two pictures is painted whole inside its picture, as high as its
+// text is in the window's font: in English and in Japanese (a font with Japanese
+// glyphs, higher for the same size), with the station's answers and with those of a
+// system file that never had any (all zeros: the two times under the speed curve read
+// 0.00).
+TEST_F(frmAutoSet1Test, EveryLabelOfThePicturesLiesWholeInsideItsPicture)
+{
+    struct Case {
+        int language;
+        bool answered;
+    };
+    for (const Case c : {Case{kLanguageEnglish, true}, Case{kLanguageEnglish, false}, Case{kLanguageJapanese, true},
+                         Case{kLanguageJapanese, false}}) {
+        SCOPED_TRACE(::testing::Message() << "language " << c.language << (c.answered ? " answered" : " unanswered"));
+        Settings().LanguageBase = c.language;
+        const ScopedAppFont font(WindowFontFor(c.language == kLanguageJapanese));
+        Use("VQ-L320", "00BF");
+        if (!c.answered) {
+            SystemData().StationParams[0].Basic = BasicSetting{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        }
+        auto window = OpenShown();
+        EXPECT_EQ(window->Graph().Label(BasicLabel::AccelTime),
+                  c.answered ? QStringLiteral("5.00") : QStringLiteral("0.00"));
+        for (LogicalPicture* picture :
+             {static_cast<LogicalPicture*>(&window->Diagram()), static_cast<LogicalPicture*>(&window->Graph())}) {
+            SCOPED_TRACE(picture->objectName().toStdString());
+            QFont shown = picture->font();
+            shown.setPixelSize(120);
+            const double scale = picture->height() / picture->Logical().height();
+            const double textHeight = QFontMetricsF(shown).height() * scale;
+            const QRectF area(picture->rect());
+            const std::vector<PaintedText> texts = PaintedTexts(*picture);
+            ASSERT_GE(texts.size(), 3U);
+            for (const PaintedText& text : texts) {
+                EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.Box))
+                    << text.Text.toStdString() << " at " << text.Box.top() << ".." << text.Box.bottom() << ", "
+                    << text.Box.left() << ".." << text.Box.right() << " in " << area.height() << " x " << area.width();
+                EXPECT_NEAR(text.Box.height(), textHeight, 0.5) << text.Text.toStdString();
+            }
+        }
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(frmAutoSet1Test, LeavingATypedRowChecksIt)

@@ -1,12 +1,23 @@
-// The texts a window paints, word by word: the window rendered onto a device that
-// keeps only its text items, as the screen would show them.
+// The texts a window paints, word by word or each with its box: the window rendered
+// onto a device that keeps only its text items, as the screen would show them.
 #pragma once
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
+
+#include <vector>
+
+// A painted text and the box its line takes (its advance across, its ascent and
+// descent down), in the device's pixels.
+struct PaintedText {
+    QString Text;
+    QRectF Box;
+};
 
 class TextItemEngine : public QPaintEngine {
 public:
@@ -18,10 +29,14 @@ public:
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { Texts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        Texts.push_back({item.text(), painter()->combinedTransform().mapRect(box)});
+    }
     [[nodiscard]] Type type() const override { return QPaintEngine::User; }
 
-    QStringList Texts;
+    std::vector<PaintedText> Texts;
 };
 
 class TextItemDevice : public QPaintDevice {
@@ -59,15 +74,21 @@ private:
     QSize size_;
 };
 
-// Every word the window paints (its children included).
-inline QStringList PaintedWords(QWidget& window)
+// Every text the window paints (its children included), in the window's pixels.
+inline std::vector<PaintedText> PaintedTexts(QWidget& window)
 {
     TextItemDevice device(window.size());
     window.render(&device, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return device.engine.Texts;
+}
+
+// Every word the window paints (its children included).
+inline QStringList PaintedWords(QWidget& window)
+{
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QStringList words;
-    for (const QString& text : device.engine.Texts) {
-        words << text.split(blanks, Qt::SkipEmptyParts);
+    for (const PaintedText& text : PaintedTexts(window)) {
+        words << text.Text.split(blanks, Qt::SkipEmptyParts);
     }
     return words;
 }
