@@ -4,6 +4,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/link/DriveRuns.h"
 #include "app/params/KeyFilters.h"
 #include "app/transfer/special/MeterLink.h"
 
@@ -36,7 +37,7 @@ QLabel* Text(int number, QWidget* parent)
 }  // namespace
 
 frmPr900::frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent)
-    : QDialog(parent), link_(std::move(link)), meter_(*link_, paramNo)
+    : QDialog(parent), meter_(std::move(link), paramNo)
 {
     const int series = CurrentSeries();
     const MeterTexts texts = MeterTextsFor(paramNo, series);
@@ -114,15 +115,21 @@ frmPr900::frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent
     connect(cancel_, &QPushButton::clicked, this, &frmPr900::reject);
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
-    connect(timer_, &QTimer::timeout, this, &frmPr900::Tick);
+    // Every tick ends a burst of steps; the read is let go by when the tick is late.
+    connect(timer_, &QTimer::timeout, this, [this] { meter_.EndBurst(); });
+    ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
     timer_->start();
+    runsListener_ = DriveRuns().Listen([this] { ShowState(); });
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
     CenterForm(*this);
 }
 
-frmPr900::~frmPr900() = default;
+frmPr900::~frmPr900()
+{
+    DriveRuns().Unlisten(runsListener_);
+}
 
 void frmPr900::Select()
 {
@@ -186,14 +193,13 @@ void frmPr900::Tick()
         value_->setText(text);
         unit_->setText(unit);
     }
-    meter_.EndBurst();
 }
 
 void frmPr900::ShowState()
 {
     const bool loaded = meter_.Loaded();
     for (QPushButton* button : run_) {
-        button->setEnabled(loaded);
+        button->setEnabled(loaded && !meter_.StopRefused());
     }
     for (QToolButton* button : spin_) {
         button->setEnabled(loaded);

@@ -1,9 +1,12 @@
 // The meter calibration dialog (Pr.900 FM or DA1, Pr.901 AM or DA2): the running
 // frequency with Selected, forward and reverse run, the accelerating adjustment
-// spin (also Ctrl+Up and Ctrl+Down), the monitored value read every 500 ms, and
-// Fin.[Stop] and Cancel, each stopping a run this dialog started.
+// spin (also Ctrl+Up and Ctrl+Down), the monitored value read every 500 ms (a late
+// tick goes by), and Fin.[Stop] and Cancel, each stopping a run this dialog started.
+// The run buttons follow the registry of drive runs: a stop taken by its retries
+// shows at once.
 #pragma once
 
+#include "app/link/LateTickGate.h"
 #include "app/transfer/special/MeterCalibration.h"
 
 #include <QDialog>
@@ -41,7 +44,7 @@ public:
     void Finish();
     // Cancel and Esc.
     void reject() override;
-    // The 500 ms tick: the monitored value, and the next step is 2 again.
+    // The 500 ms tick's monitor read.
     void Tick();
 
 protected:
@@ -52,7 +55,6 @@ private:
     void Step(bool up);
     void ShowState();
 
-    std::unique_ptr<MeterLink> link_;
     MeterCalibration meter_;
     MeterItem item_;
     QLineEdit* frequency_ = nullptr;
@@ -66,4 +68,6 @@ private:
     QLabel* value_ = nullptr;
     QLabel* unit_ = nullptr;
     QTimer* timer_ = nullptr;
+    LateTickGate gate_;
+    int runsListener_ = 0;
 };

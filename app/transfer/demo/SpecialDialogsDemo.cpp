@@ -42,7 +42,7 @@ public:
     }
     std::uint32_t WriteFmAm(int, int, std::int32_t) override { return 0; }
     std::uint32_t WriteFrequency(float) override { return 0; }
-    std::uint32_t SendRunCommand(int) override { return 0; }
+    std::uint32_t SendRunCommand(int, int) override { return 0; }
     std::uint32_t ReadMonitor(int, QString& text, QString& unit) override
     {
         text = QStringLiteral("60.00");

@@ -4,7 +4,9 @@
 #include "app/core/ModelFiles.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/SingleAttempt.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/special/MeterLink.h"
@@ -63,7 +65,13 @@ MeterItem ChooseMeterItem(int paramNo, int series)
     return {std::max(GetMonitorItemCode(item, 255, series), 0), GetMonitorItemName(item, 255, series)};
 }
 
-MeterCalibration::MeterCalibration(MeterLink& link, int paramNo) : link_(link), paramNo_(paramNo)
+MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs)
+    : link_(std::move(link)), paramNo_(paramNo), runs_(runs), station_(SystemData().CurrentStation)
+{
+}
+
+MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo)
+    : MeterCalibration(std::move(link), paramNo, DriveRuns())
 {
 }
 
@@ -74,13 +82,13 @@ MeterCalibration::Selected MeterCalibration::Select(QString& text)
     }
     const double number = LeadingNumber(text.trimmed());
     text = QString::number(number, 'f', 2);
-    const std::uint32_t written = link_.WriteFrequency(static_cast<float>(number));
+    const std::uint32_t written = link_->WriteFrequency(static_cast<float>(number));
     if (written != kResultOk) {
         Report(written);
     }
     std::int32_t value = 0;
     std::int16_t limit = 0;
-    const std::uint32_t r = link_.ReadFmAm(paramNo_, value, limit);
+    const std::uint32_t r = link_->ReadFmAm(paramNo_, value, limit);
     if (r != kResultOk) {
         Report(r);
         return Selected::Failed;
@@ -93,24 +101,61 @@ MeterCalibration::Selected MeterCalibration::Select(QString& text)
 
 void MeterCalibration::Run(bool reverse)
 {
-    if (!loaded_) {
+    if (!loaded_ || StopRefused()) {
         return;
     }
-    stopDue_ = true;
-    const std::uint32_t r = link_.SendRunCommand(reverse ? kRunReverse : kRunForward);
-    if (r != kResultOk) {
-        Report(r);
+    Record();
+    const std::uint32_t r = link_->SendRunCommand(station_, reverse ? kRunReverse : kRunForward);
+    if (r == kResultOk) {
+        runTaken_ = true;
+        direction_ = reverse ? 2 : 1;
         return;
     }
-    driveRunning_ = -1;
-    direction_ = reverse ? 2 : 1;
+    // The registry's box of a refused stop tells this failure too.
+    if (r == kResultTimeout && !StopIfDue(true)) {
+        return;
+    }
+    Report(r);
+}
+
+void MeterCalibration::Record()
+{
+    if (StopDue()) {
+        return;
+    }
+    runTaken_ = false;
+    direction_ = 0;
+    // The stop outlives the dialog when it is refused: it keeps the link.
+    run_ = runs_.Register(station_, [link = link_, station = station_] {
+        return link->SendRunCommand(station, kRunStop);
+    });
+}
+
+bool MeterCalibration::StopDue() const
+{
+    return run_ && runs_.Recorded(*run_);
+}
+
+bool MeterCalibration::StopRefused() const
+{
+    return run_ && runs_.IsRefused(*run_);
+}
+
+int MeterCalibration::DriveRunning() const
+{
+    return StopDue() && (runTaken_ || StopRefused()) ? -1 : 0;
+}
+
+int MeterCalibration::Direction() const
+{
+    return StopDue() && runTaken_ ? direction_ : 0;
 }
 
 bool MeterCalibration::ReadLimit()
 {
     std::int32_t ignored = 0;
     std::int16_t limit = 0;
-    const std::uint32_t r = link_.ReadFmAm(paramNo_, ignored, limit);
+    const std::uint32_t r = link_->ReadFmAm(paramNo_, ignored, limit);
     if (r != kResultOk) {
         Report(r);
         return false;
@@ -126,7 +171,7 @@ void MeterCalibration::NextStep()
 
 void MeterCalibration::WriteStep()
 {
-    const std::uint32_t r = link_.WriteFmAm(paramNo_, kKindStep, calibValue_);
+    const std::uint32_t r = link_->WriteFmAm(paramNo_, kKindStep, calibValue_);
     if (r != kResultOk) {
         Report(r);
     }
@@ -154,43 +199,48 @@ void MeterCalibration::StepDown()
 
 bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit)
 {
-    return link_.ReadMonitor(code, text, unit) == kResultOk;
+    const std::optional<std::uint32_t> read =
+        runs_.PeriodicRead(station_, [&] { return link_->ReadMonitor(code, text, unit); });
+    return read == kResultOk;
 }
 
-bool MeterCalibration::StopIfDue()
+bool MeterCalibration::StopIfDue(bool once)
 {
-    if (!stopDue_) {
+    if (!StopDue()) {
         return true;
     }
-    const std::uint32_t r = link_.SendRunCommand(kRunStop);
-    if (r != kResultOk) {
-        driveRunning_ = -1;
-        Report(r);
-        return false;
+    std::optional<SingleAttempt> single;
+    if (once) {
+        single.emplace();
     }
-    driveRunning_ = 0;
-    direction_ = 0;
-    stopDue_ = false;
-    return true;
+    return runs_.Stop(*run_) == kResultOk;
 }
 
 bool MeterCalibration::Finish()
 {
-    const std::uint32_t r = link_.WriteFmAm(paramNo_, kKindStore, calibValue_);
-    if (r != kResultOk) {
-        Report(r);
-    } else {
-        float present = 0.0f;
-        float updated = 0.0f;
-        if (GetStationParam(SystemData().CurrentStation, paramNo_, present, &updated)) {
-            SetStationParam(SystemData().CurrentStation, paramNo_, static_cast<float>(calibValue_));
-        }
-        ShowMessage(kFinishedWriting);
+    // The stop follows the store: to a run's station that does not answer, one
+    // time-out of the store's holds it back.
+    std::optional<SingleAttempt> once;
+    if (runs_.Silent(station_)) {
+        once.emplace();
     }
-    return StopIfDue();
+    const std::uint32_t r = link_->WriteFmAm(paramNo_, kKindStore, calibValue_);
+    once.reset();
+    if (r != kResultOk) {
+        const bool stopped = StopIfDue(r == kResultTimeout);
+        Report(r);
+        return stopped;
+    }
+    float present = 0.0f;
+    float updated = 0.0f;
+    if (GetStationParam(SystemData().CurrentStation, paramNo_, present, &updated)) {
+        SetStationParam(SystemData().CurrentStation, paramNo_, static_cast<float>(calibValue_));
+    }
+    ShowMessage(kFinishedWriting);
+    return StopIfDue(false);
 }
 
 bool MeterCalibration::Cancel()
 {
-    return StopIfDue();
+    return StopIfDue(false);
 }

@@ -2,14 +2,20 @@
 // running frequency set with Selected, which loads the drive's calibration value; a
 // forward or reverse run; adjustment steps that double within a burst (2, 4, ... 100)
 // and start again at 2 after a key release or a timer tick; the final store; and a
-// stop on every way out of the dialog once a run command was sent, reported when it
-// fails. Every failed drive operation but the monitor read is reported.
+// stop on every way out of the dialog once a run command was sent. Every failed drive
+// operation but the monitor read is reported. The run is recorded in the registry of
+// drive runs until a stop is taken: a refused stop is reported there, once, and sent
+// again until taken, also after the dialog closed; the monitor reads of the run's
+// station follow the registry's rules for a silent station.
 #pragma once
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
+class DriveRunRegistry;
 class MeterLink;
 
 inline constexpr int kRunForward = 0x21;
@@ -37,14 +43,19 @@ struct MeterItem {
 
 class MeterCalibration {
 public:
-    MeterCalibration(MeterLink& link, int paramNo);
+    // Works on the current station; the runs are recorded in `runs`.
+    MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs);
+    MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo);
 
     enum class Selected { NotANumber, Failed, Loaded };
     // Writes the frequency (a failure is reported and the step goes on) and loads the
     // calibration value and the limit flag; `text` becomes the number with two decimals.
     [[nodiscard]] Selected Select(QString& text);
 
-    // A run command (forward or reverse); only after Selected has loaded the value.
+    // A run command (forward or reverse); only after Selected has loaded the value, and
+    // not while a stop of the dialog's is refused (its retries would stop the run). The
+    // run is recorded whatever the answer; one that timed out may have reached the
+    // drive and is stopped at once, its failure told unless that stop was refused.
     void Run(bool reverse);
 
     // One adjustment step up or down; nothing before Selected has loaded the value.
@@ -52,41 +63,56 @@ public:
     void StepDown();
     // A key was released, or the 500 ms timer ticked: the next step is 2 again.
     void EndBurst() { spinStep_ = 1; }
-    // The timer's monitor read: true with the texts on success (a failure is silent).
+    // The timer's monitor read, a periodic read of the station: true with the texts on
+    // success (a failure, or a read the registry holds back, is silent).
     [[nodiscard]] bool ReadMonitor(int code, QString& text, QString& unit);
 
     // Fin.[Stop]: the final store (PC copy and message 103 on success), then the stop.
-    // True when the dialog may close: no stop was due, or it was answered.
+    // A store that failed is told after the stop; to a station whose run does not
+    // answer the store goes once, and after a store that timed out so does the stop.
+    // True when the dialog may close: no stop was due, or it was taken.
     [[nodiscard]] bool Finish();
     // Cancel and Esc: the stop when one is due; true when the dialog may close.
     [[nodiscard]] bool Cancel();
-    // The close box: the stop when one is due, a failure reported; the dialog closes.
-    void Close() { (void)StopIfDue(); }
+    // The close box: the stop when one is due; the dialog closes, a refused stop stays
+    // with the registry.
+    void Close() { (void)StopIfDue(false); }
 
     [[nodiscard]] std::int32_t CalibValue() const { return calibValue_; }
     [[nodiscard]] int SpinStep() const { return spinStep_; }
     [[nodiscard]] bool AtLimit() const { return limitFlag_ != 0; }
     [[nodiscard]] bool Loaded() const { return loaded_; }
     // -1 while the drive runs on a command of this dialog (or its stop failed), else 0.
-    [[nodiscard]] int DriveRunning() const { return driveRunning_; }
-    // True from a run command sent until a stop is answered.
-    [[nodiscard]] bool StopDue() const { return stopDue_; }
+    [[nodiscard]] int DriveRunning() const;
+    // True from a run command sent until a stop is taken (the run is recorded).
+    [[nodiscard]] bool StopDue() const;
+    // The last stop was refused, and none was taken since: no run command goes.
+    [[nodiscard]] bool StopRefused() const;
     // The direction of the last answered run command: 1 forward, 2 reverse; 0 stopped.
-    [[nodiscard]] int Direction() const { return direction_; }
+    [[nodiscard]] int Direction() const;
+    // The station the dialog works on.
+    [[nodiscard]] int Station() const { return station_; }
 
 private:
     [[nodiscard]] bool ReadLimit();
     void NextStep();
     void WriteStep();
-    [[nodiscard]] bool StopIfDue();
+    // Records the run unless it is recorded still.
+    void Record();
+    // Sends the stop when one is due, through the registry (`once`: as one attempt);
+    // true when none is due any more.
+    [[nodiscard]] bool StopIfDue(bool once);
 
-    MeterLink& link_;
+    std::shared_ptr<MeterLink> link_;
     int paramNo_;
+    DriveRunRegistry& runs_;
+    int station_;
     std::int32_t calibValue_ = 0;
     int spinStep_ = 1;
     std::int16_t limitFlag_ = 0;
-    int driveRunning_ = 0;
-    bool stopDue_ = false;
+    // The recorded run, and whether the drive took a run command of it.
+    std::optional<int> run_;
+    bool runTaken_ = false;
     int direction_ = 0;
     bool loaded_ = false;
 };

@@ -1,6 +1,7 @@
 // The drive operations of the meter calibration on the current station: its meter
-// calibration value, the running frequency, the run command and a monitor value.
-// The program's one goes through the drive link; tests put a fake in its place.
+// calibration value, the running frequency, a monitor value; and the run command to
+// a station named, so that a stop goes to the station of its run. The program's one
+// goes through the drive link; tests put a fake in its place.
 #pragma once
 
 #include <QString>
@@ -13,6 +14,6 @@ public:
     [[nodiscard]] virtual std::uint32_t ReadFmAm(int paramNo, std::int32_t& value, std::int16_t& limit) = 0;
     [[nodiscard]] virtual std::uint32_t WriteFmAm(int paramNo, int kind, std::int32_t value) = 0;
     [[nodiscard]] virtual std::uint32_t WriteFrequency(float value) = 0;
-    [[nodiscard]] virtual std::uint32_t SendRunCommand(int command) = 0;
+    [[nodiscard]] virtual std::uint32_t SendRunCommand(int station, int command) = 0;
     [[nodiscard]] virtual std::uint32_t ReadMonitor(int code, QString& text, QString& unit) = 0;
 };

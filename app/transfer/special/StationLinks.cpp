@@ -29,9 +29,9 @@ std::uint32_t StationMeterLink::WriteFrequency(float value)
     return ::WriteFrequency(Station(), value);
 }
 
-std::uint32_t StationMeterLink::SendRunCommand(int command)
+std::uint32_t StationMeterLink::SendRunCommand(int station, int command)
 {
-    return ::SendRunCommand(Station(), command);
+    return ::SendRunCommand(station, command);
 }
 
 std::uint32_t StationMeterLink::ReadMonitor(int code, QString& text, QString& unit)

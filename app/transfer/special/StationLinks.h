@@ -1,5 +1,5 @@
 // The calibration dialogs' drive operations through the drive link, on the current
-// station at the time of each call.
+// station at the time of each call (the run command on the station it names).
 #pragma once
 
 #include "app/transfer/special/AdjustLink.h"
@@ -10,7 +10,7 @@ public:
     [[nodiscard]] std::uint32_t ReadFmAm(int paramNo, std::int32_t& value, std::int16_t& limit) override;
     [[nodiscard]] std::uint32_t WriteFmAm(int paramNo, int kind, std::int32_t value) override;
     [[nodiscard]] std::uint32_t WriteFrequency(float value) override;
-    [[nodiscard]] std::uint32_t SendRunCommand(int command) override;
+    [[nodiscard]] std::uint32_t SendRunCommand(int station, int command) override;
     [[nodiscard]] std::uint32_t ReadMonitor(int code, QString& text, QString& unit) override;
 };
 

@@ -1,13 +1,18 @@
 // The special-settings dialogs end to end through a pseudo-terminal against drivesim:
-// the meter calibration with its run, steps, store and stops; the analog methods and
-// the linked re-read; the motor temperature calibration; a parameter clear followed
-// by the Block Read.
+// the meter calibration with its run, steps, store and stops (a run recorded with the
+// registry of drive runs: a stop the drive does not take is the registry's box and
+// is sent again until taken; the monitor reads of a silent running station go once);
+// the analog methods and the linked re-read; the motor temperature calibration; a
+// parameter clear followed by the Block Read.
 #include "SpecialDrive.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceTables.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/MonitorProcedures.h"
+#include "app/link/OperationProcedures.h"
 #include "app/link/ParameterProcedures.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/params/ListCommands.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/TransferWindows.h"
@@ -20,15 +25,48 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
+
+// The shipped monitor-item table, which names the item the meter dialog reads.
+void LoadMonitorItems()
+{
+    Settings().MoniDatFileName = QStringLiteral("MONIDATE.TBL");
+    int errNo = 0;
+    ASSERT_TRUE(ReadMonitorItemTable(errNo)) << errNo;
+}
 
 class MeterDriveTest : public SpecialDrive {
 protected:
-    void SetUp() override { Start("VQ-L320", "0.75"); }
+    void SetUp() override
+    {
+        Start("VQ-L320", "0.75");
+        LoadMonitorItems();
+    }
+    void TearDown() override
+    {
+        // No run is left to the next test: every stop is taken.
+        for (const char* clear : {"fault all none", "stopfault 0 none", "pfault 0 900 none"}) {
+            EXPECT_EQ(Control(clear), "ok");
+        }
+        EXPECT_TRUE(DriveRuns().StopAll().empty());
+        EXPECT_TRUE(DriveRuns().Empty());
+        ResetReferences();
+        SpecialDrive::TearDown();
+    }
+    // The characters drivesim received for station 0 (answered or not) since the last call.
+    long Received()
+    {
+        const std::string traffic = drive_->Command("traffic 0 reset");
+        const std::size_t at = traffic.find("in ");
+        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 3));
+    }
     // Selected with 60 Hz and a forward run.
     void SelectAndRun(frmPr900& dialog)
     {
@@ -52,7 +90,17 @@ TEST_F(MeterDriveTest, FinishStoresTheValueAndStopsTheMotor)
     dialog.SpinButton(true).click();
     EXPECT_EQ(Status("fm"), "206");
     EXPECT_EQ(Status("kind"), "0");
+    // The store, "Finished writing.", then the stop.
+    std::string atBox;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        atBox = Status("kind") + " " + Status("command");
+        return 1;
+    });
     dialog.FinishButton().click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, QStringLiteral("Finished writing."));
+    EXPECT_EQ(atBox, "1 forward");
     EXPECT_EQ(Status("fm"), "206");
     EXPECT_EQ(Status("kind"), "1");
     EXPECT_EQ(Status("command"), "stop");
@@ -105,6 +153,150 @@ TEST_F(MeterDriveTest, ARefusedStopIsReportedAndCanBeRetried)
     EXPECT_EQ(boxes.boxes.size(), 2u);
 }
 
+// However the dialog is left, a stop the drive does not take (silent, or refused with
+// a NAK) is the registry's: one box naming the station whose motor may still run, the
+// run kept on record and its stop sent again until taken, the box then saying so.
+// The dialog stays open for another try but after its close box.
+TEST_F(MeterDriveTest, AStopNotTakenIsReportedAndSentAgainUntilTakenOnEveryWayOut)
+{
+    struct Exit {
+        const char* name;
+        std::function<void(frmPr900&)> leave;
+        bool closes;
+    };
+    const Exit exits[] = {
+        {"Fin.[Stop]", [](frmPr900& d) { d.FinishButton().click(); }, false},
+        {"Cancel", [](frmPr900& d) { d.CancelButton().click(); }, false},
+        {"Esc", [](frmPr900& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"close box", [](frmPr900& d) { d.close(); }, true},
+    };
+    struct Fault {
+        const char* set;
+        const char* clear;
+    };
+    const Fault faults[] = {{"fault 0 noreply", "fault 0 none"}, {"stopfault 0 nak", "stopfault 0 none"}};
+    for (const Fault& f : faults) {
+        for (const Exit& e : exits) {
+            SCOPED_TRACE(std::string(f.set) + ", " + e.name);
+            boxes.boxes.clear();
+            frmPr900 dialog(900, std::make_unique<StationMeterLink>());
+            dialog.show();
+            SelectAndRun(dialog);
+            ASSERT_EQ(Control(f.set), "ok");
+            e.leave(dialog);
+            std::vector<std::size_t> refused;
+            for (std::size_t i = 0; i < boxes.boxes.size(); ++i) {
+                if (boxes.boxes[i].message.contains(QStringLiteral("station 00 may still run"))) {
+                    refused.push_back(i);
+                }
+            }
+            ASSERT_EQ(refused.size(), 1u);
+            EXPECT_EQ(dialog.isVisible(), !e.closes);
+            EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
+            EXPECT_EQ(DriveRuns().Refused().size(), 1u);
+            EXPECT_EQ(Status("command"), "forward");
+            EXPECT_FALSE(dialog.RunButton(1).isEnabled());
+            (void)Received();
+            DriveRuns().Retry();
+            EXPECT_GT(Received(), 0) << "the stop was not sent again";
+            EXPECT_EQ(Status("command"), "forward");
+
+            ASSERT_EQ(Control(f.clear), "ok");
+            EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
+            EXPECT_EQ(Status("command"), "stop");
+            const MessageBoxRequest& box = boxes.boxes[refused[0]];
+            EXPECT_TRUE(box.Follow && box.Follow().contains(QStringLiteral("took the stop command")));
+            EXPECT_FALSE(dialog.RunButton(0).isChecked());
+            EXPECT_TRUE(dialog.RunButton(1).isEnabled() || e.closes);
+            EXPECT_EQ(dialog.Meter().DriveRunning(), 0);
+            const std::size_t shown = boxes.boxes.size();
+            if (!e.closes) {
+                dialog.CancelButton().click();
+                EXPECT_FALSE(dialog.isVisible());
+            }
+            EXPECT_EQ(boxes.boxes.size(), shown);
+        }
+    }
+}
+
+// While the running station is silent the dialog's monitor reads go once, and the
+// next waits a few seconds; the stop then goes once, so its box comes after one
+// time-out.
+TEST_F(MeterDriveTest, TheMonitorReadsOfASilentRunningStationGoOnce)
+{
+    RunsClock clock;
+    frmPr900 dialog(900, std::make_unique<StationMeterLink>());
+    SelectAndRun(dialog);
+    // What one read and one stop of station 0 send, while it answers.
+    (void)Received();
+    dialog.Tick();
+    const long read = Received();
+    ASSERT_EQ(SendRunCommand(0, kRunStop), 0u);
+    const long stop = Received();
+    dialog.Run(0);
+    ASSERT_EQ(Status("command"), "forward");
+    ASSERT_GT(read, 0);
+    ASSERT_GT(stop, 0);
+
+    ASSERT_EQ(Control("fault 0 noreply"), "ok");
+    (void)Received();
+    dialog.Tick();
+    EXPECT_EQ(Received(), read) << "the read of the silent station went more than once";
+    dialog.Tick();
+    EXPECT_EQ(Received(), 0) << "a read went right after the time-out";
+    clock.PastSilentWait();
+    dialog.Tick();
+    EXPECT_EQ(Received(), read);
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    dialog.CancelButton().click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 00 may still run")));
+    EXPECT_EQ(Received(), stop) << "the stop to the silent station went more than once";
+    clock.PastSilentWait();
+    dialog.Tick();
+    EXPECT_EQ(Received(), 0) << "a read went while the stop is outstanding";
+}
+
+// A store that fails still stops the drive, before its failure is told.
+TEST_F(MeterDriveTest, AFailedStoreStillStopsTheMotorBeforeItsBox)
+{
+    frmPr900 dialog(900, std::make_unique<StationMeterLink>());
+    dialog.show();
+    SelectAndRun(dialog);
+    ASSERT_EQ(Control("pfault 0 900 noreply"), "ok");
+    std::vector<std::string> commandAtBox;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        commandAtBox.push_back(Status("command"));
+        return 1;
+    });
+    dialog.FinishButton().click();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Node : 0"))) << boxes.boxes[0].message.toStdString();
+    EXPECT_EQ(commandAtBox, std::vector<std::string>{"stop"});
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(DriveRuns().Empty());
+}
+
+// Going OFFLINE and ending the program send the stop of every recorded run: the
+// calibration's run is one of them, and the dialog shows it stopped.
+TEST_F(MeterDriveTest, TheStopsOfOfflineAndExitStopTheCalibrationsRun)
+{
+    frmPr900 dialog(900, std::make_unique<StationMeterLink>());
+    dialog.show();
+    SelectAndRun(dialog);
+    EXPECT_TRUE(DriveRuns().StopAll().empty());
+    EXPECT_EQ(Status("command"), "stop");
+    EXPECT_FALSE(dialog.RunButton(0).isChecked());
+    EXPECT_EQ(dialog.Meter().DriveRunning(), 0);
+    (void)Received();
+    dialog.CancelButton().click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Received(), 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
 // The meter's monitored item chosen by the selector parameter on the shipped tables:
 // model, capacity, calibrated parameter, selector, its value and the item it picks.
 struct MeterItemCase {
@@ -122,9 +314,7 @@ protected:
     void SetUp() override
     {
         Start(GetParam().model, GetParam().capacity);
-        Settings().MoniDatFileName = QStringLiteral("MONIDATE.TBL");
-        int errNo = 0;
-        ASSERT_TRUE(ReadMonitorItemTable(errNo)) << errNo;
+        LoadMonitorItems();
     }
     void TearDown() override
     {

@@ -1,5 +1,9 @@
 #include "app/transfer/special/MeterCalibration.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/RunStopTexts.h"
+#include "app/link/SingleAttempt.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/transfer/special/MeterLink.h"
 
@@ -11,8 +15,8 @@ namespace {
 
 constexpr std::uint32_t kRefused = 0x80010104;
 
-// A drive answering from its fields; each call is recorded, and a queued result
-// answers the next run or stop command instead of 0.
+// A drive answering from its fields; each call is recorded (and whether it went as one
+// attempt), and a queued result answers the next run or stop command instead of 0.
 class FakeMeterLink : public MeterLink {
 public:
     std::uint32_t ReadFmAm(int, std::int32_t& v, std::int16_t& limit) override
@@ -25,6 +29,7 @@ public:
     std::uint32_t WriteFmAm(int, int kind, std::int32_t v) override
     {
         writes.emplace_back(kind, v);
+        calls.push_back({kind == 1 ? "store" : "step", SingleAttempt::Active()});
         return writeResult;
     }
     std::uint32_t WriteFrequency(float f) override
@@ -32,9 +37,11 @@ public:
         frequency = f;
         return 0;
     }
-    std::uint32_t SendRunCommand(int command) override
+    std::uint32_t SendRunCommand(int station, int command) override
     {
+        stations.push_back(station);
         commands.push_back(command);
+        calls.push_back({command == kRunStop ? "stop" : "run", SingleAttempt::Active()});
         if (runResults.empty()) {
             return 0;
         }
@@ -44,20 +51,29 @@ public:
     }
     std::uint32_t ReadMonitor(int, QString& text, QString& unit) override
     {
+        calls.push_back({"monitor", SingleAttempt::Active()});
         text = QStringLiteral("12.34");
         unit = QStringLiteral("Hz");
-        return 0;
+        return monitorResult;
     }
 
     std::int32_t value = 500;
     bool atLimit = false;
     std::uint32_t readResult = 0;
     std::uint32_t writeResult = 0;
+    std::uint32_t monitorResult = 0;
     int reads = 0;
     float frequency = -1.0f;
     std::vector<std::pair<int, std::int32_t>> writes;
+    std::vector<int> stations;
     std::vector<int> commands;
     std::deque<std::uint32_t> runResults;
+    struct Call {
+        std::string what;
+        bool once;
+        bool operator==(const Call&) const = default;
+    };
+    std::vector<Call> calls;
 };
 
 class MeterCalibrationTest : public ::testing::Test {
@@ -71,8 +87,10 @@ protected:
     }
     ListModelFixture model;
     BoxRecorder boxes;
-    FakeMeterLink link;
-    MeterCalibration meter{link, 900};
+    DriveRunRegistry runs;
+    std::shared_ptr<FakeMeterLink> drive = std::make_shared<FakeMeterLink>();
+    FakeMeterLink& link = *drive;
+    MeterCalibration meter{drive, 900, runs};
 };
 
 TEST(MeterTexts, FollowParameterAndSeries)
@@ -179,8 +197,10 @@ TEST_F(MeterCalibrationTest, EveryWayOutStopsARunAndReportsAFailedStop)
     for (Exit exit : {Exit::Finish, Exit::Cancel, Exit::Close}) {
         for (bool runAnswered : {true, false}) {
             for (bool stopAnswered : {true, false}) {
-                FakeMeterLink drive;
-                MeterCalibration m(drive, 901);
+                DriveRunRegistry registry;
+                const auto fake = std::make_shared<FakeMeterLink>();
+                FakeMeterLink& drive = *fake;
+                MeterCalibration m(fake, 901, registry);
                 QString text = QStringLiteral("10");
                 ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
                 drive.runResults = {runAnswered ? 0 : kRefused, stopAnswered ? 0 : kRefused};
@@ -215,6 +235,135 @@ TEST_F(MeterCalibrationTest, EveryWayOutStopsARunAndReportsAFailedStop)
             }
         }
     }
+}
+
+// A run is recorded on the dialog's station until a stop is taken; a refused stop is
+// the registry's: reported once (the motor may still run), sent again to the run's
+// station, no run command meanwhile, and the dialog may close once a retry took it.
+TEST_F(MeterCalibrationTest, ARunIsRecordedAndItsRefusedStopSentAgainUntilTaken)
+{
+    const int station = meter.Station();
+    Select();
+    meter.Run(false);
+    EXPECT_EQ(runs.Stations(), std::vector<int>{station});
+    EXPECT_EQ(meter.Direction(), 1);
+    link.runResults = {kRefused, kRefused};
+    EXPECT_FALSE(meter.Cancel());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(StopRefusedText(station))) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(meter.StopRefused());
+    EXPECT_EQ(meter.DriveRunning(), -1);
+    meter.Run(true);
+    EXPECT_EQ(link.commands, (std::vector<int>{kRunForward, kRunStop}));
+    EXPECT_FALSE(meter.Cancel());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    // Another station made current meanwhile: the stop goes to the run's.
+    SystemData().CurrentStation = station + 1;
+    runs.Retry();
+    SystemData().CurrentStation = station;
+    EXPECT_EQ(link.stations, std::vector<int>(4, station));
+    EXPECT_TRUE(runs.Empty());
+    EXPECT_FALSE(meter.StopDue());
+    EXPECT_EQ(meter.DriveRunning(), 0);
+    EXPECT_EQ(meter.Direction(), 0);
+    EXPECT_TRUE(meter.Cancel());
+    EXPECT_EQ(link.commands.size(), 4u);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// Fin.[Stop]: with a drive that answers the store, "Finished writing." and then the
+// stop; a store that fails is told after the stop, which goes as one attempt after a
+// store that timed out; to a run's station that does not answer both go once.
+TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheStop)
+{
+    using Call = FakeMeterLink::Call;
+    struct Case {
+        const char* name;
+        std::uint32_t store;
+        bool silent;  // a monitor read of the run's station timed out before
+        std::vector<Call> calls;
+    };
+    const Case cases[] = {
+        {"answered", kResultOk, false, {{"run", false}, {"store", false}, {"stop", false}}},
+        {"store refused", kRefused, false, {{"run", false}, {"store", false}, {"stop", false}}},
+        {"store timed out", kResultTimeout, false, {{"run", false}, {"store", false}, {"stop", true}}},
+        {"silent station",
+         kResultTimeout,
+         true,
+         {{"run", false}, {"monitor", true}, {"store", true}, {"stop", true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriveRunRegistry registry;
+        const auto fake = std::make_shared<FakeMeterLink>();
+        MeterCalibration m(fake, 900, registry);
+        QString text = QStringLiteral("10");
+        ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
+        m.Run(false);
+        if (c.silent) {
+            fake->monitorResult = kResultTimeout;
+            QString value;
+            QString unit;
+            EXPECT_FALSE(m.ReadMonitor(1, value, unit));
+        }
+        fake->writeResult = c.store;
+        std::vector<std::size_t> callsAtBox;
+        SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+            callsAtBox.push_back(fake->calls.size());
+            return 1;
+        });
+        EXPECT_TRUE(m.Finish());
+        EXPECT_EQ(fake->calls, c.calls);
+        // The box (message 103 or the store's failure) came between store and stop, or after the stop.
+        ASSERT_EQ(callsAtBox.size(), 1u);
+        EXPECT_EQ(callsAtBox[0], c.store == kResultOk ? c.calls.size() - 1 : c.calls.size());
+        EXPECT_TRUE(registry.Empty());
+    }
+}
+
+// A run command that timed out may have reached the drive: its stop goes at once, as
+// one attempt; the time-out is told when the stop was taken, else the refused stop's
+// box is the one box.
+TEST_F(MeterCalibrationTest, ARunCommandThatTimedOutIsStoppedAtOnce)
+{
+    for (const bool stopTaken : {true, false}) {
+        SCOPED_TRACE(stopTaken ? "stop taken" : "stop refused");
+        DriveRunRegistry registry;
+        const auto fake = std::make_shared<FakeMeterLink>();
+        MeterCalibration m(fake, 900, registry);
+        QString text = QStringLiteral("10");
+        ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
+        fake->runResults = {kResultTimeout, stopTaken ? kResultOk : kResultTimeout};
+        boxes.boxes.clear();
+        m.Run(true);
+        EXPECT_EQ(fake->calls, (std::vector<FakeMeterLink::Call>{{"run", false}, {"stop", true}}));
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(boxes.boxes[0].message.startsWith(StopRefusedText(m.Station())), !stopTaken);
+        EXPECT_EQ(m.StopDue(), !stopTaken);
+        EXPECT_EQ(m.Direction(), 0);
+    }
+}
+
+// The monitor reads of a run's station go once; after one timed out the next waits
+// while the registry says so.
+TEST_F(MeterCalibrationTest, TheMonitorReadsOfARunsStationFollowTheRegistry)
+{
+    std::uint32_t now = 1000;
+    runs.SetClock([&now] { return now; });
+    QString text;
+    QString unit;
+    EXPECT_TRUE(meter.ReadMonitor(1, text, unit));
+    Select();
+    meter.Run(false);
+    link.monitorResult = kResultTimeout;
+    EXPECT_FALSE(meter.ReadMonitor(1, text, unit));
+    EXPECT_FALSE(meter.ReadMonitor(1, text, unit));
+    using Call = FakeMeterLink::Call;
+    EXPECT_EQ(link.calls, (std::vector<Call>{{"monitor", false}, {"run", false}, {"monitor", true}}));
+    now += DriveRunRegistry::kSilentRetryInterval;
+    link.monitorResult = kResultOk;
+    EXPECT_TRUE(meter.ReadMonitor(1, text, unit));
+    EXPECT_EQ(link.calls.back(), (Call{"monitor", true}));
 }
 
 TEST_F(MeterCalibrationTest, WithoutARunNoStopIsSent)
