@@ -222,7 +222,8 @@ bool frmPr900::eventFilter(QObject* watched, QEvent* event)
             Step(key->key() == Qt::Key_Up);
             return true;
         }
-        if (watched == frequency_ && !key->text().isEmpty()) {
+        // Typed characters only: Esc and the other control keys keep their work.
+        if (watched == frequency_ && !key->text().isEmpty() && key->text().at(0).isPrint()) {
             int c = key->text().at(0).unicode();
             FilterNumericKeyAscii(c);
             if (c == 0) {

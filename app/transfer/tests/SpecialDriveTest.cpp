@@ -168,6 +168,7 @@ TEST_F(MeterDriveTest, AStopNotTakenIsReportedAndSentAgainUntilTakenOnEveryWayOu
         {"Fin.[Stop]", [](frmPr900& d) { d.FinishButton().click(); }, false},
         {"Cancel", [](frmPr900& d) { d.CancelButton().click(); }, false},
         {"Esc", [](frmPr900& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
+        {"Esc in the frequency box", [](frmPr900& d) { QTest::keyClick(&d.Frequency(), Qt::Key_Escape); }, false},
         {"close box", [](frmPr900& d) { d.close(); }, true},
     };
     struct Fault {
