@@ -6,11 +6,14 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/DiagnosisLink.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/SingleAttempt.h"
 #include "app/params/StationParamAccess.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,33 +94,53 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
                                                               bool excluded)
 {
     std::vector<HealthCellUpdate> updates;
-    if (station < 0 || station >= kStationCount) {
+    if (station < 0 || station >= kStationCount || !online) {
         return updates;
     }
     auto& row = cells_[static_cast<std::size_t>(station)];
-    for (int i = 0; i < static_cast<int>(items_.size()); ++i) {
-        if (!online) {
-            break;
-        }
-        HealthCell& cell = row[static_cast<std::size_t>(i)];
-        if (excluded) {
-            updates.push_back({i, CommErrMsg(kResultNotOpen), HealthColour::White});
-            continue;
-        }
-        if (held_) {
-            if (i < kRatedItems) {
+    const int count = static_cast<int>(items_.size());
+    if (excluded || held_) {
+        for (int i = 0; i < count; ++i) {
+            const HealthCell& cell = row[static_cast<std::size_t>(i)];
+            if (excluded) {
+                updates.push_back({i, CommErrMsg(kResultNotOpen), HealthColour::White});
+            } else if (i < kRatedItems) {
                 updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
             }
-            continue;
         }
-        MonitorReading reading;
-        if (link.ReadMonitor(station, items_[static_cast<std::size_t>(i)].MonitorCode, reading) != kResultOk) {
-            cell = HealthCell();
-            updates.push_back({i, QString(), HealthColour::White});
-            continue;
+        return updates;
+    }
+    bool& timedOut = timedOut_[static_cast<std::size_t>(station)];
+    std::optional<SingleAttempt> once;
+    if (timedOut) {
+        once.emplace();
+    }
+    int item = 0;
+    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(station, [&] {
+        for (; item < count; ++item) {
+            HealthCell& cell = row[static_cast<std::size_t>(item)];
+            MonitorReading reading;
+            const std::uint32_t result =
+                link.ReadMonitor(station, items_[static_cast<std::size_t>(item)].MonitorCode, reading);
+            if (result == kResultTimeout) {
+                return result;
+            }
+            cell = result == kResultOk ? FormatHealthCell(item, reading, refs_[static_cast<std::size_t>(station)])
+                                       : HealthCell();
+            updates.push_back({item, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
         }
-        cell = FormatHealthCell(i, reading, refs_[static_cast<std::size_t>(station)]);
-        updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
+        return kResultOk;
+    });
+    if (!read) {
+        return updates;
+    }
+    timedOut = *read == kResultTimeout;
+    if (timedOut) {
+        const QString text = CommErrMsg(kResultTimeout);
+        for (; item < count; ++item) {
+            row[static_cast<std::size_t>(item)] = {text, text, HealthColour::White};
+            updates.push_back({item, text, HealthColour::White});
+        }
     }
     return updates;
 }

@@ -1,7 +1,8 @@
 // The health check as plain code: the monitor items it shows, each station's
 // percentage references from the PC copy of its parameters, the texts and colours
 // of a sampled cell, and the sampling round over the configured stations with its
-// hold and absolute/percent display.
+// hold and absolute/percent display. A station's row is one periodic read of the
+// station (see DriveRunRegistry::PeriodicRead): its first time-out ends it.
 #pragma once
 
 #include "app/core/ReferenceRows.h"
@@ -62,7 +63,11 @@ public:
     [[nodiscard]] int NextStation() const { return next_; }
 
     // The cells of a station's row after sampling it (`online`, `excluded` from the
-    // polling); cells left alone are not listed.
+    // polling); cells left alone are not listed. The first read that times out ends
+    // the row: it and the items after it show the time-out. A station that timed out
+    // when it was last sampled is asked once a read, so it holds the program for one
+    // time-out a row; while the stop of its silent drive run goes first nothing is
+    // read and the row stays as it is.
     [[nodiscard]] std::vector<HealthCellUpdate> UpdateStationRow(DiagnosisLink& link, int station, bool online,
                                                                  bool excluded);
     // One timer tick: the next station's row, then the station after it in turn.
@@ -81,6 +86,8 @@ private:
     bool held_ = false;
     int next_ = -1;
     int sampled_ = -1;
+    // The station's last row ended in a time-out.
+    std::array<bool, 32> timedOut_{};
 };
 
 // The configured station after `station`, wrapping to the first; -1 with none.

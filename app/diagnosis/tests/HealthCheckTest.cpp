@@ -1,10 +1,14 @@
 // The health check: its items from the monitor-item table, the percentages and their
 // colours, the round over the configured stations, hold, the display toggle, an
-// excluded station and OFFLINE.
+// excluded station and OFFLINE; a silent station's row ends at its first time-out and
+// is asked once a read until it answers, and waits while its silent run's stop goes first.
 #include "app/diagnosis/HealthCheck.h"
 #include "app/diagnosis/testsupport/DiagnosisFixture.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/SingleAttempt.h"
+#include "app/link/testsupport/RunsClock.h"
 
 namespace {
 
@@ -27,6 +31,27 @@ MonitorReading Reading(const QString& text, const QString& unit = QStringLiteral
     r.unitText = unit;
     r.value = text.toFloat();
     return r;
+}
+
+// Records, for each monitor read, whether it went as one attempt.
+class AttemptRecordingLink : public ScriptedDiagnosisLink {
+public:
+    std::vector<bool> once;
+
+    std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
+    {
+        once.push_back(SingleAttempt::Active());
+        return ScriptedDiagnosisLink::ReadMonitor(station, code, reading);
+    }
+};
+
+std::vector<QString> Texts(const std::vector<HealthCellUpdate>& cells)
+{
+    std::vector<QString> texts;
+    for (const HealthCellUpdate& cell : cells) {
+        texts.push_back(cell.Text);
+    }
+    return texts;
 }
 
 class HealthCheckTest : public DiagnosisFixture {
@@ -109,7 +134,7 @@ TEST_F(HealthCheckTest, HoldToggleExcludedAndOffline)
     link.monitors[1538] = Reading(QStringLiteral("9.00"));
     link.monitors[1539] = Reading(QStringLiteral("100"), QStringLiteral("V"));
     HealthSampler sampler({Item(2, 1, 1538), Item(3, 1, 1539), Item(8, 1, 1544), Item(9, 1, 1545)}, refs);
-    link.failures["monitor 0 1545"] = kResultTimeout;
+    link.failures["monitor 0 1545"] = kResultSumMismatch;
     std::vector<HealthCellUpdate> cells = sampler.UpdateStationRow(link, 0, true, false);
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[0].Text, QStringLiteral("9.00A"));
@@ -129,6 +154,74 @@ TEST_F(HealthCheckTest, HoldToggleExcludedAndOffline)
     ASSERT_EQ(cells.size(), 4u);
     EXPECT_EQ(cells[2].Text, QStringLiteral("No Node"));
     EXPECT_TRUE(sampler.UpdateStationRow(link, 0, false, false).empty());
+}
+
+TEST_F(HealthCheckTest, ARowEndsAtItsFirstTimeOutAndASilentStationIsAskedOnceARead)
+{
+    Configure({0});
+    AttemptRecordingLink silent;
+    silent.monitors[1538] = Reading(QStringLiteral("9.00"));
+    HealthSampler sampler({Item(2, 1, 1538), Item(3, 1, 1539), Item(8, 1, 1544), Item(9, 1, 1545)}, refs);
+    const QString t = QStringLiteral("TimeOut");
+    struct Case {
+        const char* what;
+        std::vector<std::string> timingOut;
+        std::vector<std::string> reads;
+        std::vector<bool> once;
+        std::vector<QString> texts;
+    };
+    const std::vector<Case> cases = {
+        {"falls silent after the first item", {"monitor 0 1539"}, {"monitor 0 1538", "monitor 0 1539"},
+         {false, false}, {QStringLiteral("9.00A"), t, t, t}},
+        {"silent: one read, once", {"monitor 0 1538", "monitor 0 1539"}, {"monitor 0 1538"}, {true}, {t, t, t, t}},
+        {"answers again: the row is read once a read",
+         {},
+         {"monitor 0 1538", "monitor 0 1539", "monitor 0 1544", "monitor 0 1545"},
+         {true, true, true, true},
+         {QStringLiteral("9.00A"), QStringLiteral("1539"), QStringLiteral("1544"), QStringLiteral("1545")}},
+        {"answered: the attempt loop again",
+         {},
+         {"monitor 0 1538", "monitor 0 1539", "monitor 0 1544", "monitor 0 1545"},
+         {false, false, false, false},
+         {QStringLiteral("9.00A"), QStringLiteral("1539"), QStringLiteral("1544"), QStringLiteral("1545")}},
+    };
+    for (const Case& c : cases) {
+        silent.failures.clear();
+        for (const std::string& read : c.timingOut) {
+            silent.failures[read] = kResultTimeout;
+        }
+        silent.reads.clear();
+        silent.once.clear();
+        const std::vector<HealthCellUpdate> cells = sampler.UpdateStationRow(silent, 0, true, false);
+        EXPECT_EQ(silent.reads, c.reads) << c.what;
+        EXPECT_EQ(silent.once, c.once) << c.what;
+        EXPECT_EQ(Texts(cells), c.texts) << c.what;
+    }
+
+    // Held and toggled, a timed-out cell keeps saying so.
+    silent.failures["monitor 0 1538"] = kResultTimeout;
+    (void)sampler.UpdateStationRow(silent, 0, true, false);
+    sampler.ToggleDisplay();
+    sampler.ToggleHold();
+    EXPECT_EQ(Texts(sampler.UpdateStationRow(silent, 0, true, false)), (std::vector<QString>{t, t, t}));
+}
+
+TEST_F(HealthCheckTest, TheRowOfARunsSilentStationWaitsWhileItsStopGoesFirst)
+{
+    Configure({0});
+    RunsClock clock;
+    const int run = DriveRuns().Register(0, [] { return kResultTimeout; });
+    HealthSampler sampler({Item(2, 1, 1538), Item(3, 1, 1539)}, refs);
+    link.failures["monitor 0 1538"] = kResultTimeout;
+    (void)sampler.UpdateStationRow(link, 0, true, false);
+    EXPECT_TRUE(DriveRuns().Silent(0));
+    link.reads.clear();
+    EXPECT_TRUE(sampler.UpdateStationRow(link, 0, true, false).empty()) << "the row stays as it is";
+    EXPECT_TRUE(link.reads.empty());
+    clock.PastSilentWait();
+    (void)sampler.UpdateStationRow(link, 0, true, false);
+    EXPECT_EQ(link.reads, (std::vector<std::string>{"monitor 0 1538"}));
+    DriveRuns().Clear(run);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/diagnosis/widgets/frmStatsChk.h"
 
 #include "app/core/ConfiguredStations.h"
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/MonitorWindowUi.h"
 #include "app/diagnosis/AlarmReads.h"
@@ -102,7 +103,7 @@ frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> li
         grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
     }
 
-    connect(tmrSampling_, &QTimer::timeout, this, &frmStatsChk::SampleNext);
+    ConnectGatedTick(*tmrSampling_, *this, samplingGate_, [this] { SampleNext(); });
     connect(sscmdZettai_, &QPushButton::clicked, this, &frmStatsChk::ToggleDisplay);
     connect(sscmdHold_, &QPushButton::clicked, this, &frmStatsChk::ToggleHold);
     connect(view_, &GridView::KeyDown, this, [this](int key, Qt::KeyboardModifiers, bool* swallow) {
@@ -153,6 +154,11 @@ void frmStatsChk::Apply(int station, const std::vector<HealthCellUpdate>& cells)
 
 void frmStatsChk::SampleNext()
 {
+    // A box's event loop runs this timer: the box (the polling's report of a silent
+    // station among them) is answered before the drives are asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     const std::vector<HealthCellUpdate> cells = sampler_.Tick(*link_, IsOnline(), Excluded);
     Apply(sampler_.Sampled(), cells);
 }

@@ -2,12 +2,14 @@
 // health-check item, sampled one station every 500 ms while the window is active
 // and not held; the first three items rated against the station's references in
 // colour, shown as absolute values or percentages. A tick redraws only the cells
-// whose text or colour changed.
+// whose text or colour changed; a late tick goes by (LateTickGate), and no tick reads
+// while a message box is open, so the box is answered at once.
 #pragma once
 
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/DiagnosisWindow.h"
 #include "app/diagnosis/HealthCheck.h"
+#include "app/link/LateTickGate.h"
 #include "grid/print/PrintSource.h"
 
 #include <QWidget>
@@ -32,7 +34,7 @@ public:
     [[nodiscard]] GridModel* PrintedGrid() override { return grid_.get(); }
     [[nodiscard]] QString PrintedGridCaption() const override;
 
-    // One tick of the sampling timer.
+    // One tick of the sampling timer; nothing while a message box is open.
     void SampleNext();
     void ToggleDisplay();
     void ToggleHold();
@@ -60,6 +62,7 @@ private:
     QPushButton* sscmdZettai_;
     QPushButton* sscmdHold_;
     QTimer* tmrSampling_;
+    LateTickGate samplingGate_;
 };
 
 [[nodiscard]] QColor HealthBack(HealthColour colour);

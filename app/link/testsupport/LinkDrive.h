@@ -61,6 +61,14 @@ protected:
         BuildConfiguredStationList();
     }
 
+    // The characters drivesim received for station `n` since its counts were reset.
+    long ReceivedBy(int n)
+    {
+        const std::string traffic = drive_->CommandWithOutput("traffic " + std::to_string(n));
+        const std::size_t at = traffic.find("in ");
+        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 3));
+    }
+
     void Open()
     {
         QString error;

@@ -1,14 +1,17 @@
 // The main window going ONLINE against simulated drives through both servers:
 // its timer polls the stations, the mode label shows the current station's mode,
-// a silent station is reported once with message 2001, and OFFLINE stops it all.
+// a silent station is reported once with message 2001 (the VFD status window, open
+// meanwhile, asks no drive while that box is up), and OFFLINE stops it all.
 // Going ONLINE shows its progress in a busy window whose Cancel leaves it OFFLINE.
 // The operation-mode buttons; and no drive started from the PC is left running
 // when the program goes OFFLINE or ends, the machine analyzer's included.
 #include "app/analyzer/AnalyzerRun.h"
 #include "app/analyzer/testsupport/AnalyzerFakes.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
@@ -17,6 +20,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/shell/ChildWindowHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
 #include "platform/testsupport/ScopedEnv.h"
@@ -149,6 +153,51 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     window.LineControl();  // ONLINE again clears the exclusions of stations that answer
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(GetStationExcluded(2), 0);
+    window.LineControl();
+}
+
+// While the box of a silent station is open its event loop runs the VFD status
+// window's timer, but no tick asks a drive: the box is answered at once.
+TEST_F(MainWindowLine, TheVfdStatusWindowAsksNoDriveWhileTheBoxOfASilentStationIsOpen)
+{
+    BoxRecorder boxes;
+    struct KeptItems {
+        std::vector<MonitorItem> items = References().MonitorItems;
+        ~KeptItems() { References().MonitorItems = items; }
+    } kept;
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0}};
+    frmMainFlame window;
+    ConfigureStations();
+    window.show();
+    window.LineControl();
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
+    window.OpenChild(11);
+    auto* status = qobject_cast<frmStatsChk*>(window.Children().WindowOf(11));
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([status] { return status->Timer().isActive(); }, 5000));
+    int ticks = 0;
+    QObject::connect(&status->Timer(), &QTimer::timeout, [&ticks] { ++ticks; });
+
+    bool ticked = false;
+    long received = -1;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        Send("traffic reset");
+        const int before = ticks;
+        ticked = QTest::qWaitFor([&] { return ticks >= before + 3; }, 10000);
+        received = ReceivedBy(0) + ReceivedBy(1) + ReceivedBy(2);
+        return 1;
+    });
+    Send("fault 2 noreply");
+    for (int tick = 0; tick < 9 && boxes.boxes.empty(); ++tick) {
+        Polling()->PollTick();
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].helpContext, 4001);
+    EXPECT_TRUE(ticked);
+    EXPECT_EQ(received, 0);
+    EXPECT_EQ(GetStationExcluded(2), -1);
     window.LineControl();
 }
 

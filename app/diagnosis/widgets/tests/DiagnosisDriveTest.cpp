@@ -1,7 +1,8 @@
 // The alarm and diagnosis windows against simulated drives through both servers:
 // the history of each station, a silent station's cells, the details of the selected
 // cell after every read, Alarm Clear and VFD Reset;
-// the running data at the alarm; each live chart once; the health check's cells.
+// the running data at the alarm; each live chart once; the health check's cells, and
+// what its ticks ask a silent station.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryState.h"
@@ -253,7 +254,48 @@ TEST_F(DiagnosisDrive, HealthCheckShowsEachItemWithItsUnit)
     }
     EXPECT_TRUE(window.Grid().Text(2, 1).endsWith(QLatin1Char('A'))) << window.Grid().Text(2, 1).toStdString();
     EXPECT_TRUE(window.Grid().Text(4, 3).endsWith(QLatin1Char('V')));
-    EXPECT_EQ(window.Grid().Text(2, 2), QString()) << "a silent station's cells stay empty";
+    EXPECT_EQ(window.Grid().Text(2, 2), QStringLiteral("TimeOut")) << "a silent station's cells say so";
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A tick of a silent station asks it one item: the row ends at the first time-out and
+// says so at once, and from then on that read goes as one attempt until the station
+// answers; every tick of the other stations reads their whole row.
+TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneReadATickAndTheOthersTheirRows)
+{
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+                                 {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    frmStatsChk window({});
+    // The characters each station received during one round of ticks.
+    const auto round = [&] {
+        Command("traffic reset");
+        for (int tick = 0; tick < 3; ++tick) {
+            window.SampleNext();
+        }
+        std::vector<long> received;
+        for (int n = 0; n < 3; ++n) {
+            received.push_back(ReceivedBy(n));
+        }
+        return received;
+    };
+    const std::vector<long> rows = round();
+    ASSERT_GT(rows[2], 0);
+    ASSERT_EQ(rows[2] % 3, 0);
+    const long read = rows[2] / 3;
+    const long attempts = GetCommSettings().RetryCount;
+    ASSERT_GT(attempts, 1);
+
+    Command("fault 2 noreply");
+    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read * attempts})) << "one read, its attempts";
+    for (int col = 2; col <= 4; ++col) {
+        EXPECT_EQ(window.Grid().Text(col, 3), QStringLiteral("TimeOut")) << col;
+        EXPECT_FALSE(window.Grid().Text(col, 1).isEmpty()) << col;
+    }
+    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read})) << "one read, once";
+    Command("fault 2 none");
+    EXPECT_EQ(round(), rows);
+    EXPECT_TRUE(window.Grid().Text(2, 3).endsWith(QLatin1Char('A'))) << window.Grid().Text(2, 3).toStdString();
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -108,14 +108,6 @@ protected:
 
     void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
 
-    // The characters drivesim received for station `n` since its count was reset.
-    long ReceivedBy(int n)
-    {
-        const std::string traffic = drive_->CommandWithOutput("traffic " + std::to_string(n));
-        const std::size_t at = traffic.find("in ");
-        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 3));
-    }
-
     // A jog on station 0 whose stop the drive refuses: released, reported in one box.
     void RefusedJog(frmTestDrive& form)
     {
