@@ -169,6 +169,10 @@ TEST_F(MainWindowLine, TheVfdStatusWindowAsksNoDriveWhileTheBoxOfASilentStationI
                                  {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0}};
     frmMainFlame window;
     ConfigureStations();
+    // Half a second for a reply, so that only station 2 is taken for silent.
+    CommSettings settings = GetCommSettings();
+    settings.TimeOut = 500;
+    ReplaceCommSettings(settings);
     window.show();
     window.LineControl();
     ASSERT_EQ(LinkSession().OnlineFlag, -1);
