@@ -22,8 +22,9 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
-namespace {
+#include <utility>
 
+namespace {
 
 struct Place {
     double Left, Top, Width, Height;
@@ -114,27 +115,48 @@ void frmSysEdit::ConnectGrid(int g)
 
 void frmSysEdit::GridFocused(int g)
 {
-    // Only the user moves the station by giving a grid the focus: a click, or Tab while
-    // this is the active window. The focus also wanders into a grid while another child
-    // window opens or closes over this one; that follows nothing, and the activation
-    // gives the focus back to the control the user left it on.
-    if (!focusByUser_) {
+    // Only the user moves the station by giving a grid the focus (see SysEditFocus.h).
+    if (!ChosenByUser(arrival_)) {
         return;
     }
     SetHighlighted(models_[static_cast<std::size_t>(g)], true);
     SetHighlighted(models_[static_cast<std::size_t>(1 - g)], false);
     commands_->Follow(g, models_[static_cast<std::size_t>(g)].ActiveRow());
-    if (focusByClick_) {
+    if (arrival_ == FocusArrival::Click) {
         commands_->ForgetStationChosenElsewhere();
     }
+}
+
+void frmSysEdit::FocusGrid(int g)
+{
+    SetHighlighted(models_.at(static_cast<std::size_t>(g)), true);
+    SetHighlighted(models_.at(static_cast<std::size_t>(1 - g)), false);
+    userFocus_ = Grid(g);
+    userFocus_->setFocus();
+}
+
+bool frmSysEdit::FocusCameTo(QWidget& control, Qt::FocusReason reason)
+{
+    arrival_ = ArrivalOf({reason, ActiveChild(), control.isVisible(), std::exchange(tabKey_, false)});
+    if (ChosenByUser(arrival_)) {
+        userFocus_ = &control;
+        return false;
+    }
+    if (arrival_ != FocusArrival::Returned || userFocus_ == nullptr || userFocus_ == &control ||
+        !userFocus_->isVisible() || !userFocus_->isEnabled()) {
+        return false;
+    }
+    userFocus_->setFocus();
+    return true;
 }
 
 void frmSysEdit::Advance(int g, bool forward)
 {
     const int other = 1 - g;
-    GridView* view = vaspdSysList_[static_cast<std::size_t>(other)];
-    view->setFocus();
-    models_[static_cast<std::size_t>(other)].SetActiveCell(1, forward ? 1 : kGridRows);
+    FocusGrid(other);
+    GridModel& model = models_[static_cast<std::size_t>(other)];
+    model.SetActiveCell(1, forward ? 1 : kGridRows);
+    commands_->Follow(other, model.ActiveRow());
 }
 
 bool frmSysEdit::ActiveChild() const
@@ -160,7 +182,7 @@ void frmSysEdit::LoadSystemGrid()
 void frmSysEdit::SetSystemReadEnabled(bool enabled)
 {
     if (!enabled && sscmdAllRead_->hasFocus()) {
-        vaspdSysList_[static_cast<std::size_t>(HighlightedGrid())]->setFocus();
+        FocusGrid(HighlightedGrid());
     }
     sscmdAllRead_->setEnabled(enabled);
 }
@@ -197,7 +219,7 @@ void frmSysEdit::EnableButton(SysEditButton button, bool enabled)
 void frmSysEdit::FocusGridFrom(SysEditButton button)
 {
     if (Button(button)->hasFocus()) {
-        vaspdSysList_[static_cast<std::size_t>(HighlightedGrid())]->setFocus();
+        FocusGrid(HighlightedGrid());
     }
 }
 
@@ -207,18 +229,13 @@ void frmSysEdit::FocusGridRow(int g, int row)
     // the new row and not the one it left.
     GridModel& model = models_.at(static_cast<std::size_t>(g));
     model.SetActiveCell(model.ActiveCol(), row);
-    SetHighlighted(model, true);
-    SetHighlighted(models_.at(static_cast<std::size_t>(1 - g)), false);
-    userFocus_ = Grid(g);
-    userFocus_->setFocus();
+    FocusGrid(g);
 }
 
 void frmSysEdit::ResetSystemGrids()
 {
     ClearAllRowCells({&models_[0], &models_[1]});
-    SetHighlighted(models_[0], true);
-    SetHighlighted(models_[1], false);
-    vaspdSysList_[0]->setFocus();
+    FocusGrid(0);
     models_[0].SetActiveCell(kModelCol, 1);
 }
 
@@ -331,19 +348,25 @@ void frmSysEdit::closeEvent(QCloseEvent* event)
 
 bool frmSysEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        auto* control = static_cast<QWidget*>(watched);
-        focusByClick_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        focusByUser_ = focusByClick_ || (ActiveChild() && control->isVisible());
-        if (focusByUser_) {
-            userFocus_ = control;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (FocusCameTo(*static_cast<QWidget*>(watched), static_cast<QFocusEvent*>(event)->reason())) {
+            return true;
         }
-    }
-    if (event->type() == QEvent::KeyPress) {
+        break;
+    case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        tabKey_ = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (host_.CommonKeyDown(key->key(), key->modifiers())) {
             return true;
         }
+        break;
+    }
+    case QEvent::KeyRelease:
+        tabKey_ = false;
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/system/SysEditCommands.h"
+#include "app/system/SysEditFocus.h"
 #include "app/system/SysEditSurface.h"
 #include "grid/GridModel.h"
 
@@ -71,6 +72,10 @@ protected:
 private:
     void ConnectGrid(int g);
     void GridFocused(int g);
+    // Grid g gets the focus and the highlight, as the control the user works in.
+    void FocusGrid(int g);
+    // The focus came to `control`: true when it was handed on to the user's control.
+    bool FocusCameTo(QWidget& control, Qt::FocusReason reason);
     void Advance(int g, bool forward);
     void CenterSystemPanel();
     // The active child window of the main window, or a window on its own.
@@ -88,10 +93,9 @@ private:
     std::unique_ptr<SysEditCommands> commands_;
     bool hooked_ = false;
     bool active_ = false;
-    // How the focus came to a control of the window last: by a click, by the user at
-    // all (a click, or the keys while this is the active window); the control the user
-    // put it on last, which the activation gives it back to.
-    bool focusByClick_ = false;
-    bool focusByUser_ = false;
+    // How the focus came to a control of the window last; whether Tab was pressed in the
+    // window since; the control the user put the focus on last, which it is given back to.
+    FocusArrival arrival_ = FocusArrival::Elsewhere;
+    bool tabKey_ = false;
     QPointer<QWidget> userFocus_;
 };
