@@ -212,8 +212,7 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
         const std::uint32_t stopped = drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);
         once.reset();
         if (stopped != 0 && registration_) {
-            ProgressShown();
-            runs_.NoteRefusal(*registration_, stopped);
+            StopNotTaken(stopped);
         }
     } else if (state != kOscillated) {
         ProgressShown();
@@ -272,8 +271,7 @@ void AnalyzerRun::EndStep(bool succeeded)
         runs_.Clear(*registration_);
         registration_.reset();
     } else {
-        ProgressShown();
-        runs_.NoteRefusal(*registration_, stopped);
+        StopNotTaken(stopped);
     }
     progress_.Bars[kAnalysisRow] = {0, 4, 0};
     phase_ = Phase::Identify1;
@@ -297,7 +295,16 @@ void AnalyzerRun::SendRecordedStop()
     ProgressShown();
     if (runs_.Stop(*registration_) == 0) {
         registration_.reset();
+    } else {
+        stopRefusalTold_ = true;
     }
+}
+
+void AnalyzerRun::StopNotTaken(std::uint32_t result)
+{
+    ProgressShown();
+    stopRefusalTold_ = true;
+    runs_.NoteRefusal(*registration_, result);
 }
 
 bool AnalyzerRun::StopRefused() const
@@ -316,8 +323,9 @@ void AnalyzerRun::Finish()
 {
     phase_ = Phase::Done;
     ProgressShown();
-    // A refused stop was reported with its communication error: one box for one failure.
-    if (commResult_ != 0 && !StopRefused()) {
+    // A refused stop was reported with its communication error: one box for one failure,
+    // also when a retry was taken meanwhile.
+    if (commResult_ != 0 && !stopRefusalTold_) {
         ShowCommError(in_.Station, commResult_);
     }
 }

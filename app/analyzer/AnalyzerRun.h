@@ -87,6 +87,8 @@ private:
     void EndStep(bool succeeded);
     void StopAfterFailure();
     void SendRecordedStop();
+    // The drive refused a stop the run sent itself: the registry reports it.
+    void StopNotTaken(std::uint32_t result);
     void Finish();
     bool Store(std::uint32_t result);
     void Register();
@@ -112,6 +114,8 @@ private:
     std::function<std::uint32_t()> clock_;
     std::uint32_t answerMs_ = 0;
     std::optional<int> registration_;
+    // A refused stop of the run was reported: that box told the run's failure.
+    bool stopRefusalTold_ = false;
     AnalyzerRunProgress progress_;
     std::function<void()> progressListener_;
     std::optional<AnalyzerResultTable> result_;

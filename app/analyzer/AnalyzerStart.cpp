@@ -38,6 +38,25 @@ bool Agrees(const QString& text, const QString& caption)
     return DisplayMsgbox(text, kOkCancelQuestion, std::nullopt, caption, kStartHelpContext) == kAnswerOk;
 }
 
+// Whether a stop on `station` was refused while it is alive (a run's refused stop was
+// told in its own box, also when a retry was taken before the run ended).
+class StopRefusalWatch {
+public:
+    explicit StopRefusalWatch(int station)
+        : listener_(DriveRuns().Listen([this, station] { refused_ = refused_ || DriveRuns().RefusedOn(station); }))
+    {
+    }
+    ~StopRefusalWatch() { DriveRuns().Unlisten(listener_); }
+    StopRefusalWatch(const StopRefusalWatch&) = delete;
+    StopRefusalWatch& operator=(const StopRefusalWatch&) = delete;
+
+    [[nodiscard]] bool Refused() const { return refused_; }
+
+private:
+    bool refused_ = false;
+    int listener_;
+};
+
 }  // namespace
 
 QString AnalyzerTargetText(int station)
@@ -94,10 +113,11 @@ AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const Anal
         return AnalyzerStartOutcome::Stopped;
     }
     AnalyzerResultTable result = view.Result().value_or(AnalyzerResultTable{});
+    const StopRefusalWatch stop(station);
     if (!hooks.Analyzer ||
         !hooks.Analyzer(station, inputs.Vertical ? kVerticalMode : kNormalMode, *torque, *stroke, result)) {
         // A stop the drive refused was told in its own box, the one box of that failure.
-        if (!DriveRuns().RefusedOn(station)) {
+        if (!stop.Refused() && !DriveRuns().RefusedOn(station)) {
             (void)DisplayMsgbox(LoadText(kAbortedText), kOkExclamation, std::nullopt, inputs.Caption);
         }
         return AnalyzerStartOutcome::Failed;

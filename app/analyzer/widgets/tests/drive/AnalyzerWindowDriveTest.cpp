@@ -1,7 +1,8 @@
 // The machine analyzer window against a simulated VQ-P340 station through both servers
 // and the shipped math library: Start runs the measurement, the window draws the
 // identified machine with its markers and read-outs, and its file keeps it; a stop the
-// drive refused (silent, or refusing the stop alone) is one box and is sent again until taken.
+// drive refused (silent, or refusing the stop alone) is one box and is sent again until taken;
+// taken while that box is up, no other box of the failure follows.
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
@@ -82,6 +83,30 @@ protected:
         return std::regex_search(line, m, pattern) ? std::stoi(m[1]) : -1;
     }
 
+    // The window after a measurement on station 0 that drivesim holds running: once the
+    // drive excites, `refuse` goes to drivesim and the run is cancelled.
+    std::unique_ptr<frmAnalyzer> CancelledWithTheStopRefused(const std::string& refuse)
+    {
+        Send("analyzer 0 hold");
+        QTimer watch;
+        watch.setInterval(20);
+        onRun = [this, &watch, &refuse](frmAnalyzeProgress& dialog) {
+            QObject::connect(&watch, &QTimer::timeout, &dialog, [this, &watch, &dialog, &refuse] {
+                if (AnalyzerState0() == 1) {
+                    watch.stop();
+                    Send(refuse);
+                    dialog.Cancel();
+                }
+            });
+            watch.start();
+        };
+        std::unique_ptr<frmAnalyzer> window = Open();
+        window->TorqueBox()->setText(QStringLiteral("50"));
+        window->Start();
+        onRun = nullptr;
+        return window;
+    }
+
     DataFolder data;
     BoxRecorder boxes;
     TempDir dir;
@@ -147,22 +172,7 @@ TEST_F(AnalyzerWindowDrive, ARefusedStopIsOneBoxKeepsStartOffAndIsSentUntilTaken
         const bool closeWindow = c.closeWindow;
         SCOPED_TRACE(std::string(c.refuse) + (closeWindow ? ", window closed" : ", window open"));
         boxes.boxes.clear();
-        Send("analyzer 0 hold");
-        QTimer watch;
-        watch.setInterval(20);
-        onRun = [this, &watch, &c](frmAnalyzeProgress& dialog) {
-            QObject::connect(&watch, &QTimer::timeout, &dialog, [this, &watch, &dialog, &c] {
-                if (AnalyzerState0() == 1) {
-                    watch.stop();
-                    Send(c.refuse);
-                    dialog.Cancel();
-                }
-            });
-            watch.start();
-        };
-        std::unique_ptr<frmAnalyzer> window = Open();
-        window->TorqueBox()->setText(QStringLiteral("50"));
-        window->Start();
+        std::unique_ptr<frmAnalyzer> window = CancelledWithTheStopRefused(c.refuse);
         ASSERT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().message.toStdString();
         EXPECT_EQ(boxes.boxes[0].helpContext, 8300);  // the start's question
         EXPECT_EQ(boxes.boxes[1].title, QStringLiteral("Communication Error"));
@@ -183,6 +193,43 @@ TEST_F(AnalyzerWindowDrive, ARefusedStopIsOneBoxKeepsStartOffAndIsSentUntilTaken
         if (window) {
             EXPECT_TRUE(window->StartButton()->isEnabled());
         }
+    }
+}
+
+// A stop the drive takes while the box of its refusal is up: the box says so, and once
+// it is answered no other box of that failure follows (neither the time-out of the
+// request nor the run's abort).
+TEST_F(AnalyzerWindowDrive, AStopTakenWhileItsBoxIsUpLeavesNoOtherBoxOfThatFailure)
+{
+    struct Case {
+        const char* refuse;
+        const char* take;
+    };
+    const Case cases[] = {
+        {"fault 0 noreply", "fault 0 none"},
+        {"stopfault 0 nak", "stopfault 0 none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refuse);
+        boxes.boxes.clear();
+        QString followed;
+        SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+            boxes.boxes.push_back(box);
+            if (box.message.contains(QStringLiteral("may still run"))) {
+                Send(c.take);
+                EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 20000));
+                followed = box.Follow();
+            }
+            return 1;
+        });
+        std::unique_ptr<frmAnalyzer> window = CancelledWithTheStopRefused(c.refuse);
+        ASSERT_GE(boxes.boxes.size(), 2u);
+        EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 00 may still run")))
+            << boxes.boxes[1].message.toStdString();
+        EXPECT_EQ(followed, QStringLiteral("The VFD of station 00 took the stop command: the motor stops."));
+        EXPECT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().message.toStdString();
+        EXPECT_EQ(AnalyzerState0(), 0) << "the drive stopped";
+        EXPECT_TRUE(window->StartButton()->isEnabled());
     }
 }
 
