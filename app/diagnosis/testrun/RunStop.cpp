@@ -29,10 +29,17 @@ void RunStop::Record()
 std::uint32_t RunStop::Send()
 {
     const std::shared_ptr<RunStop> keep = shared_from_this();
-    if (!Outstanding()) {
-        Record();
+    if (Outstanding()) {
+        return DriveRuns().Stop(id_);
     }
-    return DriveRuns().Stop(id_);
+    // Once taken, the stop goes once more by itself: the record (and the title strip's
+    // note of a stop taken) changes only when the drive refuses it.
+    const std::uint32_t result = link_->SendRunCommand(station_, kRunStop);
+    if (result != kResultOk) {
+        Record();
+        DriveRuns().NoteRefusal(id_, result);
+    }
+    return result;
 }
 
 bool RunStop::Outstanding() const

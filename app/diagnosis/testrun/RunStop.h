@@ -18,8 +18,8 @@ public:
     RunStop& operator=(const RunStop&) = delete;
 
     [[nodiscard]] int Station() const { return station_; }
-    // Sends the stop (also after one was taken: the run is then on record again until
-    // this one is taken too).
+    // Sends the stop (also after one was taken: refused, the run is then on record
+    // again until a stop is taken).
     std::uint32_t Send();
     // True until the drive took a stop.
     [[nodiscard]] bool Outstanding() const;

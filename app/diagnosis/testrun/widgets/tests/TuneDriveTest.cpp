@@ -1,12 +1,15 @@
 // The tuning progress against a simulated VQ-L3 station: Pr.96 = 1 and a forward
 // run go through the stages to 3 and wait for Fin.; an error ending, Stop, a Stop the
-// drive refuses, and a station that stops answering in stage 2.
+// drive refuses (the main window's note of it taken stays until the next run), and a
+// station that stops answering in stage 2.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/TuneProgress.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/shell/frmMainFlame.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <string>
@@ -147,6 +150,35 @@ TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)
     progress->Button();
     progress->Close();
     EXPECT_NE(Status().find("command stop"), std::string::npos);
+}
+
+// A refused Stop taken by a retry: the box closes sending the stop once more, and the
+// main window's note says the stop was taken until the next run starts.
+TEST_F(TuneDrive, TheNoteOfARefusedStopTakenStaysUntilTheNextRun)
+{
+    frmMainFlame window;
+    const QLabel* note = window.Strips().StopNote;
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    Ok("stopfault 0 nak");
+    progress->Button();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(note->text(), QStringLiteral("Station 00: stop not taken"));
+
+    Ok("stopfault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 5000));
+    progress->Tick();
+    ASSERT_TRUE(progress->Closing());
+    progress->Close();
+    EXPECT_NE(Status().find("command stop"), std::string::npos) << Status();
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QStringLiteral("Station 00: stop taken"));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    const auto next = StartTuning();
+    EXPECT_TRUE(note->isHidden());
+    next->Button();
+    next->Close();
 }
 
 }  // namespace
