@@ -142,15 +142,28 @@ void DriveRunRegistry::NoteRefusal(int id, std::uint32_t result)
     }
 }
 
-std::uint32_t DriveRunRegistry::Send(int id, Telling telling)
+bool DriveRunRegistry::Carried(const Run& run, Telling telling, TimedOut timedOut) const
 {
-    const Run* run = Find(id);
+    // Asked again (a key, OFFLINE, the end) while the stop of a station that did not
+    // answer is outstanding: the retries carry it, one attempt a few seconds apart, so
+    // the request waits for no further time-out.
+    return telling != Telling::AfterRound && timedOut == TimedOut::Carried && run.Result == kResultTimeout &&
+           RetryActive();
+}
+
+std::uint32_t DriveRunRegistry::Send(int id, Telling telling, TimedOut timedOut)
+{
+    Run* run = Find(id);
     if (run == nullptr) {
         return kResultOk;
     }
     // Asked again while its refusal is told (the window lost the focus as its buttons
     // went off): that refusal is the answer, and the retries send it again.
     if (run->Refusing) {
+        return run->Result;
+    }
+    if (Carried(*run, telling, timedOut)) {
+        run->Reported = run->Reported || telling == Telling::Caller;
         return run->Result;
     }
     // The call may clear or record runs: it works on its own copy.
@@ -332,7 +345,7 @@ void DriveRunRegistry::Changed()
     }
 }
 
-std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
+std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll(TimedOut timedOut)
 {
     std::vector<int> ids;
     for (const Run& run : runs_) {
@@ -345,7 +358,7 @@ std::vector<DriveRunRegistry::Failure> DriveRunRegistry::StopAll()
             continue;
         }
         const int station = run->Station;
-        const std::uint32_t result = Send(id, Telling::Caller);
+        const std::uint32_t result = Send(id, Telling::Caller, timedOut);
         if (result != kResultOk) {
             failures.push_back({station, result});
         }

@@ -8,9 +8,11 @@
 // program stays free between attempts; the periodic reads of a run's station go once,
 // so a read in flight holds a stop back by one time-out at most; when one timed out
 // the next waits a few seconds, and they wait while the stop of a station that does
-// not answer is outstanding. Going
-// OFFLINE and ending the program send every recorded stop first, so no drive the
-// program started is left running without a stop having been sent.
+// not answer is outstanding. A stop asked again (a key, OFFLINE, the end) while that of a
+// station that did not answer is outstanding is carried by the retries, not sent at
+// once. Going OFFLINE and ending the program send every recorded stop first (or find it
+// carried by the retries), so no drive the program started is left running without a
+// stop having been sent.
 #pragma once
 
 #include <QPointer>
@@ -79,8 +81,9 @@ public:
 
     // Sends the run's stop now: taken, the run is cleared; refused, it stays recorded
     // as refused, is reported once and sent again until taken. It goes as one attempt
-    // when the run's station did not answer. Returns the result (0 for a run no
-    // longer recorded).
+    // when the run's station did not answer; while its refused stop timed out and the
+    // retries send it, it is not sent (a key, a window closed) and that refusal is
+    // returned. Returns the result (0 for a run no longer recorded).
     std::uint32_t Stop(int id);
     // A stop of the run that the caller sent itself was refused with `result`: as a
     // refusal of Stop.
@@ -98,10 +101,13 @@ public:
     int Listen(std::function<void()> listener);
     void Unlisten(int id);
 
+    // What StopAll does with a stop that timed out and that the retries send: sent now
+    // too, or carried by the retries (it counts as sent and waits for no time-out).
+    enum class TimedOut { Resend, Carried };
     // Sends the stop of every recorded run in the order they were recorded. A run
     // whose stop was taken is cleared; a refused one stays recorded and is retried.
     // The caller reports the failures it gets back.
-    [[nodiscard]] std::vector<Failure> StopAll();
+    [[nodiscard]] std::vector<Failure> StopAll(TimedOut timedOut = TimedOut::Resend);
 
 private:
     struct Run {
@@ -122,8 +128,10 @@ private:
     // Who tells the user of a refusal: the box at once, the box after the retries of
     // this round (none is held up while it is open), or the caller of StopAll.
     enum class Telling { Box, AfterRound, Caller };
+    // A timed-out stop the retries send, asked again: the refusal on record answers.
+    [[nodiscard]] bool Carried(const Run& run, Telling telling, TimedOut timedOut) const;
     // Sends, then clears or marks the run.
-    std::uint32_t Send(int id, Telling telling);
+    std::uint32_t Send(int id, Telling telling, TimedOut timedOut = TimedOut::Carried);
     void Taken(int id);
     void Refuse(int id, std::uint32_t result, Telling telling);
     void ScheduleRetry();

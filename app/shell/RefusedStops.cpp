@@ -15,12 +15,20 @@ namespace {
 constexpr int kTextNote = 4910;
 constexpr int kTextTakenNote = 4917;
 constexpr int kTextExitAnyway = 4911;
+constexpr int kTextExitTaken = 4925;
 constexpr int kTextStaysOnline = 4912;
 constexpr int kSysMsgText = 1000;
 constexpr int kTextTitle = 100;
 // Yes and No, the exclamation icon, No the default.
 constexpr int kAskExitStyle = 4 + 48 + kMsgSecondDefault;
 constexpr int kAnswerYes = 6;
+
+// A stop on one of the stations of `failures` is still refused.
+bool StillRefused(const std::vector<DriveRunRegistry::Failure>& failures)
+{
+    return std::any_of(failures.begin(), failures.end(),
+                       [](const DriveRunRegistry::Failure& f) { return DriveRuns().RefusedOn(f.Station); });
+}
 
 }  // namespace
 
@@ -59,17 +67,20 @@ QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused
 
 QString StaysOnlineFollow(const std::vector<DriveRunRegistry::Failure>& failures)
 {
-    const bool outstanding = std::any_of(failures.begin(), failures.end(), [](const DriveRunRegistry::Failure& f) {
-        return DriveRuns().RefusedOn(f.Station);
-    });
-    return outstanding ? QString() : StopTakenText(RefusedStations(failures));
+    return StillRefused(failures) ? QString() : StopTakenText(RefusedStations(failures));
+}
+
+QString ExitAnywayFollow(const std::vector<DriveRunRegistry::Failure>& failures)
+{
+    return StillRefused(failures) ? QString() : LoadText(kTextExitTaken).arg(RefusedStations(failures));
 }
 
 bool StopDriveRunsForOffline()
 {
-    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    // A stop still refused keeps the line open, so its retries go on until the drive
+    // takes it; the box names the stations and says so once they were taken.
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll(DriveRunRegistry::TimedOut::Carried);
     if (!failures.empty()) {
-        // The retries go on while the box is up: it says so once they were taken.
         ShowSystemMessage(kSysMsgText, StaysOnlineText(failures), [failures] { return StaysOnlineFollow(failures); });
     }
     return failures.empty();
@@ -77,9 +88,15 @@ bool StopDriveRunsForOffline()
 
 bool MayEndWithRunsStopped()
 {
-    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll();
+    const std::vector<DriveRunRegistry::Failure> failures = DriveRuns().StopAll(DriveRunRegistry::TimedOut::Carried);
     if (failures.empty()) {
         return true;
     }
-    return DisplayMsgbox(ExitAnywayQuestion(failures), kAskExitStyle, std::nullopt, LoadText(kTextTitle)) == kAnswerYes;
+    // The retries go on while the question is up: it says so once they were taken.
+    const QString question = ExitAnywayQuestion(failures);
+    const auto follow = [failures, question] {
+        const QString taken = ExitAnywayFollow(failures);
+        return taken.isEmpty() ? question : taken;
+    };
+    return DisplayFollowedMsgbox(question, kAskExitStyle, LoadText(kTextTitle), 1, follow) == kAnswerYes;
 }

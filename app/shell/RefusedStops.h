@@ -27,10 +27,16 @@
 // stations' stops taken), "" while one is still refused.
 [[nodiscard]] QString StaysOnlineFollow(const std::vector<DriveRunRegistry::Failure>& failures);
 
-// Sends the stop of every drive run started from the PC; when one fails, says so
-// (the program stays ONLINE) in a box that says when the stops were taken after all.
-// True when every stop was taken.
+// What the question of ExitAnywayQuestion says once every stop it named was taken
+// (the stations' stops taken: end the program?), "" while one is still refused.
+[[nodiscard]] QString ExitAnywayFollow(const std::vector<DriveRunRegistry::Failure>& failures);
+
+// Sends the stop of every drive run started from the PC (one to a silent station whose
+// stop the retries carry counts as sent: it waits for no further time-out); when one is
+// refused, says so (the program stays ONLINE, sending it again) in a box that says when
+// the stops were taken after all. True when every stop was taken.
 [[nodiscard]] bool StopDriveRunsForOffline();
-// Before the end: sends every recorded stop once more; when one is still refused,
-// asks whether to end anyway (No the default). True when the program may end.
+// Before the end: sends every recorded stop once more (as StopDriveRunsForOffline);
+// when one is still refused, asks whether to end anyway (No the default), the question
+// saying so once the stops were taken while it is up. True when the program may end.
 [[nodiscard]] bool MayEndWithRunsStopped();

@@ -4,7 +4,8 @@
 // KELDARE_SILENT_STOP_SECONDS seconds (30 unless set), at the shipped reply time-out
 // and attempts. A 10 ms timer probes the loop: longest_stall_ms is the longest time
 // between two of its ticks, free_share the share of the time no retry held the loop,
-// resends the stops sent meanwhile.
+// resends the stops sent meanwhile. Every 700 ms the stop is asked again, as a key in
+// the run's window and OFFLINE do: longest_ask_ms is the longest such a request took.
 #include "app/core/MessageBox.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int kProbeInterval = 10;
 constexpr int kStopCommand = 0x41;
 constexpr int kDefaultSeconds = 30;
+constexpr int kAskInterval = 700;
 
 int Seconds()
 {
@@ -72,12 +74,23 @@ void BM_SilentStopResend(benchmark::State& state)
             last = now;
         });
         probe.start();
+        qint64 longestAsk = 0;
+        QTimer ask;
+        ask.setInterval(kAskInterval);
+        QObject::connect(&ask, &QTimer::timeout, &ask, [&] {
+            const qint64 asked = clock.elapsed();
+            (void)runs.Stop(id);
+            (void)runs.StopAll();
+            longestAsk = std::max(longestAsk, clock.elapsed() - asked);
+        });
+        ask.start();
         QEventLoop loop;
         QTimer::singleShot(static_cast<int>(total), &loop, &QEventLoop::quit);
         loop.exec();
         state.counters["longest_stall_ms"] = static_cast<double>(longest);
         state.counters["free_share"] = 1.0 - static_cast<double>(held) / static_cast<double>(clock.elapsed());
         state.counters["resends"] = resends;
+        state.counters["longest_ask_ms"] = static_cast<double>(longestAsk);
         (void)chain.Command("fault 0 none");
         (void)runs.StopAll();
     }

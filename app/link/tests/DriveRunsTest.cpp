@@ -9,6 +9,8 @@
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -250,6 +252,57 @@ TEST(DriveRuns, AStopSentAgainToASilentStationGoesOnceAFewSecondsApart)
     EXPECT_EQ(runs.Stop(silent), kResultTimeout);
     EXPECT_EQ(attempts, (std::vector<int>{1}));
     EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+// A stop asked again (a key, OFFLINE, the end) while the stop of a station that did not
+// answer is outstanding is not sent: the retry timer carries it, and the refusal on
+// record is the answer, with no second box (StopAll sends it only when asked to). A
+// stop the drive refused with an answer is sent again at once.
+TEST(DriveRuns, AStopAskedAgainWhileASilentStationsStopIsOutstandingIsCarriedByTheRetries)
+{
+    int argc = 1;
+    char name[] = "drive_runs";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    DriveRunRegistry runs;
+    std::uint32_t answer = kResultTimeout;
+    int sent = 0;
+    const int id = runs.Register(3, [&] {
+        ++sent;
+        return answer;
+    });
+    EXPECT_EQ(runs.Stop(id), kResultTimeout);
+    ASSERT_EQ(sent, 1);
+    ASSERT_TRUE(runs.RetryActive());
+
+    EXPECT_EQ(runs.Stop(id), kResultTimeout);
+    const auto failures = runs.StopAll(DriveRunRegistry::TimedOut::Carried);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Station, 3);
+    EXPECT_EQ(failures[0].Result, kResultTimeout);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+
+    runs.Retry();
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(runs.StopAll().size(), 1u);  // sent now too
+    EXPECT_EQ(sent, 3);
+
+    answer = kResultSumMismatch;
+    runs.Retry();
+    EXPECT_EQ(sent, 4);
+    EXPECT_EQ(runs.Stop(id), kResultSumMismatch);
+    EXPECT_EQ(runs.StopAll(DriveRunRegistry::TimedOut::Carried).size(), 1u);
+    EXPECT_EQ(sent, 6);
+
+    answer = kResultOk;
+    EXPECT_EQ(runs.Stop(id), kResultOk);
+    EXPECT_EQ(sent, 7);
+    EXPECT_FALSE(runs.RetryActive());
+    EXPECT_TRUE(runs.StopAll().empty());
+    EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
 // A periodic read of a run's station goes as one attempt; after one that timed out the

@@ -370,8 +370,10 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     EXPECT_FALSE(window.Strips().StopNote->isHidden());
     EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop not taken"));
 
-    // The station answers again: the next OFFLINE sends the stop and goes through.
+    // The station answers again: the retries carry the stop (OFFLINE meanwhile sends it
+    // no sooner, and says the program stays ONLINE); once taken, OFFLINE goes through.
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
     EXPECT_EQ(RunCommandOf(1), "stop");
@@ -414,8 +416,9 @@ TEST_F(MainWindowLine, AnAnalyzerStopThatFailsKeepsTheProgramOnlineAndIsSentUnti
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
 }
 
-// Exit with the analyzer's stop refused: the stop goes out again and the question names
-// the station; No keeps the program with the stop sent until taken, Yes ends it.
+// Exit with the analyzer's stop refused by a silent station: the retries carry the stop,
+// so the question comes with no request waiting for a time-out and names the station;
+// No keeps the program with the stop sent until taken, Yes ends it.
 TEST_F(MainWindowLine, ExitWithARefusedAnalyzerStopSendsItAndAsksNamingTheStation)
 {
     constexpr int kYes = 6;
@@ -435,7 +438,7 @@ TEST_F(MainWindowLine, ExitWithARefusedAnalyzerStopSendsItAndAsksNamingTheStatio
         EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("station 01 may still run")))
             << boxes.boxes[1].message.toStdString();
         EXPECT_TRUE(boxes.boxes[1].message.contains(QStringLiteral("End the program anyway?")));
-        EXPECT_NE(drive_->CommandWithOutput("traffic 1"), traffic) << "the stop was sent";
+        EXPECT_EQ(drive_->CommandWithOutput("traffic 1"), traffic) << "the stop went again at once";
         EXPECT_EQ(closed, answer == kYes);
         Send("fault 1 none");
         if (answer == kNo) {

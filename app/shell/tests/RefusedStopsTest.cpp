@@ -1,6 +1,6 @@
 // What the main window says about refused stops: each station once, two digits, in
 // the order the runs were recorded; nothing while every stop was taken; the box of
-// OFFLINE refused says when the stops were taken after all.
+// OFFLINE refused and the question before the end say when the stops were taken after all.
 #include "app/shell/RefusedStops.h"
 
 #include "app/core/Language.h"
@@ -44,7 +44,7 @@ TEST(RefusedStops, TheJapaneseTextsNameTheStationsToo)
     Settings().LanguageBase = kLanguageJapanese;
     const Failures refused{{12, kResultTimeout}};
     for (const QString& text : {StopNotTakenNote(refused), ExitAnywayQuestion(refused), StaysOnlineText(refused),
-                                StopTakenNote(refused, {})}) {
+                                StopTakenNote(refused, {}), ExitAnywayFollow(refused)}) {
         EXPECT_TRUE(text.contains(QStringLiteral("局番12"))) << text.toStdString();
     }
     Settings().LanguageBase = kLanguageEnglish;
@@ -69,6 +69,31 @@ TEST(RefusedStops, TheStaysOnlineBoxSaysWhenTheStopsWereTaken)
     DriveRuns().Retry();
     EXPECT_TRUE(DriveRuns().Empty());
     EXPECT_EQ(box.Follow(), QStringLiteral("The VFD of station 03, 05 took the stop command: the motor stops."));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// The question before the end follows the stops it named: taken, it says so and asks
+// plainly; while one is refused it stays as asked.
+TEST(RefusedStops, TheExitQuestionSaysWhenTheStopsWereTaken)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    BoxRecorder boxes;
+    boxes.answers = {7};
+    std::uint32_t answer = kResultSumMismatch;
+    DriveRuns().Register(4, [&answer] { return answer; });
+    EXPECT_FALSE(MayEndWithRunsStopped());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const MessageBoxRequest box = boxes.boxes[0];
+    EXPECT_TRUE(box.message.endsWith(QStringLiteral("End the program anyway?"))) << box.message.toStdString();
+    ASSERT_TRUE(box.Follow);
+    EXPECT_EQ(box.Follow(), box.message);
+
+    answer = kResultOk;
+    DriveRuns().Retry();
+    EXPECT_TRUE(DriveRuns().Empty());
+    EXPECT_EQ(box.Follow(),
+              QStringLiteral("The VFD of station 04 took the stop command: the motor stops.\nEnd the program?"));
+    EXPECT_TRUE(MayEndWithRunsStopped());
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 

@@ -174,7 +174,7 @@ TEST_F(Jog, AKeyHeldThroughAStopStartsNothingUntilLetGoLongEnough)
              link->stopResult = kResultTimeout;
              jog->StopJog();
              link->stopResult = 0;
-             jog->StopJog();
+             DriveRuns().Retry();
          }},
         {"a refused start", [this] { link->runResult = kResultTimeout; }},
     };

@@ -6,7 +6,9 @@
 // window's note and sent again until taken; a stop to a silent station goes before
 // its reads and is sent again once a retry; a start that does not reach the drive is
 // said and leaves the button up and the drive stopped; OFFLINE and exit send it again first and
-// tell or ask while it is refused; reverse on series 85 follows the memory word 00B0;
+// tell or ask while it is refused (the question saying so once it is taken), and while the
+// stop of a silent station is outstanding a key, Alt+O, OFFLINE and exit leave it to the
+// retries; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
 // the station. JOG REV follows the station's series and memory word; the entry takes
 // the keys of a number, 9 characters at most.
@@ -108,12 +110,13 @@ protected:
 
     void Ok(const std::string& command) { ASSERT_EQ(drive_->Command(command).rfind("ok", 0), 0u) << command; }
 
-    // A jog on station 0 whose stop the drive refuses: released, reported in one box.
-    void RefusedJog(frmTestDrive& form)
+    // A jog on station 0 whose stop the drive refuses (`how`, as drivesim's stopfault
+    // takes it): released, reported in one box.
+    void RefusedJog(frmTestDrive& form, const std::string& how = "noreply")
     {
         QTest::mousePress(form.JogButton(0), Qt::LeftButton);
         ASSERT_EQ(RunCommandOf(0), "forward");
-        Ok("stopfault 0 noreply");
+        Ok("stopfault 0 " + how);
         QTest::mouseRelease(form.JogButton(0), Qt::LeftButton);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         ASSERT_EQ(RunCommandOf(0), "forward");
@@ -441,12 +444,14 @@ TEST_F(TestDriveWindow, ClosingTheWindowWithAStopNotTakenLeavesTheNoteInTheMainW
     EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
 }
 
+// A stop the drive refused with an answer goes once more before the end (one that
+// timed out is carried by the retries: see the silent station's test above).
 TEST_F(TestDriveWindow, ExitWithAStopNotTakenSendsItAgainAndAsksNoKeepingTheProgram)
 {
     auto window = std::make_unique<frmMainFlame>();
     frmTestDrive* form = OpenOnline(*window, 0);
     ASSERT_NE(form, nullptr);
-    RefusedJog(*form);
+    RefusedJog(*form, "nak");
     Ok("traffic 0 reset");
 
     boxes.answers = {7};  // No
@@ -484,12 +489,97 @@ TEST_F(TestDriveWindow, ExitWithAStopNotTakenEndsWhenTheUserSaysYes)
     EXPECT_EQ(RunCommandOf(0), "forward");  // the user chose to leave it
 }
 
+// While the stop of a silent station is outstanding, a key in the test run window,
+// Alt+O, the OFFLINE button and Exit send nothing more to it, so none waits for a
+// time-out: the retries carry the stop, and OFFLINE and Exit say at once that the
+// motor may still run (the line stays open for the retries; No keeps the program).
+TEST_F(TestDriveWindow, AStopAskedAgainWhileASilentStationsStopIsOutstandingWaitsForNoTimeOut)
+{
+    struct Case {
+        const char* name;
+        std::function<void(frmMainFlame&, frmTestDrive&)> ask;
+        const char* box;  // what the box asked says; nullptr: none shows
+    };
+    const Case cases[] = {
+        {"a key in the test run window", [](frmMainFlame&, frmTestDrive& f) { QTest::keyClick(f.Entry(), Qt::Key_A); },
+         nullptr},
+        {"Alt+O", [](frmMainFlame&, frmTestDrive& f) { QTest::keyClick(f.Entry(), Qt::Key_O, Qt::AltModifier); },
+         "stays ONLINE"},
+        {"the OFFLINE button",
+         [](frmMainFlame& w, frmTestDrive&) { QTest::mouseClick(w.Strips().LineButton, Qt::LeftButton); },
+         "stays ONLINE"},
+        {"Exit, answered No", [](frmMainFlame& w, frmTestDrive&) { EXPECT_FALSE(w.close()); },
+         "End the program anyway?"},
+    };
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("fault 0 noreply");
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    ASSERT_TRUE(DriveRuns().RetryActive());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = boxes.boxes.size();
+        boxes.answers = {7};
+        Ok("traffic 0 reset");
+        c.ask(window, *form);
+        EXPECT_EQ(ReceivedBy(0), 0) << "the stop went again at once";
+        ASSERT_EQ(boxes.boxes.size(), before + (c.box != nullptr ? 1 : 0));
+        if (c.box != nullptr) {
+            EXPECT_TRUE(boxes.boxes.back().message.contains(QStringLiteral("station 00 may still run")));
+            EXPECT_TRUE(boxes.boxes.back().message.contains(QString::fromLatin1(c.box)))
+                << boxes.boxes.back().message.toStdString();
+        }
+        EXPECT_EQ(LinkSession().OnlineFlag, -1);
+        EXPECT_TRUE(StopNoteShows(window, "Station 00: stop not taken"));
+    }
+    boxes.answers.clear();
+
+    Ok("fault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
+}
+
+// The question before the end follows the stop: taken by a retry while it is open, it
+// says so and asks plainly whether to end.
+TEST_F(TestDriveWindow, TheExitQuestionSaysSoWhenTheStopIsTakenWhileItIsOpen)
+{
+    auto window = std::make_unique<frmMainFlame>();
+    frmTestDrive* form = OpenOnline(*window, 0);
+    ASSERT_NE(form, nullptr);
+    RefusedJog(*form);
+    QString asked;
+    QString followed;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        asked = box.message;
+        EXPECT_TRUE(box.Follow);
+        if (box.Follow) {
+            EXPECT_EQ(box.Follow(), box.message);
+            Ok("stopfault 0 none");
+            DriveRuns().Retry();  // the timer while the question is up
+            followed = box.Follow();
+        }
+        return 6;
+    });
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(asked.endsWith(QStringLiteral("End the program anyway?"))) << asked.toStdString();
+    EXPECT_EQ(followed, QStringLiteral("The VFD of station 00 took the stop command: the motor stops.\nEnd the program?"));
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(DriveRuns().Empty());
+}
+
+// A stop the drive refused with an answer goes again with Alt+O (one that timed out is
+// carried by the retries: see the silent station's test above).
 TEST_F(TestDriveWindow, AltOWithAStopNotTakenSaysSoAndStaysOnline)
 {
     frmMainFlame window;
     frmTestDrive* form = OpenOnline(window, 0);
     ASSERT_NE(form, nullptr);
-    RefusedJog(*form);
+    RefusedJog(*form, "nak");
     QTest::keyClick(form->Entry(), Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(LinkSession().OnlineFlag, -1);
     ASSERT_EQ(boxes.boxes.size(), 2u);
