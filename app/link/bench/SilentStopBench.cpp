@@ -80,7 +80,7 @@ void BM_SilentStopResend(benchmark::State& state)
         QObject::connect(&ask, &QTimer::timeout, &ask, [&] {
             const qint64 asked = clock.elapsed();
             (void)runs.Stop(id);
-            (void)runs.StopAll();
+            (void)runs.StopAll(DriveRunRegistry::TimedOut::Carried);
             longestAsk = std::max(longestAsk, clock.elapsed() - asked);
         });
         ask.start();
