@@ -4,6 +4,7 @@
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListWindow.h"
@@ -122,7 +123,11 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     QWidget* widget = child->Window.Widget;
     ApplyUiFont(*widget);
     widget->setProperty("Tag", QString::number(kind));
-    child->Sub = area_.addSubWindow(widget);
+    // The form's frame is a child of its MDI window before the form enters it: a form
+    // looks for its MDI window when it is given its parent.
+    child->Sub = new QMdiSubWindow;
+    child->Sub->setWidget(new ChildScrollArea(widget, child->Sub));
+    area_.addSubWindow(child->Sub);
     child->Sub->setAttribute(Qt::WA_DeleteOnClose);
     GiveNormalSize(*child->Sub, area_);
     KeepWholeWhenRestored(*child->Sub, area_);

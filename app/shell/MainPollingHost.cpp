@@ -1,6 +1,7 @@
 #include "app/shell/MainPollingHost.h"
 
 #include "app/core/ReferenceRows.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/frmAlarmGo.h"
 #include "app/shell/ChildWindowHost.h"
@@ -38,7 +39,7 @@ void MainPollingHost::OpenAlarmWindow()
         }
     }
     if (QWidget* open = children_->WindowOf(WkAlarmDiagnosis)) {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget())) {
+        if (auto* sub = SubWindowOf(*open)) {
             delete sub;
         }
     }

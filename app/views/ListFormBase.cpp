@@ -2,6 +2,7 @@
 
 #include "app/core/KeyCodes.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListCommands.h"
@@ -92,7 +93,7 @@ void ListFormBase::FocusGrid()
 
 void ListFormBase::Close()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    if (auto* sub = SubWindowOf(*this)) {
         sub->close();
     } else {
         close();
@@ -101,7 +102,7 @@ void ListFormBase::Close()
 
 bool ListFormBase::IsActiveList() const
 {
-    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget())) {
+    if (const auto* sub = SubWindowOf(*this)) {
         return sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub;
     }
     return isActiveWindow();
@@ -157,7 +158,7 @@ void ListFormBase::OnStationChanged()
 void ListFormBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sub = SubWindowOf(*this);
     if (event->type() == QEvent::ParentChange && sub != nullptr) {
         connect(sub, &QMdiSubWindow::aboutToActivate, this, &ListFormBase::OnActivated, Qt::UniqueConnection);
     } else if (event->type() == QEvent::ActivationChange && sub == nullptr && isActiveWindow()) {

@@ -10,6 +10,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ListCommands.h"
@@ -157,7 +158,7 @@ frmAutoSet1::frmAutoSet1(BasicSettingsHooks hooks, QWidget* parent)
     view_->installEventFilter(this);
     cmdKakutei_->installEventFilter(this);
     connect(SystemData().Changes.get(), &SystemDataChanges::CurrentStationChanged, this, [this] {
-        if (const auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget());
+        if (const auto* sub = SubWindowOf(*this);
             sub != nullptr && sub->mdiArea() != nullptr && sub->mdiArea()->activeSubWindow() == sub) {
             FollowStation();
         }
@@ -276,7 +277,7 @@ void frmAutoSet1::ShowForStation()
 {
     if (SystemData().ConfiguredCount == 0) {
         SystemData().ListModified = 0;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        if (auto* sub = SubWindowOf(*this)) {
             sub->close();
         } else {
             close();
@@ -454,7 +455,7 @@ void frmAutoSet1::resizeEvent(QResizeEvent* event)
 void frmAutoSet1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sub = SubWindowOf(*this);
     if (event->type() == QEvent::ParentChange && sub != nullptr) {
         connect(sub, &QMdiSubWindow::aboutToActivate, this, &frmAutoSet1::Activate, Qt::UniqueConnection);
     } else if (event->type() == QEvent::ActivationChange && sub == nullptr && isActiveWindow()) {

@@ -1,9 +1,11 @@
 // Texts that do not read whole in their controls: labels, push buttons, text boxes and
 // drop-down lists (every entry) of a window, for table tests that walk a window in
-// either language at its normal size.
+// either language at its normal size; labels squeezed below their text's height, and
+// texts cut off by the edge of their window.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -98,6 +100,71 @@ inline QStringList ClippedTexts(const QWidget& window)
             check(*list, list->itemText(i), list->fontMetrics().horizontalAdvance(list->itemText(i)),
                   field.width() - 2);
         }
+    }
+    return out;
+}
+
+// One line per label lower than its text, its lines drawn over one another or cut:
+// "class name: 'text' needs N px high, has M". A label that wraps needs the height its
+// text takes at its width.
+inline QStringList SqueezedTexts(const QWidget& window)
+{
+    QStringList out;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        const QString text = ShownText(label->text(), rich, label->buddy() != nullptr);
+        const int room = label->wordWrap() ? label->height() : label->contentsRect().height() - 2 * label->margin();
+        const int need = label->wordWrap() ? label->heightForWidth(label->width())
+                                           : label->fontMetrics().size(Qt::TextExpandTabs, text).height();
+        if (need > room) {
+            out << QStringLiteral("%1 %2: '%3' needs %4 px high, has %5")
+                       .arg(QString::fromLatin1(label->metaObject()->className()), label->objectName(), text)
+                       .arg(need)
+                       .arg(room);
+        }
+    }
+    return out;
+}
+
+// One line per label or button with a text that reaches beyond the window or one of the
+// boxes it sits in, so that part of it can never be seen (a scrolled list's own
+// contents aside): "class name: 'text' at x,y w x h outside parent-class".
+inline QStringList CutTexts(const QWidget& window)
+{
+    QStringList out;
+    const auto check = [&out, &window](const QWidget& control, const QString& text) {
+        if (!control.isVisibleTo(&window) || text.trimmed().isEmpty()) {
+            return;
+        }
+        for (const QWidget* w = &control; w != &window && w->parentWidget() != nullptr; w = w->parentWidget()) {
+            const QWidget* parent = w->parentWidget();
+            if (qobject_cast<const QAbstractScrollArea*>(parent->parentWidget()) != nullptr) {
+                return;
+            }
+            if (!parent->rect().contains(w->geometry())) {
+                const QRect r = w->geometry();
+                out << QStringLiteral("%1 %2: '%3' at %4,%5 %6 x %7 outside %8 of %9 x %10")
+                           .arg(QString::fromLatin1(control.metaObject()->className()), control.objectName(), text)
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(QString::fromLatin1(parent->metaObject()->className()))
+                           .arg(parent->width())
+                           .arg(parent->height());
+                return;
+            }
+        }
+    };
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        check(*label, label->text());
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        check(*button, button->text());
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "app/core/KeyCodes.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/link/LinkSession.h"
 #include "app/link/widgets/SpinButton.h"
@@ -274,7 +275,7 @@ void MonitorFormBase::TickNow()
 void MonitorFormBase::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sub = SubWindowOf(*this);
     if (event->type() == QEvent::ParentChange && sub != nullptr) {
         connect(sub, &QMdiSubWindow::windowStateChanged, this, &MonitorFormBase::SubWindowStateChanged,
                 Qt::UniqueConnection);

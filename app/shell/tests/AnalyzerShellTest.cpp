@@ -1,6 +1,7 @@
 // The machine analyzer window in the main window: File Open and Save of its file
 // through the menus, the Save items following its result, and a failed save reported
 // with the remembered name kept.
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/shell/tests/MainWindowFixture.h"
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/MainMenus.h"
@@ -113,7 +114,7 @@ TEST_F(AnalyzerShellTest, TheAnalyzerFileOpensAndSavesThroughTheFileMenu)
     EXPECT_EQ(Shell().CurrentAnalyzerFile, Path("copy.hdt"));
 
     // A new window starts without a result.
-    window->Children().ActiveWidget()->parentWidget()->close();
+    SubWindowOf(*window->Children().ActiveWidget())->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     OpenChild(*window, 19);
     EXPECT_FALSE(Shell().AnalyzerResultPresent);

@@ -22,7 +22,7 @@ TEST_F(AutoTuneShell, CheckOpensTheTuningParameterDialogAndItsHelpReachesTheView
     auto window = Start({WriteSystem({0})});
     QMdiSubWindow* sub = OpenChild(*window, 15);
     ASSERT_NE(sub, nullptr);
-    auto* tune = qobject_cast<frmAutoTune*>(sub->widget());
+    auto* tune = qobject_cast<frmAutoTune*>(window->Children().WindowOf(15));
     ASSERT_NE(tune, nullptr);
     int rows = 0;
     int first = 0;

@@ -6,6 +6,7 @@
 // answers, and a station of the same model, options and capacity only shows its values.
 #include "BasicSettingsSystem.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/shell/ChildWindowHost.h"
@@ -133,7 +134,7 @@ TEST_F(BasicSettingsShell, AChangedAnswerConfirmedAgainRefillsTheOpenWindowTwo)
 
     // Window 1 closed (its question answered No) and opened again: Confirm still refills window 2.
     boxes.answers = {7};
-    qobject_cast<QMdiSubWindow*>(first->parentWidget())->close();
+    SubWindowOf(*first)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(window->Children().WindowOf(5), nullptr);
     window->Menus().BasicSettings->trigger();

@@ -6,6 +6,7 @@
 #include "MainWindowFixture.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
 #include "app/shell/MainMenuCommands.h"
 #include "app/shell/frmKankyou.h"
@@ -280,7 +281,7 @@ TEST_F(MainMenusTest, OpenOfASystemFileFollowsThroughTheWindow)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].message, LoadText(273));
     EXPECT_TRUE(log->opens.empty());
-    window->Children().WindowOf(7)->parentWidget()->close();
+    SubWindowOf(*window->Children().WindowOf(7))->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(window->Children().ActiveKind(), 0);
 

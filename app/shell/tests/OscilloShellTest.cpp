@@ -4,6 +4,7 @@
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
 #include "app/monitor/oscillo/OdtFile.h"
 #include "app/monitor/oscillo/OsiroChannels.h"
@@ -120,7 +121,7 @@ TEST_F(OscilloShell, FileSaveWritesANewWindowsFileByteForByte)
     frmOsiro* scope = OpenOscilloscope(*window);
     ASSERT_NE(scope, nullptr);
     EXPECT_EQ(window->Children().ActiveKind(), 9);
-    EXPECT_TRUE(window->Children().ActiveWidget()->parentWidget()->isMaximized());
+    EXPECT_TRUE(SubWindowOf(*window->Children().ActiveWidget())->isMaximized());
     EXPECT_EQ(FirstOsiroStation(), 3);
     EXPECT_EQ(FirstOsiroItemName(), QStringLiteral("None"));
 
@@ -146,7 +147,7 @@ TEST_F(OscilloShell, FileSaveWritesANewWindowsFileByteForByte)
     EXPECT_EQ(Shell().CurrentOscilloFile, QString::fromStdString(dir.File("other.odt")));
 
     // Closing forgets the file.
-    window->Children().ActiveWidget()->parentWidget()->close();
+    SubWindowOf(*window->Children().ActiveWidget())->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Shell().CurrentOscilloFile.isEmpty());
 }

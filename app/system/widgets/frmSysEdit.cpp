@@ -6,6 +6,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataChanges.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/system/SystemConfig.h"
 #include "app/system/SystemWindowHost.h"
 #include "app/system/widgets/frmKisyuSet.h"
@@ -293,7 +294,7 @@ int frmSysEdit::RunSystemBlockRead()
 void frmSysEdit::CenterSystemPanel()
 {
     QSize area = size();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub != nullptr && sub->isMaximized()) {
+    if (auto* sub = SubWindowOf(*this); sub != nullptr && sub->isMaximized()) {
         if (QMdiArea* mdi = sub->mdiArea()) {
             area = mdi->viewport()->size();
         }
@@ -301,6 +302,11 @@ void frmSysEdit::CenterSystemPanel()
     const int top = std::max(0, (area.height() - sspnlSys_->height()) / 2);
     const int left = std::max(0, (area.width() - sspnlSys_->width()) / 2);
     sspnlSys_->move(left, top);
+}
+
+QSize frmSysEdit::minimumSizeHint() const
+{
+    return sspnlSys_->size();
 }
 
 void frmSysEdit::resizeEvent(QResizeEvent* event)
@@ -312,7 +318,7 @@ void frmSysEdit::resizeEvent(QResizeEvent* event)
 void frmSysEdit::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sub = SubWindowOf(*this);
     QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
     if (hooked_ || area == nullptr) {
         return;

@@ -62,6 +62,9 @@ public:
     void ShowCheckLines(const QStringList& lines) override;
     [[nodiscard]] int RunSystemBlockRead() override;
 
+    // The station panel whole: less than this scrolls.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

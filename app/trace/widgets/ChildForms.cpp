@@ -3,11 +3,11 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/trace/widgets/ControlTexts.h"
 #include "app/trace/TagNumbers.h"
 
-#include <QMdiSubWindow>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,7 +15,7 @@
 
 bool IsMdiChild(const QWidget& form)
 {
-    return qobject_cast<const QMdiSubWindow*>(form.parentWidget()) != nullptr;
+    return SubWindowOf(form) != nullptr;
 }
 
 void InitChildForm(QWidget& form, const TraceHooks& hooks, const QString& tagText, const QString& captionText)

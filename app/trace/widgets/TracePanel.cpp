@@ -422,10 +422,25 @@ void TracePanel::LayoutScreens()
     }
 }
 
+int TracePanel::ReadoutRowHeight() const
+{
+    int text = static_cast<int>(QFontMetricsF(divLabel_->font()).height());
+    for (const QLabel* caption : cursorCaptions_) {
+        text = std::max(text, caption->sizeHint().height());
+    }
+    return text + 4;
+}
+
+QSize TracePanel::minimumSizeHint() const
+{
+    const int readouts = TwipsToPixels(180) + static_cast<int>(cursorTexts_.size()) * (ReadoutRowHeight() + 4);
+    return {2 * sideWidth_ + kAxisStart + 2, boxHeight_ + readouts + kTimeBarHeight};
+}
+
 void TracePanel::LayoutReadouts()
 {
     const int w = readoutBox_->width();
-    const int rowHeight = static_cast<int>(QFontMetricsF(divLabel_->font()).height()) + 4;
+    const int rowHeight = ReadoutRowHeight();
     const int top0 = TwipsToPixels(180);
     const int barLeft = w / 4;
     const int barWidth = std::max(1, w - barLeft - TwipsToPixels(90));

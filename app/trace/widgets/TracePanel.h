@@ -60,6 +60,8 @@ public:
     [[nodiscard]] QLineEdit& CursorText(int i) const { return *cursorTexts_.at(static_cast<std::size_t>(i)); }
     [[nodiscard]] QWidget& Ruler() const { return *ruler_; }
     [[nodiscard]] QLabel& CursorLetter(int i) const { return *cursorLetters_.at(static_cast<std::size_t>(i)); }
+    // The cursor readouts whole between the top strip and the time bar: less than this scrolls.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +81,8 @@ private:
     void Relayout();
     void LayoutScreens();
     void LayoutReadouts();
+    // A readout row: its captions' and texts' font with room around.
+    [[nodiscard]] int ReadoutRowHeight() const;
     void ApplyTimeDivision();
     void UpdateWindow();
     void CursorFromBar(int i);

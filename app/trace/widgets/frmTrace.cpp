@@ -439,6 +439,13 @@ void frmTrace::keyPressEvent(QKeyEvent* event)
     }
 }
 
+QSize frmTrace::minimumSizeHint() const
+{
+    const int names = kMargin + 2 * kButtonWidth + 16 + kStatusWidth + 12 + 5 * (kCaptionWidth + 6) + kMargin;
+    const QSize panel = panel_->minimumSizeHint();
+    return {std::max(names, panel.width()), TwipsToPixels(kPanelTopTwips) + panel.height()};
+}
+
 void frmTrace::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

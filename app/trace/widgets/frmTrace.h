@@ -55,6 +55,8 @@ public:
     [[nodiscard]] QPushButton& SetUpButton() const { return *cmdSetUp_; }
     [[nodiscard]] QPushButton& ScaleButton() const { return *cmdScale_; }
     [[nodiscard]] QTimer& PollTimer() const { return *timer_; }
+    // The buttons, the channel names and the trace panel whole: less than this scrolls.
+    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

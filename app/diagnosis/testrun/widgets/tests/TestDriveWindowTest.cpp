@@ -15,6 +15,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/ShownBoxes.h"
+#include "app/core/widgets/ChildScrollArea.h"
 #include "app/diagnosis/testrun/HeldKeyGate.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
@@ -719,7 +720,7 @@ TEST_F(TestDriveWindow, TheAutoTuningWindowOpensForItsKindAndFollowsTheStation)
     window.OpenChild(15);
     auto* form = qobject_cast<frmAutoTune*>(window.Children().WindowOf(15));
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(window.MdiArea()->currentSubWindow()->widget(), form);
+    EXPECT_EQ(window.MdiArea()->currentSubWindow(), SubWindowOf(*form));
     EXPECT_TRUE(form->CheckButton()->isEnabled());
     EXPECT_FALSE(form->DriveButton(0)->isEnabled());
 
