@@ -426,31 +426,6 @@ bool frmAnalyzer::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::array<QRect, 4> frmAnalyzer::ColumnPlaces(int left) const
-{
-    const double dpi = logicalDpiX();
-    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    const int columnWidth = px(kColumnWidth);
-    // Taller than the layout's own heights where the texts of the language need it.
-    const int heights[4] = {px(kButtonHeight), std::max(px(kTabsHeight), SSTab1_->sizeHint().height()),
-                            std::max(px(kReadoutHeight), fraReadout_->sizeHint().height()), px(kButtonHeight)};
-    std::array<QRect, 4> places;
-    int top = px(kButtonTop);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        places[i] = QRect(left, top, columnWidth, heights[i]);
-        top += heights[i] + px(kSpacing);
-    }
-    return places;
-}
-
-QSize frmAnalyzer::minimumSizeHint() const
-{
-    // The right-hand column whole, and the graphs beside it at least as wide.
-    const double dpi = logicalDpiX();
-    const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    return {2 * px(kColumnWidth) + px(kRightMargin) + 2 * px(kSpacing), ColumnPlaces(0)[3].bottom() + 1 + px(kSpacing)};
-}
-
 void frmAnalyzer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -459,12 +434,16 @@ void frmAnalyzer::resizeEvent(QResizeEvent* event)
     }
     const double dpi = logicalDpiX();
     const auto px = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
-    const int left = width() - px(kRightMargin) - px(kColumnWidth);
-    const std::array<QRect, 4> places = ColumnPlaces(left);
-    cmdAnalyze_->setGeometry(places[0]);
-    SSTab1_->setGeometry(places[1]);
-    fraReadout_->setGeometry(places[2]);
-    cmdOptimize_->setGeometry(places[3]);
+    const int columnWidth = px(kColumnWidth);
+    const int left = width() - px(kRightMargin) - columnWidth;
+    cmdAnalyze_->setGeometry(left, px(kButtonTop), columnWidth, px(kButtonHeight));
+    // Taller than the layout's own heights where the texts of the language need it.
+    SSTab1_->setGeometry(left, cmdAnalyze_->geometry().bottom() + 1 + px(kSpacing), columnWidth,
+                         std::max(px(kTabsHeight), SSTab1_->sizeHint().height()));
+    fraReadout_->setGeometry(left, SSTab1_->geometry().bottom() + 1 + px(kSpacing), columnWidth,
+                             std::max(px(kReadoutHeight), fraReadout_->sizeHint().height()));
+    cmdOptimize_->setGeometry(left, fraReadout_->geometry().bottom() + 1 + px(kSpacing), columnWidth,
+                              px(kButtonHeight));
     const int panelLeft = px(kSpacing);
     const int panelTop = px(kPanelTop);
     panel_->setGeometry(panelLeft, panelTop, std::max(left - px(kSpacing) - panelLeft, 1),

@@ -68,17 +68,12 @@ public:
     [[nodiscard]] QLabel* PhaseLabel(int j) const { return lblPhase_[static_cast<std::size_t>(j)]; }
     [[nodiscard]] QLabel* FileNameLabel() const { return lblFileName_; }
     [[nodiscard]] QFrame* ReadoutPanel() const { return fraReadout_; }
-    // The right-hand column whole beside a graph as wide: less than this scrolls.
-    [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The right-hand column from the top, its left edge at `left`: the Analyze button,
-    // the input tabs, the read-outs and the scale button.
-    [[nodiscard]] std::array<QRect, 4> ColumnPlaces(int left) const;
     QWidget* BuildConditionTab();
     QWidget* BuildModeTab();
     void BuildReadout();

@@ -114,6 +114,7 @@ TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
         for (const Designed& d : kDesigned) {
             if (d.Kind == kind) {
                 EXPECT_EQ(sub->widget()->size(), QSize(TwipsToPixels(d.Width), TwipsToPixels(d.Height))
+                                                     .expandedTo(sub->widget()->minimumSizeHint())
                                                      .expandedTo(sub->widget()->minimumSize()));
             }
         }
