@@ -5,7 +5,10 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/SingleAttempt.h"
 #include "modelfile/CommaItems.h"
+
+#include <optional>
 
 namespace {
 
@@ -52,6 +55,13 @@ void StatusPoller::PollStationStatus(int station, bool display)
         return;
     }
     ModeReading reading;
+    // One lost reply does not leave a station out: the first poll that times out
+    // goes through every attempt; the next ones, until it answers, go once, so the
+    // box about a silent station comes one time-out after its first failed poll.
+    std::optional<SingleAttempt> once;
+    if (timeoutCount_[station] > 0) {
+        once.emplace();
+    }
     const std::optional<std::uint32_t> read =
         DriveRuns().PeriodicRead(station, [&] { return host_.ReadOperationMode(station, reading); });
     // While the stop of the station's silent run goes first, the poll waits, standing

@@ -4,7 +4,7 @@
 // once per alarm; a station whose polls time out twice without a success between
 // is reported once and left out until the exclusions are reset (a station whose
 // refused stop the registry of drive runs reported is left out without another
-// box). A station whose drive run does not answer gets no box of the polling's: the
+// box); after a time-out its polls go as one attempt until it answers. A station whose drive run does not answer gets no box of the polling's: the
 // run's stop goes first and its refusal is the report (see
 // DriveRunRegistry::PeriodicRead for how its polls go meanwhile). A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box

@@ -1,14 +1,18 @@
 // The cyclic status polling against three simulated stations, one of which falls
-// silent: it is reported once with system message 2001 and then left out. A line
-// whose far end is gone is reported once and its stations left out.
+// silent: it is reported once with system message 2001 and then left out, after
+// one poll of it that goes as one attempt. A line whose far end is gone is reported
+// once and its stations left out.
 #include "app/link/testsupport/LinkDrive.h"
 
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/StatusPoller.h"
+
+#include <vector>
 
 namespace {
 
@@ -46,6 +50,37 @@ TEST_F(PollingDrive, ASilentStationIsReportedOnceAndLeftOut)
 
     poller.ResetPolling();
     EXPECT_EQ(poller.GetStationExcluded(2), 0);
+}
+
+// One lost reply goes through every attempt; the polls of the station after it go
+// once, so the box comes one time-out after the first failed poll.
+TEST_F(PollingDrive, AfterATimeOutTheSilentStationIsPolledOnceBeforeItsBox)
+{
+    WindowlessHost host;
+    StatusPoller poller(host);
+    poller.ResetPolling();
+    ASSERT_GT(RetryAttempts(), 1);
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    std::vector<long> receivedAtBox;
+    SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+        receivedAtBox.push_back(ReceivedBy(2));
+        return 1;
+    });
+
+    poller.PollStationStatus(2, false);
+    const long firstPoll = ReceivedBy(2);
+    ASSERT_TRUE(receivedAtBox.empty()) << "one lost reply raised the box";
+    ASSERT_GT(firstPoll, 0);
+    ASSERT_EQ(firstPoll % RetryAttempts(), 0);
+    poller.PollStationStatus(2, false);
+    poller.PollStationStatus(2, false);
+    ResetMessageBoxes();
+
+    ASSERT_EQ(receivedAtBox.size(), 1u);
+    EXPECT_EQ(receivedAtBox[0], firstPoll + firstPoll / RetryAttempts());
+    EXPECT_EQ(ReceivedBy(2), receivedAtBox[0]) << "the station was polled once it was left out";
+    EXPECT_EQ(poller.GetStationExcluded(2), -1);
 }
 
 TEST_F(PollingDrive, TheShownStationsModeAndStatusReachTheLabel)
