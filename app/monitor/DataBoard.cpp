@@ -9,6 +9,8 @@
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kModeNumeric = 1;
@@ -146,6 +148,7 @@ void DataBoard::StartRows()
 
 void DataBoard::Tick()
 {
+    reads_.BeginTick();
     for (int row = 0; row < kRows; ++row) {
         const DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
@@ -175,11 +178,15 @@ void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
     case kModeNumeric:
     case kModeText: {
         MonitorReading reading;
-        const std::uint32_t result =
-            drive_.ReadMonitor(station, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
+        const std::optional<std::uint32_t> result = reads_.Read(station, [&] {
+            return drive_.ReadMonitor(station, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
+        });
+        if (!result) {
+            return;
+        }
         QString& failureText = mode == kModeNumeric ? r.NowPanel : r.SoftText;
-        if (result != 0) {
-            failureText = CommErrMsg(result);
+        if (*result != 0) {
+            failureText = CommErrMsg(*result);
             return;
         }
         if (mode == kModeText) {
@@ -193,23 +200,27 @@ void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
     }
     case kModeInputs: {
         std::int32_t word = 0;
-        if (drive_.ReadInputTerminals(station, word) == 0 && !blnHold) {
+        if (reads_.Read(station, [&] { return drive_.ReadInputTerminals(station, word); }) == 0u && !blnHold) {
             PaintLamps(r.InputColors, word);
         }
         return;
     }
     case kModeOutputs: {
         std::int32_t word = 0;
-        if (drive_.ReadOutputTerminals(station, word) == 0 && !blnHold) {
+        if (reads_.Read(station, [&] { return drive_.ReadOutputTerminals(station, word); }) == 0u && !blnHold) {
             PaintLamps(r.OutputColors, word);
         }
         return;
     }
     case kModeVersion: {
         QString text;
-        const std::uint32_t result = drive_.ReadRomVersion(station, text);
-        if (result != 0) {
-            r.SoftText = CommErrMsg(result);
+        const std::optional<std::uint32_t> result =
+            reads_.Read(station, [&] { return drive_.ReadRomVersion(station, text); });
+        if (!result) {
+            return;
+        }
+        if (*result != 0) {
+            r.SoftText = CommErrMsg(*result);
         } else if (!blnHold) {
             r.SoftText = text;
         }

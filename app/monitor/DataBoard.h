@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/StationTickReads.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/ReadingStats.h"
 #include "app/monitor/TerminalLamps.h"
@@ -83,7 +84,8 @@ public:
     void SetupRow(int row);
     // Start: every row reset and set up again (lamp names read from the drive).
     void StartRows();
-    // One tick: every row with an item to show read, top to bottom.
+    // One tick: every row with an item to show read, top to bottom; a station's
+    // first time-out ends its reads for the tick (see StationTickReads).
     void Tick();
     void ReadDataRow(int row, int mode, const QString& itemName);
 
@@ -98,4 +100,5 @@ private:
 
     MonitorDrive& drive_;
     std::array<DataRow, kRows> rows_;
+    StationTickReads reads_;
 };

@@ -15,6 +15,8 @@
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kMeterMask = 4;
@@ -124,6 +126,7 @@ void MeterBoard::StartMeters()
 
 void MeterBoard::Tick()
 {
+    reads_.BeginTick();
     for (int i = 0; i < kMeters; ++i) {
         ReadMeter(i, At(i).Tag);
     }
@@ -147,9 +150,13 @@ void MeterBoard::ReadMeter(int i, const QString& itemName)
         return;
     }
     MonitorReading reading;
-    const std::uint32_t result = drive_.ReadMonitor(s, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
-    if (result != 0) {
-        m.NowPanel = CommErrMsg(result);
+    const std::optional<std::uint32_t> result = reads_.Read(
+        s, [&] { return drive_.ReadMonitor(s, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading); });
+    if (!result) {
+        return;
+    }
+    if (*result != 0) {
+        m.NowPanel = CommErrMsg(*result);
         m.MaxPanel.clear();
         return;
     }

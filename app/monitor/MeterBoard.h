@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/StationTickReads.h"
 #include "app/monitor/FullScales.h"
 #include "app/monitor/HariTable.h"
 #include "app/monitor/ReadingStats.h"
@@ -67,6 +68,8 @@ public:
     void ApplyFullScaleText(int i, const QString& text);
     // Start: every meter's readings reset.
     void StartMeters();
+    // One tick: every meter read in turn; a station's first time-out ends its reads
+    // for the tick (see StationTickReads).
     void Tick();
     void ReadMeter(int i, const QString& itemName);
     void DrawNeedles(int i, float present, float maximum);
@@ -86,4 +89,5 @@ private:
     std::array<Meter, kMeters> meters_;
     FullScaleTable fullScales_;
     HariTable hari_{};
+    StationTickReads reads_;
 };

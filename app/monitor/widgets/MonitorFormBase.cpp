@@ -1,6 +1,7 @@
 #include "app/monitor/widgets/MonitorFormBase.h"
 
 #include "app/core/KeyCodes.h"
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/ChildScrollArea.h"
@@ -39,7 +40,7 @@ MonitorFormBase::MonitorFormBase(int interval, int title, bool& startFlag, bool&
     tmrMonitor_->setInterval(0);
     // Never earlier than the interval: a tick's reads set the pace of the drives' line.
     tmrMonitor_->setTimerType(Qt::PreciseTimer);
-    connect(tmrMonitor_, &QTimer::timeout, this, &MonitorFormBase::OnTimer);
+    ConnectGatedTick(*tmrMonitor_, *this, tickGate_, [this] { TickNow(); });
 }
 
 void MonitorFormBase::CreateRow(int row, QWidget* parent)
@@ -253,16 +254,16 @@ void MonitorFormBase::Deactivate()
     tmrMonitor_->setInterval(0);
 }
 
-void MonitorFormBase::OnTimer()
-{
-    TickNow();
-}
-
 void MonitorFormBase::TickNow()
 {
     // A tick whose reads are still running (a message box of a read lets events
     // through) is not overtaken by the next.
     if (ticking_ || tmrMonitor_->interval() == 0 || LinkSession().OnlineFlag == 0) {
+        return;
+    }
+    // A box's event loop runs the timer: the box (the polling's report of a silent
+    // station among them) is answered before the drives are asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
         return;
     }
     ticking_ = true;

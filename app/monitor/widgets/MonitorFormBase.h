@@ -8,6 +8,7 @@
 
 #include "app/core/MonitorLookups.h"
 #include "app/core/widgets/MonitorWindowUi.h"
+#include "app/link/LateTickGate.h"
 #include "app/monitor/MonitorView.h"
 
 #include <QWidget>
@@ -49,7 +50,8 @@ public:
     // The window became the active child window, or stopped being it.
     void Activate();
     void Deactivate();
-    // One tick now, as the timer's (nothing unless monitoring runs and the line is ONLINE).
+    // One tick now, as the timer's (nothing unless monitoring runs and the line is
+    // ONLINE, nor while a box is open). A timer tick that comes late goes by once.
     void TickNow();
 
 protected:
@@ -90,7 +92,6 @@ private:
     void StationLeft(int row);
     void StepRow(int row, int direction);
     bool FormKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
-    void OnTimer();
     // The subwindow became the active one or stopped being it.
     void SubWindowStateChanged(Qt::WindowStates before, Qt::WindowStates now);
 
@@ -110,4 +111,5 @@ private:
     QPushButton* sscmdStartButton_ = nullptr;
     QPushButton* sscmdPauseButton_ = nullptr;
     QTimer* tmrMonitor_ = nullptr;
+    LateTickGate tickGate_;
 };

@@ -1,7 +1,10 @@
 // Both monitoring windows against simulated drives through the drive link, paced at a
 // real baud rate: four rows and four meters running, input lamps from drivesim's
 // terminals, RUN lit by a running drive, a silent station's time-out in its own row
-// only, and ticks at the windows' intervals only while they run.
+// only and one read of it a tick, and ticks at the windows' intervals only while
+// they run and no box is open.
+#include "app/core/MessageBox.h"
+#include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"
@@ -146,6 +149,54 @@ TEST_F(MonitorDrive, TicksKeepTheirIntervalAndStopWhenInactiveOrOffline)
         LetRun(interval * 2);
         EXPECT_EQ(w->Ticks(), ticks);
         LinkSession().OnlineFlag = -1;
+        w->PressStart();
+        w->Deactivate();
+    }
+}
+
+// A silent station is asked once a tick: its first time-out ends the tick's reads of
+// it, the reads after a time-out go as one attempt, and no tick asks a drive while a
+// box is open.
+TEST_F(MonitorDrive, ASilentStationIsReadOncePerTickAndNotWhileABoxIsOpen)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    frmMoniData data;
+    frmMater meters;
+    for (MonitorFormBase* w : {static_cast<MonitorFormBase*>(&data), static_cast<MonitorFormBase*>(&meters)}) {
+        const char* window = w == &data ? "data display" : "meters";
+        ASSERT_EQ(drive_->Command("fault 0 none").substr(0, 2), "ok");
+        w->Activate();
+        for (int row = 0; row < 4; ++row) {
+            Pick(*w, row, row == 1 ? QStringLiteral("01") : QStringLiteral("00"), "Output frequency");
+        }
+        w->PressStart();
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        w->TickNow();
+        const long request = ReceivedBy(0) / 3;
+        ASSERT_GT(request, 0) << window;
+        ASSERT_EQ(ReceivedBy(0), request * 3) << window;
+
+        ASSERT_EQ(drive_->Command("fault 0 noreply").substr(0, 2), "ok");
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        w->TickNow();
+        EXPECT_EQ(ReceivedBy(0), request * RetryAttempts()) << window << ": the first time-out did not end the tick";
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        w->TickNow();
+        EXPECT_EQ(ReceivedBy(0), request) << window << ": a read after a time-out went more than once";
+        EXPECT_GT(ReceivedBy(1), 0) << window;
+
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        int ticksInBox = -1;
+        SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+            const int before = w->Ticks();
+            w->TickNow();
+            ticksInBox = w->Ticks() - before;
+            return 1;
+        });
+        (void)DisplayMsgbox(QStringLiteral("box"));
+        SetMessageBoxPresenter([](const MessageBoxRequest&) { return 1; });
+        EXPECT_EQ(ticksInBox, 0) << window;
+        EXPECT_EQ(ReceivedBy(0) + ReceivedBy(1), 0) << window;
         w->PressStart();
         w->Deactivate();
     }
