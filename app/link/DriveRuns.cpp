@@ -18,6 +18,15 @@ DriveRunRegistry::~DriveRunRegistry()
     delete retry_.data();
 }
 
+void DriveRunRegistry::Forget()
+{
+    runs_.clear();
+    if (retry_) {
+        retry_->stop();
+    }
+    Changed();
+}
+
 int DriveRunRegistry::Register(int station, StopCall stop, RefusalHook refusal)
 {
     const int id = nextId_++;

@@ -108,6 +108,8 @@ public:
     // whose stop was taken is cleared; a refused one stays recorded and is retried.
     // The caller reports the failures it gets back.
     [[nodiscard]] std::vector<Failure> StopAll(TimedOut timedOut = TimedOut::Resend);
+    // Forgets every run and its retries, as the program's end does (a test's end).
+    void Forget();
 
 private:
     struct Run {

@@ -70,9 +70,12 @@ protected:
     {
         drivesimArguments_ = {"--station", "0:VQ-L3-0.75K", "--station", "1:VQ-N3-3.7K", "--station", "2:VQ-M4-2.2K"};
     }
+    // A run a test left refused (the user chose to end with the motor running, the
+    // line closed) is forgotten, so its retries reach no later test.
     void TearDown() override
     {
         (void)DriveRuns().StopAll();
+        DriveRuns().Forget();
         LinkDrive::TearDown();
     }
 
