@@ -6,14 +6,12 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/DiagnosisLink.h"
-#include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
-#include "app/link/SingleAttempt.h"
 #include "app/params/StationParamAccess.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -110,13 +108,8 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
         }
         return updates;
     }
-    bool& timedOut = timedOut_[static_cast<std::size_t>(station)];
-    std::optional<SingleAttempt> once;
-    if (timedOut) {
-        once.emplace();
-    }
     int item = 0;
-    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(station, [&] {
+    const std::uint32_t read = PeriodicReads().Read(station, [&] {
         for (; item < count; ++item) {
             HealthCell& cell = row[static_cast<std::size_t>(item)];
             MonitorReading reading;
@@ -131,11 +124,7 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
         }
         return kResultOk;
     });
-    if (!read) {
-        return updates;
-    }
-    timedOut = *read == kResultTimeout;
-    if (timedOut) {
+    if (read == kResultTimeout) {
         const QString text = CommErrMsg(kResultTimeout);
         for (; item < count; ++item) {
             row[static_cast<std::size_t>(item)] = {text, text, HealthColour::White};

@@ -2,7 +2,7 @@
 // percentage references from the PC copy of its parameters, the texts and colours
 // of a sampled cell, and the sampling round over the configured stations with its
 // hold and absolute/percent display. A station's row is one periodic read of the
-// station (see DriveRunRegistry::PeriodicRead): its first time-out ends it.
+// station (see PeriodicReadRule): its first time-out ends it.
 #pragma once
 
 #include "app/core/ReferenceRows.h"
@@ -63,11 +63,10 @@ public:
     [[nodiscard]] int NextStation() const { return next_; }
 
     // The cells of a station's row after sampling it (`online`, `excluded` from the
-    // polling); cells left alone are not listed. The first read that times out ends
-    // the row: it and the items after it show the time-out. A station that timed out
-    // when it was last sampled is asked once a read, so it holds the program for one
-    // time-out a row; while the stop of its silent drive run goes first nothing is
-    // read and the row stays as it is.
+    // polling); cells left alone are not listed. The row is one periodic read of the
+    // station: the first item that times out ends it, and it and the items after it
+    // show the time-out, as the whole row does while the station is not asked (after
+    // a missed attempt, or while the stop of its silent drive run goes first).
     [[nodiscard]] std::vector<HealthCellUpdate> UpdateStationRow(DiagnosisLink& link, int station, bool online,
                                                                  bool excluded);
     // One timer tick: the next station's row, then the station after it in turn.
@@ -86,8 +85,6 @@ private:
     bool held_ = false;
     int next_ = -1;
     int sampled_ = -1;
-    // The station's last row ended in a time-out.
-    std::array<bool, 32> timedOut_{};
 };
 
 // The configured station after `station`, wrapping to the first; -1 with none.

@@ -62,6 +62,7 @@ public:
     [[nodiscard]] bool RefusedOn(int station) const;
     // The clock of the waits between periodic reads; empty: the tick count.
     void SetClock(Clock clock) { clock_ = std::move(clock); }
+    [[nodiscard]] std::uint32_t Now() const;
     // A periodic read of `station` (the polling, a run's own monitor or status) through
     // `read`, which returns the drive's result. While the station has a run the read
     // goes as one attempt. While a run of the station does not answer (its last
@@ -140,7 +141,6 @@ private:
     // Shows the box of a refusal not reported yet.
     void Report(int id);
     void Changed();
-    [[nodiscard]] std::uint32_t Now() const;
 
     std::vector<Run> runs_;
     Clock clock_;

@@ -1,10 +1,12 @@
 // The drive-link session of the program run: the ONLINE state, the held
 // communication settings, the one automation object of the open line, the result
-// of the latest drive operation and the installed status polling. One record,
+// of the latest drive operation, the installed status polling and what its
+// periodic reads know of each station. One record,
 // reached through LinkSession(); tests start from ResetLinkSession().
 #pragma once
 
 #include "app/link/CommSettings.h"
+#include "app/link/PeriodicReadState.h"
 #include "app/link/ResultCodes.h"
 
 #include <cstdint>
@@ -34,6 +36,8 @@ struct LinkSessionRecord {
     // before it is installed.
     std::unique_ptr<PollingHost> PollHost;
     std::unique_ptr<StatusPoller> Poller;
+    // What the reads timers make know of each station's answers.
+    PeriodicReadState PeriodicReads{};
 };
 
 // The program's drive-link session.

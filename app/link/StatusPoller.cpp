@@ -3,12 +3,10 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
-#include "app/link/SingleAttempt.h"
 #include "modelfile/CommaItems.h"
-
-#include <optional>
 
 namespace {
 
@@ -55,18 +53,8 @@ void StatusPoller::PollStationStatus(int station, bool display)
         return;
     }
     ModeReading reading;
-    // One lost reply does not leave a station out: the first poll that times out
-    // goes through every attempt; the next ones, until it answers, go once, so the
-    // box about a silent station comes one time-out after its first failed poll.
-    std::optional<SingleAttempt> once;
-    if (timeoutCount_[station] > 0) {
-        once.emplace();
-    }
-    const std::optional<std::uint32_t> read =
-        DriveRuns().PeriodicRead(station, [&] { return host_.ReadOperationMode(station, reading); });
-    // While the stop of the station's silent run goes first, the poll waits, standing
-    // for the time-out it would get.
-    const std::uint32_t result = read.value_or(kResultTimeout);
+    const std::uint32_t result =
+        PeriodicReads().Read(station, [&] { return host_.ReadOperationMode(station, reading); });
     if (result != kResultOk) {
         PollFailed(station, display, result);
         return;
@@ -89,12 +77,19 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     }
     const bool portFailure = IsPortFailure(result);
     if (result != kResultTimeout && !portFailure) {
+        failedReadsSeen_[static_cast<std::size_t>(station)] = 0;
         return;
     }
     if (portFailure && !portFailureShown_) {
         portFailureShown_ = host_.ShowCommError(station, result) != -1;
     }
-    if (++timeoutCount_[station] < 2) {
+    if (!portFailure && !TakeFailedReads(station)) {
+        return;
+    }
+    if (portFailure) {
+        ++timeoutCount_[station];
+    }
+    if (timeoutCount_[station] < 2) {
         return;
     }
     // A station is left out only once the user was told (the port failure box, the
@@ -117,9 +112,23 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     excluded_[station] = true;
 }
 
+bool StatusPoller::TakeFailedReads(int station)
+{
+    int& seen = failedReadsSeen_[static_cast<std::size_t>(station)];
+    const int failed = PeriodicReads().FailedReads(station);
+    const int added = failed - seen;
+    seen = failed;
+    if (added <= 0) {
+        return false;
+    }
+    timeoutCount_[station] += added;
+    return true;
+}
+
 bool StatusPoller::PollSucceeded(int station, const ModeReading& reading, ModeColour& colour)
 {
     timeoutCount_[station] = 0;
+    failedReadsSeen_[static_cast<std::size_t>(station)] = 0;
     runState_[station] = reading.runState;
     if (reading.runState != kAlarmRunState) {
         alarmShown_[station] = false;
@@ -172,9 +181,11 @@ void StatusPoller::ResetPolling()
     if (SystemData().ConfiguredCount == 0) {
         return;
     }
+    PeriodicReads().Forget();
     alarmShown_.fill(false);
     excluded_.fill(false);
     timeoutCount_.fill(0);
+    failedReadsSeen_.fill(0);
     portFailureShown_ = false;
 }
 

@@ -4,7 +4,9 @@
 // once per alarm; a station whose polls time out twice without a success between
 // is reported once and left out until the exclusions are reset (a station whose
 // refused stop the registry of drive runs reported is left out without another
-// box); after a time-out its polls go as one attempt until it answers. A station whose drive run does not answer gets no box of the polling's: the
+// box). Each poll is a periodic read (see PeriodicReadRule): one attempt a tick,
+// the attempts of a read counted across polls, so one lost reply leaves no station
+// out. A station whose drive run does not answer gets no box of the polling's: the
 // run's stop goes first and its refusal is the report (see
 // DriveRunRegistry::PeriodicRead for how its polls go meanwhile). A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box
@@ -54,13 +56,19 @@ public:
 
 private:
     void PollFailed(int station, bool display, std::uint32_t result);
+    // Counts the station's reads that failed since the last poll; false when none did.
+    [[nodiscard]] bool TakeFailedReads(int station);
     // True when the user went to the alarm window (the label is then left alone).
     [[nodiscard]] bool PollSucceeded(int station, const ModeReading& reading, ModeColour& colour);
     void ShowMode(int station, ModeColour colour);
 
     PollingHost& host_;
     std::array<bool, kStationCount> excluded_{};
+    // Failed polls without a success between: failed reads of the station (see
+    // PeriodicReadRule) and polls the port refused.
     std::array<int, kStationCount> timeoutCount_{};
+    // The failed reads of the station counted so far.
+    std::array<int, kStationCount> failedReadsSeen_{};
     std::array<bool, kStationCount> alarmShown_{};
     std::array<int, kStationCount> runState_{};
     std::array<QString, kStationCount> statusText_{};

@@ -3,13 +3,13 @@
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/StationSeries.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultTexts.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorStations.h"
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
-#include <optional>
 
 namespace {
 
@@ -148,7 +148,6 @@ void DataBoard::StartRows()
 
 void DataBoard::Tick()
 {
-    reads_.BeginTick();
     for (int row = 0; row < kRows; ++row) {
         const DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
@@ -178,15 +177,12 @@ void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
     case kModeNumeric:
     case kModeText: {
         MonitorReading reading;
-        const std::optional<std::uint32_t> result = reads_.Read(station, [&] {
+        const std::uint32_t result = PeriodicReads().Read(station, [&] {
             return drive_.ReadMonitor(station, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
         });
-        if (!result) {
-            return;
-        }
         QString& failureText = mode == kModeNumeric ? r.NowPanel : r.SoftText;
-        if (*result != 0) {
-            failureText = CommErrMsg(*result);
+        if (result != 0) {
+            failureText = CommErrMsg(result);
             return;
         }
         if (mode == kModeText) {
@@ -200,27 +196,23 @@ void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
     }
     case kModeInputs: {
         std::int32_t word = 0;
-        if (reads_.Read(station, [&] { return drive_.ReadInputTerminals(station, word); }) == 0u && !blnHold) {
-            PaintLamps(r.InputColors, word);
-        }
+        const std::uint32_t result =
+            PeriodicReads().Read(station, [&] { return drive_.ReadInputTerminals(station, word); });
+        ShowLamps(r.InputColors, result, word, blnHold);
         return;
     }
     case kModeOutputs: {
         std::int32_t word = 0;
-        if (reads_.Read(station, [&] { return drive_.ReadOutputTerminals(station, word); }) == 0u && !blnHold) {
-            PaintLamps(r.OutputColors, word);
-        }
+        const std::uint32_t result =
+            PeriodicReads().Read(station, [&] { return drive_.ReadOutputTerminals(station, word); });
+        ShowLamps(r.OutputColors, result, word, blnHold);
         return;
     }
     case kModeVersion: {
         QString text;
-        const std::optional<std::uint32_t> result =
-            reads_.Read(station, [&] { return drive_.ReadRomVersion(station, text); });
-        if (!result) {
-            return;
-        }
-        if (*result != 0) {
-            r.SoftText = CommErrMsg(*result);
+        const std::uint32_t result = PeriodicReads().Read(station, [&] { return drive_.ReadRomVersion(station, text); });
+        if (result != 0) {
+            r.SoftText = CommErrMsg(result);
         } else if (!blnHold) {
             r.SoftText = text;
         }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
-#include "app/link/StationTickReads.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/ReadingStats.h"
 #include "app/monitor/TerminalLamps.h"
@@ -84,8 +83,9 @@ public:
     void SetupRow(int row);
     // Start: every row reset and set up again (lamp names read from the drive).
     void StartRows();
-    // One tick: every row with an item to show read, top to bottom; a station's
-    // first time-out ends its reads for the tick (see StationTickReads).
+    // One tick: every row with an item to show read, top to bottom, each a periodic
+    // read of its station (see PeriodicReadRule); a row whose read failed shows the
+    // failure, its lamps off.
     void Tick();
     void ReadDataRow(int row, int mode, const QString& itemName);
 
@@ -100,5 +100,4 @@ private:
 
     MonitorDrive& drive_;
     std::array<DataRow, kRows> rows_;
-    StationTickReads reads_;
 };

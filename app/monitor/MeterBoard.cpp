@@ -5,6 +5,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StationSeries.h"
 #include "app/core/SystemData.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "app/monitor/MmtFile.h"
@@ -126,7 +127,6 @@ void MeterBoard::StartMeters()
 
 void MeterBoard::Tick()
 {
-    reads_.BeginTick();
     for (int i = 0; i < kMeters; ++i) {
         ReadMeter(i, At(i).Tag);
     }
@@ -150,14 +150,13 @@ void MeterBoard::ReadMeter(int i, const QString& itemName)
         return;
     }
     MonitorReading reading;
-    const std::optional<std::uint32_t> result = reads_.Read(
+    const std::uint32_t result = PeriodicReads().Read(
         s, [&] { return drive_.ReadMonitor(s, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading); });
-    if (!result) {
-        return;
-    }
-    if (*result != 0) {
-        m.NowPanel = CommErrMsg(*result);
+    if (result != 0) {
+        // What was not read is not shown: the needles go with the value.
+        m.NowPanel = CommErrMsg(result);
         m.MaxPanel.clear();
+        m.Dial = DialState::Hub;
         return;
     }
     if (!TakeReading(m.Stats, reading, blnHold, m.NowPanel, m.MaxPanel)) {

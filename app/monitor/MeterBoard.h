@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
-#include "app/link/StationTickReads.h"
 #include "app/monitor/FullScales.h"
 #include "app/monitor/HariTable.h"
 #include "app/monitor/ReadingStats.h"
@@ -68,8 +67,8 @@ public:
     void ApplyFullScaleText(int i, const QString& text);
     // Start: every meter's readings reset.
     void StartMeters();
-    // One tick: every meter read in turn; a station's first time-out ends its reads
-    // for the tick (see StationTickReads).
+    // One tick: every meter read in turn, each a periodic read of its station (see
+    // PeriodicReadRule); a meter whose read failed shows the failure and no needle.
     void Tick();
     void ReadMeter(int i, const QString& itemName);
     void DrawNeedles(int i, float present, float maximum);
@@ -89,5 +88,4 @@ private:
     std::array<Meter, kMeters> meters_;
     FullScaleTable fullScales_;
     HariTable hari_{};
-    StationTickReads reads_;
 };

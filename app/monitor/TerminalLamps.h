@@ -45,3 +45,16 @@ void PaintLamps(std::array<std::uint32_t, N>& colors, std::int32_t word)
         colors[i] = ((word >> i) & 1) != 0 ? kLampOn : kLampOff;
     }
 }
+
+// The lamps after a read of the terminals that returned `result`: painted from the
+// word unless the display is held; all off when the read failed, so no state that
+// was not read is shown.
+template <std::size_t N>
+void ShowLamps(std::array<std::uint32_t, N>& colors, std::uint32_t result, std::int32_t word, bool held)
+{
+    if (result != 0) {
+        colors.fill(kLampOff);
+    } else if (!held) {
+        PaintLamps(colors, word);
+    }
+}

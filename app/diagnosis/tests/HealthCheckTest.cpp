@@ -1,7 +1,8 @@
 // The health check: its items from the monitor-item table, the percentages and their
 // colours, the round over the configured stations, hold, the display toggle, an
-// excluded station and OFFLINE; a silent station's row ends at its first time-out and
-// is asked once a read until it answers, and waits while its silent run's stop goes first.
+// excluded station and OFFLINE; a silent station's row ends at its first time-out, is
+// asked one attempt a read after a wait until it answers, and shows the time-out while
+// it waits, also for its silent run's stop.
 #include "app/diagnosis/HealthCheck.h"
 #include "app/diagnosis/testsupport/DiagnosisFixture.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
@@ -156,36 +157,36 @@ TEST_F(HealthCheckTest, HoldToggleExcludedAndOffline)
     EXPECT_TRUE(sampler.UpdateStationRow(link, 0, false, false).empty());
 }
 
-TEST_F(HealthCheckTest, ARowEndsAtItsFirstTimeOutAndASilentStationIsAskedOnceARead)
+TEST_F(HealthCheckTest, ARowEndsAtItsFirstTimeOutAndASilentStationIsAskedOnceAfterItsWait)
 {
     Configure({0});
+    RunsClock clock;
     AttemptRecordingLink silent;
     silent.monitors[1538] = Reading(QStringLiteral("9.00"));
     HealthSampler sampler({Item(2, 1, 1538), Item(3, 1, 1539), Item(8, 1, 1544), Item(9, 1, 1545)}, refs);
     const QString t = QStringLiteral("TimeOut");
+    const std::vector<std::string> all = {"monitor 0 1538", "monitor 0 1539", "monitor 0 1544", "monitor 0 1545"};
+    const std::vector<QString> values = {QStringLiteral("9.00A"), QStringLiteral("1539"), QStringLiteral("1544"),
+                                         QStringLiteral("1545")};
     struct Case {
         const char* what;
+        bool pastWait;
         std::vector<std::string> timingOut;
         std::vector<std::string> reads;
-        std::vector<bool> once;
         std::vector<QString> texts;
     };
     const std::vector<Case> cases = {
-        {"falls silent after the first item", {"monitor 0 1539"}, {"monitor 0 1538", "monitor 0 1539"},
-         {false, false}, {QStringLiteral("9.00A"), t, t, t}},
-        {"silent: one read, once", {"monitor 0 1538", "monitor 0 1539"}, {"monitor 0 1538"}, {true}, {t, t, t, t}},
-        {"answers again: the row is read once a read",
-         {},
-         {"monitor 0 1538", "monitor 0 1539", "monitor 0 1544", "monitor 0 1545"},
-         {true, true, true, true},
-         {QStringLiteral("9.00A"), QStringLiteral("1539"), QStringLiteral("1544"), QStringLiteral("1545")}},
-        {"answered: the attempt loop again",
-         {},
-         {"monitor 0 1538", "monitor 0 1539", "monitor 0 1544", "monitor 0 1545"},
-         {false, false, false, false},
-         {QStringLiteral("9.00A"), QStringLiteral("1539"), QStringLiteral("1544"), QStringLiteral("1545")}},
+        {"answering", true, {}, all, values},
+        {"falls silent after the first item", true, {"monitor 0 1539"}, {"monitor 0 1538", "monitor 0 1539"},
+         {QStringLiteral("9.00A"), t, t, t}},
+        {"not asked before its wait: the row shows the time-out", false, {}, {}, {t, t, t, t}},
+        {"silent: one read", true, {"monitor 0 1538", "monitor 0 1539"}, {"monitor 0 1538"}, {t, t, t, t}},
+        {"answers again", true, {}, all, values},
     };
     for (const Case& c : cases) {
+        if (c.pastWait) {
+            clock.PastSilentWait();
+        }
         silent.failures.clear();
         for (const std::string& read : c.timingOut) {
             silent.failures[read] = kResultTimeout;
@@ -194,11 +195,12 @@ TEST_F(HealthCheckTest, ARowEndsAtItsFirstTimeOutAndASilentStationIsAskedOnceARe
         silent.once.clear();
         const std::vector<HealthCellUpdate> cells = sampler.UpdateStationRow(silent, 0, true, false);
         EXPECT_EQ(silent.reads, c.reads) << c.what;
-        EXPECT_EQ(silent.once, c.once) << c.what;
+        EXPECT_EQ(silent.once, std::vector<bool>(c.reads.size(), true)) << c.what << ": each read one attempt";
         EXPECT_EQ(Texts(cells), c.texts) << c.what;
     }
 
     // Held and toggled, a timed-out cell keeps saying so.
+    clock.PastSilentWait();
     silent.failures["monitor 0 1538"] = kResultTimeout;
     (void)sampler.UpdateStationRow(silent, 0, true, false);
     sampler.ToggleDisplay();
@@ -216,7 +218,8 @@ TEST_F(HealthCheckTest, TheRowOfARunsSilentStationWaitsWhileItsStopGoesFirst)
     (void)sampler.UpdateStationRow(link, 0, true, false);
     EXPECT_TRUE(DriveRuns().Silent(0));
     link.reads.clear();
-    EXPECT_TRUE(sampler.UpdateStationRow(link, 0, true, false).empty()) << "the row stays as it is";
+    const QString t = QStringLiteral("TimeOut");
+    EXPECT_EQ(Texts(sampler.UpdateStationRow(link, 0, true, false)), (std::vector<QString>{t, t}));
     EXPECT_TRUE(link.reads.empty());
     clock.PastSilentWait();
     (void)sampler.UpdateStationRow(link, 0, true, false);

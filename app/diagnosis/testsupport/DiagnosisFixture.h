@@ -9,6 +9,7 @@
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/AlarmHistoryState.h"
+#include "app/link/PeriodicReads.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ protected:
         SystemData().StationTable = SystemHeader();
         BuildConfiguredStationList();
         ResetAlarmHistoryState();
+        PeriodicReads().Forget();
     }
 
     static void Configure(const std::vector<int>& stations, const QString& model = QStringLiteral("VQ-M4-2.2K"))

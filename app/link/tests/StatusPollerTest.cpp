@@ -8,6 +8,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
+#include "app/link/testsupport/RunsClock.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ protected:
         Settings().LanguageBase = kLanguageEnglish;
         BuildConstantTables();
         Configure({"00", "03", "05"}, 3);
+        // One attempt a read: each time-out below is a failed poll.
+        LinkSession().CommSettings.RetryCount = 1;
     }
     void TearDown() override
     {
@@ -38,6 +41,14 @@ protected:
         SystemData().CurrentStation = current;
     }
 
+    // Polls the station after the wait that follows a missed attempt.
+    void Poll(int station, bool display)
+    {
+        clock.PastSilentWait();
+        poller.PollStationStatus(station, display);
+    }
+
+    RunsClock clock;
     FakePollingHost host;
     StatusPoller poller{host};
 };
@@ -95,25 +106,32 @@ TEST_F(StatusPollerTest, NothingHappensOfflineUnconfiguredOrNested)
 
 struct TimeoutCase {
     const char* name;
-    std::vector<std::uint32_t> results;  // successive polls of station 3
+    std::vector<std::uint32_t> results;  // successive polls of station 3, one attempt each
     std::vector<int> messageAnswers;
     int messages;
     int excluded;
+    int polls;
 };
 
+// With three attempts a request, one poll is one attempt: the third missed attempt
+// in a row is the first failed poll, the fourth the second.
 TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
 {
+    constexpr std::uint32_t T = kResultTimeout;
     const std::vector<TimeoutCase> cases = {
-        {"one time-out", {kResultTimeout}, {}, 0, 0},
-        {"two time-outs", {kResultTimeout, kResultTimeout}, {}, 1, -1},
-        {"other errors do not reset", {kResultTimeout, kSumError, kResultTimeout}, {}, 1, -1},
-        {"other errors do not count", {kSumError, kSumError, kResultTimeout}, {}, 0, 0},
-        {"success resets", {kResultTimeout, 0, kResultTimeout}, {}, 0, 0},
-        {"refused box asks again", {kResultTimeout, kResultTimeout, kResultTimeout}, {-1}, 2, -1},
-        {"refused box keeps polling", {kResultTimeout, kResultTimeout}, {-1}, 1, 0},
-        {"excluded sends nothing more", {kResultTimeout, kResultTimeout, kResultTimeout, kResultTimeout}, {}, 1, -1},
+        {"one lost reply", {T}, {}, 0, 0, 1},
+        {"a read's three attempts are one failed poll", {T, T, T}, {}, 0, 0, 3},
+        {"one more missed attempt is the second", {T, T, T, T}, {}, 1, -1, 4},
+        {"other errors do not reset", {T, T, T, kSumError, T, T, T}, {}, 1, -1, 7},
+        {"other errors do not count", {kSumError, kSumError, T, T}, {}, 0, 0, 4},
+        {"success resets", {T, T, T, 0, T, T, T}, {}, 0, 0, 7},
+        {"refused box asks again", {T, T, T, T, T}, {-1}, 2, -1, 5},
+        {"refused box keeps polling", {T, T, T, T}, {-1}, 1, 0, 4},
+        {"excluded sends nothing more", {T, T, T, T, T, T}, {}, 1, -1, 4},
     };
+    LinkSession().CommSettings.RetryCount = 3;
     for (const TimeoutCase& c : cases) {
+        RunsClock caseClock;
         FakePollingHost h;
         StatusPoller p{h};
         for (std::uint32_t r : c.results) {
@@ -121,15 +139,37 @@ TEST_F(StatusPollerTest, TimeOutsExcludeAStationOnce)
         }
         h.messageAnswers.assign(c.messageAnswers.begin(), c.messageAnswers.end());
         for (std::size_t i = 0; i < c.results.size(); ++i) {
+            caseClock.PastSilentWait();
             p.PollStationStatus(3, true);
         }
         EXPECT_EQ(static_cast<int>(h.messages.size()), c.messages) << c.name;
         EXPECT_EQ(p.GetStationExcluded(3), c.excluded) << c.name;
+        EXPECT_EQ(static_cast<int>(h.polls.size()), c.polls) << c.name;
         for (const auto& [code, text] : h.messages) {
             EXPECT_EQ(code, 2001) << c.name;
             EXPECT_EQ(text, QStringLiteral("3")) << c.name;
         }
     }
+}
+
+// After a missed attempt the station is not asked for a while: its polls show the
+// time-out at once, and the other stations are polled meanwhile.
+TEST_F(StatusPollerTest, AStationWhoseAttemptMissedIsAskedAgainOnlyAfterAWait)
+{
+    host.Queue(3, kResultTimeout);
+    Poll(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("TimeOut"));
+    host.polls.clear();
+    host.caption.clear();
+    poller.PollTick();
+    poller.PollTick();
+    EXPECT_EQ(host.polls, (std::vector<int>{0}));
+    EXPECT_EQ(host.caption, QStringLiteral("TimeOut"));
+    EXPECT_EQ(poller.PolledMode(3), -1);
+    clock.PastSilentWait();
+    poller.PollTick();
+    EXPECT_EQ(host.polls, (std::vector<int>{0, 3, 5}));
+    EXPECT_EQ(poller.PolledMode(3), 1);
 }
 
 TEST_F(StatusPollerTest, AStationWhoseRefusedStopWasReportedIsLeftOutWithoutAnotherBox)
@@ -138,8 +178,8 @@ TEST_F(StatusPollerTest, AStationWhoseRefusedStopWasReportedIsLeftOutWithoutAnot
     ASSERT_EQ(DriveRuns().StopAll().size(), 1u);
     host.Queue(3, kResultTimeout);
     host.Queue(3, kResultTimeout);
-    poller.PollStationStatus(3, true);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
+    Poll(3, true);
     DriveRuns().Clear(run);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(poller.GetStationExcluded(3), -1);
@@ -163,7 +203,7 @@ TEST_F(StatusPollerTest, AFailingPortIsReportedOnceAndItsStationsLeftOutAsAfterT
 
     poller.ResetPolling();  // going ONLINE again reports a new failure
     host.Queue(3, kResultNoConnect);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.commErrors.size(), 2u);
     EXPECT_EQ(host.commErrors.back(), (std::pair<int, std::uint32_t>{3, kResultNoConnect}));
 }
@@ -173,14 +213,14 @@ TEST_F(StatusPollerTest, APortFailureThatCouldNotBeShownKeepsTheStationPolled)
     host.commErrorAnswer = -1;
     host.Queue(3, kResultSendFailure);
     host.Queue(3, kResultSendFailure);
-    poller.PollStationStatus(3, true);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.commErrors.size(), 2u);
     EXPECT_EQ(poller.GetStationExcluded(3), 0);
 
     host.commErrorAnswer = 1;
     host.Queue(3, kResultSendFailure);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.commErrors.size(), 3u);
     EXPECT_EQ(poller.GetStationExcluded(3), -1);
 }
@@ -200,20 +240,20 @@ TEST_F(StatusPollerTest, ExcludedStationShowsNoNodeWithoutARequest)
 {
     host.Queue(3, kResultTimeout);
     host.Queue(3, kResultTimeout);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.caption, QStringLiteral("TimeOut"));
     EXPECT_EQ(poller.PolledMode(3), -1);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     host.polls.clear();
     host.colour.reset();
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_TRUE(host.polls.empty());
     EXPECT_EQ(host.caption, QStringLiteral("No Node"));
     EXPECT_EQ(host.colour, ModeColour::Normal);
 
     poller.ResetPolling();
     EXPECT_EQ(poller.GetStationExcluded(3), 0);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.polls, (std::vector<int>{3}));
 }
 
@@ -221,8 +261,8 @@ TEST_F(StatusPollerTest, ResetDoesNothingWithoutConfiguredStations)
 {
     host.Queue(3, kResultTimeout);
     host.Queue(3, kResultTimeout);
-    poller.PollStationStatus(3, false);
-    poller.PollStationStatus(3, false);
+    Poll(3, false);
+    Poll(3, false);
     Configure({""}, 0);
     poller.ResetPolling();
     EXPECT_EQ(poller.GetStationExcluded(3), -1);
@@ -237,21 +277,21 @@ TEST_F(StatusPollerTest, AlarmRaisesThePopUpOncePerAlarm)
     host.Queue(3, 0, alarm);
     host.Queue(3, 0, {1, 0, 1});
     host.Queue(3, 0, alarm);
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.alarmBoxes, (std::vector<int>{3}));
     EXPECT_EQ(host.caption, QStringLiteral("PU(E.OC1)"));
     EXPECT_EQ(host.colour, ModeColour::Alarm);
     EXPECT_EQ(poller.RunState(3), 3);
 
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.alarmBoxes.size(), 1u);
     EXPECT_EQ(host.colour, ModeColour::Alarm);
 
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.caption, QStringLiteral("PU(OL)"));
     EXPECT_EQ(host.colour, ModeColour::Normal);
 
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.alarmBoxes.size(), 2u);
     EXPECT_EQ(host.alarmWindowOpened, 0);
 }
@@ -261,7 +301,7 @@ TEST_F(StatusPollerTest, GoingToTheAlarmWindowLeavesTheLabel)
     host.alarmAnswer = true;
     host.caption = QStringLiteral("before");
     host.Queue(3, 0, {1, 3, 0});
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.alarmWindowOpened, 1);
     EXPECT_EQ(host.caption, QStringLiteral("before"));
 }
@@ -270,9 +310,9 @@ TEST_F(StatusPollerTest, LargeStatusCodeKeepsTheSuffix)
 {
     host.Queue(3, 0, {0, 1, 2});
     host.Queue(3, 0, {0, 1, 12});
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.caption, QStringLiteral("EXT(oL)"));
-    poller.PollStationStatus(3, true);
+    Poll(3, true);
     EXPECT_EQ(host.caption, QStringLiteral("EXT(oL)"));
 }
 
@@ -345,7 +385,10 @@ TEST_F(PollingServiceTest, ExclusionQueryFollowsTheInstalledPolling)
     host.Queue(3, kResultTimeout);
     InstallPolling(std::move(owned));
     ASSERT_NE(Polling(), nullptr);
+    LinkSession().CommSettings.RetryCount = 1;
+    RunsClock clock;
     Polling()->PollStationStatus(3, false);
+    clock.PastSilentWait();
     Polling()->PollStationStatus(3, false);
     EXPECT_EQ(GetStationExcluded(3), -1);
     InstallPolling(nullptr);

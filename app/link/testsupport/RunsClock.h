@@ -1,8 +1,10 @@
 // A clock the test moves, in place of the tick count, for the waits of the program's
-// registry of drive runs while it lives.
+// registry of drive runs (which measures the waits of the periodic reads too) while it
+// lives; the periodic reads start afresh.
 #pragma once
 
 #include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 
 #include <cstdint>
 
@@ -11,6 +13,7 @@ public:
     RunsClock()
     {
         DriveRuns().SetClock([this] { return now; });
+        PeriodicReads().Forget();
     }
     ~RunsClock() { DriveRuns().SetClock({}); }
     RunsClock(const RunsClock&) = delete;

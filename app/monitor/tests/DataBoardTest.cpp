@@ -44,6 +44,9 @@ TEST_F(DataBoardTest, NumericRowTracksItsMaximumAlsoWhileHeld)
     board.Tick();
     EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");  // a failure shows also while held
     drive.failures[0] = 0;
+    board.Tick();
+    EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");  // not asked again before its wait
+    clock.PastSilentWait();
     board.blnHold = false;
     drive.monitors[{0, kFrequency}] = Reading(20.0f, "20.00", "Hz");
     board.Tick();
@@ -83,7 +86,9 @@ TEST_F(DataBoardTest, VersionTextAndTerminalRowsAndExcludedStations)
     drive.failures[0] = kResultTimeout;
     board.Tick();
     EXPECT_EQ(board.Row(0).SoftText, "TimeOut");
-    EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);  // a failed terminal read leaves the lamps
+    // A terminal read that failed shows no lamp lit: nothing stands as read that was not.
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampOff);
+    EXPECT_EQ(board.Row(1).InputColors[2], kLampOff);
     drive.log.clear();
     drive.excluded = {0};
     board.Tick();

@@ -74,7 +74,9 @@ TEST_F(MeterBoardTest, HoldFailureNegativeAndExcluded)
     board.Tick();
     EXPECT_EQ(board.At(1).NowPanel, "TimeOut");
     EXPECT_EQ(board.At(1).MaxPanel, "");
+    EXPECT_EQ(board.At(1).Dial, DialState::Hub);  // no needle for a value not read
     drive.failures[0] = 0;
+    clock.PastSilentWait();
     board.blnHold = false;
     board.Tick();
     EXPECT_EQ(board.At(1).MaxPanel, "200.00Hz ");

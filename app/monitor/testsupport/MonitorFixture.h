@@ -8,6 +8,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/monitor/HariTable.h"
 #include "app/monitor/testsupport/ScriptedMonitorDrive.h"
 
@@ -82,5 +83,7 @@ protected:
 
     DataFolder folder;
     BoxRecorder boxes;
+    // A station whose read failed is asked again once this is past its wait.
+    RunsClock clock;
     ScriptedMonitorDrive drive;
 };

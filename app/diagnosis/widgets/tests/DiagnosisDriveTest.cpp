@@ -18,6 +18,7 @@
 #include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/testsupport/TempDir.h"
@@ -258,14 +259,15 @@ TEST_F(DiagnosisDrive, HealthCheckShowsEachItemWithItsUnit)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// A tick of a silent station asks it one item: the row ends at the first time-out and
-// says so at once, and from then on that read goes as one attempt until the station
-// answers; every tick of the other stations reads their whole row.
-TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneReadATickAndTheOthersTheirRows)
+// A tick of a silent station asks it one attempt of one item: the row ends at the first
+// time-out and says so at once; until its wait is over the station is not asked and its
+// row keeps saying so; every tick of the other stations reads their whole row.
+TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneAttemptAfterItsWaitAndTheOthersTheirRows)
 {
     References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
                                  {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
                                  {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    RunsClock clock;
     frmStatsChk window({});
     // The characters each station received during one round of ticks.
     const auto round = [&] {
@@ -283,17 +285,19 @@ TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneReadATickAndTheOthersThei
     ASSERT_GT(rows[2], 0);
     ASSERT_EQ(rows[2] % 3, 0);
     const long read = rows[2] / 3;
-    const long attempts = GetCommSettings().RetryCount;
-    ASSERT_GT(attempts, 1);
 
     Command("fault 2 noreply");
-    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read * attempts})) << "one read, its attempts";
+    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read})) << "one read, one attempt";
     for (int col = 2; col <= 4; ++col) {
         EXPECT_EQ(window.Grid().Text(col, 3), QStringLiteral("TimeOut")) << col;
         EXPECT_FALSE(window.Grid().Text(col, 1).isEmpty()) << col;
     }
-    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read})) << "one read, once";
+    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], 0})) << "asked before its wait";
+    EXPECT_EQ(window.Grid().Text(2, 3), QStringLiteral("TimeOut"));
+    clock.PastSilentWait();
+    EXPECT_EQ(round(), (std::vector<long>{rows[0], rows[1], read})) << "after its wait, one attempt";
     Command("fault 2 none");
+    clock.PastSilentWait();
     EXPECT_EQ(round(), rows);
     EXPECT_TRUE(window.Grid().Text(2, 3).endsWith(QLatin1Char('A'))) << window.Grid().Text(2, 3).toStdString();
     EXPECT_TRUE(boxes.boxes.empty());

@@ -1,8 +1,9 @@
 // The cyclic status polling against three simulated stations, one of which falls
-// silent: it is reported once with system message 2001 and then left out, after
-// one poll of it that goes as one attempt. A line whose far end is gone is reported
-// once and its stations left out.
+// silent: it is asked one attempt a poll, reported once with system message 2001 and
+// then left out. A line whose far end is gone is reported once and its stations left
+// out.
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 
 #include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
@@ -34,9 +35,13 @@ TEST_F(PollingDrive, ASilentStationIsReportedOnceAndLeftOut)
     WindowlessHost host;
     StatusPoller poller(host);
     poller.ResetPolling();
+    RunsClock clock;
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
 
-    for (int tick = 0; tick < 9; ++tick) {
+    // Station 2 is polled every third tick, one attempt a poll: the box comes after
+    // its fourth missed attempt.
+    for (int tick = 0; tick < 15 && boxes.boxes.empty(); ++tick) {
+        clock.PastSilentWait();
         poller.PollTick();
     }
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -52,14 +57,17 @@ TEST_F(PollingDrive, ASilentStationIsReportedOnceAndLeftOut)
     EXPECT_EQ(poller.GetStationExcluded(2), 0);
 }
 
-// One lost reply goes through every attempt; the polls of the station after it go
-// once, so the box comes one time-out after the first failed poll.
-TEST_F(PollingDrive, AfterATimeOutTheSilentStationIsPolledOnceBeforeItsBox)
+// Every poll asks a station one attempt: one lost reply costs one reply time-out and
+// raises no box; a station that does not answer is asked again only after a wait, and
+// its box comes once it missed as many attempts as a request makes, and one more.
+TEST_F(PollingDrive, ASilentStationIsPolledOneAttemptAPollUntilItsBox)
 {
     WindowlessHost host;
     StatusPoller poller(host);
     poller.ResetPolling();
-    ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
+    const int attempts = RetryAttempts();
+    ASSERT_GT(attempts, 1);
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
     ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
     std::vector<long> receivedAtBox;
@@ -69,16 +77,21 @@ TEST_F(PollingDrive, AfterATimeOutTheSilentStationIsPolledOnceBeforeItsBox)
     });
 
     poller.PollStationStatus(2, false);
-    const long firstPoll = ReceivedBy(2);
-    ASSERT_TRUE(receivedAtBox.empty()) << "one lost reply raised the box";
-    ASSERT_GT(firstPoll, 0);
-    ASSERT_EQ(firstPoll % RetryAttempts(), 0);
+    const long onePoll = ReceivedBy(2);
+    ASSERT_GT(onePoll, 0);
     poller.PollStationStatus(2, false);
+    EXPECT_EQ(ReceivedBy(2), onePoll) << "asked again before its wait";
+    for (int poll = 1; poll <= attempts; ++poll) {
+        clock.PastSilentWait();
+        poller.PollStationStatus(2, false);
+        EXPECT_EQ(ReceivedBy(2), onePoll * (poll + 1));
+    }
+    clock.PastSilentWait();
     poller.PollStationStatus(2, false);
     ResetMessageBoxes();
 
     ASSERT_EQ(receivedAtBox.size(), 1u);
-    EXPECT_EQ(receivedAtBox[0], firstPoll + firstPoll / RetryAttempts());
+    EXPECT_EQ(receivedAtBox[0], onePoll * (attempts + 1));
     EXPECT_EQ(ReceivedBy(2), receivedAtBox[0]) << "the station was polled once it was left out";
     EXPECT_EQ(poller.GetStationExcluded(2), -1);
 }

@@ -1,7 +1,7 @@
 // Both monitoring windows against simulated drives through the drive link, paced at a
 // real baud rate: four rows and four meters running, input lamps from drivesim's
-// terminals, RUN lit by a running drive, a silent station's time-out in its own row
-// only and one read of it a tick, and ticks at the windows' intervals only while
+// terminals, RUN lit by a running drive, a silent station's time-out in its own rows
+// only and one attempt of it after a wait, and ticks at the windows' intervals only while
 // they run and no box is open.
 #include "app/core/MessageBox.h"
 #include "app/link/CommLine.h"
@@ -10,6 +10,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
@@ -94,9 +95,11 @@ TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
 
 TEST_F(MonitorDrive, AStationLeftOutOfThePollingShowsNoNumberAfterStopAndStart)
 {
+    RunsClock clock;
     auto host = std::make_unique<FakePollingHost>();
-    host->Queue(0, kResultTimeout);
-    host->Queue(0, kResultTimeout);
+    for (int poll = 0; poll < 8; ++poll) {
+        host->Queue(0, kResultTimeout);
+    }
     FakePollingHost& polling = *host;
     InstallPolling(std::move(host));
     frmMoniData w;
@@ -110,9 +113,11 @@ TEST_F(MonitorDrive, AStationLeftOutOfThePollingShowsNoNumberAfterStopAndStart)
     ASSERT_EQ(drive_->Command("fault 0 noreply").substr(0, 2), "ok");
     w.TickNow();
     EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");
-    // Two polls time out and the user answers the message: station 0 is left out.
-    Polling()->PollStationStatus(0, false);
-    Polling()->PollStationStatus(0, false);
+    // Its polls time out until the user answers the message: station 0 is left out.
+    for (int poll = 0; poll < 8 && polling.messages.empty(); ++poll) {
+        clock.PastSilentWait();
+        Polling()->PollStationStatus(0, false);
+    }
     ASSERT_EQ(polling.messages.size(), 1u);
     ASSERT_EQ(GetStationExcluded(0), -1);
 
@@ -154,17 +159,20 @@ TEST_F(MonitorDrive, TicksKeepTheirIntervalAndStopWhenInactiveOrOffline)
     }
 }
 
-// A silent station is asked once a tick: its first time-out ends the tick's reads of
-// it, the reads after a time-out go as one attempt, and no tick asks a drive while a
-// box is open.
-TEST_F(MonitorDrive, ASilentStationIsReadOncePerTickAndNotWhileABoxIsOpen)
+// A silent station is asked one attempt a tick: its first time-out ends the tick's
+// reads of it and its rows say so at once; the ticks after it do not ask it until its
+// wait is over, while the other stations are read every tick; and no tick asks a drive
+// while a box is open.
+TEST_F(MonitorDrive, ASilentStationIsAskedOneAttemptAfterItsWaitAndNotWhileABoxIsOpen)
 {
     ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
     frmMoniData data;
     frmMater meters;
     for (MonitorFormBase* w : {static_cast<MonitorFormBase*>(&data), static_cast<MonitorFormBase*>(&meters)}) {
         const char* window = w == &data ? "data display" : "meters";
         ASSERT_EQ(drive_->Command("fault 0 none").substr(0, 2), "ok");
+        clock.PastSilentWait();
         w->Activate();
         for (int row = 0; row < 4; ++row) {
             Pick(*w, row, row == 1 ? QStringLiteral("01") : QStringLiteral("00"), "Output frequency");
@@ -179,13 +187,23 @@ TEST_F(MonitorDrive, ASilentStationIsReadOncePerTickAndNotWhileABoxIsOpen)
         ASSERT_EQ(drive_->Command("fault 0 noreply").substr(0, 2), "ok");
         ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
         w->TickNow();
-        EXPECT_EQ(ReceivedBy(0), request * RetryAttempts()) << window << ": the first time-out did not end the tick";
+        EXPECT_EQ(ReceivedBy(0), request) << window << ": the first time-out did not end the tick";
+        EXPECT_GT(ReceivedBy(1), 0) << window;
         ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
         w->TickNow();
-        EXPECT_EQ(ReceivedBy(0), request) << window << ": a read after a time-out went more than once";
+        EXPECT_EQ(ReceivedBy(0), 0) << window << ": asked again before its wait";
         EXPECT_GT(ReceivedBy(1), 0) << window;
+        for (int row : {0, 2, 3}) {
+            const QString shown = w == &data ? data.Board().Row(row).NowPanel : meters.Board().At(row).NowPanel;
+            EXPECT_EQ(shown, QStringLiteral("TimeOut")) << window << " row " << row;
+        }
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        clock.PastSilentWait();
+        w->TickNow();
+        EXPECT_EQ(ReceivedBy(0), request) << window << ": after its wait, one attempt";
 
         ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        clock.PastSilentWait();
         int ticksInBox = -1;
         SetMessageBoxPresenter([&](const MessageBoxRequest&) {
             const int before = w->Ticks();

@@ -1,0 +1,59 @@
+// The one rule of every drive read a timer makes (the status polling, the monitors,
+// the sampling, the progress reads of a run): a tick asks a station one attempt at
+// most, so a station that does not answer holds the program for one reply time-out
+// at a time. The attempts a request would make at once are counted across reads
+// instead: a read of a station fails, as a request whose attempts all timed out
+// fails, once that many attempts in a row missed (one after a read of it failed).
+// A station whose attempt missed is asked again no sooner than kSilentInterval
+// later, by whichever window reads it, until it answers; meanwhile its reads stand
+// for the time-out they would get. Reads a user starts with a click do not come here
+// and keep every attempt.
+#pragma once
+
+#include "app/link/PeriodicReadState.h"
+
+#include <cstdint>
+#include <functional>
+
+class DriveRunRegistry;
+
+class PeriodicReadRule {
+public:
+    // From an attempt that missed to the next attempt sent to that station.
+    static constexpr int kSilentInterval = 2500;
+    // Over the registry the reads go through (whose clock measures the waits) and
+    // the record of what is known of each station.
+    PeriodicReadRule(DriveRunRegistry& runs, PeriodicReadState& state) : runs_(runs), state_(state) {}
+
+    // Reads `station` through `read`, which sends the drive requests of one read and
+    // returns the drive's result (the time-out code when a request got no answer).
+    // The requests go as one attempt each, through the registry of drive runs (see
+    // DriveRunRegistry::PeriodicRead). Returns the drive's result, or the time-out
+    // code when the attempt missed or nothing was sent: while the station waits after
+    // a missed attempt, or while the stop of its silent run goes first (which counts
+    // as a missed attempt).
+    [[nodiscard]] std::uint32_t Read(int station, const std::function<std::uint32_t()>& read);
+
+    // The station's read failed: as many attempts in a row missed as a read has.
+    [[nodiscard]] bool Failed(int station) const { return FailedReads(station) > 0; }
+    // How many reads of the station failed in a row: the first after as many missed
+    // attempts as a read has, each later one after one more.
+    [[nodiscard]] int FailedReads(int station) const;
+    // The station's last attempt missed: what a window shows of it is the time-out.
+    [[nodiscard]] bool Silent(int station) const;
+
+    // Starts afresh: every station is taken to answer (the polling reset, a test).
+    void Forget() { state_.fill({}); }
+
+private:
+    [[nodiscard]] static int ReadAttempts();
+    // The station waits after a missed attempt.
+    [[nodiscard]] bool Waits(const PeriodicReadStation& station) const;
+
+    DriveRunRegistry& runs_;
+    PeriodicReadState& state_;
+};
+
+// The program's rule: the program's registry of drive runs and the drive-link
+// session's record.
+[[nodiscard]] PeriodicReadRule PeriodicReads();

@@ -1,0 +1,142 @@
+// The rule of the reads timers make: one attempt a read, a read's attempts counted
+// across reads, a station whose attempt missed left alone for a while, and the
+// waits of a silent drive run.
+#include "app/link/PeriodicReads.h"
+
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/SingleAttempt.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class PeriodicReadsTest : public ::testing::Test {
+protected:
+    PeriodicReadsTest()
+    {
+        runs.SetClock([this] { return now; });
+        ResetLinkSession();
+        LinkSession().CommSettings.RetryCount = 3;
+    }
+    ~PeriodicReadsTest() override { ResetLinkSession(); }
+
+    // One read of `station` answering `answer`; counts what was sent and whether it went once.
+    std::uint32_t ReadAnswering(int station, std::uint32_t answer)
+    {
+        return rule.Read(station, [&] {
+            ++sent;
+            singleAttempt = SingleAttempt::Active();
+            return answer;
+        });
+    }
+
+    BoxRecorder boxes;
+    DriveRunRegistry runs;
+    PeriodicReadState state{};
+    PeriodicReadRule rule{runs, state};
+    std::uint32_t now = 0xFFFFF000u;  // the tick count wraps meanwhile
+    int sent = 0;
+    bool singleAttempt = false;
+};
+
+TEST_F(PeriodicReadsTest, EveryReadGoesAsOneAttempt)
+{
+    EXPECT_EQ(ReadAnswering(4, kResultOk), kResultOk);
+    EXPECT_TRUE(singleAttempt);
+    EXPECT_FALSE(SingleAttempt::Active());
+    EXPECT_EQ(sent, 1);
+}
+
+TEST_F(PeriodicReadsTest, AMissedAttemptLeavesTheStationAloneForAWhileAndOnlyIt)
+{
+    EXPECT_EQ(ReadAnswering(4, kResultTimeout), kResultTimeout);
+    EXPECT_TRUE(rule.Silent(4));
+    EXPECT_FALSE(rule.Failed(4));
+    // Until the wait ends the station's reads stand for the time-out; another station is asked.
+    now += PeriodicReadRule::kSilentInterval - 1;
+    EXPECT_EQ(ReadAnswering(4, kResultOk), kResultTimeout);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(ReadAnswering(5, kResultOk), kResultOk);
+    EXPECT_EQ(sent, 2);
+    now += 1;
+    EXPECT_EQ(ReadAnswering(4, kResultOk), kResultOk);
+    EXPECT_EQ(sent, 3);
+    EXPECT_FALSE(rule.Silent(4));
+}
+
+struct AttemptCase {
+    const char* name;
+    std::vector<std::uint32_t> answers;  // one attempt each, past the wait
+    int failedReads;
+};
+
+TEST_F(PeriodicReadsTest, AReadFailsAfterAsManyMissedAttemptsAsARequestMakes)
+{
+    constexpr std::uint32_t T = kResultTimeout;
+    constexpr std::uint32_t kRefused = 0x80010003u;
+    const std::vector<AttemptCase> cases = {
+        {"one lost reply", {T}, 0},
+        {"two", {T, T}, 0},
+        {"the third is the read's failure", {T, T, T}, 1},
+        {"each one after is another failed read", {T, T, T, T}, 2},
+        {"an answer starts afresh", {T, T, kResultOk, T, T}, 0},
+        {"a refusal is an answer", {T, T, kRefused, T}, 0},
+        {"failed, then answered", {T, T, T, T, kResultOk}, 0},
+    };
+    for (const AttemptCase& c : cases) {
+        rule.Forget();
+        for (std::uint32_t answer : c.answers) {
+            now += PeriodicReadRule::kSilentInterval;
+            EXPECT_EQ(ReadAnswering(7, answer), answer) << c.name;
+        }
+        EXPECT_EQ(rule.FailedReads(7), c.failedReads) << c.name;
+        EXPECT_EQ(rule.Failed(7), c.failedReads > 0) << c.name;
+    }
+}
+
+TEST_F(PeriodicReadsTest, ConfiguredAttemptsOfOneFailAReadAtItsFirstMiss)
+{
+    LinkSession().CommSettings.RetryCount = 0;
+    EXPECT_EQ(ReadAnswering(2, kResultTimeout), kResultTimeout);
+    EXPECT_EQ(rule.FailedReads(2), 1);
+}
+
+TEST_F(PeriodicReadsTest, NothingGoesWhileTheStopOfTheStationsSilentRunIsOutstanding)
+{
+    const int id = runs.Register(6, [] { return kResultTimeout; });
+    EXPECT_EQ(ReadAnswering(6, kResultTimeout), kResultTimeout);
+    (void)runs.Stop(id);
+    ASSERT_TRUE(runs.IsRefused(id));
+    for (int read = 0; read < 3; ++read) {
+        now += PeriodicReadRule::kSilentInterval;
+        EXPECT_EQ(ReadAnswering(6, kResultOk), kResultTimeout);
+    }
+    EXPECT_EQ(sent, 1);
+    // Each read that waits stands for the time-out it would get.
+    EXPECT_EQ(rule.FailedReads(6), 2);
+    runs.Forget();
+}
+
+TEST_F(PeriodicReadsTest, ForgetTakesEveryStationToAnswer)
+{
+    EXPECT_EQ(ReadAnswering(1, kResultTimeout), kResultTimeout);
+    rule.Forget();
+    EXPECT_FALSE(rule.Silent(1));
+    EXPECT_EQ(ReadAnswering(1, kResultOk), kResultOk);
+    EXPECT_EQ(sent, 2);
+}
+
+TEST_F(PeriodicReadsTest, ANumberThatIsNoStationIsReadAsItIs)
+{
+    EXPECT_EQ(ReadAnswering(-1, kResultTimeout), kResultTimeout);
+    EXPECT_EQ(ReadAnswering(-1, kResultTimeout), kResultTimeout);
+    EXPECT_EQ(sent, 2);
+    EXPECT_FALSE(rule.Silent(-1));
+}
+
+}  // namespace
