@@ -1,37 +1,25 @@
 #include "app/shell/CommandLine.h"
 
-namespace {
+#include <QRegularExpression>
 
-QString FirstWord(const QString& text)
+bool IsSwitchWord(const QString& word)
 {
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    return (blank < 0 ? text : text.left(blank)).trimmed();
+    static const QRegularExpression form(QStringLiteral("^/[A-Za-z0-9_]+(=[^/]*)?$"));
+    return form.match(word).hasMatch();
 }
 
-QString AfterFirstWord(const QString& text)
+QString SystemFileFromCommandLine(const QStringList& arguments)
 {
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    return blank < 0 ? QString() : text.mid(blank + 1).trimmed();
-}
-
-}  // namespace
-
-QString SystemFileFromCommandLine(const QString& line, const std::function<bool(const QString&)>& fileExists)
-{
-    QString rest = line.trimmed();
-    while (!rest.isEmpty()) {
-        const QString word = FirstWord(rest);
-        if (!word.startsWith(QLatin1Char('/')) || fileExists(word)) {
+    for (const QString& word : arguments) {
+        if (!word.trimmed().isEmpty() && !IsSwitchWord(word)) {
             return word;
         }
-        rest = AfterFirstWord(rest);
     }
     return {};
 }
 
-QString StartSystemFile(const QString& line, const QString& defaultFile,
-                        const std::function<bool(const QString&)>& fileExists)
+QString StartSystemFile(const QStringList& arguments, const QString& defaultFile)
 {
-    const QString path = SystemFileFromCommandLine(line, fileExists);
+    const QString path = SystemFileFromCommandLine(arguments);
     return path.isEmpty() ? defaultFile : path;
 }

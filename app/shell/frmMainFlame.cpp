@@ -48,7 +48,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,11 +65,6 @@ namespace {
 
 constexpr double kDesignWidth = 9480.0;
 constexpr double kDesignHeight = 6510.0;
-
-bool FileExists(const QString& path)
-{
-    return QFileInfo(path).isFile();
-}
 
 // Closes the child windows in the order they were opened. A window that stays open
 // (its question was cancelled or its save failed) ends the closing there: the windows
@@ -183,8 +177,7 @@ void frmMainFlame::SetBarCaptions()
 
 void frmMainFlame::LoadSystemFile()
 {
-    const QString path =
-        StartSystemFile(Settings().CommandLineArgs.join(QLatin1Char(' ')), Settings().DefaultSysFile, FileExists);
+    const QString path = StartSystemFile(Settings().CommandLineArgs, Settings().DefaultSysFile);
     if (path.isEmpty()) {
         EnableSaveItems(menus_, false);
         menus_.Parameter->menuAction()->setEnabled(false);

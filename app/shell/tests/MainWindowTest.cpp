@@ -7,6 +7,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/SystemData.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemFile.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
@@ -33,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -112,17 +114,35 @@ TEST_F(MainWindow, StartsWithThreeStationsOnTheLowest)
     EXPECT_TRUE(window->Strips().StationSpin->isEnabled());
 }
 
-TEST_F(MainWindow, AFileThatFailsIsReportedAndTheStartGoesOnWithAnEmptySystem)
+// A system file on the command line that cannot be read, "{dir}" standing for a folder
+// that exists: a relative name, an absolute one, the folder itself.
+class MainWindowUnreadableFile : public MainWindowFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MainWindowUnreadableFile, IsReportedAndTheStartGoesOnWithAnEmptySystem)
 {
-    // A word beginning with "/" names the file only when it exists: a relative name.
-    auto window = Start({QStringLiteral("missing-plant.dsf")});
+    const QString path = QString::fromUtf8(GetParam())
+                             .replace(QStringLiteral("{dir}"), QString::fromStdString(dir.Path().string()));
+    auto window = Start({QStringLiteral("/LANG=English"), path});
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("missing-plant.dsf")));
+    EXPECT_EQ(boxes.boxes[0].message, ExpandMessage(279, {QStringLiteral("|1"), path}));
     EXPECT_EQ(SystemData().ConfiguredCount, 0);
     EXPECT_EQ(window->Strips().StationBox->text(), QStringLiteral("--"));
     EXPECT_FALSE(window->Strips().StationBox->isEnabled());
     EXPECT_EQ(Shell().SystemLoaded, 0);
     EXPECT_EQ(window->Children().ActiveKind(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MainWindowUnreadableFile,
+                         ::testing::Values("missing-plant.dsf", "{dir}/missing-plant.dsf", "{dir}"));
+
+TEST_F(MainWindow, AFileWhosePathHoldsABlankLoadsWhole)
+{
+    const QString path = QString::fromStdString(dir.File("line 2.dsf"));
+    ASSERT_TRUE(QFile::rename(WriteSystem({5}), path));
+    auto window = Start({QStringLiteral("/LANG=English"), path});
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(SystemData().CurrentStation, 5);
+    EXPECT_EQ(SystemData().CurrentSystemFile, path);
 }
 
 TEST_F(MainWindow, EachChildWindowGetsItsStripsAndMenus)
