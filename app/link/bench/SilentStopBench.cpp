@@ -12,9 +12,9 @@
 #include "app/link/OperationProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/bench/DrivesimChain.h"
+#include "app/link/testsupport/LoopProbe.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kProbeInterval = 10;
 constexpr int kStopCommand = 0x41;
 constexpr int kDefaultSeconds = 30;
 constexpr int kAskInterval = 700;
@@ -60,35 +59,24 @@ void BM_SilentStopResend(benchmark::State& state)
         }
         resends = 0;
         const qint64 total = Seconds() * 1000LL;
-        qint64 longest = 0;
-        qint64 held = 0;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        QTimer probe;
-        probe.setInterval(kProbeInterval);
-        QObject::connect(&probe, &QTimer::timeout, &probe, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            held += std::max<qint64>(0, now - last - kProbeInterval);
-            last = now;
-        });
-        probe.start();
+        LoopProbe probe;
+        probe.Start();
         qint64 longestAsk = 0;
         QTimer ask;
         ask.setInterval(kAskInterval);
         QObject::connect(&ask, &QTimer::timeout, &ask, [&] {
-            const qint64 asked = clock.elapsed();
+            const qint64 asked = probe.Elapsed();
             (void)runs.Stop(id);
             (void)runs.StopAll(DriveRunRegistry::TimedOut::Carried);
-            longestAsk = std::max(longestAsk, clock.elapsed() - asked);
+            longestAsk = std::max(longestAsk, probe.Elapsed() - asked);
         });
         ask.start();
         QEventLoop loop;
         QTimer::singleShot(static_cast<int>(total), &loop, &QEventLoop::quit);
         loop.exec();
-        state.counters["longest_stall_ms"] = static_cast<double>(longest);
-        state.counters["free_share"] = 1.0 - static_cast<double>(held) / static_cast<double>(clock.elapsed());
+        probe.Stop();
+        state.counters["longest_stall_ms"] = probe.LongestStallMs();
+        state.counters["free_share"] = probe.FreeShare();
         state.counters["resends"] = resends;
         state.counters["longest_ask_ms"] = static_cast<double>(longestAsk);
         (void)chain.Command("fault 0 none");

@@ -22,16 +22,14 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
-#include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/params/StationParamAccess.h"
-#include "app/shell/ChildBook.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/MainMenus.h"
 #include "app/shell/MainStrips.h"
-#include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
+#include "app/shell/testsupport/ShellSessionReset.h"
 #include "app/system/SystemGrids.h"
 #include "app/system/widgets/frmSysEdit.h"
 #include "app/trace/widgets/frmTrace.h"
@@ -125,14 +123,7 @@ protected:
     }
     void TearDown() override
     {
-        (void)DriveRuns().StopAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SystemData().ListModified = 0;
-        ResetShell();
-        ClearOpenKinds();
-        ResetAnalyzerState();
-        ResetLinkSession();
-        SystemData().StationParams.clear();
+        ResetShellSession();
         LinkDrive::TearDown();
     }
 

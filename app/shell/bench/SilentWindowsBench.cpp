@@ -1,0 +1,413 @@
+// How free the event loop stays while a window that reads a drive on a timer works
+// with its station silent: the main window ONLINE against drivesim (OnlineMainWindow),
+// the window opened and its work started as the user does it, and station 3, the one
+// it reads, silent (drivesim's "fault 3 noreply") for KELDARE_SILENT_WINDOWS_SECONDS
+// seconds (20 unless set), at the shipped reply time-out and attempts. Each case is a
+// window; "after" falls silent once the window works, "before" before it opens. A 10 ms
+// timer probes the loop: longest_stall_ms is the longest time between two of its ticks,
+// free_share the share of the time the loop was not held beyond the probe's interval,
+// boxes the program's boxes meanwhile (each answered at once as Return does), goal_met
+// 1 when the goal holds: a longest stall of at most one reply time-out plus 0.1 s and a
+// free share of at least 60 %.
+// Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
+// program folder of the build.
+#include "app/analyzer/widgets/frmAnalyzeProgress.h"
+#include "app/analyzer/widgets/frmAnalyzeStart.h"
+#include "app/analyzer/widgets/frmAnalyzer.h"
+#include "app/core/MessageBox.h"
+#include "app/core/MessageBoxLayout.h"
+#include "app/core/MonitorLookups.h"
+#include "app/core/ReferenceRows.h"
+#include "app/core/StationSeries.h"
+#include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTune.h"
+#include "app/diagnosis/testrun/widgets/frmTestDrive.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
+#include "app/link/CommSettings.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/testsupport/LoopProbe.h"
+#include "app/monitor/oscillo/OsiroState.h"
+#include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
+#include "app/monitor/oscillo/widgets/frmOsiro.h"
+#include "app/monitor/widgets/MonitorFormBase.h"
+#include "app/params/StationParamAccess.h"
+#include "app/shell/ChildWindowHost.h"
+#include "app/shell/bench/OnlineMainWindow.h"
+#include "app/shell/bench/SpecialDialogSteps.h"
+#include "app/shell/frmMainFlame.h"
+#include "app/trace/widgets/frmTrace.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kDefaultSeconds = 20;
+constexpr int kWatchInterval = 50;
+// How long a window may take to start its work, and to end it once the station answers again.
+constexpr int kSettleMs = 30000;
+constexpr int kGoalMarginMs = 100;
+constexpr double kGoalFreeShare = 0.6;
+constexpr int kMonitorBase = 1536;
+constexpr int kAnyUse = 255;
+// A 1280 x 960 screen in twips, where the box would be laid out.
+constexpr int kScreenWidth = 19200;
+constexpr int kScreenHeight = 14400;
+const std::string kStation = std::to_string(OnlineMainWindow::kStation);
+
+int Seconds()
+{
+    const char* set = std::getenv("KELDARE_SILENT_WINDOWS_SECONDS");
+    const int seconds = set != nullptr ? std::atoi(set) : kDefaultSeconds;
+    return seconds > 0 ? seconds : kDefaultSeconds;
+}
+
+// The answer Return gives a box of `style`: its default button's.
+int DefaultAnswer(int style)
+{
+    const MessageBoxLayout layout =
+        LayOutMessageBox(kMsgLabelWidth, kMsgButtonHeight, style, kScreenWidth, kScreenHeight);
+    switch (layout.defaultButton) {
+    case MsgButton::Cancel:
+        return 2;
+    case MsgButton::Yes:
+        return 6;
+    case MsgButton::No:
+        return 7;
+    default:
+        return 1;
+    }
+}
+
+// Answers the program's boxes at once as Return does, counting them, and the dialogs
+// the windows open modally as the user does: OK on the analyzer's safety sheet and on
+// the tuning parameter dialog, "With voltage/current source" in the analog calibration.
+class Answers : public QObject {
+public:
+    Answers()
+    {
+        const auto answer = [this](const MessageBoxRequest& box) {
+            ++boxes;
+            return DefaultAnswer(box.style);
+        };
+        SetMessageBoxPresenter(answer);
+        SetStandardBoxPresenter(answer);
+        qApp->installEventFilter(this);
+    }
+    ~Answers() override
+    {
+        qApp->removeEventFilter(this);
+        ResetMessageBoxes();
+    }
+    Answers(const Answers&) = delete;
+    Answers& operator=(const Answers&) = delete;
+
+    int boxes = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) {
+            return false;
+        }
+        if (auto* sheet = qobject_cast<frmAnalyzeStart*>(watched)) {
+            QTimer::singleShot(0, sheet, [sheet] { sheet->OkButton().click(); });
+        } else if (auto* tuning = qobject_cast<frmATuneDialog1*>(watched)) {
+            QTimer::singleShot(0, tuning, [tuning] { tuning->OkButton()->click(); });
+        } else {
+            ChooseWithSource(*watched);
+        }
+        return false;
+    }
+};
+
+// Ends what a window left modal, once the station answers again: the analyzer's run
+// and the sampling by Cancel, any other dialog (the tuning's progress box included,
+// which stops the drive) as Esc does.
+void EndModalWork()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* run = qobject_cast<frmAnalyzeProgress*>(modal)) {
+        run->Cancel();
+    } else if (auto* sampling = qobject_cast<frmSampling*>(modal)) {
+        sampling->CancelButton().click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->reject();
+    }
+}
+
+template <typename Form>
+Form* Opened(const OnlineMainWindow& main, int kind)
+{
+    return qobject_cast<Form*>(main.Host().WindowOf(kind));
+}
+
+// Rows 1 and 2 on station 3, rows 3 and 4 on station 0, as the user picks them; then Start.
+void StartMonitor(const OnlineMainWindow& main, int kind)
+{
+    auto* form = qobject_cast<MonitorFormBase*>(main.Open(kind));
+    if (form == nullptr) {
+        return;
+    }
+    const char* items[] = {"Output frequency", "Output voltage"};
+    for (int row = 0; row < MonitorFormBase::kRows; ++row) {
+        form->StationBox(row).setText(
+            QStringLiteral("%1").arg(row < 2 ? OnlineMainWindow::kStation : 0, 2, 10, QLatin1Char('0')));
+        emit form->StationBox(row).editingFinished();
+        const int index = form->ItemList(row).findText(QString::fromLatin1(items[row % 2]));
+        form->ItemList(row).setCurrentIndex(index);
+        emit form->ItemList(row).activated(index);
+    }
+    form->PressStart();
+}
+
+bool MonitorTicks(const OnlineMainWindow& main, int kind)
+{
+    const auto* form = Opened<MonitorFormBase>(main, kind);
+    return form != nullptr && form->Ticks() > 1;
+}
+
+// Channel 1 the output frequency of station 3, channel 2 that of station 0, 200 ms a
+// sample without a trigger; then Measurement Start, whose sampling dialog is modal.
+void StartOscilloscope(const OnlineMainWindow& main)
+{
+    auto* form = qobject_cast<frmOsiro*>(main.Open(WkOscilloscope));
+    if (form == nullptr) {
+        return;
+    }
+    OsiroState& s = Oscillo();
+    const QString item = QStringLiteral("Output frequency");
+    const int stations[] = {OnlineMainWindow::kStation, 0};
+    for (int ch = 0; ch < 2; ++ch) {
+        OsiroChannel& channel = s.Channels[static_cast<std::size_t>(ch)];
+        channel.ItemName = item;
+        channel.Station = static_cast<std::int16_t>(stations[ch]);
+        channel.MonitorNo = static_cast<std::int16_t>(
+            GetMonitorItemCodeOr255(item, kAnyUse, StationSeries(stations[ch])) - kMonitorBase);
+    }
+    s.Setting.SamplingTime = 200;
+    s.Setting.TrigerKind = kTriggerOutside;
+    form->PressStart();
+}
+
+// The motor data the tuning needs, Pr.96 asking for a tuning; Check with its parameter
+// dialog answered, then FWD: the progress box opens and reads the tuning's status.
+void StartTuning(const OnlineMainWindow& main)
+{
+    auto* form = qobject_cast<frmAutoTune*>(main.Open(WkAutoTuning));
+    if (form == nullptr) {
+        return;
+    }
+    const std::pair<int, float> values[] = {{71, 3.0f}, {80, 1.5f}, {81, 4.0f}, {96, 1.0f}, {800, 0.0f}};
+    for (const auto& [paramNo, value] : values) {
+        (void)SetStationParam(OnlineMainWindow::kStation, paramNo, value);
+    }
+    (void)main.Command("set " + kStation + " 96 1");
+    form->CheckButton()->click();
+    if (form->DriveButton(0)->isEnabled()) {
+        form->DriveButton(0)->click();
+    }
+}
+
+// Torque 50 %, Start: the safety sheet answered, the run dialog measures until a stop
+// (drivesim holds the measurement).
+void StartAnalyzer(const OnlineMainWindow& main)
+{
+    auto* form = dynamic_cast<frmAnalyzer*>(main.Open(WkMachineAnalyzer));
+    if (form == nullptr) {
+        return;
+    }
+    form->TorqueBox()->setText(QStringLiteral("50"));
+    form->StartButton()->click();
+}
+
+bool OpenAllList(const OnlineMainWindow& main)
+{
+    return main.OpenActive(WkAllList) != nullptr;
+}
+
+struct WindowCase {
+    const char* name;
+    // What is made ready before the station falls silent in either variant; false when it failed.
+    bool (*prepare)(const OnlineMainWindow&);
+    // Opens the window and starts its work; returns when a modal dialog it opens closes.
+    void (*start)(const OnlineMainWindow&);
+    // True once the work runs.
+    bool (*working)(const OnlineMainWindow&);
+    // Also measured with the station silent before the window opens.
+    bool before;
+};
+
+const WindowCase kCases[] = {
+    {"polling", nullptr, [](const OnlineMainWindow&) {},
+     [](const OnlineMainWindow& m) { return m.Window().ErrCheckTimer()->isActive(); }, false},
+    {"vfd_status", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkHealthCheck); },
+     [](const OnlineMainWindow& m) {
+         const auto* form = Opened<frmStatsChk>(m, WkHealthCheck);
+         return form != nullptr && form->Timer().isActive();
+     },
+     true},
+    {"data_display", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkDataDisplay); },
+     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkDataDisplay); }, true},
+    {"meters", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkMeters); },
+     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkMeters); }, true},
+    {"oscilloscope", nullptr, StartOscilloscope,
+     [](const OnlineMainWindow&) {
+         const auto* dialog = qobject_cast<frmSampling*>(QApplication::activeModalWidget());
+         return dialog != nullptr && dialog->Engine().Steps() >= 3;
+     },
+     true},
+    {"trace", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkTraceDisplay); },
+     [](const OnlineMainWindow& m) {
+         const auto* form = Opened<frmTrace>(m, WkTraceDisplay);
+         return form != nullptr && form->PollTimer().isActive();
+     },
+     true},
+    {"pr900", OpenAllList, [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 900); },
+     [](const OnlineMainWindow&) { return MeterDialogReading(); }, true},
+    {"pr902", OpenAllList, [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 902); },
+     [](const OnlineMainWindow&) { return AnalogDialogReading(); }, true},
+    {"analyzer", [](const OnlineMainWindow& m) { return m.Command("analyzer " + kStation + " hold"); }, StartAnalyzer,
+     [](const OnlineMainWindow& m) { return m.Status().find("analyzer state 1 ") != std::string::npos; }, false},
+    {"auto_tuning", nullptr, StartTuning,
+     [](const OnlineMainWindow& m) {
+         const auto* form = Opened<frmAutoTune>(m, WkAutoTuning);
+         return form != nullptr && form->ProgressBox() != nullptr;
+     },
+     false},
+    {"test_run", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkTestRun); },
+     [](const OnlineMainWindow& m) {
+         const auto* form = Opened<frmTestDrive>(m, WkTestRun);
+         return form != nullptr && form->MonitorTimer()->isActive();
+     },
+     true},
+};
+
+struct Outcome {
+    double seconds = 0.0;
+    double longestStallMs = 0.0;
+    double freeShare = 0.0;
+    int boxes = 0;
+    std::string error;
+};
+
+// One measurement in one event loop: the window started (before or after the station
+// falls silent), the probe over the silent time, then the station answering again and
+// the window's modal work ended.
+Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase& c, bool silentBefore)
+{
+    Outcome out;
+    if (c.prepare != nullptr && !c.prepare(main)) {
+        out.error = std::string(c.name) + ": not prepared";
+        return out;
+    }
+    enum class Phase { Starting, Silent, Ending };
+    Phase phase = Phase::Starting;
+    QEventLoop loop;
+    LoopProbe probe;
+    int boxesBefore = 0;
+    QDeadlineTimer deadline(kSettleMs);
+    const auto finish = [&] {
+        (void)main.Command("fault " + kStation + " none");
+        phase = Phase::Ending;
+        deadline.setRemainingTime(kSettleMs);
+    };
+    const auto end = [&] {
+        probe.Stop();
+        out.seconds = static_cast<double>(probe.TotalMs()) / 1000.0;
+        out.longestStallMs = probe.LongestStallMs();
+        out.freeShare = probe.FreeShare();
+        out.boxes = answers.boxes - boxesBefore;
+        finish();
+    };
+    const auto silence = [&] {
+        if (!main.Command("fault " + kStation + " noreply")) {
+            out.error = "drivesim took no fault";
+        }
+        boxesBefore = answers.boxes;
+        phase = Phase::Silent;
+        probe.Start();
+        QTimer::singleShot(Seconds() * 1000, &loop, end);
+    };
+    QTimer watch;
+    watch.setInterval(kWatchInterval);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        if (phase == Phase::Starting) {
+            if (c.working(main)) {
+                silence();
+            } else if (deadline.hasExpired()) {
+                out.error = std::string(c.name) + ": the window's work did not start";
+                finish();
+            }
+        } else if (phase == Phase::Ending) {
+            EndModalWork();
+            if ((QApplication::activeModalWidget() == nullptr && DriveRuns().Empty()) || deadline.hasExpired()) {
+                watch.stop();
+                loop.quit();
+            }
+        }
+    });
+    if (silentBefore) {
+        silence();
+    }
+    watch.start();
+    QTimer::singleShot(0, &loop, [&] { c.start(main); });
+    loop.exec();
+    return out;
+}
+
+void BM_SilentWindow(benchmark::State& state, const WindowCase* c, bool silentBefore)
+{
+    std::string error;
+    Answers answers;
+    OnlineMainWindow main(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const Outcome out = Measure(main, answers, *c, silentBefore);
+        if (!out.error.empty()) {
+            state.SkipWithError(out.error.c_str());
+            break;
+        }
+        state.SetIterationTime(out.seconds);
+        const double goalMs = GetCommSettings().TimeOut + kGoalMarginMs;
+        state.counters["longest_stall_ms"] = out.longestStallMs;
+        state.counters["free_share"] = out.freeShare;
+        state.counters["boxes"] = out.boxes;
+        state.counters["goal_met"] = out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare ? 1 : 0;
+    }
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const WindowCase& c : kCases) {
+        const std::string name = std::string("BM_SilentWindow/") + c.name;
+        benchmark::RegisterBenchmark((name + "/after").c_str(), BM_SilentWindow, &c, false)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+        if (c.before) {
+            benchmark::RegisterBenchmark((name + "/before").c_str(), BM_SilentWindow, &c, true)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kSecond);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
