@@ -15,7 +15,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // One piece of a composed message.
 struct Piece {
-    enum Kind { Text, Literal, Break, LineFeed, Caller, ErrNumber, ErrDescription, ErrReason } kind;
+    enum Kind { Text, Literal, Break, LineFeed, Caller, CallerLine, ErrNumber, ErrDescription, ErrReason } kind;
     int number = 0;
     const char* literal = "";
 };
@@ -30,6 +30,7 @@ constexpr Piece L(const char* s)
 constexpr Piece kBreak{Piece::Break};
 constexpr Piece kLf{Piece::LineFeed};
 constexpr Piece kCaller{Piece::Caller};
+constexpr Piece kCallerLine{Piece::CallerLine};  // the caller's text on a line of its own, when there is one
 constexpr Piece kErrNo{Piece::ErrNumber};
 constexpr Piece kErrText{Piece::ErrDescription};
 constexpr Piece kErrReason{Piece::ErrReason};  // the error's description on a line of its own, when it has one
@@ -70,7 +71,7 @@ const std::vector<Entry>& Catalogue()
         {17, {T(1247)}, Title::Text, 1267, 48, false},
         {18, {T(1248)}, Title::Text, 1267, 48, false},
         {19, {T(1249)}, Title::Text, 1267, 48, false},
-        {20, {T(1250)}, Title::Text, 1267, 48, false},
+        {20, {T(1250), kCallerLine}, Title::Text, 1267, 48, false},
         {21, {T(1251)}, Title::Text, 1212, 289, true},
         {22, {T(1238)}, Title::Text, 1200, 48, false},
         {23, {T(1252)}, Title::Text, 1267, 48, false},
@@ -150,6 +151,12 @@ const std::vector<SystemEntry>& SystemMessages()
     return entries;
 }
 
+// A text that follows on a line of its own; nothing when it is empty.
+QString OnLineOfItsOwn(const QString& text)
+{
+    return text.isEmpty() ? text : kCrLf + text;
+}
+
 QString Compose(const std::vector<Piece>& pieces, const QString& caller)
 {
     QString text;
@@ -170,6 +177,9 @@ QString Compose(const std::vector<Piece>& pieces, const QString& caller)
         case Piece::Caller:
             text += caller;
             break;
+        case Piece::CallerLine:
+            text += OnLineOfItsOwn(caller);
+            break;
         case Piece::ErrNumber:
             text += QString::number(CurrentError().Number);
             break;
@@ -177,9 +187,7 @@ QString Compose(const std::vector<Piece>& pieces, const QString& caller)
             text += CurrentError().Description;
             break;
         case Piece::ErrReason:
-            if (!CurrentError().Description.isEmpty()) {
-                text += kCrLf + CurrentError().Description;
-            }
+            text += OnLineOfItsOwn(CurrentError().Description);
             break;
         }
     }

@@ -24,6 +24,8 @@ constexpr int kSystemFilter = 124;
 constexpr int kSheetFilter = 133;
 // File must exist, path must exist, extension differs from the default, no read-only box.
 constexpr int kOpenFlags = 7172;
+// Rows a copy error names at most; "..." stands for the others.
+constexpr qsizetype kNamedRows = 10;
 
 enum class Source { ListFile, SystemFile, Other };
 
@@ -79,6 +81,23 @@ std::optional<QString> AskPath(const Target& target, const CopyHooks& hooks)
     }
 }
 
+// The copy error for the rows of a list file that were left out or lost a value, named
+// by their parameter numbers as the file writes them.
+void ReportBadRows(const QStringList& rows)
+{
+    if (rows.isEmpty()) {
+        return;
+    }
+    QStringList names;
+    for (const QString& row : rows.mid(0, kNamedRows)) {
+        names << QStringLiteral("Pr.") + row;
+    }
+    if (rows.size() > kNamedRows) {
+        names << QStringLiteral("...");
+    }
+    (void)ShowMessage(kCopyError, names.join(QStringLiteral(", ")));
+}
+
 void ReportOutOfRange(int count)
 {
     if (count > 0) {
@@ -92,9 +111,7 @@ void CopyListFile(ListWindow& list, int station, const QString& path, const Copy
     if (!read.Read) {
         return;
     }
-    if (read.BadValues > 0) {
-        (void)ShowMessage(kCopyError);
-    }
+    ReportBadRows(read.BadRows);
     int column = 0;
     switch (read.FoundColumns) {
     case 0:

@@ -49,17 +49,18 @@ void StoreListRow(const QStringList& fields, ListFileContents& contents)
     const std::optional<double> n = WholeNumber(number.toStdString());
     const std::optional<std::int16_t> paramNo = n && std::isfinite(*n) ? ToInteger(*n) : std::nullopt;
     if (!paramNo) {
-        ++contents.BadValues;
+        NameBadRow(number, contents);
         return;
     }
     ParamValue value{*paramNo, kNoValue, kNoValue};
     ParamExtra extra;
     const float mark = FurtherNoValue(*paramNo);
+    bool badRow = false;
     for (int f = 5; f <= kNewFieldCount; ++f) {
         bool bad = false;
         const QString field = fields.value(f - 1);
         const std::optional<float> v = f == 5 && IsChangedMark(field) ? std::nullopt : FieldValue(field, bad);
-        contents.BadValues += bad ? 1 : 0;
+        badRow = badRow || bad;
         if (v) {
             contents.FoundColumns |= f % 2 == 1 ? 1 : 2;
         }
@@ -71,7 +72,17 @@ void StoreListRow(const QStringList& fields, ListFileContents& contents)
             extra.Value[static_cast<std::size_t>(f - 7)] = v.value_or(mark);
         }
     }
+    if (badRow) {
+        NameBadRow(number, contents);
+    }
     contents.Record.Values.push_back(value);
     contents.Record.ExtraValues.push_back(extra);
+}
+
+void NameBadRow(const QString& number, ListFileContents& contents)
+{
+    if (!number.trimmed().isEmpty()) {
+        contents.BadRows << number.trimmed();
+    }
 }
 

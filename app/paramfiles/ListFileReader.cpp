@@ -60,20 +60,19 @@ bool IsOldLayout(const QStringList& lines, qsizetype header)
     return stream.size() >= kDetectField && stream[kDetectField - 1] == QLatin1String("0");
 }
 
-// The twenty fields of a data line of `count` fields: a shorter line has empty missing
-// fields; a longer one (a comma in a text) takes field 1 from its first field and the
-// value fields from its last ones.
-QStringList RowFields(const QStringList& line, int count)
+// Stores a data line that holds the layout's `count` fields, fields 7 to 20 blank in
+// the old layout. A line of any other count (a field lost or added, a comma in a text
+// written bare) cannot tell which field holds which value: it is left out and named.
+void StoreLine(QStringList fields, int count, ListFileContents& contents)
 {
-    QStringList fields = line.mid(0, count);
-    if (line.size() > count) {
-        const qsizetype values = count - 4;
-        fields = line.mid(0, 4) + line.mid(line.size() - values);
+    if (fields.size() != count) {
+        NameBadRow(fields.value(0), contents);
+        return;
     }
     while (fields.size() < kNewFieldCount) {
         fields << QString();
     }
-    return fields;
+    StoreListRow(fields, contents);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ ListFileError ParseListText(const QString& text, bool withHeader, const QString&
     contents.OldLayout = IsOldLayout(lines, header);
     const int count = contents.OldLayout ? kOldFieldCount : kNewFieldCount;
     for (qsizetype l = header + 1; l < lines.size(); ++l) {
-        StoreListRow(RowFields(Fields(lines[l]), count), contents);
+        StoreLine(Fields(lines[l]), count, contents);
     }
     return ListFileError::None;
 }
@@ -131,5 +130,5 @@ ListFileRead ReadListFile(const QString& path, ListFileKind kind)
         return {};
     }
     SystemData().FileParams.assign(1, std::move(contents.Record));
-    return {true, contents.FoundColumns, contents.OldLayout ? 1 : 0, contents.BadValues};
+    return {true, contents.FoundColumns, contents.OldLayout ? 1 : 0, std::move(contents.BadRows)};
 }

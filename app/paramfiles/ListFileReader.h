@@ -1,7 +1,8 @@
 // Reading a parameter list file into the file buffer of the Copy command: the header
 // and model check of a parameter file, the layout by the column-header row, one data
-// row per line with its number and value fields. A file that cannot be read, is cut
-// short or is no list file is reported and changes nothing.
+// row per line with its number and value fields, a line of another field count left
+// out. A file that cannot be read, is cut short or is no list file is reported and
+// changes nothing.
 #pragma once
 
 #include "app/paramfiles/ListFileContents.h"
@@ -28,7 +29,8 @@ struct ListFileRead {
     bool Read = false;
     int FoundColumns = 0;
     int OldLayout = 0;
-    int BadValues = 0;
+    // The number fields of the rows left out or stored without a value (ListFileContents).
+    QStringList BadRows;
 };
 
 // Reads `path` of `kind` into FileParams element 0 (re-created with that one element).

@@ -165,8 +165,73 @@ TEST_F(CopyCommandTest, OneSideCopiesWithoutAskingNoneSaysSoAndGarbageIsReported
     boxes.answers = {1, 6};
     Run();
     ASSERT_EQ(Messages().size(), 2);
-    EXPECT_EQ(Messages()[0], LoadText(1250));
+    EXPECT_EQ(Messages()[0], LoadText(1250) + QStringLiteral("\r\nPr.1, Pr.q"));
     EXPECT_FLOAT_EQ(model.Value(79).Updated, 3.0f);
+}
+
+// A row of one field too many or too few is refused with the copy error naming its
+// parameter and copies nothing, in either layout of a parameter or comma-separated file
+// and whichever column is taken; the rows around it copy as they are.
+TEST_F(CopyCommandTest, RowOfAnotherFieldCountIsRefusedByName)
+{
+    struct Case {
+        const char* name;
+        int oldFormat;
+        bool tooMany;
+    };
+    const Case cases[] = {{"a.prm", 1, true}, {"b.prm", 1, false}, {"c.csv", 1, true}, {"d.csv", 1, false},
+                          {"e.prm", 0, true}, {"f.prm", 0, false}, {"g.csv", 0, true}, {"h.csv", 0, false}};
+    for (const Case& c : cases) {
+        SetValues();
+        model.Value(1) = {1, 5.0f, 12.5f};
+        Fill();
+        const std::string name = c.name;
+        const bool prm = name.ends_with("prm");
+        const std::string bytes =
+            prm ? ParameterFileBytes(window.grid, c.oldFormat == 1) : CommaFileBytes(window.grid, c.oldFormat == 1);
+        const std::string row = prm ? "\r\n\"1\"," : "\r\n1,";
+        const std::size_t start = bytes.find(row) + 2;
+        const std::size_t end = bytes.find("\r\n", start);
+        std::string line = bytes.substr(start, end - start);
+        line = c.tooMany ? line + (prm ? ",\"\"" : ",") : line.substr(0, line.rfind(','));
+        dir.Write(name, bytes.substr(0, start) + line + bytes.substr(end));
+        for (const int column : {0, 1}) {
+            const std::string what = name + " column " + std::to_string(column);
+            model.Value(1).Updated = 33.0f;
+            model.Value(79).Updated = -1.0f;
+            for (int r = 1; r <= window.grid.MaxRows(); ++r) {
+                window.grid.SetText(6, r, {});
+            }
+            chooseColumn = column;
+            paths = {QString::fromStdString(dir.File(name))};
+            Run();
+            EXPECT_EQ(Messages().join(QLatin1Char('|')).toStdString(),
+                      (LoadText(1250) + QStringLiteral("\r\nPr.1")).toStdString())
+                << what;
+            EXPECT_FLOAT_EQ(model.Value(1).Updated, -1.0f) << what;
+            EXPECT_FLOAT_EQ(model.Value(0).Updated, column == 0 ? 6.0f : 1.5f) << what;
+            EXPECT_FLOAT_EQ(model.Value(79).Updated, column == 0 ? 0.0f : 2.0f) << what;
+            EXPECT_EQ(SystemData().ListFilePaths[0], QString::fromStdString(dir.File(name))) << what;
+        }
+    }
+}
+
+TEST_F(CopyCommandTest, CopyErrorNamesTheFirstTenBadRows)
+{
+    std::string text = "NO.,Name,Min,Factory,Present,Updated\r\n";
+    for (int p = 100; p < 112; ++p) {
+        text += std::to_string(p) + ",A,1,0,,5,\r\n";
+    }
+    dir.Write("many.csv", text + "1,A,1,0,,50\r\n");
+    paths = {QString::fromStdString(dir.File("many.csv"))};
+    boxes.answers = {1, 6};
+    Run();
+    ASSERT_FALSE(Messages().isEmpty());
+    EXPECT_EQ(Messages()[0].toStdString(),
+              (LoadText(1250) + QStringLiteral("\r\nPr.100, Pr.101, Pr.102, Pr.103, Pr.104, Pr.105, Pr.106, Pr.107, "
+                                               "Pr.108, Pr.109, ..."))
+                  .toStdString());
+    EXPECT_FLOAT_EQ(model.Value(1).Updated, 50.0f);
 }
 
 // A list whose step row shows "There is a changed value" in its present cell, saved in

@@ -70,9 +70,9 @@ TEST_F(FileColumnCopyTest, PresentColumnStepsAndCalibrationPairsFromANewFile)
 {
     EmptyUpdated();
     const StationData file = File(kHead.left(kHead.size() - 2) + ",a,b,c,d,e,f,g,h,i,j,k,l,m,n\r\n" +
-                                  "0,T,1,0,3,4\r\n"
-                                  "201,S,1,0,,,1,2,30.5,40,1,2,30,0\r\n"
-                                  "902,C,1,0,7,8,0.5,2.5\r\n");
+                                  "0,T,1,0,3,4,,,,,,,,,,,,,,\r\n"
+                                  "201,S,1,0,,,1,2,30.5,40,1,2,30,0,,,,,,\r\n"
+                                  "902,C,1,0,7,8,0.5,2.5,,,,,,,,,,,,\r\n");
     EXPECT_TRUE(CopyFileColumn(window, 0, file, 0, false).Copied);
     EXPECT_FLOAT_EQ(model.Value(0).Updated, 3.0f);
     const ProgramStep& step = model.Data().ProgramUpdated[0];

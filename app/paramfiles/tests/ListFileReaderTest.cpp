@@ -37,7 +37,7 @@ TEST_F(ListFileReaderTest, NewParameterFileReadsBackEveryValue)
     ASSERT_TRUE(read.Read);
     EXPECT_EQ(read.FoundColumns, 3);
     EXPECT_EQ(read.OldLayout, 0);
-    EXPECT_EQ(read.BadValues, 0);
+    EXPECT_TRUE(read.BadRows.isEmpty());
     const StationData& file = SystemData().FileParams.at(0);
     ASSERT_EQ(file.Values.size(), 7U);
     EXPECT_EQ(file.Values[0].ParamNo, 0);
@@ -68,7 +68,7 @@ TEST_F(ListFileReaderTest, LayoutFollowsTheHeaderRow)
         {CommaFileBytes(window.grid, false), false, {0, 1, 79, 201, 240, 902, 905}},
         // Neither six nor twenty titles: the seventh field from the header row on decides.
         {"a,b,c,d,e\r\nf,0,x\r\n0,A,1,0,5,6\r\n", true, {0}},
-        {"a,b,c,d,e,f,g\r\n0,A,1,0,5,6\r\n", false, {0}},
+        {"a,b,c,d,e,f,g\r\n0,A,1,0,5,6" + std::string(14, ',') + "\r\n", false, {0}},
     };
     for (const Case& c : cases) {
         const ListFileContents contents = Parse(c.text);
@@ -81,19 +81,18 @@ TEST_F(ListFileReaderTest, ShortLongAndBlankFields)
 {
     const ListFileContents c = Parse(
         "NO.,Name,Min,Factory,Present,Updated\r\n"
-        "79,Mode, selection,1,0,3,4\r\n"  // a comma in a name written bare: values from the last fields
+        "79,Mode, selection,1,0,3,4\r\n"  // a comma in a name written bare: which field is which is unknown
         "905,Gain,1,0,,\r\n"
         "899,Other,1,0, ,\r\n"
+        "7,Added,1,0,5,12.5,\r\n"  // one field too many
+        ",,,,,,\r\n"
         "1,Cut,1,0,7");  // cut short by the end of the file
-    ASSERT_EQ(Numbers(c), (std::vector<int>{79, 905, 899, 1}));
-    EXPECT_FLOAT_EQ(c.Record.Values[0].Present, 3.0f);
-    EXPECT_FLOAT_EQ(c.Record.Values[0].Updated, 4.0f);
-    EXPECT_FLOAT_EQ(c.Record.Values[1].Present, -1.0f);
-    EXPECT_FLOAT_EQ(c.Record.ExtraValues[1].Value[0], -32768.0f);
-    EXPECT_FLOAT_EQ(c.Record.ExtraValues[2].Value[0], -1.0f);
-    EXPECT_FLOAT_EQ(c.Record.Values[3].Present, 7.0f);
-    EXPECT_FLOAT_EQ(c.Record.Values[3].Updated, -1.0f);
-    EXPECT_EQ(c.FoundColumns, 3);
+    ASSERT_EQ(Numbers(c), (std::vector<int>{905, 899}));
+    EXPECT_EQ(c.BadRows, (QStringList{"79", "7", "1"}));
+    EXPECT_FLOAT_EQ(c.Record.Values[0].Present, -1.0f);
+    EXPECT_FLOAT_EQ(c.Record.ExtraValues[0].Value[0], -32768.0f);
+    EXPECT_FLOAT_EQ(c.Record.ExtraValues[1].Value[0], -1.0f);
+    EXPECT_EQ(c.FoundColumns, 0);
 }
 
 TEST_F(ListFileReaderTest, FoundColumnsBySide)
@@ -118,7 +117,7 @@ TEST_F(ListFileReaderTest, GarbageIsNeitherAValueNorARow)
     EXPECT_FLOAT_EQ(c.Record.Values[0].Updated, -1.0f);
     EXPECT_FLOAT_EQ(c.Record.Values[1].Present, -1.0f);
     EXPECT_EQ(c.FoundColumns, 0);
-    EXPECT_EQ(c.BadValues, 4);
+    EXPECT_EQ(c.BadRows, (QStringList{"1", "x7", "99999", "2.5"}));
 }
 
 TEST_F(ListFileReaderTest, ParameterFileOfAnotherModelIsRefused)

@@ -208,7 +208,7 @@ TEST_F(XlsListFileTest, SheetsOfThePerlWriterReadBack)
     const ListFileRead read = ReadListFile(path, ListFileKind::Xls);
     ASSERT_TRUE(read.Read);
     EXPECT_FLOAT_EQ(SystemData().FileParams.at(0).Values.at(0).Updated, 50.5f);
-    EXPECT_EQ(read.BadValues, 1);
+    EXPECT_EQ(read.BadRows, QStringList{"79"});
 }
 
 }  // namespace
