@@ -1,7 +1,6 @@
 #include "app/link/LinkSession.h"
 
 #include "app/link/PollingHost.h"
-#include "app/link/StatusPoller.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 
 void AutomationRelease::operator()(IDispTalInvCommunication* object) const

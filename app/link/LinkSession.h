@@ -21,6 +21,11 @@ struct AutomationRelease {
     void operator()(IDispTalInvCommunication* object) const;
 };
 
+// Deletes the polling; defined with it, so the session needs none of its includes.
+struct PollerRelease {
+    void operator()(StatusPoller* poller) const;
+};
+
 struct LinkSessionRecord {
     // -1 ONLINE, 0 OFFLINE. Set only by the main window's ONLINE/OFFLINE switch;
     // read by every part that needs a drive.
@@ -35,7 +40,7 @@ struct LinkSessionRecord {
     // The program's status polling over the host the main window installed; none
     // before it is installed.
     std::unique_ptr<PollingHost> PollHost;
-    std::unique_ptr<StatusPoller> Poller;
+    std::unique_ptr<StatusPoller, PollerRelease> Poller;
     // What the reads timers make know of each station's answers.
     PeriodicReadState PeriodicReads{};
 };

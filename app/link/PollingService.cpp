@@ -8,7 +8,7 @@ void InstallPolling(std::unique_ptr<PollingHost> host)
     s.Poller.reset();
     s.PollHost = std::move(host);
     if (s.PollHost) {
-        s.Poller = std::make_unique<StatusPoller>(*s.PollHost);
+        s.Poller.reset(new StatusPoller(*s.PollHost));
     }
 }
 

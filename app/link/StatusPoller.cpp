@@ -3,6 +3,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -215,4 +216,9 @@ int StatusPoller::RunState(int station) const
 QString StatusPoller::StatusText(int station) const
 {
     return IsStation(station) ? statusText_[station] : QString();
+}
+
+void PollerRelease::operator()(StatusPoller* poller) const
+{
+    delete poller;
 }

@@ -20,6 +20,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
@@ -135,7 +136,10 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     EXPECT_EQ(window.ErrCheckTimer()->interval(), 500);
 
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
-    for (int tick = 0; tick < 9; ++tick) {
+    // Each poll of station 2 past the wait after its last missed attempt.
+    RunsClock clock;
+    for (int tick = 0; tick < 24 && boxes.boxes.empty(); ++tick) {
+        clock.PastSilentWait();
         Polling()->PollTick();
     }
     EXPECT_EQ(window.DriveModeLabel()->text(), QStringLiteral("EXT "));
@@ -194,7 +198,9 @@ TEST_F(MainWindowLine, TheVfdStatusWindowAsksNoDriveWhileTheBoxOfASilentStationI
         return 1;
     });
     Send("fault 2 noreply");
-    for (int tick = 0; tick < 9 && boxes.boxes.empty(); ++tick) {
+    RunsClock clock;
+    for (int tick = 0; tick < 24 && boxes.boxes.empty(); ++tick) {
+        clock.PastSilentWait();
         Polling()->PollTick();
     }
     ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -355,13 +355,18 @@ TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox
     ASSERT_GT(GetCommSettings().RetryCount, 1);
     EXPECT_EQ(receivedAtBox, stop) << "the stop to the silent station went more than once";
 
-    // While the stop is outstanding the reads wait (the polling leaves the station out,
-    // as after any refusal reported); the stop goes again once a retry.
+    // While the stop is outstanding the reads wait, each standing for a missed attempt
+    // (the polling leaves the station out once its reads failed, as after any refusal
+    // reported, without a box of its own); the stop goes again once a retry.
     EXPECT_EQ(DriveRuns().RetryInterval(), DriveRunRegistry::kSilentRetryInterval);
     Ok("traffic 0 reset");
-    Polling()->PollTick();
+    for (int tick = 0; tick < 8 && Polling()->GetStationExcluded(0) == 0; ++tick) {
+        clock.PastSilentWait();
+        Polling()->PollTick();
+    }
     form->MonitorTickNow();
     EXPECT_EQ(ReceivedBy(0), 0);
+    EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(Polling()->GetStationExcluded(0), -1);
     DriveRuns().Retry();
     EXPECT_EQ(ReceivedBy(0), stop);
