@@ -99,7 +99,7 @@ AnalyzerStartOutcome StartAnalyzer(const AnalyzerStartInputs& inputs, const Anal
     }
     // A motor whose stop was refused may still run: nothing more is started on it.
     if (DriveRuns().RefusedOn(station)) {
-        (void)DisplayMsgbox(StopRefusedText(station), kOkExclamation, std::nullopt, inputs.Caption);
+        (void)DisplayMsgbox(StopRefusedText(station, DriveRuns().RefusalOn(station)), kOkExclamation, std::nullopt, inputs.Caption);
         return AnalyzerStartOutcome::Refused;
     }
     const QString target = AnalyzerTargetText(station);

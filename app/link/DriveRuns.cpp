@@ -75,8 +75,14 @@ bool DriveRunRegistry::IsRefused(int id) const
 
 bool DriveRunRegistry::RefusedOn(int station) const
 {
-    return std::any_of(runs_.begin(), runs_.end(),
-                       [station](const Run& run) { return run.Station == station && run.Result != kResultOk; });
+    return RefusalOn(station) != kResultOk;
+}
+
+std::uint32_t DriveRunRegistry::RefusalOn(int station) const
+{
+    const auto run = std::find_if(runs_.begin(), runs_.end(),
+                                  [station](const Run& r) { return r.Station == station && r.Result != kResultOk; });
+    return run == runs_.end() ? kResultOk : run->Result;
 }
 
 std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const std::function<std::uint32_t()>& read)
@@ -283,7 +289,7 @@ void DriveRunRegistry::Report(int id)
     run->Reported = true;
     const int station = run->Station;
     // While the box is up a retry may be taken: the box then says so.
-    const int answer = ShowCommErrorReport(station, run->Result, StopRefusedText(station), [this, id, station] {
+    const int answer = ShowCommErrorReport(station, run->Result, StopRefusedText(station, run->Result), [this, id, station] {
         return Recorded(id) ? QString() : StopTakenText(station);
     });
     if (answer == -1) {

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] bool IsRefused(int id) const;
     // A stop refused on `station` is outstanding.
     [[nodiscard]] bool RefusedOn(int station) const;
+    // The result of the first outstanding refused stop on `station`, kResultOk when none.
+    [[nodiscard]] std::uint32_t RefusalOn(int station) const;
     // The clock of the waits between periodic reads; empty: the tick count.
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     [[nodiscard]] std::uint32_t Now() const;

@@ -24,3 +24,10 @@ inline constexpr std::uint32_t kResultNoStation = 2007;
 {
     return code == kResultSendFailure || code == kResultNoConnect;
 }
+
+// True for a request the drive answered with a refusal (a NAK with its error digit):
+// the request reached the drive, which did not carry it out.
+[[nodiscard]] constexpr bool IsDriveRefusal(std::uint32_t code)
+{
+    return (code & 0xFFFF0000u) == 0x80010000u && (code & 0xFFFFu) <= 0xFu;
+}

@@ -1,10 +1,12 @@
 #include "app/link/RunStopTexts.h"
 
 #include "app/core/StringTable.h"
+#include "app/link/ResultCodes.h"
 
 namespace {
 
-constexpr int kTextMotorMayRun = 4040;
+constexpr int kTextNotReached = 4040;
+constexpr int kTextNotTaken = 4041;
 constexpr int kTextStopTaken = 4913;
 
 }  // namespace
@@ -14,9 +16,9 @@ QString StopStation(int station)
     return QStringLiteral("%1").arg(station, 2, 10, QLatin1Char('0'));
 }
 
-QString StopRefusedText(int station)
+QString StopRefusedText(int station, std::uint32_t result)
 {
-    return LoadText(kTextMotorMayRun).arg(StopStation(station));
+    return LoadText(IsDriveRefusal(result) ? kTextNotTaken : kTextNotReached).arg(StopStation(station));
 }
 
 QString StopTakenText(const QString& stations)

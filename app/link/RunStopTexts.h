@@ -1,11 +1,14 @@
-// What the program says about the stop of a drive run it started: refused (the motor
-// may still run) and taken after all.
+// What the program says about the stop of a drive run it started: not taken (the motor
+// may still run), told apart by whether the drive answered, and taken after all.
 #pragma once
 
 #include <QString>
 
-// The text of a stop that `station` did not take: its motor may still run.
-[[nodiscard]] QString StopRefusedText(int station);
+#include <cstdint>
+
+// The text of a stop that `station` did not take with `result`: the drive refused it
+// (it answered with a NAK) or the stop did not reach it; its motor may still run.
+[[nodiscard]] QString StopRefusedText(int station, std::uint32_t result);
 // The text of a stop that `stations` (one or more two-digit numbers) took after all.
 [[nodiscard]] QString StopTakenText(const QString& stations);
 [[nodiscard]] QString StopTakenText(int station);

@@ -4,6 +4,7 @@
 #include "app/core/MessageBoxLayout.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/RunStopTexts.h"
 
 #include <QStringList>
@@ -14,9 +15,15 @@ namespace {
 
 constexpr int kTextNote = 4910;
 constexpr int kTextTakenNote = 4917;
-constexpr int kTextExitAnyway = 4911;
 constexpr int kTextExitTaken = 4925;
-constexpr int kTextStaysOnline = 4912;
+// The texts of stops not taken: when no drive answered (the stops did not reach them),
+// and when one refused its stop.
+struct NotTakenTexts {
+    int NotReached;
+    int Refused;
+};
+constexpr NotTakenTexts kExitAnyway{4918, 4911};
+constexpr NotTakenTexts kStaysOnline{4919, 4912};
 constexpr int kSysMsgText = 1000;
 constexpr int kTextTitle = 100;
 // Yes and No, the exclamation icon, No the default.
@@ -28,6 +35,14 @@ bool StillRefused(const std::vector<DriveRunRegistry::Failure>& failures)
 {
     return std::any_of(failures.begin(), failures.end(),
                        [](const DriveRunRegistry::Failure& f) { return DriveRuns().RefusedOn(f.Station); });
+}
+
+// The text of `texts` that fits the stops `refused`: a drive refused one, or none answered.
+QString NotTakenText(const NotTakenTexts& texts, const std::vector<DriveRunRegistry::Failure>& refused)
+{
+    const bool answered = std::any_of(refused.begin(), refused.end(),
+                                      [](const DriveRunRegistry::Failure& f) { return IsDriveRefusal(f.Result); });
+    return LoadText(answered ? texts.Refused : texts.NotReached).arg(RefusedStations(refused));
 }
 
 }  // namespace
@@ -51,7 +66,7 @@ QString StopNotTakenNote(const std::vector<DriveRunRegistry::Failure>& refused)
 
 QString StaysOnlineText(const std::vector<DriveRunRegistry::Failure>& refused)
 {
-    return LoadText(kTextStaysOnline).arg(RefusedStations(refused));
+    return NotTakenText(kStaysOnline, refused);
 }
 
 QString StopTakenNote(const std::vector<DriveRunRegistry::Failure>& before,
@@ -62,7 +77,7 @@ QString StopTakenNote(const std::vector<DriveRunRegistry::Failure>& before,
 
 QString ExitAnywayQuestion(const std::vector<DriveRunRegistry::Failure>& refused)
 {
-    return LoadText(kTextExitAnyway).arg(RefusedStations(refused));
+    return NotTakenText(kExitAnyway, refused);
 }
 
 QString StaysOnlineFollow(const std::vector<DriveRunRegistry::Failure>& failures)

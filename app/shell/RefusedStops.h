@@ -17,7 +17,9 @@
 // changes again: "" when none was refused before or one still is.
 [[nodiscard]] QString StopTakenNote(const std::vector<DriveRunRegistry::Failure>& before,
                                     const std::vector<DriveRunRegistry::Failure>& now);
-// The program stays ONLINE: the stations whose motors may still run.
+// The program stays ONLINE: the stations whose motors may still run. The texts of
+// the stops not taken say the drive did not take it when one of them refused its stop
+// (answered with a NAK), and that the stop did not reach the drive when none answered.
 [[nodiscard]] QString StaysOnlineText(const std::vector<DriveRunRegistry::Failure>& refused);
 // Before the end of the program: the stations whose motors may still run, and whether
 // to end anyway.

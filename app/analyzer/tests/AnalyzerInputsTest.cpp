@@ -142,6 +142,33 @@ TEST_F(AnalyzerStartTest, TheLineAndTheStationAreCheckedFirst)
     EXPECT_TRUE(log.empty());
 }
 
+// The box that refuses a run on a station whose stop is refused says whether the VFD
+// did not take that stop (it answered with a NAK) or the stop did not reach it.
+TEST_F(AnalyzerStartTest, TheRefusalOfARunSaysHowTheStationsStopFailed)
+{
+    const struct {
+        std::uint32_t result;
+        const char* lead;
+    } cases[] = {
+        {kResultTimeout, "The stop command did not reach the VFD: the motor of station 03 may still run."},
+        {0x8001000Eu, "The VFD did not take the stop command: the motor of station 03 may still run."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lead);
+        boxes.boxes.clear();
+        std::uint32_t answer = c.result;
+        DriveRuns().Register(3, [&answer] { return answer; });
+        ASSERT_EQ(DriveRuns().StopAll().size(), 1u);
+        EXPECT_EQ(Start(), AnalyzerStartOutcome::Refused);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].message.startsWith(QString::fromLatin1(c.lead)))
+            << boxes.boxes[0].message.toStdString();
+        answer = kResultOk;
+        EXPECT_TRUE(DriveRuns().StopAll().empty());
+    }
+    EXPECT_TRUE(log.empty());
+}
+
 // A station whose refused stop is outstanding starts no run; a failed run whose stop
 // was refused leaves the telling to the refused-stop box.
 TEST_F(AnalyzerStartTest, ARefusedStopOfTheStationIsTheOneReport)

@@ -4,6 +4,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/RunStopTexts.h"
 #include "app/params/StationParamAccess.h"
 
 namespace {
@@ -129,6 +130,11 @@ void TuneProgress::Close()
     animating_ = false;
     closing_ = true;
     (void)stop_->Send();
+}
+
+QString TuneProgress::RefusalText() const
+{
+    return StopRefusedText(station_, DriveRuns().RefusalOn(station_));
 }
 
 void TuneProgress::ShowEndMessage() const

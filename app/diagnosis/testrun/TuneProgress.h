@@ -33,6 +33,8 @@ public:
     [[nodiscard]] bool Finished() const { return finished_; }
     // The Stop was refused and no retry has been taken yet: the motor may still run.
     [[nodiscard]] bool StopRefused() const { return stopping_ && stop_->Outstanding(); }
+    // What the box says meanwhile: the drive refused the stop, or it did not reach it.
+    [[nodiscard]] QString RefusalText() const;
     [[nodiscard]] int Station() const { return station_; }
     [[nodiscard]] bool Animating() const { return animating_; }
     // The box is to close (an ending status, or the button).

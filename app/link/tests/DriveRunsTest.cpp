@@ -173,6 +173,42 @@ TEST(DriveRuns, ARefusedStopIsReportedOnceAndRetriedUntilTaken)
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
 
+// The box of a stop not taken says what happened: the VFD answered and did not take it
+// (a NAK with any error digit), or the stop did not reach the VFD (no answer, the line
+// failed). Either says so once a repeat was taken.
+TEST(DriveRuns, TheRefusedStopBoxTellsARefusalFromAStopThatDidNotReachTheDrive)
+{
+    Settings().LanguageBase = kLanguageEnglish;
+    const QString notTaken =
+        QStringLiteral("The VFD did not take the stop command: the motor of station 03 may still run.");
+    const QString notReached =
+        QStringLiteral("The stop command did not reach the VFD: the motor of station 03 may still run.");
+    const struct {
+        std::uint32_t result;
+        const QString& lead;
+    } cases[] = {
+        {0x80010003u, notTaken},         {0x80010000u, notTaken},        {0x8001000Eu, notTaken},
+        {kResultTimeout, notReached},    {kResultNoConnect, notReached}, {kResultSendFailure, notReached},
+        {0x800107D5u, notReached},       {0x800107D6u, notReached},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        BoxRecorder boxes;
+        DriveRunRegistry runs;
+        std::uint32_t answer = c.result;
+        const int id = runs.Register(3, [&answer] { return answer; });
+        EXPECT_EQ(runs.Stop(id), c.result);
+        EXPECT_EQ(runs.RefusalOn(3), c.result);
+        EXPECT_EQ(runs.RefusalOn(4), kResultOk);
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].message.startsWith(c.lead + QStringLiteral("\nIt is sent again until the VFD takes it.")))
+            << boxes.boxes[0].message.toStdString();
+        answer = kResultOk;
+        runs.Retry();
+        EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 03 took the stop command: the motor stops."));
+    }
+}
+
 TEST(DriveRuns, ARefusalNoBoxCouldShowIsReportedByTheNextRetry)
 {
     Settings().LanguageBase = kLanguageEnglish;

@@ -368,7 +368,8 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     window.LineControl();
     EXPECT_EQ(LinkSession().OnlineFlag, -1);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("station 01 may still run")))
+    EXPECT_TRUE(boxes.boxes[0].message.contains(
+        QStringLiteral("The stop command did not reach the VFD: the motor of station 01 may still run.")))
         << boxes.boxes[0].message.toStdString();
     EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("stays ONLINE")));
     EXPECT_EQ(window.Strips().LineButton->text(), QStringLiteral("&ONLINE"));
@@ -385,6 +386,32 @@ TEST_F(MainWindowLine, AStopThatFailsIsReportedAndTheProgramStaysOnline)
     EXPECT_EQ(RunCommandOf(1), "stop");
     EXPECT_FALSE(window.Strips().StopNote->isHidden());
     EXPECT_EQ(window.Strips().StopNote->text(), QStringLiteral("Station 01: stop taken"));
+}
+
+// A stop the drive answers with a refusal keeps the program ONLINE too: the box says the
+// VFD did not take the stop, and once a repeat is taken that it took it.
+TEST_F(MainWindowLine, AStopTheDriveRefusesIsToldAsNotTakenAndTheProgramStaysOnline)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    StartForwardRun(1);
+    Send("stopfault 1 nak");
+    window.LineControl();
+    EXPECT_EQ(LinkSession().OnlineFlag, -1);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const MessageBoxRequest stays = boxes.boxes[0];
+    EXPECT_TRUE(stays.message.contains(QStringLiteral(
+        "The VFD did not take the stop command: the motor of station 01 may still run.\nThe program stays ONLINE")))
+        << stays.message.toStdString();
+    Send("stopfault 1 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
+    ASSERT_TRUE(stays.Follow);
+    EXPECT_EQ(stays.Follow(), QStringLiteral("The VFD of station 01 took the stop command: the motor stops."));
+    window.LineControl();
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_EQ(RunCommandOf(1), "stop");
 }
 
 // The analyzer's refused stop is one like any other: OFFLINE sends it, says so and

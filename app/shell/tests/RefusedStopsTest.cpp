@@ -27,6 +27,37 @@ TEST(RefusedStops, TheStationsAreNamedOnceInTheirOrder)
     EXPECT_TRUE(StaysOnlineText({{3, kResultTimeout}}).contains(QStringLiteral("stays ONLINE")));
 }
 
+// The box of OFFLINE refused and the question before the end say the stop did not
+// reach the VFD when no station answered it, and that the VFD did not take it when one
+// answered with a refusal (a NAK), in both languages.
+TEST(RefusedStops, TheTextsTellARefusalFromAStopThatDidNotReachTheDrive)
+{
+    const struct {
+        int language;
+        Failures refused;
+        const char* lead;
+    } cases[] = {
+        {kLanguageEnglish, {{3, kResultTimeout}, {5, kResultTimeout}},
+         "The stop command did not reach the VFD: the motor of station 03, 05 may still run.\n"},
+        {kLanguageEnglish, {{3, kResultTimeout}, {5, 0x80010004u}},
+         "The VFD did not take the stop command: the motor of station 03, 05 may still run.\n"},
+        {kLanguageEnglish, {{3, kResultNoConnect}}, "The stop command did not reach the VFD"},
+        {kLanguageJapanese, {{3, kResultTimeout}}, "停止指令がインバータに届きませんでした。局番03の"},
+        {kLanguageJapanese, {{3, 0x80010004u}}, "停止指令がインバータに受け付けられていません。局番03の"},
+    };
+    for (const auto& c : cases) {
+        Settings().LanguageBase = c.language;
+        const QString lead = QString::fromUtf8(c.lead);
+        SCOPED_TRACE(c.lead);
+        EXPECT_TRUE(StaysOnlineText(c.refused).startsWith(lead)) << StaysOnlineText(c.refused).toStdString();
+        EXPECT_TRUE(ExitAnywayQuestion(c.refused).startsWith(lead)) << ExitAnywayQuestion(c.refused).toStdString();
+    }
+    Settings().LanguageBase = kLanguageEnglish;
+    const Failures silent{{3, kResultTimeout}};
+    EXPECT_TRUE(StaysOnlineText(silent).endsWith(QStringLiteral("stays ONLINE and sends the stop again until it is taken.")));
+    EXPECT_TRUE(ExitAnywayQuestion(silent).endsWith(QStringLiteral("End the program anyway?")));
+}
+
 // Once the last refused stop was taken the note names the stations that took theirs;
 // nothing while one is still refused or none was.
 TEST(RefusedStops, TheTakenNoteNamesTheStationsOnceTheLastStopWasTaken)

@@ -293,4 +293,34 @@ TEST_F(Progress, ARefusedStopNeverShowsTheTuningAsFinished)
     EXPECT_EQ(progress->EndStatus(), 0);
 }
 
+// While its stop is refused the box says whether the VFD did not take it (it answered
+// with a NAK) or the stop did not reach the VFD, as the refusal's own box does.
+TEST_F(Progress, TheRefusedStopTextTellsARefusalFromAStopThatDidNotReachTheDrive)
+{
+    const struct {
+        std::uint32_t result;
+        const char* lead;
+    } cases[] = {
+        {kResultTimeout, "The stop command did not reach the VFD: the motor of station 00 may still run."},
+        {0x80010004u, "The VFD did not take the stop command: the motor of station 00 may still run."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lead);
+        boxes.boxes.clear();
+        link->stopResult = 0;
+        Statuses({1});
+        progress = std::make_unique<TuneProgress>(link, 0, RunStop::Start(link, 0));
+        progress->Tick();
+        link->stopResult = c.result;
+        progress->Button();
+        ASSERT_TRUE(progress->StopRefused());
+        EXPECT_TRUE(progress->RefusalText().startsWith(QString::fromLatin1(c.lead)))
+            << progress->RefusalText().toStdString();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(boxes.boxes[0].message.startsWith(progress->RefusalText())) << boxes.boxes[0].message.toStdString();
+        link->stopResult = 0;
+        EXPECT_TRUE(DriveRuns().StopAll().empty());
+    }
+}
+
 }  // namespace

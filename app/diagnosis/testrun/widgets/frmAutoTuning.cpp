@@ -1,7 +1,6 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 
 #include "app/core/StringTable.h"
-#include "app/link/RunStopTexts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -66,7 +65,7 @@ void frmAutoTuning::Refresh()
     const bool refused = progress_.StopRefused();
     cmdStop_->setText(LoadText(progress_.Finished() && !refused ? 4105 : 4104));
     if (refused) {
-        label1_->setText(StopRefusedText(progress_.Station()));
+        label1_->setText(progress_.RefusalText());
     } else {
         label1_->setText(progress_.LabelText() != 0 ? LoadText(progress_.LabelText()) : QString());
     }

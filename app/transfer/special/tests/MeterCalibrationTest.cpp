@@ -250,7 +250,8 @@ TEST_F(MeterCalibrationTest, ARunIsRecordedAndItsRefusedStopSentAgainUntilTaken)
     link.runResults = {kRefused, kRefused};
     EXPECT_FALSE(meter.Cancel());
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.startsWith(StopRefusedText(station))) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(StopRefusedText(station, kRefused)))
+        << boxes.boxes[0].message.toStdString();
     EXPECT_TRUE(meter.StopRefused());
     EXPECT_EQ(meter.DriveRunning(), -1);
     meter.Run(true);
@@ -338,7 +339,7 @@ TEST_F(MeterCalibrationTest, ARunCommandThatTimedOutIsStoppedAtOnce)
         m.Run(true);
         EXPECT_EQ(fake->calls, (std::vector<FakeMeterLink::Call>{{"run", false}, {"stop", true}}));
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_EQ(boxes.boxes[0].message.startsWith(StopRefusedText(m.Station())), !stopTaken);
+        EXPECT_EQ(boxes.boxes[0].message.startsWith(StopRefusedText(m.Station(), kResultTimeout)), !stopTaken);
         EXPECT_EQ(m.StopDue(), !stopTaken);
         EXPECT_EQ(m.Direction(), 0);
     }
