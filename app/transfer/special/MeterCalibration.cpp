@@ -3,6 +3,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/MonitorLookups.h"
+#include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/ResultCodes.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kFinishedWriting = 103;
+constexpr int kTextNotStored = 4972;
 constexpr int kMaxStep = 100;
 constexpr int kKindStep = 0;
 constexpr int kKindStore = 1;
@@ -32,6 +34,12 @@ constexpr std::array<MeterTextRow, 4> kMeterRows{{{1331, 1330}, {1332, 1334}, {1
 void Report(std::uint32_t result)
 {
     ShowCommError(SystemData().CurrentStation, result);
+}
+
+// The failed store's box says what the failure cost: the value is not in the drive.
+void ReportNotStored(int paramNo, std::uint32_t result)
+{
+    (void)ShowCommErrorReport(SystemData().CurrentStation, result, LoadText(kTextNotStored).arg(paramNo), {});
 }
 
 }  // namespace
@@ -228,7 +236,7 @@ bool MeterCalibration::Finish()
     once.reset();
     if (r != kResultOk) {
         const bool stopped = StopIfDue(r == kResultTimeout);
-        Report(r);
+        ReportNotStored(paramNo_, r);
         return stopped;
     }
     float present = 0.0f;

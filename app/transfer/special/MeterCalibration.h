@@ -68,8 +68,9 @@ public:
     [[nodiscard]] bool ReadMonitor(int code, QString& text, QString& unit);
 
     // Fin.[Stop]: the final store (PC copy and message 103 on success), then the stop.
-    // A store that failed is told after the stop; to a station whose run does not
-    // answer the store goes once, and after a store that timed out so does the stop.
+    // A store that failed is told after the stop, in a box saying that the value was not
+    // stored; to a station whose run does not answer the store goes once, and after a
+    // store that timed out so does the stop.
     // True when the dialog may close: no stop was due, or it was taken.
     [[nodiscard]] bool Finish();
     // Cancel and Esc: the stop when one is due; true when the dialog may close.

@@ -154,28 +154,40 @@ TEST_F(MeterDriveTest, ARefusedStopIsReportedAndCanBeRetried)
 }
 
 // However the dialog is left, a stop the drive does not take (silent, or refused with
-// a NAK) is the registry's: one box naming the station whose motor may still run, the
-// run kept on record and its stop sent again until taken, the box then saying so.
-// The dialog stays open for another try but after its close box.
+// a NAK) is the registry's: one box naming the station whose motor may still run (the
+// stop did not reach the silent VFD; the other did not take it), the run kept on record
+// and its stop sent again until taken, the box then saying so. The dialog stays open
+// for another try but after its close box. Fin.[Stop] to the silent station stores no
+// calibration value: the box after the stop's says so.
 TEST_F(MeterDriveTest, AStopNotTakenIsReportedAndSentAgainUntilTakenOnEveryWayOut)
 {
     struct Exit {
         const char* name;
         std::function<void(frmPr900&)> leave;
         bool closes;
+        bool stores;
     };
     const Exit exits[] = {
-        {"Fin.[Stop]", [](frmPr900& d) { d.FinishButton().click(); }, false},
-        {"Cancel", [](frmPr900& d) { d.CancelButton().click(); }, false},
-        {"Esc", [](frmPr900& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false},
-        {"Esc in the frequency box", [](frmPr900& d) { QTest::keyClick(&d.Frequency(), Qt::Key_Escape); }, false},
-        {"close box", [](frmPr900& d) { d.close(); }, true},
+        {"Fin.[Stop]", [](frmPr900& d) { d.FinishButton().click(); }, false, true},
+        {"Cancel", [](frmPr900& d) { d.CancelButton().click(); }, false, false},
+        {"Esc", [](frmPr900& d) { QTest::keyClick(&d, Qt::Key_Escape); }, false, false},
+        {"Esc in the frequency box", [](frmPr900& d) { QTest::keyClick(&d.Frequency(), Qt::Key_Escape); }, false,
+         false},
+        {"close box", [](frmPr900& d) { d.close(); }, true, false},
     };
     struct Fault {
         const char* set;
         const char* clear;
+        const char* lead;
+        bool storeFails;
     };
-    const Fault faults[] = {{"fault 0 noreply", "fault 0 none"}, {"stopfault 0 nak", "stopfault 0 none"}};
+    const Fault faults[] = {
+        {"fault 0 noreply", "fault 0 none",
+         "The stop command did not reach the VFD: the motor of station 00 may still run.\n", true},
+        {"stopfault 0 nak", "stopfault 0 none",
+         "The VFD did not take the stop command: the motor of station 00 may still run.\n", false},
+    };
+    const QString notStored = QStringLiteral("The calibration value of Pr.900 was not stored in the VFD.\r\n\r\nNode : 0");
     for (const Fault& f : faults) {
         for (const Exit& e : exits) {
             SCOPED_TRACE(std::string(f.set) + ", " + e.name);
@@ -192,6 +204,11 @@ TEST_F(MeterDriveTest, AStopNotTakenIsReportedAndSentAgainUntilTakenOnEveryWayOu
                 }
             }
             ASSERT_EQ(refused.size(), 1u);
+            EXPECT_TRUE(boxes.boxes[refused[0]].message.startsWith(QString::fromLatin1(f.lead)))
+                << boxes.boxes[refused[0]].message.toStdString();
+            const bool notStoredTold = boxes.boxes.back().message.startsWith(notStored);
+            EXPECT_EQ(notStoredTold, e.stores && f.storeFails) << boxes.boxes.back().message.toStdString();
+            EXPECT_EQ(boxes.boxes.size(), refused[0] + (notStoredTold ? 2u : 1u));
             EXPECT_EQ(dialog.isVisible(), !e.closes);
             EXPECT_EQ(DriveRuns().Stations(), std::vector<int>{0});
             EXPECT_EQ(DriveRuns().Refused().size(), 1u);
@@ -259,7 +276,8 @@ TEST_F(MeterDriveTest, TheMonitorReadsOfASilentRunningStationGoOnce)
     EXPECT_EQ(Received(), 0) << "a read went while the stop is outstanding";
 }
 
-// A store that fails still stops the drive, before its failure is told.
+// A store that fails still stops the drive, before its failure is told: the box says
+// the calibration value was not stored.
 TEST_F(MeterDriveTest, AFailedStoreStillStopsTheMotorBeforeItsBox)
 {
     frmPr900 dialog(900, std::make_unique<StationMeterLink>());
@@ -274,7 +292,9 @@ TEST_F(MeterDriveTest, AFailedStoreStillStopsTheMotorBeforeItsBox)
     });
     dialog.FinishButton().click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_TRUE(boxes.boxes[0].message.contains(QStringLiteral("Node : 0"))) << boxes.boxes[0].message.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(
+        QStringLiteral("The calibration value of Pr.900 was not stored in the VFD.\r\n\r\nNode : 0\r\n")))
+        << boxes.boxes[0].message.toStdString();
     EXPECT_EQ(commandAtBox, std::vector<std::string>{"stop"});
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(DriveRuns().Empty());

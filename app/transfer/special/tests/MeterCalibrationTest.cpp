@@ -309,8 +309,10 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
         }
         fake->writeResult = c.store;
         std::vector<std::size_t> callsAtBox;
-        SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+        QString told;
+        SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
             callsAtBox.push_back(fake->calls.size());
+            told = box.message;
             return 1;
         });
         EXPECT_TRUE(m.Finish());
@@ -318,6 +320,10 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
         // The box (message 103 or the store's failure) came between store and stop, or after the stop.
         ASSERT_EQ(callsAtBox.size(), 1u);
         EXPECT_EQ(callsAtBox[0], c.store == kResultOk ? c.calls.size() - 1 : c.calls.size());
+        // The store's failure says the value was not stored.
+        EXPECT_EQ(told.startsWith(QStringLiteral("The calibration value of Pr.900 was not stored in the VFD.\r\n")),
+                  c.store != kResultOk)
+            << told.toStdString();
         EXPECT_TRUE(registry.Empty());
     }
 }
