@@ -355,6 +355,13 @@ double GridModel::MaxTextRowHeight(int row) const
     return PixelsToTwips(pixels + 2 * kCellMarginPixels, dpi_);
 }
 
+double GridModel::OneLineRowHeight(const QString& text) const
+{
+    const QFontMetricsF metrics(font_);
+    const double line = metrics.boundingRect(QRectF(), Qt::TextSingleLine, text).height();
+    return PixelsToTwips(std::max(metrics.lineSpacing(), line) + 2 * kCellMarginPixels, dpi_);
+}
+
 double GridModel::HeadingWidth(int col) const
 {
     if (col < 1 || col > MaxCols()) {

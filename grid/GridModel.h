@@ -91,6 +91,9 @@ public:
     [[nodiscard]] double RowHeight(int row) const;
     // The height in twips that shows every wrapped text of the row whole, at least one line.
     [[nodiscard]] double MaxTextRowHeight(int row) const;
+    // The height in twips of a row that shows `text` on one line (its glyphs may come from
+    // a taller font than the grid's), at least one line of the grid's font.
+    [[nodiscard]] double OneLineRowHeight(const QString& text) const;
     // The width in twips that shows the column's heading whole on one line (its widest
     // line) in the heading font, margins included; 0 for a column without a heading.
     [[nodiscard]] double HeadingWidth(int col) const;

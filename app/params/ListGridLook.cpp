@@ -16,10 +16,12 @@ constexpr std::uint32_t kOddRowColour = 0xFFFFFF;
 constexpr std::uint32_t kHeaderBack = 0xFF0000;
 constexpr std::uint32_t kHeaderText = 0xFFFFFF;
 constexpr double kGridMargin = 370;
+constexpr double kNormalWidth = 9370;
 constexpr double kTabGridGap = 75;
 constexpr double kRowGap = 20;
 constexpr std::array<int, kListColumns> kHeaderTexts = {1024, 1025, 1026, 1027, 1031, 1028};
 constexpr std::array<double, kListColumns> kShares = {3, 20, 8, 8, 8, 8};
+constexpr double kShareTotal = 55;
 
 CellFormat Column(CellType type, HAlign align, bool locked)
 {
@@ -88,7 +90,7 @@ std::array<double, kListColumns> ListColumnWidths(double width, const std::array
     std::array<double, kListColumns> widths{};
     double taken = 0;
     for (std::size_t c = 0; c < widths.size(); ++c) {
-        widths[c] = std::max(r * kShares[c] / 55.0, least[c]);
+        widths[c] = std::max(r * kShares[c] / kShareTotal, least[c]);
         taken += widths[c];
     }
     constexpr std::size_t kName = 1;
@@ -98,16 +100,39 @@ std::array<double, kListColumns> ListColumnWidths(double width, const std::array
     return widths;
 }
 
+namespace {
+
+std::array<double, kListColumns> HeadingWidths(const GridModel& grid)
+{
+    std::array<double, kListColumns> widths{};
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        widths[c] = grid.HeadingWidth(static_cast<int>(c) + 1);
+    }
+    return widths;
+}
+
+}  // namespace
+
 void LayoutListGrid(GridModel& grid, double width)
 {
-    std::array<double, kListColumns> least{};
-    for (std::size_t c = 0; c < least.size(); ++c) {
-        least[c] = grid.HeadingWidth(static_cast<int>(c) + 1);
-    }
-    const std::array<double, kListColumns> widths = ListColumnWidths(width, least);
+    const std::array<double, kListColumns> widths = ListColumnWidths(width, HeadingWidths(grid));
     for (int c = 1; c <= kListColumns; ++c) {
         grid.SetColumnWidth(c, widths[static_cast<std::size_t>(c - 1)]);
     }
+}
+
+double ListNormalWidth(const std::array<double, kListColumns>& headings)
+{
+    double width = kNormalWidth;
+    for (std::size_t c = 0; c < headings.size(); ++c) {
+        width = std::max(width, kGridMargin + headings[c] * kShareTotal / kShares[c]);
+    }
+    return width;
+}
+
+double ListNormalWidth(const GridModel& grid)
+{
+    return ListNormalWidth(HeadingWidths(grid));
 }
 
 TabGridLayout LayoutTabGrids(double width, double height, int tabs, int tabsPerRow, double tabHeight, double rowHeight)

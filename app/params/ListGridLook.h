@@ -29,6 +29,15 @@ void SetGridLook(GridModel& grid);
 // as its heading on one line.
 void LayoutListGrid(GridModel& grid, double width);
 
+// The rows a list window shows when it is not maximised.
+inline constexpr int kNormalListRows = 15;
+// The width (twips) a list grid has when its window is not maximised: 9370 twips, wider
+// where a column's share would not hold its heading on one line (`headings`), so every
+// column keeps its share.
+[[nodiscard]] double ListNormalWidth(const std::array<double, kListColumns>& headings);
+// The same for the grid's own headings.
+[[nodiscard]] double ListNormalWidth(const GridModel& grid);
+
 // The tab grids of the functional list in an area W x H (twips).
 struct TabGridLayout {
     int TabRows = 0;

@@ -18,9 +18,14 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +127,29 @@ void ListFormBase::PrepareGrids()
 void ListFormBase::LayoutColumns(GridModel& grid, double width)
 {
     LayoutListGrid(grid, width);
+}
+
+QSize ListFormBase::NormalViewSize(int i) const
+{
+    const GridModel& grid = *grids_[static_cast<std::size_t>(i)];
+    const GridView& view = *views_[static_cast<std::size_t>(i)];
+    const double dpi = grid.Dpi();
+    // Rounded up: the columns' shares are taken of the width the view has.
+    const int width = static_cast<int>(std::ceil(TwipsToPixelsF(ListNormalWidth(grid), dpi)));
+    const QHeaderView& header = *view.horizontalHeader();
+    const int headingLine = std::max(QFontMetrics(grid.HeadingFont()).height(), header.fontMetrics().height()) +
+                            2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    // A row of one line in the list's language (its name column's heading), no lower than
+    // the view's font lets a row be.
+    const QString name = grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int row =
+        std::max(TwipsToPixels(grid.OneLineRowHeight(name), dpi), view.verticalHeader()->minimumSectionSize());
+    return {width, 2 * view.frameWidth() + headingLine + kNormalListRows * row};
+}
+
+QSize ListFormBase::NormalFormSize() const
+{
+    return QWidget::sizeHint() + NormalViewSize(0) - View(0).sizeHint();
 }
 
 void ListFormBase::ShowPanelRange()

@@ -86,6 +86,12 @@ protected:
     // The column widths of a grid `width` twips wide: the list's shares unless a window
     // lays its columns out otherwise.
     virtual void LayoutColumns(GridModel& grid, double width);
+    // The size grid view `i` has outside the maximised state: its columns at their shares
+    // with every heading whole on one line, above kNormalListRows rows of one line.
+    [[nodiscard]] QSize NormalViewSize(int i) const;
+    // The form's size outside the maximised state: its layout's wish, with the first grid
+    // view's own wish replaced by its normal size (the other grids are its like).
+    [[nodiscard]] QSize NormalFormSize() const;
     // The setting panel's range label for the number in its Pr. No box, when there is one.
     void ShowPanelRange();
     // Selects row 1's Updated Val cell of grid `i`, mirrors it and sets its help id.

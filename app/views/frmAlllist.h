@@ -8,4 +8,8 @@ class frmAlllist : public ListFormBase {
     Q_OBJECT
 public:
     explicit frmAlllist(ListFormContext context, QWidget* parent = nullptr);
+
+    // Outside the maximised state the window shows every column at its share and about
+    // fifteen rows.
+    [[nodiscard]] QSize sizeHint() const override { return NormalFormSize(); }
 };

@@ -28,6 +28,10 @@ public:
     [[nodiscard]] GridModel* PrintedGrid() override { return &Grid(); }
     [[nodiscard]] QString PrintedGridCaption() const override;
 
+    // Outside the maximised state the window shows every column at its share and about
+    // fifteen rows.
+    [[nodiscard]] QSize sizeHint() const override { return NormalFormSize(); }
+
 protected:
     [[nodiscard]] int ActiveGridIndex() const override;
 

@@ -12,6 +12,10 @@ public:
     // The individual list (1 or 2) the window shows.
     [[nodiscard]] int ListNumber() const { return listNo_; }
 
+    // Outside the maximised state the window shows every column at its share and about
+    // fifteen rows.
+    [[nodiscard]] QSize sizeHint() const override { return NormalFormSize(); }
+
 protected:
     frmKobetulist(int listNo, ListFormContext context, QWidget* parent);
 

@@ -162,6 +162,21 @@ TEST_F(GridModelTest, RowHeightFitsWrappedText)
     EXPECT_DOUBLE_EQ(grid.MaxTextRowHeight(3), oneLine);
 }
 
+TEST_F(GridModelTest, ARowOfOneLineIsAsHighAsItsTextShowsInAWrappedColumnItFits)
+{
+    CellFormat wrap;
+    wrap.Wrap = true;
+    grid.SetColumnFormat(2, wrap);
+    grid.SetColumnWidth(2, 6000);
+    const QString texts[] = {QStringLiteral("short"), QStringLiteral("変更値"), QString()};
+    for (int row = 1; row <= 3; ++row) {
+        const QString& text = texts[row - 1];
+        grid.SetText(2, row, text);
+        EXPECT_DOUBLE_EQ(grid.OneLineRowHeight(text), grid.MaxTextRowHeight(row)) << text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(grid.OneLineRowHeight(QString()), grid.MaxTextRowHeight(0));
+}
+
 TEST_F(GridModelTest, AHeadingsWidthHoldsItsWidestLineInTheGridsFont)
 {
     grid.SetMaxCols(4);

@@ -1,18 +1,26 @@
 // Every kind of child window opened maximised in the main window and restored, in
 // either language over the shipped models: it comes back at least at its designed
-// size and its least size, with a content area, and every button of it inside that area.
+// size and its least size, with a content area, and every button of it inside that area;
+// a parameter list with its six columns whole in their shares and about fifteen rows.
+// The trace parameter sheet opened beside other windows shows its notice and buttons.
 #include "BasicSettingsSystem.h"
 #include "app/core/ReferenceRows.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/TextRoom.h"
 #include "app/shell/ChildWindowHost.h"
+#include "grid/GridModel.h"
+#include "grid/view/GridView.h"
 #include "platform/Units.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <QAbstractButton>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -31,6 +39,10 @@ struct Designed {
     int Height;
 };
 constexpr Designed kDesigned[] = {{WkSystemSettings, 9480, 6795}, {WkMeters, 9480, 6075}};
+
+// The parameter lists, whose grids share their width 3 : 20 : 8 : 8 : 8 : 8.
+constexpr int kListKinds[] = {WkAllList, WkFunctionalList, WkIndividualList1, WkIndividualList2, WkTraceSettings2};
+constexpr double kColumnShares[] = {3, 20, 8, 8, 8, 8};
 
 class ChildRestore : public ::testing::TestWithParam<int> {
 protected:
@@ -91,6 +103,51 @@ void ExpectWholeWhenRestored(const QMdiSubWindow& sub)
     }
 }
 
+// The list's grid shown (the functional list's selected tab) scrolled to its left with
+// every heading whole and the columns in their shares, and between fourteen and
+// seventeen rows of one line high.
+void ExpectListShownWhole(const QMdiSubWindow& sub)
+{
+    const GridView* view = nullptr;
+    for (const GridView* v : sub.widget()->findChildren<GridView*>()) {
+        if (v->isVisibleTo(&sub)) {
+            view = v;
+        }
+    }
+    ASSERT_NE(view, nullptr);
+    const QHeaderView& header = *view->horizontalHeader();
+    const GridModel& grid = view->Model();
+    ASSERT_EQ(header.count(), 6);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    int total = 0;
+    for (int c = 0; c < 6; ++c) {
+        total += header.sectionSize(c);
+    }
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c + 1);
+        const int left = header.sectionViewportPosition(c);
+        EXPECT_GE(left, 0);
+        EXPECT_LE(left + header.sectionSize(c), view->viewport()->width()) << "out of view";
+        EXPECT_GE(header.sectionSize(c), TwipsToPixels(grid.HeadingWidth(c + 1), grid.Dpi())) << "heading cut";
+        EXPECT_NEAR(header.sectionSize(c), total * kColumnShares[c] / 55.0, 1.5) << "out of its share";
+    }
+    const int line =
+        std::max(TwipsToPixels(grid.MaxTextRowHeight(0), grid.Dpi()), view->verticalHeader()->minimumSectionSize());
+    const double rows = static_cast<double>(view->viewport()->height()) / line;
+    EXPECT_GE(rows, 14.0);
+    EXPECT_LE(rows, 17.0);
+    // Of a list longer than that, as many rows show whole (a name may take two lines).
+    if (grid.MaxRows() > 17) {
+        int whole = 0;
+        for (int r = 0; r < grid.MaxRows(); ++r) {
+            const QRect at = view->visualRect(grid.index(r, 0));
+            whole += view->viewport()->rect().contains(at) ? 1 : 0;
+        }
+        EXPECT_GE(whole, 14);
+        EXPECT_LE(whole, 17);
+    }
+}
+
 // Each kind opened maximised as the only window; first the system settings window the
 // main window opens as it starts.
 TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
@@ -111,6 +168,9 @@ TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
         sub->showNormal();
         QApplication::processEvents();
         ExpectWholeWhenRestored(*sub);
+        if (std::ranges::find(kListKinds, kind) != std::end(kListKinds)) {
+            ExpectListShownWhole(*sub);
+        }
         for (const Designed& d : kDesigned) {
             if (d.Kind == kind) {
                 EXPECT_EQ(sub->widget()->size(), QSize(TwipsToPixels(d.Width), TwipsToPixels(d.Height))
@@ -118,6 +178,24 @@ TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
                                                      .expandedTo(sub->widget()->minimumSize()));
             }
         }
+    }
+    boxes.boxes.clear();
+}
+
+// The program keeps its own font and gives its windows one with Japanese glyphs in
+// Japanese: the lists show about fifteen rows of the window's font.
+TEST_P(ChildRestore, TheListsRestoreWithFifteenRowsInTheWindowsFont)
+{
+    auto window = Start();
+    for (const int kind : kListKinds) {
+        SCOPED_TRACE(kind);
+        CloseAll(*window);
+        QMdiSubWindow* sub = window->Children().Open(kind);
+        ASSERT_NE(sub, nullptr);
+        QApplication::processEvents();
+        sub->showNormal();
+        QApplication::processEvents();
+        ExpectListShownWhole(*sub);
     }
     boxes.boxes.clear();
 }
@@ -144,6 +222,34 @@ TEST_P(ChildRestore, TheTraceSheetOverTheMaximisedTraceWindowRestoresWhole)
     }
     QApplication::processEvents();
     ExpectWholeWhenRestored(*trace);
+    boxes.boxes.clear();
+}
+
+// The trace parameter sheet opened beside the trace window and the system settings
+// window, not maximised: its notice and its OK and NG buttons show in its window.
+TEST_P(ChildRestore, TheTraceSheetOpenedBesideOtherWindowsShowsItsNoticeAndButtons)
+{
+    const ScopedAppFont font(WindowFontFor(GetParam() == kLanguageJapanese));
+    auto window = Start();
+    window->MdiArea()->currentSubWindow()->showNormal();
+    ASSERT_NE(window->Children().Open(WkTraceDisplay), nullptr);
+    QMdiSubWindow* sheet = window->Children().Open(WkTraceSettings2);
+    ASSERT_NE(sheet, nullptr);
+    QApplication::processEvents();
+    ASSERT_FALSE(sheet->isMaximized());
+    ExpectWholeWhenRestored(*sheet);
+    ExpectListShownWhole(*sheet);
+    const auto* frame = qobject_cast<const QAbstractScrollArea*>(sheet->widget());
+    ASSERT_NE(frame, nullptr);
+    const QWidget& shown = *frame->viewport();
+    for (const char* name : {"Label1", "Label2", "Label3", "cmdOK", "cmdNG"}) {
+        const auto* control = sheet->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr) << name;
+        const QRect at(control->mapTo(&shown, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(control->isVisibleTo(sheet)) << name;
+        EXPECT_TRUE(shown.rect().contains(at)) << name << " at " << at.x() << "," << at.y() << " " << at.width() << "x"
+                                               << at.height() << " outside " << shown.width() << "x" << shown.height();
+    }
     boxes.boxes.clear();
 }
 

@@ -33,6 +33,7 @@ namespace {
 constexpr int kNoWriteData = 108;
 constexpr int kPanelHeight = 1750;  // twips, at the least
 constexpr int kLabelGap = 20;       // twips between the notice and its text
+constexpr int kPanelGap = 90;       // twips above, between and below the panel's rows
 constexpr int kPanelMargin = 240;   // twips between the panel's edges and its texts
 constexpr int kLeastRows = 3;       // grid rows the smallest sheet shows
 
@@ -79,6 +80,9 @@ frmTraceSet2::frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidg
     shownStation_ = SystemData().CurrentStation;
     ShowTraceParamSheet(Grid(), TraceState().TraceWorkParams);
     SelectFirstRow(0);
+    // Sized again now that its grid has its headings and rows: it was centred at its
+    // layout's wish before.
+    resize(sizeHint());
 }
 
 frmTraceSet2::~frmTraceSet2() = default;
@@ -154,26 +158,37 @@ int frmTraceSet2::ButtonWidth() const
     return std::max(cmdOK_->sizeHint().width(), TwipsToPixels(1200));
 }
 
+frmTraceSet2::PanelRows frmTraceSet2::PlacePanelRows() const
+{
+    const int gap = TwipsToPixels(kPanelGap);
+    const int notice = gap + label1_->sizeHint().height() - 1 + 2 * gap;
+    const int buttons = notice + label3_->sizeHint().height() - 1 + gap;
+    // The panel is as high as its texts in the window's font need.
+    return {notice, buttons, std::max(TwipsToPixels(kPanelHeight), buttons + cmdOK_->sizeHint().height() + gap)};
+}
+
+QSize frmTraceSet2::sizeHint() const
+{
+    const QSize grid = NormalViewSize(0);
+    return {grid.width(), grid.height() + PlacePanelRows().Height};
+}
+
 void frmTraceSet2::LayoutPanel()
 {
     const int w = panel_->width();
-    const int gap = TwipsToPixels(90);
     const int margin = TwipsToPixels(kPanelMargin);
-    label1_->setGeometry(margin, gap, std::max(0, w - 2 * margin), label1_->sizeHint().height());
+    const PanelRows rows = PlacePanelRows();
+    label1_->setGeometry(margin, TwipsToPixels(kPanelGap), std::max(0, w - 2 * margin), label1_->sizeHint().height());
     label3_->adjustSize();
-    const int top3 = label1_->geometry().bottom() + 2 * gap;
-    label3_->move((w - label3_->width()) / 2, top3);
+    label3_->move((w - label3_->width()) / 2, rows.Notice);
     label2_->adjustSize();
-    label2_->move(label3_->x() - TwipsToPixels(kLabelGap) - label2_->width(), top3);
+    label2_->move(label3_->x() - TwipsToPixels(kLabelGap) - label2_->width(), rows.Notice);
     const int bw = ButtonWidth();
     const int bh = cmdOK_->sizeHint().height();
-    const int top = label3_->geometry().bottom() + gap;
-    cmdOK_->setGeometry(w / 4 - bw / 2, top, bw, bh);
-    cmdNG_->setGeometry(w * 3 / 4 - bw / 2, top, bw, bh);
-    // The panel is as high as its texts in the window's font need.
-    const int needed = std::max(TwipsToPixels(kPanelHeight), top + bh + gap);
-    if (panel_->height() != needed) {
-        panel_->setFixedHeight(needed);
+    cmdOK_->setGeometry(w / 4 - bw / 2, rows.Buttons, bw, bh);
+    cmdNG_->setGeometry(w * 3 / 4 - bw / 2, rows.Buttons, bw, bh);
+    if (panel_->height() != rows.Height) {
+        panel_->setFixedHeight(rows.Height);
     }
     KeepLeastSize();
 }

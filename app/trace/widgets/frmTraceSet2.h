@@ -27,6 +27,10 @@ public:
     [[nodiscard]] QPushButton& NgButton() const { return *cmdNG_; }
     [[nodiscard]] int ShownStation() const { return shownStation_; }
 
+    // Outside the maximised state the sheet shows every column at its share and about
+    // fifteen rows above its notice and buttons.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     // The panel's texts and buttons follow its size and font.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,6 +40,14 @@ protected:
 private:
     void Ok();
     void Ng();
+    // The tops of the notice and of the buttons in the panel, and the panel's height,
+    // from the heights of its texts and buttons.
+    struct PanelRows {
+        int Notice = 0;
+        int Buttons = 0;
+        int Height = 0;
+    };
+    [[nodiscard]] PanelRows PlacePanelRows() const;
     void LayoutPanel();
     [[nodiscard]] int ButtonWidth() const;
     // The sheet at least as large as its panel's texts and buttons and a few grid rows need.

@@ -51,6 +51,29 @@ TEST(ListGrid, ColumnsAndHeader)
     EXPECT_FALSE(grid.Look().HorizontalLines);
 }
 
+TEST(ListGrid, TheNormalWidthKeepsEveryColumnInItsShareWithItsHeadingWhole)
+{
+    const struct {
+        std::array<double, 6> headings;
+        double width;
+    } cases[] = {
+        {{300, 600, 1200, 1200, 1200, 1200}, 9370},
+        {{0, 0, 0, 0, 0, 0}, 9370},
+        {{300, 600, 1650, 1200, 1200, 1200}, 370 + 1650 * 55 / 8.0},
+        {{600, 600, 1200, 1200, 1200, 1200}, 370 + 600 * 55 / 3.0},
+        {{300, 3400, 1200, 1200, 1200, 1300}, 370 + 3400 * 55 / 20.0},
+    };
+    for (const auto& c : cases) {
+        const double width = ListNormalWidth(c.headings);
+        EXPECT_NEAR(width, c.width, 1e-9);
+        const auto shared = ListColumnWidths(width);
+        EXPECT_EQ(ListColumnWidths(width, c.headings), shared) << width;
+        for (std::size_t i = 0; i < shared.size(); ++i) {
+            EXPECT_GE(shared[i] + 1e-9, c.headings[i]) << width << " column " << i + 1;
+        }
+    }
+}
+
 TEST(ListGrid, LayoutArithmetic)
 {
     const auto widths = ListColumnWidths(9370);
