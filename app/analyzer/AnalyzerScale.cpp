@@ -87,6 +87,35 @@ std::vector<FrequencyLine> FrequencyGrid()
     return lines;
 }
 
+std::vector<PlacedLabel> PlaceFrequencyLabels(int outerWidth, int border, int gap,
+                                              const std::function<int(const QString&)>& widthOf)
+{
+    std::vector<PlacedLabel> wanted;
+    for (const FrequencyLine& line : FrequencyGrid()) {
+        if (line.Label.isEmpty()) {
+            continue;
+        }
+        const int width = widthOf(line.Label);
+        const int centre = border + FreqToX(line.Hz, outerWidth);
+        wanted.push_back({line.Label, std::max(std::min(centre - width / 2, outerWidth - 1 - width), 0), width});
+    }
+    if (wanted.size() > 2) {
+        // The ends first, then the labels between them from the left.
+        std::rotate(wanted.begin() + 1, wanted.end() - 1, wanted.end());
+    }
+    std::vector<PlacedLabel> placed;
+    for (const PlacedLabel& label : wanted) {
+        const bool clear = std::none_of(placed.begin(), placed.end(), [&](const PlacedLabel& other) {
+            return label.Left < other.Left + other.Width + gap && other.Left < label.Left + label.Width + gap;
+        });
+        if (clear) {
+            placed.push_back(label);
+        }
+    }
+    std::sort(placed.begin(), placed.end(), [](const PlacedLabel& a, const PlacedLabel& b) { return a.Left < b.Left; });
+    return placed;
+}
+
 std::vector<QString> ValueGridLabels(const GraphScale& scale)
 {
     std::vector<QString> labels;

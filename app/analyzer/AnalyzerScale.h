@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,20 @@ struct FrequencyLine {
 };
 // 0.1, 0.2 ... 0.9, 1, 2 ... 9, 10 ... 1000, 2000 Hz.
 [[nodiscard]] std::vector<FrequencyLine> FrequencyGrid();
+// A frequency label as drawn below a graph: its text, its left edge from the graph's
+// left edge and its width, in pixels.
+struct PlacedLabel {
+    QString Text;
+    int Left = 0;
+    int Width = 0;
+    friend bool operator==(const PlacedLabel&, const PlacedLabel&) = default;
+};
+// The frequency labels below a graph `outerWidth` pixels wide whose plot starts `border`
+// pixels in, left to right: each centred on its line and kept within the graph's width,
+// as wide as `widthOf` measures it. A label that would come nearer than `gap` to one
+// already placed is left out; the two ends (0.1 Hz and 2 kHz) are placed first.
+[[nodiscard]] std::vector<PlacedLabel> PlaceFrequencyLabels(int outerWidth, int border, int gap,
+                                                            const std::function<int(const QString&)>& widthOf);
 // The labels of the seven value lines, top first (" 80", " 60" ...).
 [[nodiscard]] std::vector<QString> ValueGridLabels(const GraphScale& scale);
 

@@ -37,6 +37,41 @@ TEST(AnalyzerScaleTest, TheGridHasItsLinesAndLabels)
               (std::vector<QString>{" 135", " 90", " 45", " 0", " -45", " -90", " -135"}));
 }
 
+TEST(AnalyzerScaleTest, FrequencyLabelsThatWouldOverlapAreLeftOutAndTheEndsKept)
+{
+    // Six pixels a character; the labels at least four pixels apart.
+    const auto widthOf = [](const QString& label) { return 6 * static_cast<int>(label.size()); };
+    const struct {
+        int width;
+        std::vector<QString> shown;
+    } cases[] = {
+        {600, {"0.1", "1", "10", "100", "1k", "2k"}},
+        {170, {"0.1", "1", "10", "100", "2k"}},
+        {40, {"0.1", "2k"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PlacedLabel> placed = PlaceFrequencyLabels(c.width, 2, 4, widthOf);
+        std::vector<QString> shown;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            shown.push_back(placed[i].Text);
+            EXPECT_EQ(placed[i].Width, widthOf(placed[i].Text));
+            EXPECT_GE(placed[i].Left, 0) << c.width;
+            EXPECT_LE(placed[i].Left + placed[i].Width, c.width - 1) << c.width;
+            if (i > 0) {
+                EXPECT_GE(placed[i].Left, placed[i - 1].Left + placed[i - 1].Width + 4) << c.width << " " << i;
+            }
+        }
+        EXPECT_EQ(shown, c.shown) << c.width;
+    }
+    // Each centred on its line where the graph's edges leave room: 1 Hz lies 93 pixels
+    // into the plot of a graph 404 pixels wide.
+    const std::vector<PlacedLabel> wide = PlaceFrequencyLabels(404, 2, 4, widthOf);
+    ASSERT_EQ(wide.size(), 6u);
+    EXPECT_EQ(wide[0], (PlacedLabel{"0.1", 0, 18}));
+    EXPECT_EQ(wide[1], (PlacedLabel{"1", 2 + 93 - 3, 6}));
+    EXPECT_EQ(wide[5], (PlacedLabel{"2k", 404 - 1 - 12, 12}));
+}
+
 TEST(AnalyzerScaleTest, ShiftsAndDivisionChangesKeepTheCentre)
 {
     const GraphScale gain = InitialScale(BodeGraph::Gain);

@@ -17,10 +17,12 @@ constexpr double kGraphTopTwips = 180;
 constexpr double kGraphNarrowerTwips = 1360;
 constexpr double kGraphLowerTwips = 900;
 constexpr int kLabelOffset = 2;
+// The least room between two frequency labels.
+constexpr int kLabelGap = 4;
 
 const QColor kCurveColour(255, 255, 255);
 
-// Frequency labels on the panel just below the graph, kept within its width.
+// Frequency labels on the panel just below the graph, kept within its width and apart.
 void PaintFrequencyGrid(QPainter& p, const AnalyzerGraphPlace& at)
 {
     const QFontMetrics fm(p.font());
@@ -30,13 +32,12 @@ void PaintFrequencyGrid(QPainter& p, const AnalyzerGraphPlace& at)
             p.setPen(kGridColour);
             p.drawLine(at.Plot.left() + x, at.Plot.top(), at.Plot.left() + x, at.Plot.bottom());
         }
-        if (line.Label.isEmpty()) {
-            continue;
-        }
-        const int width = fm.horizontalAdvance(line.Label);
-        const int left = std::max(std::min(at.Plot.left() + x - width / 2, at.Graph.right() - width), at.Graph.left());
-        p.setPen(Qt::black);
-        p.drawText(QPoint(left + kLabelOffset, at.Graph.bottom() + 1 + fm.ascent()), line.Label);
+    }
+    p.setPen(Qt::black);
+    const auto widthOf = [&fm](const QString& label) { return fm.horizontalAdvance(label); };
+    for (const PlacedLabel& label : PlaceFrequencyLabels(at.Graph.width(), kGraphBorder, kLabelGap, widthOf)) {
+        p.drawText(QPoint(at.Graph.left() + label.Left + kLabelOffset, at.Graph.bottom() + 1 + fm.ascent()),
+                   label.Text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/PaintedTexts.h"
 #include "app/link/LinkSession.h"
 #include "app/analyzer/AnalyzerFile.h"
 #include "app/analyzer/widgets/AnalyzerGraphPainter.h"
@@ -13,6 +14,7 @@
 #include "platform/testsupport/TempDir.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -150,6 +152,39 @@ TEST_F(frmAnalyzerTest, ARunShowsItsResultWithTheReadoutsAndTheSaveItems)
     EXPECT_EQ(boxes.boxes.back().message, QStringLiteral("Operation being cancelled or abnormally aborted."));
     EXPECT_EQ(window->View().Result()->size(), 301u);
     EXPECT_EQ(window->FreqBox(1)->text(), QStringLiteral("28"));
+}
+
+// At the window's least size, in the window's font and in one with Japanese glyphs, the
+// frequency labels under both graphs keep apart (1k and 2k lie close there).
+TEST_F(frmAnalyzerTest, AtItsLeastSizeNoTwoFrequencyLabelsOverlap)
+{
+    const QStringList frequencies = {"0.1", "1", "10", "100", "1k", "2k"};
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    for (const QString& family : {window->font().family(), japanese.isEmpty() ? QString() : japanese.front()}) {
+        if (family.isEmpty()) {
+            continue;
+        }
+        SCOPED_TRACE(family.toStdString());
+        QFont font = window->font();
+        font.setFamily(family);
+        window->setFont(font);
+        window->resize(window->minimumSize());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), window->minimumSize());
+        std::vector<PaintedText> labels;
+        for (const PaintedText& text : PaintedTexts(*window->GraphPanel())) {
+            if (frequencies.contains(text.Text)) {
+                labels.push_back(text);
+            }
+        }
+        EXPECT_GE(labels.size(), 8u) << "the ends and a few decades under each graph";
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                EXPECT_FALSE(labels[i].Box.intersects(labels[j].Box))
+                    << labels[i].Text.toStdString() << " and " << labels[j].Text.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(frmAnalyzerTest, TypedMarkersAreStoredAndReadOutAsTheirBoxesShowThem)
