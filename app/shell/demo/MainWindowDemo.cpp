@@ -1,9 +1,13 @@
 // The main window as the program starts it, without the splash and the first-start
 // screens, for looking at it (and taking its picture):
-//   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online] [--open=KIND] [--edit]
-//                    [--show=WINDOW]
+//   main_window_demo [/LANG=English|/LANG=Japanese] [SYSTEM_FILE] [--online] [--open=KIND[,KIND...]]
+//                    [--station=N] [--restore] [--least] [--edit] [--show=WINDOW]
 // --online: after the start the window goes ONLINE and opens the all list.
-// --open=KIND: after the start the child window of that kind opens (2 the functional list, ...).
+// --open=KIND: after the start the child window of that kind opens (2 the functional list, ...);
+// several kinds open one after the other (16,18 the trace window and its parameter sheet).
+// --station=N: the station box steps to station N first.
+// --restore: the system settings window is restored first, and each window opened
+// maximised is restored. --least: the last window opened is made as small as it goes.
 // --edit: then the Edit button (the individual list editor of an individual list).
 // --show=WINDOW: over the main window, one of splash, inshal1, inshal2, kankyou,
 // version, filemenu (the File menu opened with no child window), help (F1 pressed
@@ -13,6 +17,7 @@
 // title strip's note, then the box saying the stop was taken).
 #include "app/core/Settings.h"
 #include "app/core/Startup.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/MessageBoxes.h"
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
@@ -30,6 +35,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -38,10 +44,20 @@
 
 namespace {
 
+constexpr int kStationCount = 32;
+
+// How the opened windows are shown: at station `Station` (-1 the one the program
+// starts at), restored, the last one at its least size.
+struct DemoSizes {
+    int Station = -1;
+    bool Restore = false;
+    bool Least = false;
+};
+
 class DemoHost : public StartupHost {
 public:
-    DemoHost(bool online, int open, bool edit, QString show)
-        : online_(online), open_(open), edit_(edit), show_(std::move(show))
+    DemoHost(bool online, QList<int> open, DemoSizes sizes, bool edit, QString show)
+        : online_(online), open_(std::move(open)), sizes_(sizes), edit_(edit), show_(std::move(show))
     {
     }
 
@@ -60,9 +76,9 @@ public:
                 window_->Children().Open(1);
             });
         }
-        if (open_ >= 0) {
+        if (!open_.isEmpty()) {
             QTimer::singleShot(500, window_.get(), [this] {
-                window_->Children().Open(open_);
+                OpenChildren();
                 if (edit_) {
                     QTimer::singleShot(0, window_.get(), [this] { window_->EditIndividualList(); });
                 }
@@ -72,6 +88,30 @@ public:
     }
 
 private:
+    void OpenChildren()
+    {
+        for (int n = 0; sizes_.Station >= 0 && n < kStationCount && SystemData().CurrentStation != sizes_.Station;
+             ++n) {
+            window_->StepStation(true);
+        }
+        QMdiArea& area = *window_->MdiArea();
+        if (sizes_.Restore && area.currentSubWindow() != nullptr) {
+            area.currentSubWindow()->showNormal();
+        }
+        QMdiSubWindow* last = nullptr;
+        for (const int kind : open_) {
+            last = window_->Children().Open(kind);
+            if (sizes_.Restore && last != nullptr && last->isMaximized()) {
+                QApplication::processEvents();
+                last->showNormal();
+            }
+        }
+        if (sizes_.Least && last != nullptr) {
+            QApplication::processEvents();
+            last->resize(last->minimumSizeHint());
+        }
+    }
+
     void Show()
     {
         const MainMenus& m = window_->Menus();
@@ -116,7 +156,8 @@ private:
     }
 
     bool online_;
-    int open_;
+    QList<int> open_;
+    DemoSizes sizes_;
     bool edit_;
     QString show_;
     std::unique_ptr<frmMainFlame> window_;
@@ -130,9 +171,18 @@ int main(int argc, char* argv[])
     QStringList arguments = QApplication::arguments().mid(1);
     const bool online = arguments.removeAll(QStringLiteral("--online")) > 0;
     const bool edit = arguments.removeAll(QStringLiteral("--edit")) > 0;
-    int open = -1;
+    QList<int> open;
     for (const QString& a : arguments.filter(QStringLiteral("--open="))) {
-        open = a.mid(7).toInt();
+        for (const QString& kind : a.mid(7).split(QLatin1Char(','))) {
+            open.push_back(kind.toInt());
+        }
+        arguments.removeAll(a);
+    }
+    DemoSizes sizes;
+    sizes.Restore = arguments.removeAll(QStringLiteral("--restore")) > 0;
+    sizes.Least = arguments.removeAll(QStringLiteral("--least")) > 0;
+    for (const QString& a : arguments.filter(QStringLiteral("--station="))) {
+        sizes.Station = a.mid(10).toInt();
         arguments.removeAll(a);
     }
     QString show;
@@ -144,7 +194,7 @@ int main(int argc, char* argv[])
     Settings().UiFontName = QApplication::font().family();
     InstallMessageBoxes();
     InstallDriveLink();
-    DemoHost host(online, open, edit, show);
+    DemoHost host(online, open, sizes, edit, show);
     if (int code = Main(host); code != 0) {
         return code;
     }
