@@ -6,6 +6,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
@@ -24,6 +25,13 @@ TraceParamReader ReaderOr(const TraceParamReader& read)
 }
 
 }  // namespace
+
+TraceParamReader PeriodicTraceParamReader()
+{
+    return [](int station, int paramNo, float& value) {
+        return PeriodicReads().Read(station, [&] { return ReadParameter(station, paramNo, value); });
+    };
+}
 
 void UpdateTraceStation(int force, const TraceParamReader& read)
 {

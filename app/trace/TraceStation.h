@@ -15,6 +15,11 @@ using TraceParamReader = std::function<std::uint32_t(int station, int paramNo, f
 // `read` is the drive link's ReadParameter when empty.
 void UpdateTraceStation(int force, const TraceParamReader& read = {});
 
+// The parameters read as periodic reads of their station (see PeriodicReadRule), as a
+// timer follows the current station: one attempt each, none while the station waits
+// after an attempt that missed.
+[[nodiscard]] TraceParamReader PeriodicTraceParamReader();
+
 // Fills TraceParams for the current station and returns TraceStation.Valid.
 int LoadTraceParams(const TraceParamReader& read = {});
 

@@ -5,16 +5,15 @@
 #include "app/core/Language.h"
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
-#include "app/core/MonitorLookups.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
-#include "app/link/PollingService.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/TracePanel.h"
 #include "app/trace/TraceStation.h"
+#include "app/trace/TraceStatusPoll.h"
 #include "app/trace/TraceWindowLogic.h"
 #include "app/trace/TraceFileIo.h"
 #include "app/trace/widgets/frmTraceScale.h"
@@ -32,8 +31,6 @@ namespace {
 constexpr int kPollMs = 500;
 constexpr int kStartWaitMs = 500;
 constexpr double kPanelTopTwips = 1500.0;
-constexpr int kStatusItem = 38;
-constexpr int kAllUses = 255;
 constexpr int kOfflineMessage = 8;
 constexpr int kBadFileMessage = 500;
 constexpr int kExclamation = 48;
@@ -88,7 +85,7 @@ frmTrace::frmTrace(TraceSetupHooks hooks, std::shared_ptr<TraceWindowDrive> driv
     }
     panel_->setObjectName(QStringLiteral("TracePanel1"));
     timer_->setInterval(kPollMs);
-    connect(timer_, &QTimer::timeout, this, &frmTrace::PollStatus);
+    ConnectGatedTick(*timer_, *this, pollGate_, [this] { PollStatus(); });
     connect(cmdTrace_, &QPushButton::clicked, this, &frmTrace::ClickTrace);
     connect(cmdRead_, &QPushButton::clicked, this, &frmTrace::ClickRead);
     connect(cmdSetUp_, &QPushButton::clicked, this, &frmTrace::ClickSetUp);
@@ -141,7 +138,7 @@ void frmTrace::Activated()
         return;
     }
     ActivateChildForm(*this, hooks_);
-    UpdateTraceStation(0);
+    UpdateTraceStation(0, PeriodicTraceParamReader());
     if (!timer_->isActive()) {
         timer_->start();
     }
@@ -160,25 +157,19 @@ int frmTrace::GetTraceStation(bool quiet) const
 
 void frmTrace::PollStatus()
 {
-    TraceStateRecord& trace = TraceState();
-    if (trace.TraceSettingsOpen == -1) {
+    if (TraceState().TraceSettingsOpen == -1) {
         return;
     }
-    double value = -1.0;
-    const int station = SystemData().CurrentStation;
-    if (station >= 0 && GetStationExcluded(station) == 0 && LinkSession().OnlineFlag != 0 &&
-        SystemData().ConfiguredCount > 0) {
-        UpdateTraceStation(0);
-        const int code = GetMonitorItemCode(kStatusItem, kAllUses, trace.TraceStation.ModelCode);
-        float read = 0.0f;
-        if (drive_->ReadStatus(station, code, read) != 0) {
-            trace.TraceStation.Valid = 0;
-        } else {
-            value = read;
-        }
+    // A box's event loop runs the timer: the box (the polling's report of a silent
+    // station among them) is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
     }
+    const double value = PollTraceStatus([this](int station, int code, float& read) {
+        return drive_->ReadStatus(station, code, read);
+    });
     const TraceStatusLook look =
-        TraceStatusLookFor(value, trace.TraceStation.ModelCode, Settings().LanguageBase == kLanguageJapanese);
+        TraceStatusLookFor(value, TraceState().TraceStation.ModelCode, Settings().LanguageBase == kLanguageJapanese);
     QPalette p = status_->palette();
     if (look.Known) {
         const Rgb rgb = ColorFromBgr(look.Background);

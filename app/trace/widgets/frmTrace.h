@@ -1,10 +1,12 @@
-// The trace window: the drive's trace status polled every 500 ms as a coloured text,
-// the trace started and stopped through Pr.538, the trace memory read back and
-// decoded into values and ratios for the trace panel, the channels' names, and the
-// trace saved and loaded as a trace data file. SETUP opens the trace settings dialog,
-// SCALE the display references dialog.
+// The trace window: the drive's trace status polled every 500 ms as a coloured text
+// (one periodic read of the station a tick, none while a box is open; a station that
+// does not answer shows "UNKNOWN" with its buttons off), the trace started and stopped
+// through Pr.538, the trace memory read back and decoded into values and ratios for
+// the trace panel, the channels' names, and the trace saved and loaded as a trace data
+// file. SETUP opens the trace settings dialog, SCALE the display references dialog.
 #pragma once
 
+#include "app/link/LateTickGate.h"
 #include "app/trace/TraceDecode.h"
 #include "app/trace/TraceSetupHooks.h"
 #include "app/trace/widgets/TraceWindowDrive.h"
@@ -98,4 +100,5 @@ private:
     std::array<QLabel*, 10> names_{};
     TracePanel* panel_;
     QTimer* timer_;
+    LateTickGate pollGate_;
 };

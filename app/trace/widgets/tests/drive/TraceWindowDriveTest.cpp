@@ -3,7 +3,9 @@
 // shows the drive's words as values and ratios with the channels' names and the
 // trigger mark at the drive's trigger sample; the trace saved, loaded into a new window
 // and saved again gives the same bytes; a drive that stops answering during a read
-// leaves the trace shown; OFFLINE, START and READ refuse.
+// leaves the trace shown; OFFLINE, START and READ refuse; a station that stops answering
+// shows "UNKNOWN" at once and is asked one attempt a tick after its wait, never while a
+// box is open.
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceTables.h"
@@ -11,7 +13,9 @@
 #include "app/core/TraceTables.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/DataFolder.h"
+#include "app/link/CommLine.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/trace/widgets/TracePanel.h"
 #include "app/trace/widgets/frmTrace.h"
 #include "app/trace/widgets/frmTraceRead.h"
@@ -20,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,12 @@ protected:
     BoxRecorder boxes;
     std::shared_ptr<FaultingDrive> drive;
     std::unique_ptr<frmTrace> window;
+};
+
+// The window over a station that falls silent: a short reply time-out, as it reads no trace back.
+class TraceWindowSilentDrive : public TraceWindowDrive_ {
+protected:
+    TraceWindowSilentDrive() { replyTimeOut_ = 200; }
 };
 
 TEST_F(TraceWindowDrive_, ATraceStartedReadSavedAndLoadedAgain)
@@ -195,6 +206,72 @@ TEST_F(TraceWindowDrive_, OfflineStartAndReadGiveMessage8)
     }
     EXPECT_EQ(drive_->CommandWithOutput("status 0").find("trace 1"), std::string::npos) << "nothing started";
     EXPECT_FALSE(window->DataLoaded());
+}
+
+TEST_F(TraceWindowSilentDrive, ASilentStationShowsUnknownAtOnceAndIsAskedOneAttemptATickAfterItsWaitNotInABox)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
+    window->PollTimer().stop();
+    const QString unknown = QStringLiteral("UNKNOWN");
+    Send("traffic reset");
+    window->PollStatus();
+    const long request = ReceivedBy(0);
+    ASSERT_GT(request, 0);
+    const QString answered = window->Status().text();
+    ASSERT_NE(answered, unknown);
+    ASSERT_TRUE(Buttons(true, true, true));
+
+    Send("fault 0 noreply");
+    const struct {
+        const char* tick;
+        bool pastWait;
+        long attempts;
+    } ticks[] = {
+        {"the first tick after the station fell silent", false, 1},
+        {"a tick within its wait", false, 0},
+        {"the tick after its wait", true, 1},
+        {"the tick after that", false, 0},
+    };
+    for (const auto& t : ticks) {
+        if (t.pastWait) {
+            clock.PastSilentWait();
+        }
+        Send("traffic reset");
+        window->PollStatus();
+        EXPECT_EQ(ReceivedBy(0), t.attempts * request) << t.tick;
+        EXPECT_EQ(window->Status().text(), unknown) << t.tick;
+        EXPECT_TRUE(Buttons(false, false, false)) << t.tick;
+    }
+
+    // The window's timer runs in a box's event loop: its ticks ask nothing, also once the
+    // station's wait is over.
+    clock.PastSilentWait();
+    Send("traffic reset");
+    int ticksInBox = 0;
+    QObject::connect(&window->PollTimer(), &QTimer::timeout, window.get(), [&ticksInBox] { ++ticksInBox; });
+    SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+        window->PollTimer().start();
+        const bool ticked = QTest::qWaitFor([&ticksInBox] { return ticksInBox >= 2; }, 10000);
+        window->PollTimer().stop();
+        return ticked ? 1 : 2;
+    });
+    EXPECT_EQ(DisplayMsgbox(QStringLiteral("box")), 1);
+    SetMessageBoxPresenter([this](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        return 1;
+    });
+    EXPECT_EQ(ReceivedBy(0), 0);
+    window->PollStatus();
+    EXPECT_EQ(ReceivedBy(0), request) << "the wait was over";
+
+    // Answering again, the station shows its status with its buttons at the tick after its wait.
+    Send("fault 0 none");
+    clock.PastSilentWait();
+    window->PollStatus();
+    EXPECT_EQ(window->Status().text(), answered);
+    EXPECT_TRUE(Buttons(true, true, true));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace
