@@ -4,6 +4,8 @@
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/StringTable.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/SingleAttempt.h"
 #include "platform/TickCount.h"
@@ -23,6 +25,9 @@ constexpr std::int16_t kOscillated = 2;
 constexpr int kSamplesPerTick = 5;
 // The longest wait between two status requests: the longest reply time-out.
 constexpr std::uint32_t kLongestPollDelay = 5000;
+// Between the status polls while the station does not answer: it is asked again once
+// its wait after the attempt that missed is over.
+constexpr std::uint32_t kSilentPollDelay = 500;
 constexpr int kAnalysisRow = kAnalyzerSteps;
 
 // The identification's orders: elements 2 to 4 are the orders of the high, middle
@@ -182,15 +187,28 @@ void AnalyzerRun::Register()
     });
 }
 
+PeriodicReadRule AnalyzerRun::Reads() const
+{
+    return {runs_, LinkSession().PeriodicReads};
+}
+
 void AnalyzerRun::Poll()
 {
     std::int16_t state = kOscillating;
     std::int16_t error = 0;
     if (!cancelled_) {
+        PeriodicReadRule reads = Reads();
         const std::uint32_t asked = clock_();
-        const bool answered = Store(drive_.GetStatus(in_.Station, state, error));
+        const std::uint32_t result =
+            reads.Read(in_.Station, [&] { return drive_.GetStatus(in_.Station, state, error); });
         answerMs_ = clock_() - asked;
-        if (answered && state == kOscillating) {
+        // An attempt that missed ends the measurement once as many missed in a row as a
+        // request makes; until then the drive oscillates on and is asked after its wait.
+        if (result == kResultTimeout && !reads.Failed(in_.Station)) {
+            answerMs_ = std::max(answerMs_, kSilentPollDelay);
+            return;
+        }
+        if (Store(result) && state == kOscillating) {
             return;
         }
     }
@@ -203,10 +221,10 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
     if (state == kOscillating) {
         // Cancel or a failed request: the drive is stopped at once, and again below. A
         // stop not taken is reported at once, so the box of a silent station waits for
-        // this one stop, not for the one below too; after a request that timed out it
-        // goes as one attempt.
+        // this one stop, not for the one below too; to a station whose last attempt
+        // missed it goes as one attempt.
         std::optional<SingleAttempt> once;
-        if (commResult_ == kResultTimeout) {
+        if (commResult_ == kResultTimeout || Reads().Silent(in_.Station)) {
             once.emplace();
         }
         const std::uint32_t stopped = drive_.Start(in_.Station, 0, cond_.Step[step_].Cycle);

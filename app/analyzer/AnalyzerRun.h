@@ -3,10 +3,15 @@
 // every end, then the identification and the measured frequency response. The run
 // dialog calls Tick from a timer, one status request a tick, each after the time the
 // drive took to answer the one before (NextTickDelay), and shows Progress; the message
-// boxes go through the message layer.
+// boxes go through the message layer. The status polls are periodic reads of the
+// station (see PeriodicReadRule) over the run's registry: one attempt a poll, the
+// station asked again only after its wait once one missed, and the measurement ended
+// as a status request that timed out ended it once as many attempts in a row missed
+// as a request makes.
 #pragma once
 
 #include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/analyzer/AnalyzerData.h"
 #include "app/analyzer/AnalyzerDrive.h"
 #include "app/analyzer/AnalyzerMath.h"
@@ -56,7 +61,8 @@ public:
     bool Tick();
     // How long to wait before the next Tick, in ms: while the drive oscillates, as long
     // as it took to answer the last status request, so the polls leave the line free
-    // half the time; 0 otherwise.
+    // half the time (half a second at least while the station does not answer); 0
+    // otherwise.
     [[nodiscard]] int NextTickDelay() const;
     // The millisecond clock the status requests are timed by; the tick count unless set.
     void SetClock(std::function<std::uint32_t()> clock) { clock_ = std::move(clock); }
@@ -81,6 +87,8 @@ private:
 
     void Begin();
     void StartStep();
+    // The periodic reads of the station, waits measured by the registry's clock.
+    [[nodiscard]] PeriodicReadRule Reads() const;
     void Poll();
     void AfterOscillation(std::int16_t state, std::int16_t error);
     void ReadSamples();

@@ -19,6 +19,14 @@ const QString kStopRefused =
 
 class AnalyzerRunTest : public ::testing::Test {
 protected:
+    // The periodic reads start afresh, their waits measured by the registry's clock.
+    AnalyzerRunTest()
+    {
+        ResetLinkSession();
+        runs.SetClock([this] { return now; });
+    }
+    ~AnalyzerRunTest() override { ResetLinkSession(); }
+
     AnalyzerRun& NewRun(int torque = 50)
     {
         run_ = std::make_unique<AnalyzerRun>(drive, math, cond, runs, AnalyzerRun::Inputs{kStation, 0, torque, 10});
@@ -48,6 +56,7 @@ protected:
     FakeAnalyzerMath math;
     AnalyzerCondRecord cond;
     DriveRunRegistry runs;
+    std::uint32_t now = 1000;
     BoxRecorder boxes;
     std::unique_ptr<AnalyzerRun> run_;
 };
@@ -193,11 +202,11 @@ TEST_F(AnalyzerRunTest, ADriveFallingSilentGivesOneBoxTheRefusedStop)
     // The status request times out, and so do the stop and the torque after it: the
     // communication error is told in the refused stop's box, not in one of its own. The
     // stops to the station that did not answer go as one attempt each.
-    ResetLinkSession();
     ASSERT_GT(RetryAttempts(), 1);
     drive.pollsPerStep = 1000;
     std::vector<int> stopAttempts;
     const AnalyzerRun& run = RunToEnd([this, &stopAttempts](int tick) {
+        now += DriveRunRegistry::kSilentRetryInterval;
         if (tick == 4) {
             drive.fault = [&stopAttempts](const std::string& call, int) {
                 if (call.starts_with("Start 0")) {
@@ -222,6 +231,70 @@ TEST_F(AnalyzerRunTest, ADriveFallingSilentGivesOneBoxTheRefusedStop)
     EXPECT_TRUE(runs.Empty());
     EXPECT_EQ(Tail(drive.log, 2), (Log{"Start 0 0", "Torque 50"}));
     EXPECT_EQ(boxes.boxes[0].Follow(), QStringLiteral("The VFD of station 03 took the stop command: the motor stops."));
+}
+
+TEST_F(AnalyzerRunTest, AStatusThatTimesOutIsAskedOnceAfterEachWaitAndEndsTheMeasurementAfterARequestsAttempts)
+{
+    // The status goes unanswered, the stop is taken: the time-out box once as many
+    // attempts in a row missed as a request makes, each asked once its wait is over.
+    drive.pollsPerStep = 1000;
+    AnalyzerRun& run = NewRun();
+    for (int tick = 0; tick < 4; ++tick) {
+        ASSERT_TRUE(run.Tick());
+    }
+    const int requestAttempts = RetryAttempts();
+    ASSERT_GT(requestAttempts, 1);
+    std::vector<int> statusAttempts;
+    drive.fault = [&statusAttempts](const std::string& call, int) {
+        if (call != "Status") {
+            return kResultOk;
+        }
+        statusAttempts.push_back(RetryAttempts());
+        return kResultTimeout;
+    };
+    for (int missed = 1; missed < requestAttempts; ++missed) {
+        ASSERT_TRUE(run.Tick());
+        EXPECT_EQ(statusAttempts.size(), static_cast<std::size_t>(missed));
+        for (int within = 0; within < 3; ++within) {
+            EXPECT_GE(run.NextTickDelay(), 500);
+            ASSERT_TRUE(run.Tick());
+        }
+        EXPECT_EQ(statusAttempts.size(), static_cast<std::size_t>(missed)) << "asked within its wait";
+        EXPECT_TRUE(boxes.boxes.empty());
+        now += DriveRunRegistry::kSilentRetryInterval;
+    }
+    EXPECT_FALSE(run.Tick());
+    EXPECT_EQ(statusAttempts, std::vector<int>(static_cast<std::size_t>(requestAttempts), 1));
+    EXPECT_EQ(Tail(drive.log, 4), (Log{"Status", "Start 0 0", "Start 0 0", "Torque 50"}));
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_EQ(run.CommResult(), kResultTimeout);
+    EXPECT_FALSE(run.Result());
+    EXPECT_TRUE(runs.Empty());
+}
+
+TEST_F(AnalyzerRunTest, CancelWhileTheStationWaitsStopsOnceWithoutATimeOutBox)
+{
+    drive.pollsPerStep = 1000;
+    AnalyzerRun& run = NewRun();
+    for (int tick = 0; tick < 4; ++tick) {
+        ASSERT_TRUE(run.Tick());
+    }
+    std::vector<int> stopAttempts;
+    drive.fault = [&stopAttempts](const std::string& call, int) {
+        if (call.starts_with("Start 0")) {
+            stopAttempts.push_back(RetryAttempts());
+        }
+        return call == "Status" ? kResultTimeout : kResultOk;
+    };
+    ASSERT_TRUE(run.Tick());
+    run.Cancel();
+    EXPECT_FALSE(run.Tick());
+    EXPECT_EQ(Tail(drive.log, 4), (Log{"Status", "Start 0 0", "Start 0 0", "Torque 50"}));
+    EXPECT_EQ(stopAttempts.front(), 1) << "the stop to the station whose attempt missed goes once";
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(run.CommResult(), 0u);
+    EXPECT_TRUE(runs.Empty());
 }
 
 TEST_F(AnalyzerRunTest, AFailedStopAfterTheLastStepIsReportedButTheResultStands)

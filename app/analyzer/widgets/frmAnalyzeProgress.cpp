@@ -1,5 +1,6 @@
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 
+#include "app/core/MessageBox.h"
 #include "app/link/DriveRuns.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/trace/widgets/ChildForms.h"
@@ -21,6 +22,8 @@ constexpr int kOscillationText = 4289;
 constexpr int kReadingText = 4290;
 constexpr int kFirstRowText = 4291;  // Step 1, Step 2, Step 3, Analysis
 constexpr int kRows = kAnalyzerSteps + 1;
+// How often a tick that came while a box was open looks again.
+constexpr int kWhileBoxOpen = 100;
 
 QColor FromBgr(std::uint32_t bgr)
 {
@@ -118,7 +121,7 @@ frmAnalyzeProgress::frmAnalyzeProgress(const TraceHooks& hooks, AnalyzerDrive& d
 
     timer_->setObjectName(QStringLiteral("tmrStep"));
     timer_->setInterval(0);
-    connect(timer_, &QTimer::timeout, this, &frmAnalyzeProgress::Step);
+    ConnectGatedTick(*timer_, *this, stepGate_, [this] { Step(); });
     connect(cancel_, &QPushButton::clicked, this, &frmAnalyzeProgress::Cancel);
     InitChildForm(*this, hooks, QString::fromLatin1(kAnalyzerWindow));
 }
@@ -176,6 +179,12 @@ void frmAnalyzeProgress::Activate()
 
 void frmAnalyzeProgress::Step()
 {
+    // A box's event loop runs this timer: the box (the polling's report of a silent
+    // station, a refused stop's retry) is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        timer_->start(kWhileBoxOpen);
+        return;
+    }
     // A box the run shows lets events through: no tick may start inside another.
     timer_->stop();
     if (!run_) {

@@ -1,15 +1,17 @@
 // The machine analyzer's run dialog: drives a run on its station from a timer, one
 // piece of work a tick, back to back except while the drive oscillates (then one
 // status request a tick, as far apart as the drive takes to answer one), and shows
-// each step's oscillation and reading and the analysis. Only Cancel ends
-// it early; the close box and Esc do nothing. The math library is opened when the
-// dialog opens, before anything is sent to the drive.
+// each step's oscillation and reading and the analysis. A late tick goes by, and no
+// tick asks the drive while a box is open. Only Cancel ends it early; the close box
+// and Esc do nothing. The math library is opened when the dialog opens, before
+// anything is sent to the drive.
 #pragma once
 
 #include "app/analyzer/AnalyzerData.h"
 #include "app/analyzer/AnalyzerDrive.h"
 #include "app/analyzer/AnalyzerMath.h"
 #include "app/analyzer/AnalyzerRun.h"
+#include "app/link/LateTickGate.h"
 #include "app/trace/TraceHooks.h"
 
 #include <QDialog>
@@ -69,6 +71,7 @@ private:
     std::array<Indicator*, kAnalyzerSteps> indicators_{};
     QPushButton* cancel_;
     QTimer* timer_;
+    LateTickGate stepGate_;
     AnalyzerRun::Inputs inputs_;
     std::unique_ptr<AnalyzerMath> math_;
     std::unique_ptr<AnalyzerRun> run_;

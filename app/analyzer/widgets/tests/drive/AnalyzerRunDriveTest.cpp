@@ -1,12 +1,16 @@
 // Machine analyzer runs against a simulated VQ-P340 station through both servers and the
 // shipped math library: the identified machine, the drive left stopped with the torque
-// it should keep, Cancel, and a drive that stops answering in the middle of a run: one
-// box, and the stop sent again until the drive takes it.
+// it should keep, Cancel, and a drive that stops answering in the middle of a run: its
+// status asked one attempt a tick after each wait, one box after as many attempts as a
+// request makes, and the stop sent again until the drive takes it; no tick asks the
+// drive while a box is open.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/testsupport/DataFolder.h"
+#include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/analyzer/AnalyzerFile.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/PlantfitMath.h"
@@ -113,6 +117,9 @@ protected:
         ResetAnalyzerState();
         TraceDrive::TearDown();
     }
+
+    // The dialog's step timer, while a run is on.
+    [[nodiscard]] QTimer& StepTimer() const { return *form->findChild<QTimer*>(QStringLiteral("tmrStep")); }
 
     bool Run(int torque, int stroke)
     {
@@ -274,6 +281,99 @@ TEST_F(AnalyzerRunDrive, ADriveThatStopsAnsweringIsReportedAndItsStopKeptForOffl
     EXPECT_EQ(status.State, 0);
     EXPECT_EQ(status.Torque, 50);
     EXPECT_EQ(status.Last, "stopped");
+}
+
+TEST_F(AnalyzerRunDrive, ASilentStationIsAskedOneAttemptATickAfterItsWaitAndReportedAfterARequestsAttempts)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
+    Send("analyzer 0 hold");
+    long request = 0;
+    int polls = 0;
+    int silentPolls = 0;
+    // What the station received at each tick once silent, until the box.
+    std::vector<long> ticks;
+    long lastTick = -1;
+    int waited = 0;
+    const auto tick = [&] {
+        if (!boxes.boxes.empty()) {
+            return;
+        }
+        ticks.push_back(ReceivedBy(0));
+        Send("traffic reset");
+        // Two ticks within the station's wait, then past it.
+        if (ticks.back() == 0 && ++waited == 2) {
+            waited = 0;
+            clock.PastSilentWait();
+        }
+    };
+    link.onCall = [&](const std::string& call) {
+        if (call == "stop" && silentPolls > 0) {
+            lastTick = ReceivedBy(0);
+        }
+        if (call != "status") {
+            return;
+        }
+        if (silentPolls > 0) {
+            ++silentPolls;
+        } else if (++polls == 2) {
+            Send("traffic reset");
+        } else if (polls == 3) {
+            request = ReceivedBy(0);
+            Send("fault 0 noreply");
+            Send("traffic reset");
+            silentPolls = 1;
+            QObject::connect(&StepTimer(), &QTimer::timeout, form, tick);
+        }
+    };
+    EXPECT_FALSE(Run(50, 10));
+    ASSERT_GT(request, 0);
+    EXPECT_EQ(silentPolls, RetryAttempts()) << "status requests sent once silent";
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.front(), request) << "the first tick's one attempt";
+    for (std::size_t k = 0; k < ticks.size(); ++k) {
+        EXPECT_TRUE(ticks[k] == 0 || ticks[k] == request) << "tick " << k << ": " << ticks[k];
+    }
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), request), RetryAttempts() - 1);
+    EXPECT_EQ(lastTick, request) << "the last attempt before the stop";
+    // One box for the one failure: the refused stop, with the communication error.
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
+    EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << Messages();
+    EXPECT_TRUE(DriveRuns().RefusedOn(0));
+}
+
+TEST_F(AnalyzerRunDrive, NoTickAsksTheDriveWhileABoxIsOpen)
+{
+    Send("analyzer 0 hold");
+    int polls = 0;
+    int ticksInBox = 0;
+    long receivedInBox = -1;
+    link.onCall = [&](const std::string& call) {
+        if (call != "status" || ++polls != 3) {
+            return;
+        }
+        QTimer::singleShot(0, form, [&] {
+            SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+                Send("traffic reset");
+                QObject::connect(&StepTimer(), &QTimer::timeout, form, [&ticksInBox] { ++ticksInBox; });
+                const bool ticked = QTest::qWaitFor([&ticksInBox] { return ticksInBox >= 3; }, 10000);
+                receivedInBox = ReceivedBy(0);
+                return ticked ? 1 : 2;
+            });
+            EXPECT_EQ(DisplayMsgbox(QStringLiteral("box")), 1);
+            SetMessageBoxPresenter([this](const MessageBoxRequest& box) {
+                boxes.boxes.push_back(box);
+                return 1;
+            });
+            form->CancelButton().click();
+        });
+    };
+    EXPECT_FALSE(Run(50, 10));
+    EXPECT_GE(ticksInBox, 3);
+    EXPECT_EQ(receivedInBox, 0);
+    EXPECT_TRUE(boxes.boxes.empty()) << Messages();
+    EXPECT_EQ(Status().Last, "stopped");
+    EXPECT_TRUE(DriveRuns().Empty());
 }
 
 TEST_F(AnalyzerRunDrive, ACancelledRunsRefusedStopIsSentAgainUntilTheDriveTakesIt)
