@@ -103,6 +103,9 @@ bool AnalyzerRun::Tick()
     case Phase::Poll:
         Poll();
         break;
+    case Phase::PollFailed:
+        AfterOscillation(kOscillating, 0);
+        break;
     case Phase::Read:
         ReadSamples();
         break;
@@ -202,9 +205,14 @@ void AnalyzerRun::Poll()
         const std::uint32_t result =
             reads.Read(in_.Station, [&] { return drive_.GetStatus(in_.Station, state, error); });
         answerMs_ = clock_() - asked;
-        // An attempt that missed ends the measurement once as many missed in a row as a
-        // request makes; until then the drive oscillates on and is asked after its wait.
-        if (result == kResultTimeout && !reads.Failed(in_.Station)) {
+        // An attempt that missed: the drive oscillates on and is asked after its wait,
+        // until as many missed in a row as a request makes; then the next tick stops
+        // it, so that no tick holds the program for more than one time-out.
+        if (result == kResultTimeout) {
+            if (reads.Failed(in_.Station)) {
+                (void)Store(result);
+                phase_ = Phase::PollFailed;
+            }
             answerMs_ = std::max(answerMs_, kSilentPollDelay);
             return;
         }

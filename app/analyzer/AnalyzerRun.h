@@ -83,7 +83,8 @@ public:
     [[nodiscard]] bool StopRefused() const;
 
 private:
-    enum class Phase { Begin, StepStart, Poll, Read, Identify1, Identify2, Identify3, Response, Build, Done };
+    // PollFailed: the status read failed; the drive is stopped at the next tick.
+    enum class Phase { Begin, StepStart, Poll, PollFailed, Read, Identify1, Identify2, Identify3, Response, Build, Done };
 
     void Begin();
     void StartStep();

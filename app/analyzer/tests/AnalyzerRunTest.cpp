@@ -263,8 +263,13 @@ TEST_F(AnalyzerRunTest, AStatusThatTimesOutIsAskedOnceAfterEachWaitAndEndsTheMea
         EXPECT_TRUE(boxes.boxes.empty());
         now += DriveRunRegistry::kSilentRetryInterval;
     }
-    EXPECT_FALSE(run.Tick());
+    // The last attempt's tick sends nothing more; the next one stops the drive.
+    ASSERT_TRUE(run.Tick());
     EXPECT_EQ(statusAttempts, std::vector<int>(static_cast<std::size_t>(requestAttempts), 1));
+    EXPECT_EQ(drive.log.back(), "Status");
+    EXPECT_EQ(run.NextTickDelay(), 0);
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_FALSE(run.Tick());
     EXPECT_EQ(Tail(drive.log, 4), (Log{"Status", "Start 0 0", "Start 0 0", "Torque 50"}));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));

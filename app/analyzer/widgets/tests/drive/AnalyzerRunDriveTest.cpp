@@ -293,7 +293,7 @@ TEST_F(AnalyzerRunDrive, ASilentStationIsAskedOneAttemptATickAfterItsWaitAndRepo
     int silentPolls = 0;
     // What the station received at each tick once silent, until the box.
     std::vector<long> ticks;
-    long lastTick = -1;
+    long beforeStop = -1;
     int waited = 0;
     const auto tick = [&] {
         if (!boxes.boxes.empty()) {
@@ -309,7 +309,7 @@ TEST_F(AnalyzerRunDrive, ASilentStationIsAskedOneAttemptATickAfterItsWaitAndRepo
     };
     link.onCall = [&](const std::string& call) {
         if (call == "stop" && silentPolls > 0) {
-            lastTick = ReceivedBy(0);
+            beforeStop = ReceivedBy(0);
         }
         if (call != "status") {
             return;
@@ -334,8 +334,8 @@ TEST_F(AnalyzerRunDrive, ASilentStationIsAskedOneAttemptATickAfterItsWaitAndRepo
     for (std::size_t k = 0; k < ticks.size(); ++k) {
         EXPECT_TRUE(ticks[k] == 0 || ticks[k] == request) << "tick " << k << ": " << ticks[k];
     }
-    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), request), RetryAttempts() - 1);
-    EXPECT_EQ(lastTick, request) << "the last attempt before the stop";
+    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), request), RetryAttempts());
+    EXPECT_EQ(beforeStop, 0) << "the stop goes at a tick of its own";
     // One box for the one failure: the refused stop, with the communication error.
     ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
     EXPECT_TRUE(boxes.boxes[0].message.startsWith(kStopRefused)) << Messages();
