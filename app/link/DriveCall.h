@@ -43,7 +43,8 @@ template <typename Call>
     return LinkSession().LastResult;
 }
 
-// The whole pattern for `station`: selection, then Attempt.
+// The whole pattern for `station`: selection, then Attempt. An answer of the station
+// (a success or the drive's refusal) ends what the periodic reads knew of its silence.
 template <typename Call>
 [[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
@@ -51,5 +52,9 @@ template <typename Call>
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;
     }
-    return Attempt(call, after);
+    const std::uint32_t result = Attempt(call, after);
+    if (result == kResultOk || IsDriveRefusal(result)) {
+        NoteAnswered(LinkSession().PeriodicReads, station);
+    }
+    return result;
 }

@@ -5,6 +5,7 @@
 #include "app/core/StationRecords.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct PeriodicReadStation {
@@ -15,3 +16,12 @@ struct PeriodicReadStation {
 };
 
 using PeriodicReadState = std::array<PeriodicReadStation, kStationCount>;
+
+// The station answered a request (a read or command the user started among them):
+// what the periodic reads knew of its silence no longer holds.
+inline void NoteAnswered(PeriodicReadState& state, int station)
+{
+    if (station >= 0 && station < kStationCount) {
+        state[static_cast<std::size_t>(station)] = {};
+    }
+}

@@ -11,6 +11,8 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ParameterProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/StatusPoller.h"
 
 #include <vector>
@@ -94,6 +96,27 @@ TEST_F(PollingDrive, ASilentStationIsPolledOneAttemptAPollUntilItsBox)
     EXPECT_EQ(receivedAtBox[0], onePoll * (attempts + 1));
     EXPECT_EQ(ReceivedBy(2), receivedAtBox[0]) << "the station was polled once it was left out";
     EXPECT_EQ(poller.GetStationExcluded(2), -1);
+}
+
+// A station that answers a request the user started (here a parameter read) is no
+// longer taken for silent: the next poll asks it at once.
+TEST_F(PollingDrive, AnAnswerToAnotherRequestEndsTheWaitOfASilentStation)
+{
+    WindowlessHost host;
+    StatusPoller poller(host);
+    poller.ResetPolling();
+    RunsClock clock;
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    poller.PollStationStatus(2, false);
+    ASSERT_TRUE(PeriodicReads().Silent(2));
+    ASSERT_EQ(drive_->Command("fault 2 none").rfind("ok", 0), 0u);
+    float value = 0;
+    ASSERT_EQ(ReadParameter(2, 1, value), kResultOk);
+    EXPECT_FALSE(PeriodicReads().Silent(2));
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    poller.PollStationStatus(2, false);
+    EXPECT_GT(ReceivedBy(2), 0) << "the station waited after it answered";
+    EXPECT_GE(poller.PolledMode(2), 0);
 }
 
 TEST_F(PollingDrive, TheShownStationsModeAndStatusReachTheLabel)
