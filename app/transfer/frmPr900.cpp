@@ -1,5 +1,6 @@
 #include "app/transfer/frmPr900.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -187,6 +188,11 @@ void frmPr900::closeEvent(QCloseEvent* event)
 
 void frmPr900::Tick()
 {
+    // A box's event loop runs this timer: the box (the polling's report of a silent
+    // station among them) is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     QString text;
     QString unit;
     if (meter_.ReadMonitor(item_.Code, text, unit)) {

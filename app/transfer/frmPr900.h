@@ -1,7 +1,8 @@
 // The meter calibration dialog (Pr.900 FM or DA1, Pr.901 AM or DA2): the running
 // frequency with Selected, forward and reverse run, the accelerating adjustment
 // spin (also Ctrl+Up and Ctrl+Down), the monitored value read every 500 ms (a late
-// tick goes by), and Fin.[Stop] and Cancel, each stopping a run this dialog started.
+// tick goes by, none while a box is open; a read that missed shows the time-out), and
+// Fin.[Stop] and Cancel, each stopping a run this dialog started.
 // The run buttons follow the registry of drive runs: a stop taken by its retries
 // shows at once.
 #pragma once
@@ -44,7 +45,7 @@ public:
     void Finish();
     // Cancel and Esc.
     void reject() override;
-    // The 500 ms tick's monitor read.
+    // The 500 ms tick's monitor read; nothing while a box is open.
     void Tick();
 
 protected:

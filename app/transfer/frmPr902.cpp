@@ -1,5 +1,6 @@
 #include "app/transfer/frmPr902.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -11,6 +12,7 @@
 #include "app/transfer/special/AdjustLink.h"
 #include "app/transfer/special/AnalogTexts.h"
 #include "app/transfer/special/StationLinks.h"
+#include "app/transfer/special/TimerReads.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -110,7 +112,7 @@ frmPr902::frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* gri
     layout->addWidget(buttons);
 
     timer_ = new QTimer(this);
-    connect(timer_, &QTimer::timeout, this, &frmPr902::Tick);
+    ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
     methods_[0]->setChecked(true);
     ShowMethod(0);
     offsetGain_->installEventFilter(this);
@@ -159,8 +161,13 @@ void frmPr902::ShowMethod(int method)
 
 void frmPr902::Tick()
 {
+    // A box's event loop runs this timer: the box (the polling's report of a silent
+    // station among them) is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     QString text;
-    if (calibration_.ReadPresentInput(text)) {
+    if (ReadPresentInput(*link_, paramNo_, PeriodicReads(), text)) {
         present_->setText(text);
     }
 }

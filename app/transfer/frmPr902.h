@@ -1,9 +1,11 @@
 // The analog input calibration dialog (Pr.902 to 905, 917 to 920, 922, 923, 926 to
 // 929): the drive's values read before it shows, three methods (the present input
-// read every 500 ms with the source applied, the analog value typed for any point),
-// OK writing the calibration and Cancel or the close box changing nothing.
+// read every 500 ms with the source applied, a late tick going by and none while a
+// box is open, a read that missed showing the time-out; the analog value typed for
+// any point), OK writing the calibration and Cancel or the close box changing nothing.
 #pragma once
 
+#include "app/link/LateTickGate.h"
 #include "app/transfer/special/AnalogCalibration.h"
 
 #include <QDialog>
@@ -35,6 +37,7 @@ public:
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
 
     void ShowMethod(int method);
+    // The 500 ms tick's read of the present input; nothing while a box is open.
     void Tick();
     void accept() override;
     void reject() override;
@@ -62,4 +65,5 @@ private:
     QLineEdit* analog_ = nullptr;
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;
+    LateTickGate gate_;
 };

@@ -1,5 +1,6 @@
 #include "app/transfer/frmPr925.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/params/ParamRecord.h"
@@ -7,6 +8,7 @@
 #include "app/transfer/special/AnalogTexts.h"
 #include "app/transfer/special/StationLinks.h"
 #include "app/transfer/special/TemperatureCalibration.h"
+#include "app/transfer/special/TimerReads.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -58,7 +60,7 @@ frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* p
     layout->addWidget(buttons);
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
-    connect(timer_, &QTimer::timeout, this, &frmPr925::Tick);
+    ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
     CenterForm(*this);
     loaded_ = StartTemperatureCalibration(*link_);
     if (loaded_) {
@@ -70,8 +72,13 @@ frmPr925::~frmPr925() = default;
 
 void frmPr925::Tick()
 {
+    // A box's event loop runs this timer: the box (the polling's report of a silent
+    // station among them) is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     QString text;
-    if (ReadTemperatureInput(*link_, text)) {
+    if (ReadPresentInput(*link_, kTemperatureParam, PeriodicReads(), text)) {
         present_->setText(text);
     }
 }

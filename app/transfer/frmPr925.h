@@ -1,6 +1,9 @@
 // The motor temperature calibration dialog (Pr.925): three steps for the user, the
-// input value read every 500 ms, and OK writing the calibration.
+// input value read every 500 ms (a late tick goes by, none while a box is open; a read
+// that missed shows the time-out), and OK writing the calibration.
 #pragma once
+
+#include "app/link/LateTickGate.h"
 
 #include <QDialog>
 
@@ -23,6 +26,7 @@ public:
     [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
 
+    // The 500 ms tick's read of the input value; nothing while a box is open.
     void Tick();
     void accept() override;
 
@@ -36,4 +40,5 @@ private:
     QLabel* present_ = nullptr;
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;
+    LateTickGate gate_;
 };

@@ -121,8 +121,3 @@ void AnalogCalibration::Cancel(GridModel* grid)
     }
     SetStationParam(Station(), paramNo_, savedValue_);
 }
-
-bool AnalogCalibration::ReadPresentInput(QString& text)
-{
-    return link_.ReadAnalogMonitor(paramNo_, text) == kResultOk;
-}

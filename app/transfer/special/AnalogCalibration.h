@@ -35,9 +35,6 @@ public:
     // were before the opening; nothing is sent.
     void Cancel(GridModel* grid);
 
-    // The timer's read of the input now present (false, silent, on failure).
-    [[nodiscard]] bool ReadPresentInput(QString& text);
-
 private:
     void RefreshLinked(GridModel* grid);
 

@@ -11,6 +11,7 @@
 #include "app/link/VbNumbers.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/special/MeterLink.h"
+#include "app/transfer/special/TimerReads.h"
 
 #include <algorithm>
 #include <array>
@@ -73,13 +74,14 @@ MeterItem ChooseMeterItem(int paramNo, int series)
     return {std::max(GetMonitorItemCode(item, 255, series), 0), GetMonitorItemName(item, 255, series)};
 }
 
-MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs)
-    : link_(std::move(link)), paramNo_(paramNo), runs_(runs), station_(SystemData().CurrentStation)
+MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs,
+                                   PeriodicReadRule reads)
+    : link_(std::move(link)), paramNo_(paramNo), runs_(runs), reads_(reads), station_(SystemData().CurrentStation)
 {
 }
 
 MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo)
-    : MeterCalibration(std::move(link), paramNo, DriveRuns())
+    : MeterCalibration(std::move(link), paramNo, DriveRuns(), PeriodicReads())
 {
 }
 
@@ -207,9 +209,11 @@ void MeterCalibration::StepDown()
 
 bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit)
 {
-    const std::optional<std::uint32_t> read =
-        runs_.PeriodicRead(station_, [&] { return link_->ReadMonitor(code, text, unit); });
-    return read == kResultOk;
+    const std::uint32_t r = reads_.Read(station_, [&] { return link_->ReadMonitor(code, text, unit); });
+    if (r != kResultOk) {
+        unit.clear();
+    }
+    return ShowsTimerRead(r, text);
 }
 
 bool MeterCalibration::StopIfDue(bool once)

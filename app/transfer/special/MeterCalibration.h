@@ -5,9 +5,12 @@
 // stop on every way out of the dialog once a run command was sent. Every failed drive
 // operation but the monitor read is reported. The run is recorded in the registry of
 // drive runs until a stop is taken: a refused stop is reported there, once, and sent
-// again until taken, also after the dialog closed; the monitor reads of the run's
-// station follow the registry's rules for a silent station.
+// again until taken, also after the dialog closed. The timer's monitor reads are
+// periodic reads of the station (see PeriodicReadRule): one attempt each, a few
+// seconds apart while the station is silent, none while its run's stop is outstanding.
 #pragma once
+
+#include "app/link/PeriodicReads.h"
 
 #include <QString>
 
@@ -43,8 +46,10 @@ struct MeterItem {
 
 class MeterCalibration {
 public:
-    // Works on the current station; the runs are recorded in `runs`.
-    MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs);
+    // Works on the current station; the runs are recorded in `runs`, and the monitor
+    // reads go through `reads`, the rule over `runs`.
+    MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo, DriveRunRegistry& runs, PeriodicReadRule reads);
+    // The program's registry and rule.
     MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo);
 
     enum class Selected { NotANumber, Failed, Loaded };
@@ -63,8 +68,9 @@ public:
     void StepDown();
     // A key was released, or the 500 ms timer ticked: the next step is 2 again.
     void EndBurst() { spinStep_ = 1; }
-    // The timer's monitor read, a periodic read of the station: true with the texts on
-    // success (a failure, or a read the registry holds back, is silent).
+    // The timer's monitor read, a periodic read of the station: true with the texts to
+    // show, the drive's, or the time-out text and no unit when the read missed or was
+    // not sent (the station waits); false when the drive refused it (nothing changes).
     [[nodiscard]] bool ReadMonitor(int code, QString& text, QString& unit);
 
     // Fin.[Stop]: the final store (PC copy and message 103 on success), then the stop.
@@ -107,6 +113,7 @@ private:
     std::shared_ptr<MeterLink> link_;
     int paramNo_;
     DriveRunRegistry& runs_;
+    PeriodicReadRule reads_;
     int station_;
     std::int32_t calibValue_ = 0;
     int spinStep_ = 1;

@@ -30,11 +30,6 @@ bool StartTemperatureCalibration(AdjustLink& link)
     return true;
 }
 
-bool ReadTemperatureInput(AdjustLink& link, QString& text)
-{
-    return link.ReadAnalogMonitor(kTemperatureParam, text) == kResultOk;
-}
-
 bool ApplyTemperatureCalibration(AdjustLink& link, const QString& shown, GridModel* grid)
 {
     if (!IsNumeric(shown)) {

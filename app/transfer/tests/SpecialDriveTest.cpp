@@ -3,11 +3,14 @@
 // registry of drive runs: a stop the drive does not take is the registry's box and
 // is sent again until taken; the monitor reads of a silent running station go once);
 // the analog methods and the linked re-read; the motor temperature calibration; a
-// parameter clear followed by the Block Read.
+// parameter clear followed by the Block Read; the 500 ms reads of the three
+// calibration dialogs on a silent station.
 #include "SpecialDrive.h"
+#include "app/core/MessageBox.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceTables.h"
+#include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/MonitorProcedures.h"
 #include "app/link/OperationProcedures.h"
@@ -461,6 +464,123 @@ TEST_F(TemperatureDriveTest, OkStoresTheInputValue)
     ASSERT_TRUE(GetStationParam(0, 925, present));
     EXPECT_EQ(present, 35.2f);
     EXPECT_EQ(window.grid.Text(5, row), QStringLiteral("35.20"));
+}
+
+// The 500 ms reads of the calibration dialogs, each a periodic read of its station.
+class CalibrationReadsDriveTest : public SpecialDrive {
+protected:
+    void SetUp() override
+    {
+        Start("VQ-M440", "2.2");
+        LoadMonitorItems();
+        for (const char* input : {"analog 0 902 500", "analog 0 925 352"}) {
+            ASSERT_EQ(Control(input), "ok");
+        }
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(Control("fault all none"), "ok");
+        ResetReferences();
+        SpecialDrive::TearDown();
+    }
+    // Every count of drivesim's traffic starts again.
+    void ResetTraffic() { ASSERT_EQ(Control("traffic reset").substr(0, 2), "ok"); }
+    // An open dialog, its tick and the value it shows of the read.
+    struct Opened {
+        std::unique_ptr<QDialog> dialog;
+        std::function<void()> tick;
+        std::function<QString()> shown;
+    };
+    template <class Dialog>
+    static Opened Open(std::unique_ptr<Dialog> dialog, QString (*shown)(const Dialog&))
+    {
+        Dialog& d = *dialog;
+        return {std::move(dialog), [&d] { d.Tick(); }, [&d, shown] { return shown(d); }};
+    }
+};
+
+// A tick asks a silent station one attempt and shows the time-out at once, never the
+// value read before; the next ticks ask it nothing until its wait is over, then one
+// attempt again. No tick asks the drive while a box is open.
+TEST_F(CalibrationReadsDriveTest, ASilentStationIsAskedOneAttemptATickAfterItsWaitAndNotWhileABoxIsOpen)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    const QString timeOut = QStringLiteral("TimeOut");
+    struct Case {
+        const char* name;
+        std::function<Opened(FakeListWindow&)> open;
+        const char* read;  // the value shown of the drive's read; null: any
+    };
+    const Case cases[] = {
+        {"Pr.900",
+         [](FakeListWindow&) {
+             return Open(std::make_unique<frmPr900>(900, std::make_unique<StationMeterLink>()),
+                         +[](const frmPr900& d) { return d.MonitorValue().text(); });
+         },
+         nullptr},
+        {"Pr.902 with the source applied",
+         [](FakeListWindow& w) {
+             auto dialog = std::make_unique<frmPr902>(902, std::make_unique<StationAdjustLink>(), &w.grid);
+             dialog->Method(1).setChecked(true);
+             return Open(std::move(dialog), +[](const frmPr902& d) { return d.PresentInput().text(); });
+         },
+         "50.0"},
+        {"Pr.925",
+         [](FakeListWindow& w) {
+             return Open(std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &w.grid),
+                         +[](const frmPr925& d) { return d.PresentValue().text(); });
+         },
+         "35.2"},
+    };
+    RunsClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Control("fault 0 none"), "ok");
+        clock.PastSilentWait();
+        Opened opened = c.open(window);
+        ResetTraffic();
+        opened.tick();
+        const long request = ReceivedBy(0);
+        ASSERT_GT(request, 0);
+        const QString read = opened.shown();
+        EXPECT_FALSE(read.isEmpty());
+        EXPECT_NE(read, timeOut);
+        if (c.read != nullptr) {
+            EXPECT_EQ(read, QString::fromLatin1(c.read));
+        }
+
+        ASSERT_EQ(Control("fault 0 noreply"), "ok");
+        ResetTraffic();
+        opened.tick();
+        EXPECT_EQ(ReceivedBy(0), request) << "the tick's read went more than once";
+        EXPECT_EQ(opened.shown(), timeOut);
+        ResetTraffic();
+        opened.tick();
+        EXPECT_EQ(ReceivedBy(0), 0) << "asked again before its wait";
+        EXPECT_EQ(opened.shown(), timeOut);
+        clock.PastSilentWait();
+        opened.tick();
+        EXPECT_EQ(ReceivedBy(0), request) << "after its wait, one attempt";
+
+        ASSERT_EQ(Control("fault 0 none"), "ok");
+        clock.PastSilentWait();
+        ResetTraffic();
+        SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+            opened.tick();
+            return 1;
+        });
+        (void)DisplayMsgbox(QStringLiteral("box"));
+        SetMessageBoxPresenter([this](const MessageBoxRequest& box) {
+            boxes.boxes.push_back(box);
+            return 1;
+        });
+        EXPECT_EQ(ReceivedBy(0), 0) << "a tick asked the drive while a box was open";
+        EXPECT_EQ(opened.shown(), timeOut);
+        opened.tick();
+        EXPECT_EQ(ReceivedBy(0), request);
+        EXPECT_EQ(opened.shown(), read);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 class ClearDriveTest : public SpecialDrive {

@@ -1,9 +1,15 @@
 #include "app/transfer/special/AnalogCalibration.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+#include "app/link/SingleAttempt.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/transfer/special/AdjustLink.h"
 #include "app/transfer/special/AnalogTexts.h"
 #include "app/transfer/special/TemperatureCalibration.h"
+#include "app/transfer/special/TimerReads.h"
 #include "grid/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +39,9 @@ public:
         texts.analogUnit = QStringLiteral("%");
         return readResult;
     }
-    std::uint32_t ReadAnalogMonitor(int, QString& text) override
+    std::uint32_t ReadAnalogMonitor(int paramNo, QString& text) override
     {
+        monitorReads.push_back({paramNo, SingleAttempt::Active()});
         text = QStringLiteral("35.2");
         return monitorResult;
     }
@@ -65,6 +72,8 @@ public:
     int reads = 0;
     std::vector<AdjustWrite> writes;
     std::vector<int> linkedReads;
+    // The parameter of each monitor read, and whether it went as one attempt.
+    std::vector<std::pair<int, bool>> monitorReads;
 };
 
 const std::vector<std::string> kCalibrationRecords = {
@@ -306,6 +315,57 @@ TEST_F(AnalogCalibrationTest, AFailedTemperatureWriteStoresNothing)
     link.monitorResult = kRefused;
     EXPECT_FALSE(StartTemperatureCalibration(link));
     EXPECT_EQ(boxes.boxes.size(), 2u);
+}
+
+// The dialogs' timer reads of the present input are periodic reads of the current
+// station: one attempt each; one that missed shows the time-out at once and the next
+// waits without sending; a refused one leaves what is shown. OK of the motor
+// temperature calibration with the time-out shown sends nothing.
+TEST_F(AnalogCalibrationTest, TheTimerReadsOfThePresentInputFollowThePeriodicReadRule)
+{
+    DriveRunRegistry runs;
+    std::uint32_t now = 1000;
+    runs.SetClock([&now] { return now; });
+    PeriodicReadState state{};
+    const PeriodicReadRule reads(runs, state);
+    const QString timeOut = QStringLiteral("TimeOut");
+    ASSERT_EQ(CommErrMsg(kResultTimeout), timeOut);
+    struct Step {
+        const char* name;
+        std::uint32_t result;
+        bool pastWait;
+        bool sent;
+        bool shows;
+        QString text;
+    };
+    const Step steps[] = {
+        {"answered", kResultOk, false, true, true, QStringLiteral("35.2")},
+        {"missed", kResultTimeout, false, true, true, timeOut},
+        {"within the wait", kResultOk, false, false, true, timeOut},
+        {"after the wait", kResultOk, true, true, true, QStringLiteral("35.2")},
+        {"refused", kRefused, false, true, false, {}},
+    };
+    for (const int paramNo : {903, kTemperatureParam}) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::to_string(paramNo) + " " + step.name);
+            link.monitorReads.clear();
+            link.monitorResult = step.result;
+            if (step.pastWait) {
+                now += PeriodicReadRule::kSilentInterval;
+            }
+            QString text = QStringLiteral("kept");
+            EXPECT_EQ(ReadPresentInput(link, paramNo, reads, text), step.shows);
+            if (step.shows) {
+                EXPECT_EQ(text, step.text);
+            }
+            using Reads = std::vector<std::pair<int, bool>>;
+            const Reads sent = step.sent ? Reads{{paramNo, true}} : Reads{};
+            EXPECT_EQ(link.monitorReads, sent);
+        }
+    }
+    EXPECT_FALSE(ApplyTemperatureCalibration(link, timeOut, &grid));
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(link.writes.empty());
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ protected:
     ListModelFixture model;
     BoxRecorder boxes;
     DriveRunRegistry runs;
+    PeriodicReadState readState{};
     std::shared_ptr<FakeMeterLink> drive = std::make_shared<FakeMeterLink>();
     FakeMeterLink& link = *drive;
-    MeterCalibration meter{drive, 900, runs};
+    MeterCalibration meter{drive, 900, runs, {runs, readState}};
 };
 
 TEST(MeterTexts, FollowParameterAndSeries)
@@ -198,9 +199,10 @@ TEST_F(MeterCalibrationTest, EveryWayOutStopsARunAndReportsAFailedStop)
         for (bool runAnswered : {true, false}) {
             for (bool stopAnswered : {true, false}) {
                 DriveRunRegistry registry;
+                PeriodicReadState readState{};
                 const auto fake = std::make_shared<FakeMeterLink>();
                 FakeMeterLink& drive = *fake;
-                MeterCalibration m(fake, 901, registry);
+                MeterCalibration m(fake, 901, registry, {registry, readState});
                 QString text = QStringLiteral("10");
                 ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
                 drive.runResults = {runAnswered ? 0 : kRefused, stopAnswered ? 0 : kRefused};
@@ -296,8 +298,9 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DriveRunRegistry registry;
+        PeriodicReadState readState{};
         const auto fake = std::make_shared<FakeMeterLink>();
-        MeterCalibration m(fake, 900, registry);
+        MeterCalibration m(fake, 900, registry, {registry, readState});
         QString text = QStringLiteral("10");
         ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
         m.Run(false);
@@ -305,7 +308,8 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
             fake->monitorResult = kResultTimeout;
             QString value;
             QString unit;
-            EXPECT_FALSE(m.ReadMonitor(1, value, unit));
+            EXPECT_TRUE(m.ReadMonitor(1, value, unit));
+            EXPECT_EQ(value, QStringLiteral("TimeOut"));
         }
         fake->writeResult = c.store;
         std::vector<std::size_t> callsAtBox;
@@ -336,8 +340,9 @@ TEST_F(MeterCalibrationTest, ARunCommandThatTimedOutIsStoppedAtOnce)
     for (const bool stopTaken : {true, false}) {
         SCOPED_TRACE(stopTaken ? "stop taken" : "stop refused");
         DriveRunRegistry registry;
+        PeriodicReadState readState{};
         const auto fake = std::make_shared<FakeMeterLink>();
-        MeterCalibration m(fake, 900, registry);
+        MeterCalibration m(fake, 900, registry, {registry, readState});
         QString text = QStringLiteral("10");
         ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
         fake->runResults = {kResultTimeout, stopTaken ? kResultOk : kResultTimeout};
@@ -351,26 +356,54 @@ TEST_F(MeterCalibrationTest, ARunCommandThatTimedOutIsStoppedAtOnce)
     }
 }
 
-// The monitor reads of a run's station go once; after one timed out the next waits
-// while the registry says so.
-TEST_F(MeterCalibrationTest, TheMonitorReadsOfARunsStationFollowTheRegistry)
+// The monitor reads are periodic reads of the station, with a run or without: each
+// goes once; one that missed shows the time-out at once, without a unit, and the next
+// waits without sending; a refused one changes nothing.
+TEST_F(MeterCalibrationTest, TheMonitorReadsFollowThePeriodicReadRule)
 {
     std::uint32_t now = 1000;
     runs.SetClock([&now] { return now; });
-    QString text;
-    QString unit;
-    EXPECT_TRUE(meter.ReadMonitor(1, text, unit));
-    Select();
-    meter.Run(false);
-    link.monitorResult = kResultTimeout;
-    EXPECT_FALSE(meter.ReadMonitor(1, text, unit));
-    EXPECT_FALSE(meter.ReadMonitor(1, text, unit));
     using Call = FakeMeterLink::Call;
-    EXPECT_EQ(link.calls, (std::vector<Call>{{"monitor", false}, {"run", false}, {"monitor", true}}));
-    now += DriveRunRegistry::kSilentRetryInterval;
-    link.monitorResult = kResultOk;
-    EXPECT_TRUE(meter.ReadMonitor(1, text, unit));
-    EXPECT_EQ(link.calls.back(), (Call{"monitor", true}));
+    struct Step {
+        const char* name;
+        std::uint32_t result;
+        bool pastWait;
+        bool run;  // a run is started first
+        bool sent;
+        bool shows;
+        const char* text;
+        const char* unit;
+    };
+    const Step steps[] = {
+        {"answered", kResultOk, false, false, true, true, "12.34", "Hz"},
+        {"missed", kResultTimeout, false, false, true, true, "TimeOut", ""},
+        {"within the wait", kResultOk, false, false, false, true, "TimeOut", ""},
+        {"running, within the wait", kResultOk, false, true, false, true, "TimeOut", ""},
+        {"running, after the wait", kResultTimeout, true, false, true, true, "TimeOut", ""},
+        {"after the next wait", kResultOk, true, false, true, true, "12.34", "Hz"},
+        {"refused", kRefused, false, false, true, false, "kept", "kept"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.run) {
+            Select();
+            meter.Run(false);
+        }
+        if (step.pastWait) {
+            now += PeriodicReadRule::kSilentInterval;
+        }
+        link.calls.clear();
+        link.monitorResult = step.result;
+        QString text = QStringLiteral("kept");
+        QString unit = QStringLiteral("kept");
+        EXPECT_EQ(meter.ReadMonitor(1, text, unit), step.shows);
+        const std::vector<Call> sent = step.sent ? std::vector<Call>{{"monitor", true}} : std::vector<Call>{};
+        EXPECT_EQ(link.calls, sent);
+        if (step.shows) {
+            EXPECT_EQ(text, QString::fromLatin1(step.text));
+            EXPECT_EQ(unit, QString::fromLatin1(step.unit));
+        }
+    }
 }
 
 TEST_F(MeterCalibrationTest, WithoutARunNoStopIsSent)

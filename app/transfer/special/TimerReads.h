@@ -1,0 +1,22 @@
+// What the calibration dialogs show of the drive reads their 500 ms timers make: each
+// is a periodic read of the current station (see PeriodicReadRule), one attempt at
+// most, and a read that missed shows the time-out at once, so that a value that was
+// not read is never shown as present.
+#pragma once
+
+#include "app/link/PeriodicReads.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class AdjustLink;
+
+// `result` of a timer read as the dialog shows it: true when `text` is to be shown,
+// the value read, or the time-out text in its place when the read missed; false when
+// the drive refused the read (what is shown stays).
+[[nodiscard]] bool ShowsTimerRead(std::uint32_t result, QString& text);
+
+// The input value of calibration parameter `paramNo` now present at the current
+// station's terminal, read through `reads`: as ShowsTimerRead.
+[[nodiscard]] bool ReadPresentInput(AdjustLink& link, int paramNo, PeriodicReadRule reads, QString& text);
