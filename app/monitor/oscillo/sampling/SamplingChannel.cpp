@@ -101,6 +101,11 @@ SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive, const
     }
 }
 
+bool TriggerReads(const OsiroSettingRec& setting)
+{
+    return setting.TrigerKind == kTriggerAlarm || setting.TrigerInputBit != -1 || setting.TrigerOutputBit != -1;
+}
+
 int ReadTriggerLevel(const OsiroSettingRec& setting, int level, MonitorDrive& drive, std::uint32_t& result)
 {
     result = 0;

@@ -42,6 +42,10 @@ struct SampleRead {
 [[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive,
                                     const std::function<bool()>& onTime);
 
+// True when the trigger of the measurement conditions reads its station: the alarm
+// trigger, or a terminal trigger that names a terminal.
+[[nodiscard]] bool TriggerReads(const OsiroSettingRec& setting);
+
 // The trigger level of the measurement conditions: 1 or 0, -1 when the read
 // failed (`result` then holds its code). The alarm trigger answers `level` while the
 // drive shows an alarm and the other level otherwise; a terminal trigger the bit of

@@ -1,5 +1,8 @@
 #include "app/monitor/oscillo/sampling/SamplingEngine.h"
 
+#include "app/link/PeriodicReads.h"
+#include "app/link/ResultCodes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -102,11 +105,20 @@ bool SamplingEngine::OnTime()
 void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
 {
     for (int c = 0; c < kOsiroChannelCount; ++c) {
-        if (!ReadsSomething(channels_[c])) {
+        const SamplingChannel& channel = channels_[c];
+        if (!ReadsSomething(channel)) {
             continue;
         }
-        const SampleRead read = OnTime() ? ReadSample(channels_[c], drive_, [this] { return OnTime(); })
-                                         : SampleRead{kMissingSample, 0, true};
+        SampleRead read{kMissingSample, 0, true};
+        if (OnTime()) {
+            // A station that is not asked (it waits after a missed attempt) gives a gap
+            // with the time-out, at once.
+            read = {kMissingSample, kResultTimeout, false};
+            (void)PeriodicReads().Read(channel.Station, [&] {
+                read = ReadSample(channel, drive_, [this] { return OnTime(); });
+                return read.Result;
+            });
+        }
         into[c][index] = read.Value;
         if (read.Missed || read.Result != 0) {
             ++failed_[c];
@@ -145,11 +157,24 @@ void SamplingEngine::SampleDirect()
 
 int SamplingEngine::TriggerLevel()
 {
-    const int level = ReadTriggerLevel(setting_, triggerLevel_, drive_, triggerError_);
-    if (level < 0) {
+    if (!TriggerReads(setting_)) {
+        return 0;
+    }
+    int level = -1;
+    const std::uint32_t result = PeriodicReads().Read(setting_.TrigerStation, [&] {
+        level = ReadTriggerLevel(setting_, triggerLevel_, drive_, triggerError_);
+        return triggerError_;
+    });
+    if (result == kResultOk) {
+        return level;
+    }
+    triggerError_ = result;
+    // A time-out stops sampling once the station's read failed, after as many missed
+    // attempts as a read has; until then the trigger is not tested in this step.
+    if (result != kResultTimeout || PeriodicReads().Failed(setting_.TrigerStation)) {
         stop_ = SamplingStop::TriggerReadFailed;
     }
-    return level;
+    return -1;
 }
 
 void SamplingEngine::WaitTrigger()

@@ -4,6 +4,8 @@
 // calls RunDueStep as often as it can; each call runs at most one step and returns.
 // A sample never taken and a sample whose time passed while a read blocked are
 // missing, never a made-up value: every read of a step starts within its sampling time.
+// Each read is a periodic read of its station (see PeriodicReadRule): one attempt, and
+// a station that waits after a missed attempt is not asked, its samples missing at once.
 #pragma once
 
 #include "app/monitor/oscillo/OsiroState.h"
@@ -34,8 +36,10 @@ public:
     // trigger: a read that would start once the step's sampling time has passed (an
     // earlier read blocked) is not made. Such a channel's sample is missing and counted
     // as failed, and such a trigger is not tested in this step; a step whose whole
-    // sampling time passed before it ran reads nothing. The first call starts the time
-    // base. True when a step ran.
+    // sampling time passed before it ran reads nothing. A trigger read that timed out
+    // (or whose station was not asked) is not tested in its step; sampling stops once
+    // the station's read failed (PeriodicReadRule::Failed), or at once on any other
+    // failure. The first call starts the time base. True when a step ran.
     bool RunDueStep();
 
     // OK: puts a pre-trigger ring in time order and hands the samples and the trigger
@@ -85,7 +89,8 @@ private:
     void SampleDuring();
     // Counts a sample into the ring of `size` slots.
     void AdvanceRing(int size, int countLimit);
-    // The trigger level, or stops sampling when its read failed (-1).
+    // The trigger level; -1 when it was not read in this step, stopping sampling when
+    // its read failed.
     [[nodiscard]] int TriggerLevel();
     void UnrollRing();
     void SetProgress(double fraction, bool exact);

@@ -1,3 +1,5 @@
+#include "app/link/CommLine.h"
+#include "app/link/PeriodicReads.h"
 #include "app/monitor/oscillo/sampling/tests/SamplingFixture.h"
 
 namespace {
@@ -451,6 +453,9 @@ TEST_F(SamplingEngineTest, CancelEndsTheSteps)
     EXPECT_EQ(engine.Steps(), 3u);
 }
 
+// A failed read is a missing sample, counted. A station whose attempt timed out is not
+// asked again until its wait is over: its samples meanwhile are missing at once, with
+// the time-out; a read that failed otherwise leaves the station asked every step.
 TEST_F(SamplingEngineTest, FailedReadsAreMissingSamplesAndCounted)
 {
     InputBitChannel(1, 5, 1);
@@ -461,8 +466,11 @@ TEST_F(SamplingEngineTest, FailedReadsAreMissingSamplesAndCounted)
     timed.failures[5] = kResultLinkFailure;
     Run(engine, 5);
     timed.failures.clear();
-    Run(engine, 7);
-    EXPECT_EQ(engine.FailedReads(0), 2);
+    Run(engine, 6);
+    EXPECT_EQ(timed.monitorReads, 4) << "station 0 was asked while it waited";
+    clock.PastSilentWait();
+    Run(engine, 8);
+    EXPECT_EQ(engine.FailedReads(0), 3);
     EXPECT_EQ(engine.FailedReads(1), 2);
     EXPECT_EQ(engine.FailedReads(2), 0);
     EXPECT_EQ(engine.LastReadError(0), kResultTimeout);
@@ -474,26 +482,62 @@ TEST_F(SamplingEngineTest, FailedReadsAreMissingSamplesAndCounted)
     EXPECT_EQ(analog[2], 3.0f);
     EXPECT_TRUE(IsMissingSample(analog[3]));
     EXPECT_TRUE(IsMissingSample(analog[4]));
-    EXPECT_EQ(analog[5], 6.0f);
+    EXPECT_TRUE(IsMissingSample(analog[5]));
+    EXPECT_EQ(analog[6], 5.0f);
     EXPECT_EQ(bit[2], 1.0f);
     EXPECT_TRUE(IsMissingSample(bit[3]));
     EXPECT_TRUE(IsMissingSample(bit[4]));
     EXPECT_EQ(bit[5], 1.0f);
 }
 
+// A trigger read that times out is not tested in its step, and its station is asked
+// again only after its wait: sampling stops once as many attempts in a row missed as a
+// read has, as a read whose attempts all timed out stopped it. Any other failure stops
+// it at once. What was sampled can still be handed over.
 TEST_F(SamplingEngineTest, AFailedTriggerReadStopsAndOkStillHandsOver)
 {
-    Trigger(kTriggerInside, SamplingMode::Before);
-    timed.inputScript = [](int) { return 0; };
-    timed.failingTriggerReads = {4};
-    SamplingEngine engine = Engine();
-    Run(engine);
-    EXPECT_EQ(engine.Steps(), 4u);
-    EXPECT_EQ(engine.StopReason(), SamplingStop::TriggerReadFailed);
-    EXPECT_EQ(engine.TriggerError(), kResultTimeout);
-    engine.HandOver(state);
-    EXPECT_EQ(state.Channels[0].Samples[3], 4.0f);
-    EXPECT_EQ(state.TrigerPoint, 0);
+    const int attempts = RetryAttempts();
+    ASSERT_GT(attempts, 1);
+    struct Case {
+        const char* name;
+        std::uint32_t failure;
+        int asks;  // trigger reads that failed when sampling stopped
+    };
+    const Case cases[] = {
+        {"time-out", kResultTimeout, attempts},
+        {"link failure", kResultLinkFailure, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PeriodicReads().Forget();
+        timed.inputReads = 0;
+        timed.monitorReads = 0;
+        // The bus voltage from station 1, the trigger from station 0.
+        Analog(0, "Bus voltage", 1);
+        timed.monitors[{1, kBusVoltage}] = MonitorReading{};
+        Trigger(kTriggerInside, SamplingMode::Before);
+        timed.inputScript = [](int) { return 0; };
+        timed.failingTriggerReads = {};
+        timed.triggerFailure = c.failure;
+        for (int read = 4; read < 4 + attempts; ++read) {
+            timed.failingTriggerReads.insert(read);
+        }
+        SamplingEngine engine = Engine();
+        Run(engine, 3);
+        for (int failed = 1; failed <= c.asks; ++failed) {
+            // The step that asks, and two while the station waits.
+            Run(engine, engine.Steps() + 3);
+            EXPECT_EQ(timed.inputReads, 3 + failed) << failed;
+            EXPECT_EQ(engine.Stopped(), failed == c.asks) << failed;
+            clock.PastSilentWait();
+        }
+        EXPECT_EQ(engine.StopReason(), SamplingStop::TriggerReadFailed);
+        EXPECT_EQ(engine.TriggerError(), c.failure);
+        const std::uint32_t steps = engine.Steps();
+        engine.HandOver(state);
+        EXPECT_EQ(state.Channels[0].Samples[steps - 1], static_cast<float>(steps));
+        EXPECT_EQ(state.TrigerPoint, 0);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ public:
     std::function<std::int32_t(int)> inputScript;  // the trigger station's inputs
     std::function<std::int16_t(int)> alarmScript;
     std::set<int> failingTriggerReads;
+    std::uint32_t triggerFailure = kResultTimeout;  // what a failing trigger read gives
     int monitorReads = 0;
     int inputReads = 0;
     int modeReads = 0;
@@ -52,7 +53,7 @@ public:
         }
         ++inputReads;
         if (failingTriggerReads.count(inputReads) != 0) {
-            return kResultTimeout;
+            return triggerFailure;
         }
         bits = inputScript(inputReads);
         return 0;

@@ -1,5 +1,6 @@
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/WindowHelpers.h"
 #include "app/core/widgets/CenterForm.h"
@@ -117,7 +118,7 @@ frmSampling::frmSampling(OsiroState& state, MonitorDrive& drive, SamplingEngine:
 
     samplingTimer_->setInterval(0);
     lampTimer_->setInterval(kLampBlinkMs);
-    connect(samplingTimer_, &QTimer::timeout, this, &frmSampling::SamplingTick);
+    ConnectGatedTick(*samplingTimer_, *this, samplingGate_, [this] { SamplingTick(); });
     connect(lampTimer_, &QTimer::timeout, this, &frmSampling::LampTick);
     connect(ok_, &QPushButton::clicked, this, &frmSampling::Ok);
     connect(cancel_, &QPushButton::clicked, this, &frmSampling::reject);
@@ -146,6 +147,11 @@ void frmSampling::showEvent(QShowEvent* event)
 
 void frmSampling::SamplingTick()
 {
+    // A box's event loop runs this timer: the box is answered before the drives are
+    // asked again; the steps whose time passed meanwhile are missing.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     if (engine_->RunDueStep()) {
         ShowProgress();
         ShowLamps();

@@ -1,10 +1,12 @@
 // "Sampling": the modal dialog of one oscilloscope measurement. It runs the sampling
-// engine from a 0 ms timer (each timeout takes the step that is due and returns), shows
+// engine from a 0 ms timer (each timeout takes the step that is due and returns; a late
+// timeout goes by once, and none reads while a box is open), shows
 // the progress, the state lamps, each channel's failed reads and why sampling stopped,
 // and on OK hands the samples and the trigger position to the oscilloscope's state.
 // The cyclic status polling is off from opening to every way of closing.
 #pragma once
 
+#include "app/link/LateTickGate.h"
 #include "app/monitor/oscillo/sampling/SamplingEngine.h"
 
 #include <QDialog>
@@ -39,7 +41,8 @@ public:
     [[nodiscard]] QTimer& SamplingTimer() const { return *samplingTimer_; }
     [[nodiscard]] QTimer& LampTimer() const { return *lampTimer_; }
 
-    // One timeout of the sampling timer: the due step, if any, and what it changed.
+    // One timeout of the sampling timer: the due step, if any, and what it changed;
+    // nothing while a box is open.
     void SamplingTick();
     // One period of the lamp timer: the blinking lamp changes.
     void LampTick();
@@ -68,6 +71,7 @@ private:
     QPushButton* cancel_;
     QTimer* samplingTimer_;
     QTimer* lampTimer_;
+    LateTickGate samplingGate_;
     std::array<int, kOsiroChannelCount> shownFailures_{};
     int shownPercent_ = -1;
     bool pollingOff_ = false;

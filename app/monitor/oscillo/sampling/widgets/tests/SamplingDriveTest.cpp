@@ -1,14 +1,19 @@
 // A measurement against simulated drives through the drive link: an inside trigger
 // from drivesim's input terminals for each timing and an alarm trigger from a trip
-// (each step on its time), a station that stops answering mid-run (on a clock that
-// moves by what each read cost, each kept sample of a ramp traced to a read that began
-// within its step), and the polling off while the dialog is open and back on every way out.
+// (each step on its time), a station that stops answering mid-run (asked one attempt,
+// then not until its wait is over, its samples missing meanwhile; on a clock that moves
+// by what each read cost, each kept sample of a ramp traced to a read that began within
+// its step), a trigger station that falls silent (sampling stops after as many missed
+// attempts as a read has), no step while a box is open, and the polling off while the
+// dialog is open and back on every way out.
 #include "app/link/CommLine.h"
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultTexts.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/core/MessageBox.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
@@ -159,9 +164,20 @@ protected:
 
     SamplingEngine Engine() { return SamplingEngine(state, link, [this] { return now; }); }
 
+    // Runs steps 0 to 3; what station `n` received in step 3.
+    long ReceivedInStepThree(SamplingEngine& engine, int n)
+    {
+        Run(engine, 3);
+        Command("traffic reset");
+        Run(engine, 4);
+        return ReceivedBy(n);
+    }
+
     LinkMonitorDrive link;
     OsiroState state;
     std::uint32_t now = 0;
+    // The waits of the periodic reads.
+    RunsClock clock;
 };
 
 TEST_F(SamplingDrive, AnInsideTriggerFromTheInputTerminalsForEachTiming)
@@ -211,34 +227,117 @@ TEST_F(SamplingDrive, AnAlarmTriggerFiresOnTheTrip)
     EXPECT_EQ(engine.Lamps().Blinking(), 3);
 }
 
-TEST_F(SamplingDrive, ASilentStationGivesGapsAndCounts)
+// A step asks a silent station one attempt; until its wait is over the steps ask it
+// nothing and its samples are missing at once, with the time-out, while the other
+// station is read every step; after the wait it is asked again.
+TEST_F(SamplingDrive, ASilentStationIsAskedOneAttemptAndGivesGapsUntilItsWaitIsOver)
 {
+    ASSERT_GT(RetryAttempts(), 1);
     SamplingEngine engine = Engine();
-    Run(engine, 3);
+    const long request = ReceivedInStepThree(engine, 0);
+    ASSERT_GT(request, 0);
+
     Command("fault 0 noreply");
+    Command("traffic reset");
     Run(engine, 5);
-    Command("fault 0 none");
-    Run(engine, 7);
-    EXPECT_FALSE(engine.Stopped());
-    EXPECT_EQ(engine.FailedReads(0), 2);
-    EXPECT_EQ(engine.FailedReads(1), 0);
+    EXPECT_EQ(ReceivedBy(0), request) << "step 4: one attempt";
+    EXPECT_EQ(engine.FailedReads(0), 1);
     EXPECT_EQ(CommErrMsg(engine.LastReadError(0)), "TimeOut");
+    Command("traffic reset");
+    Run(engine, 7);
+    EXPECT_EQ(ReceivedBy(0), 0) << "asked before its wait";
+    EXPECT_GT(ReceivedBy(1), 0);
+    EXPECT_EQ(engine.FailedReads(0), 3);
+    Command("fault 0 none");
+    Run(engine, 8);
+    clock.PastSilentWait();
+    Command("traffic reset");
+    Run(engine, 10);
+    EXPECT_EQ(ReceivedBy(0), 2 * request) << "after its wait, every step";
+    EXPECT_FALSE(engine.Stopped());
+    EXPECT_EQ(engine.FailedReads(0), 4);
+    EXPECT_EQ(engine.FailedReads(1), 0);
     OsiroState out;
     engine.HandOver(out);
     const auto& analog = out.Channels[0].Samples;
-    EXPECT_FALSE(IsMissingSample(analog[2]));
-    EXPECT_TRUE(IsMissingSample(analog[3]));
-    EXPECT_TRUE(IsMissingSample(analog[4]));
-    EXPECT_FALSE(IsMissingSample(analog[5]));
-    EXPECT_EQ(out.Channels[1].Samples[4], 1.0f);
-    EXPECT_TRUE(IsMissingSample(analog[7]));
-    EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[7]));
+    EXPECT_FALSE(IsMissingSample(analog[3]));
+    for (int k = 4; k < 8; ++k) {
+        EXPECT_TRUE(IsMissingSample(analog[k])) << k;
+        EXPECT_EQ(out.Channels[1].Samples[k], 1.0f) << k;
+    }
+    EXPECT_FALSE(IsMissingSample(analog[8]));
+    EXPECT_FALSE(IsMissingSample(analog[9]));
+    EXPECT_TRUE(IsMissingSample(analog[10]));
+    EXPECT_TRUE(IsMissingSample(out.Channels[1].Samples[10]));
+}
+
+// The trigger's station falls silent while a timing waits for it: each ask is one
+// attempt, none goes during the station's wait, and sampling stops once as many
+// attempts as a read has missed (a read that timed out stopped it as soon).
+TEST_F(SamplingDrive, ASilentTriggerStationStopsSamplingAfterAsManyMissedAttemptsAsAReadHas)
+{
+    const int attempts = RetryAttempts();
+    ASSERT_GT(attempts, 1);
+    Trigger(kTriggerInside, SamplingMode::Before);
+    SamplingEngine engine = Engine();
+    const long request = ReceivedInStepThree(engine, 2);
+    ASSERT_GT(request, 0);
+    Command("fault 2 noreply");
+    for (int missed = 1; missed <= attempts; ++missed) {
+        SCOPED_TRACE(missed);
+        Command("traffic reset");
+        Run(engine, engine.Steps() + 3);
+        EXPECT_EQ(ReceivedBy(2), request) << "one attempt, then none during the wait";
+        EXPECT_EQ(engine.Stopped(), missed == attempts);
+        clock.PastSilentWait();
+    }
+    Command("fault 2 none");
+    EXPECT_EQ(engine.StopReason(), SamplingStop::TriggerReadFailed);
+    EXPECT_EQ(CommErrMsg(engine.TriggerError()), "TimeOut");
+    EXPECT_EQ(engine.FailedReads(0) + engine.FailedReads(1), 0);
+}
+
+// A box's event loop runs the sampling timer: no step asks a drive while it is open;
+// the steps whose time passed meanwhile are missing.
+TEST_F(SamplingDrive, NoStepAsksADriveWhileABoxIsOpen)
+{
+    frmSampling dialog(state, link, [this] { return now; });
+    dialog.SamplingTick();
+    now += 20;
+    dialog.SamplingTick();
+    ASSERT_EQ(dialog.Engine().Steps(), 2u);
+    long inBox = -1;
+    std::uint32_t stepsInBox = 0;
+    SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+        Command("traffic reset");
+        for (int tick = 0; tick < 3; ++tick) {
+            now += 20;
+            dialog.SamplingTick();
+        }
+        inBox = ReceivedBy(0) + ReceivedBy(1);
+        stepsInBox = dialog.Engine().Steps() - 2;
+        return 1;
+    });
+    (void)DisplayMsgbox(QStringLiteral("box"));
+    SetMessageBoxPresenter({});
+    EXPECT_EQ(inBox, 0);
+    EXPECT_EQ(stepsInBox, 0u);
+    while (dialog.Engine().Steps() < 5) {
+        dialog.SamplingTick();
+    }
+    EXPECT_EQ(dialog.Engine().MissedSteps(), 2u);
+    dialog.OkButton().click();
+    EXPECT_FALSE(IsMissingSample(state.Channels[0].Samples[1]));
+    EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[2]));
+    EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[3]));
+    EXPECT_FALSE(IsMissingSample(state.Channels[0].Samples[4]));
 }
 
 TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel)
 {
-    // The time-out with its retry (two waits of 200 ms) takes over two sampling times.
-    state.Setting.SamplingTime = 150;
+    // The time-out of its one attempt (a wait of 200 ms) takes over two sampling times.
+    constexpr std::uint32_t kSampling = 90;
+    state.Setting.SamplingTime = kSampling;
     ClockedLink clocked;
     SamplingEngine engine(state, clocked, [&clocked] { return clocked.now; });
     std::vector<std::uint32_t> starts;
@@ -255,11 +354,12 @@ TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel
     Command("fault 0 noreply");
     run(4);
     Command("fault 0 none");
+    clock.PastSilentWait();
     run(12);
     ASSERT_EQ(starts.size(), 12u);
     OsiroState out;
     engine.HandOver(out);
-    const auto missedAt = [&](std::size_t k) { return starts[k] >= (k + 1) * 150; };
+    const auto missedAt = [&](std::size_t k) { return starts[k] >= (k + 1) * kSampling; };
     ASSERT_FALSE(missedAt(3)) << "step 3 read";
     EXPECT_TRUE(missedAt(4));
     int missed = 0;
@@ -277,7 +377,7 @@ TEST_F(SamplingDrive, StepsWhoseTimePassedDuringATimeOutAreMissingOnEveryChannel
             // Step 3's bit read would have started after the time-out, past its step;
             // in a step that began late the analog read may take it past its time too.
             EXPECT_EQ(IsMissingSample(analog), k == 3);
-            EXPECT_TRUE(IsMissingSample(bit) ? k == 3 || starts[k] > k * 150 : bit == 1.0f);
+            EXPECT_TRUE(IsMissingSample(bit) ? k == 3 || starts[k] > k * kSampling : bit == 1.0f);
             EXPECT_TRUE(k != 3 || IsMissingSample(bit));
         }
     }
@@ -293,7 +393,8 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
 {
     // Output frequency on channels 1 and 2 (station 0) and 4 (station 2) while both
     // drives ramp up by 6 Hz a second. Station 0 falls silent and answers again while
-    // channel 1's read waits; later station 2, read last, is silent for a while.
+    // channel 1's read waits (its time-out longer than a sampling time), and is asked
+    // again once its wait is over; later station 2, read last, is silent for a while.
     for (int ch : {0, 1, 3}) {
         OsiroChannel& channel = state.Channels[ch];
         channel = OsiroChannel{};
@@ -301,7 +402,7 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
         channel.Station = static_cast<std::int16_t>(ch == 3 ? 2 : 0);
         channel.MonitorNo = 1;
     }
-    constexpr std::uint32_t kSampling = 300;
+    constexpr std::uint32_t kSampling = 150;
     state.Setting.SamplingTime = kSampling;
     for (int station : {0, 2}) {
         Command("set " + std::to_string(station) + " 7 100");
@@ -320,9 +421,11 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
     Command("fault 0 noreply");
     clocked.afterFailure = [this] { Command("fault 0 none"); };
     run(8);
+    clock.PastSilentWait();
     Command("fault 2 noreply");
     run(12);
     Command("fault 2 none");
+    clock.PastSilentWait();
     run(16);
     for (int station : {0, 2}) {
         (void)SendRunCommand(station, 0);

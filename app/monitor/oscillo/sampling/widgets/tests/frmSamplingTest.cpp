@@ -4,6 +4,7 @@
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
+#include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
@@ -113,6 +114,7 @@ TEST_F(frmSamplingTest, TheTimerRunsTheStepsAndTheDialogShowsThem)
     Pass(400);
     EXPECT_EQ(dialog.FailedReads(0).text(), "CH1: 2 failed reads (last: TimeOut)");
     timed.failures.clear();
+    clock.PastSilentWait();
     while (!dialog.Engine().Stopped()) {
         now += 200;
         dialog.SamplingTick();
@@ -129,7 +131,9 @@ TEST_F(frmSamplingTest, TheTimerRunsTheStepsAndTheDialogShowsThem)
     EXPECT_EQ(dialog.Lamp(0).palette().color(QPalette::Window), Colour(kLampDark));
     dialog.OkButton().click();
     EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[2]));
-    EXPECT_EQ(state.Channels[0].Samples[8191], 8192.0f);
+    EXPECT_TRUE(IsMissingSample(state.Channels[0].Samples[3]));
+    // The step in which the station waited after its time-out asked nothing.
+    EXPECT_EQ(state.Channels[0].Samples[8191], 8191.0f);
 }
 
 TEST_F(frmSamplingTest, AStepWhoseTimePassedIsCountedWithItsReason)
@@ -149,17 +153,29 @@ TEST_F(frmSamplingTest, AStepWhoseTimePassedIsCountedWithItsReason)
     }
 }
 
+// The trigger's station falls silent: sampling stops once as many attempts as a read
+// has missed, one after each wait, and says why; OK still hands over.
 TEST_F(frmSamplingTest, AFailedTriggerReadIsToldAndOkStillHandsOver)
 {
+    Analog(0, "Bus voltage", 1);
+    timed.monitors[{1, kBusVoltage}] = MonitorReading{};
     Trigger(kTriggerInside, SamplingMode::Before);
     timed.inputScript = [](int) { return 0; };
-    timed.failingTriggerReads = {3};
+    for (int read = 3; read < 3 + RetryAttempts(); ++read) {
+        timed.failingTriggerReads.insert(read);
+    }
     frmSampling dialog(state, timed, Clock());
     EXPECT_EQ(dialog.LampLabel(1).text(), "Waiting Trigger");
     EXPECT_EQ(dialog.Lamp(1).palette().color(QPalette::Window), Colour(kLampGreen));
     dialog.show();
     Pass(1000);
-    EXPECT_EQ(dialog.Engine().Steps(), 3u);
+    EXPECT_EQ(timed.inputReads, 3);
+    for (int wait = 0; wait < RetryAttempts() && !dialog.Engine().Stopped(); ++wait) {
+        EXPECT_FALSE(dialog.StopText().isVisible());
+        clock.PastSilentWait();
+        Pass(200);
+    }
+    EXPECT_EQ(timed.inputReads, 2 + RetryAttempts());
     EXPECT_FALSE(dialog.SamplingTimer().isActive());
     EXPECT_TRUE(dialog.StopText().isVisible());
     EXPECT_EQ(dialog.StopText().text(), "Sampling stopped: the trigger could not be read (TimeOut).");
