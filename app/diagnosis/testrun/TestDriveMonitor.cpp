@@ -3,10 +3,9 @@
 #include "app/diagnosis/testrun/TestDriveEntry.h"
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
-#include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
-#include "app/link/SingleAttempt.h"
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
 
@@ -27,7 +26,7 @@ bool NoVoltageMonitor(int series)
 
 }  // namespace
 
-MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, bool afterTimeOut)
+MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
 {
     MonitorTick tick;
     if (!link.Online()) {
@@ -40,19 +39,15 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, boo
         tick.Frequency.Text = tick.Current.Text = tick.Voltage.Text = noNode;
         return tick;
     }
-    // A station that did not answer the last tick is asked once a read.
-    std::optional<SingleAttempt> once;
-    if (afterTimeOut) {
-        once.emplace();
-    }
     MonitorReading reading;
     MonitorReading current;
     MonitorReading voltage;
-    std::uint32_t frequencyResult = kResultOk;
+    // What stands when the station is not asked: the time-out.
+    std::uint32_t frequencyResult = kResultTimeout;
     std::optional<std::uint32_t> currentResult;
     std::optional<std::uint32_t> voltageResult;
     // The three reads are one periodic read of the station: the first time-out ends it.
-    const std::optional<std::uint32_t> read = DriveRuns().PeriodicRead(station, [&] {
+    (void)PeriodicReads().Read(station, [&] {
         frequencyResult =
             link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
         if (frequencyResult == kResultTimeout) {
@@ -64,11 +59,6 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, boo
         }
         return *currentResult == kResultTimeout || voltageResult == kResultTimeout ? kResultTimeout : frequencyResult;
     });
-    if (!read) {
-        tick.Skipped = true;  // the stop of the jog's silent station goes first
-        return tick;
-    }
-    tick.TimedOut = *read == kResultTimeout;
     const float before = jog.Step();
     jog.ResetEntryFormat();
     if (frequencyResult == kResultTimeout) {
@@ -87,8 +77,9 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, boo
         tick.Turning = reading.value != 0.0f && link.RunState(station) != kRunAlarm;
     }
     tick.EntryFormatChanged = jog.Step() != before;
-    tick.Current = *currentResult == kResultOk ? MonitorPanel{current.text, current.unitText}
-                                               : MonitorPanel{CommErrMsg(*currentResult), std::nullopt};
+    const std::uint32_t currentShown = currentResult.value_or(kResultTimeout);
+    tick.Current = currentShown == kResultOk ? MonitorPanel{current.text, current.unitText}
+                                             : MonitorPanel{CommErrMsg(currentShown), std::nullopt};
     const std::uint32_t voltageShown = voltageResult.value_or(kResultTimeout);
     if (voltageShown == kResultOk) {
         tick.Voltage = {voltage.text, voltage.unitText};
@@ -98,12 +89,9 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, boo
     return tick;
 }
 
-int NextMonitorInterval(bool timedOut, std::uint32_t tickMs)
+int NextMonitorInterval(std::uint32_t tickMs)
 {
-    if (timedOut) {
-        return kSilentMonitorInterval;
-    }
-    return static_cast<int>(std::clamp<std::uint32_t>(tickMs, kMonitorInterval, kSilentMonitorInterval));
+    return static_cast<int>(std::clamp<std::uint32_t>(tickMs, kMonitorInterval, kSlowMonitorInterval));
 }
 
 int NextMotorFrame(int frame, int runState)

@@ -18,29 +18,28 @@ struct MonitorPanel {
 };
 
 struct MonitorTick {
-    bool Skipped = false;  // OFFLINE, or the station's run waits for its stop: nothing changes
+    bool Skipped = false;  // OFFLINE: nothing changes
     MonitorPanel Frequency, Current, Voltage;
     // Set when the animation is to run (true) or stop (false).
     std::optional<bool> Turning;
     bool EntryFormatChanged = false;
-    // The station did not answer: the next tick may wait longer.
-    bool TimedOut = false;
 };
 
-// Reads the three monitors of the jog's station, one periodic read of the station
-// (see DriveRunRegistry::PeriodicRead); the jog's entry format follows the frequency
-// read. A time-out ends the tick. After a tick that timed out each read goes as one
-// attempt, so a silent station holds the window for one time-out a tick.
-[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, bool afterTimeOut = false);
+// Reads the three monitors of the jog's station as one periodic read of the station
+// (see PeriodicReadRule): one attempt each, the first time-out ends the tick. A
+// station that is not asked (it waits after a missed attempt, or the stop of its
+// silent run goes first) shows the time-out at once, as a missed read does; the jog's
+// entry format follows the frequency read.
+[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog);
 
 // The wait between monitor ticks while the station answers at once.
 inline constexpr int kMonitorInterval = 100;
-// After a tick that timed out: a silent station leaves the program free between reads.
-inline constexpr int kSilentMonitorInterval = 2500;
+// The longest wait between monitor ticks.
+inline constexpr int kSlowMonitorInterval = 2500;
 // The wait before the next tick: kMonitorInterval, or as long as the last tick took
-// (`tickMs`) when the station answers slowly, so the program is free at least half the
-// time; kSilentMonitorInterval after a tick that timed out.
-[[nodiscard]] int NextMonitorInterval(bool timedOut, std::uint32_t tickMs);
+// (`tickMs`, up to kSlowMonitorInterval) when the station answers slowly, so the
+// program is free at least half the time.
+[[nodiscard]] int NextMonitorInterval(std::uint32_t tickMs);
 
 // The next motor frame (0..3) for the station's run state.
 [[nodiscard]] int NextMotorFrame(int frame, int runState);

@@ -10,6 +10,7 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "modelfile/SeriesCodes.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,8 @@ protected:
         jog = TestDriveJog::Create(link);
         jog->SetUp(3, kSeriesL3);
     }
+    // The waits of the periodic reads; every station is taken to answer at the start.
+    RunsClock clock;
     std::shared_ptr<RecordingTestRunLink> link;
     std::shared_ptr<TestDriveJog> jog;
 };
@@ -117,9 +120,8 @@ TEST_F(MonitorTickTest, FailuresAndExclusion)
     link->monitorResult = kResultTimeout;
     link->calls.clear();
     MonitorTick tick = RunMonitorTick(*link, kSeriesN3, *jog);
-    // A silent station times out once a tick, and the window may wait longer for the next.
+    // A silent station times out once a tick.
     EXPECT_EQ(link->Count(QStringLiteral("monitor")), 1);
-    EXPECT_TRUE(tick.TimedOut);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Voltage.Text, QString());  // series 85 has no voltage monitor
@@ -136,44 +138,49 @@ TEST_F(MonitorTickTest, FailuresAndExclusion)
     EXPECT_TRUE(RunMonitorTick(*link, kSeriesL3, *jog).Skipped);
 }
 
-// A tick after one that timed out, and every tick while the station has a run, asks
-// once a read, so a silent station holds the window for one time-out. A monitor that
-// times out after the frequency was read ends the tick too.
-TEST_F(MonitorTickTest, AfterATimeOutAndWhileTheStationRunsEachReadGoesOnce)
+// Every tick asks one attempt of each read, with a run of the station or without. A
+// monitor that times out after the frequency was read ends the tick; until the
+// station's wait is over the ticks after it ask nothing and show the time-out at once,
+// never the values read before.
+TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitIsOver)
 {
     ResetLinkSession();
     const int set = RetryAttempts();
     ASSERT_GT(set, 1);
-    struct Case {
-        const char* name;
-        bool afterTimeOut;
-        bool run;
-        int attempts;
-    };
-    const Case cases[] = {
-        {"answering, no run", false, false, set},
-        {"after a time-out", true, false, 1},
-        {"a run of the station", false, true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const bool run : {false, true}) {
+        SCOPED_TRACE(run ? "a run of the station" : "no run");
         link->monitorAttempts.clear();
-        const int run = c.run ? DriveRuns().Register(3, [] { return kResultOk; }) : 0;
-        const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, c.afterTimeOut);
-        DriveRuns().Clear(run);
-        EXPECT_FALSE(tick.TimedOut);
-        EXPECT_EQ(link->monitorAttempts, std::vector<int>(3, c.attempts));
+        const int id = run ? DriveRuns().Register(3, [] { return kResultOk; }) : 0;
+        const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+        DriveRuns().Clear(id);
+        EXPECT_EQ(tick.Current.Text, QStringLiteral("0.00"));
+        EXPECT_EQ(link->monitorAttempts, std::vector<int>(3, 1));
     }
     EXPECT_EQ(RetryAttempts(), set);
 
+    link->monitor = {30.0f, QStringLiteral("30.00"), QStringLiteral("Hz"), 2};
+    link->runState = 1;
     link->monitorResults[1538] = kResultTimeout;
     link->calls.clear();
-    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
-    EXPECT_TRUE(tick.TimedOut);
+    MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
     EXPECT_EQ(link->Count(QStringLiteral("monitor")), 2);
-    EXPECT_EQ(tick.Frequency.Text, QStringLiteral("0.00"));
+    EXPECT_EQ(tick.Frequency.Text, QStringLiteral("30.00"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Voltage.Text, QStringLiteral("TimeOut"));
+
+    link->monitorResults.clear();
+    link->calls.clear();
+    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    EXPECT_TRUE(link->calls.empty()) << "asked before its wait";
+    EXPECT_EQ(tick.Frequency.Text, QStringLiteral("TimeOut"));
+    EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
+    EXPECT_EQ(tick.Voltage.Text, QStringLiteral("TimeOut"));
+    EXPECT_EQ(tick.Turning, false);
+    clock.PastSilentWait();
+    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    EXPECT_EQ(link->Count(QStringLiteral("monitor")), 3);
+    EXPECT_EQ(tick.Frequency.Text, QStringLiteral("30.00"));
+    EXPECT_EQ(tick.Turning, true);
 }
 
 TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
@@ -184,21 +191,19 @@ TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
 }
 
 // A slow station's ticks are as far apart as a tick takes, so the window is free at
-// least half the time; a time-out waits longest.
+// least half the time, up to the longest wait.
 TEST(TestDriveMonitor, TicksAreAsFarApartAsASlowStationTakes)
 {
     struct Case {
-        bool timedOut;
         std::uint32_t tickMs;
         int interval;
     };
     const Case cases[] = {
-        {false, 0, kMonitorInterval},   {false, 40, kMonitorInterval},      {false, 2400, 2400},
-        {false, 9000, kSilentMonitorInterval}, {true, 10, kSilentMonitorInterval},
+        {0, kMonitorInterval}, {40, kMonitorInterval}, {2400, 2400}, {9000, kSlowMonitorInterval},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tickMs);
-        EXPECT_EQ(NextMonitorInterval(c.timedOut, c.tickMs), c.interval);
+        EXPECT_EQ(NextMonitorInterval(c.tickMs), c.interval);
     }
 }
 

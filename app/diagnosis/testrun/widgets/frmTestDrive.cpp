@@ -1,6 +1,7 @@
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 
 #include "app/core/KeyCodes.h"
+#include "app/core/MessageBox.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/StationSeries.h"
 #include "app/core/StringTable.h"
@@ -295,13 +296,17 @@ void frmTestDrive::Spin(bool up)
 
 void frmTestDrive::OnMonitorTick()
 {
+    // A box's event loop runs this timer: the box is answered before the drive is
+    // asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     const std::uint32_t started = platform::GetTickCount();
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorTimedOut_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_);
     if (tick.Skipped) {
         return;
     }
-    monitorTimedOut_ = tick.TimedOut;
-    const int interval = NextMonitorInterval(tick.TimedOut, platform::GetTickCount() - started);
+    const int interval = NextMonitorInterval(platform::GetTickCount() - started);
     if (tmrMonitor_->isActive() && tmrMonitor_->interval() != interval) {
         tmrMonitor_->start(interval);
     }

@@ -84,8 +84,6 @@ private:
     QLabel* imgInv_ = nullptr;
     QLabel* imgMotor_ = nullptr;
     QTimer* tmrMonitor_ = nullptr;
-    // The last monitor tick timed out: the next one asks once a read.
-    bool monitorTimedOut_ = false;
     LateTickGate monitorGate_;
     QTimer* tmr_TstDrv_Moter_ = nullptr;
 };

@@ -9,7 +9,9 @@
 // tell or ask while it is refused (the question saying so once it is taken), and while the
 // stop of a silent station is outstanding a key, Alt+O, OFFLINE and exit leave it to the
 // retries; reverse on series 85 follows the memory word 00B0;
-// Enter writes nothing while OFFLINE. The auto-tuning window opens beside it and follows
+// Enter writes nothing while OFFLINE; the monitor asks a silent station one attempt
+// after its wait, shows its time-out at once and asks nothing while a box is open.
+// The auto-tuning window opens beside it and follows
 // the station. JOG REV follows the station's series and memory word; the entry takes
 // the keys of a number, 9 characters at most.
 #include "app/core/SystemDataRecord.h"
@@ -20,6 +22,7 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/diagnosis/testrun/testsupport/RecordingTestRunLink.h"
+#include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
@@ -719,6 +722,52 @@ TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
     EXPECT_EQ(form->AnimationTimer()->interval(), 63);
     EXPECT_FALSE(form->PanelText(0).isEmpty());
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+}
+
+// The monitor asks a silent station one attempt a tick and shows the time-out at once;
+// until its wait is over the ticks ask it nothing and keep showing the time-out, never
+// the values read before; and no tick asks the drive while a box is open.
+TEST_F(TestDriveWindow, TheMonitorAsksASilentStationOneAttemptAfterItsWaitAndNotWhileABoxIsOpen)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    const auto panels = [form](const QString& text) {
+        return form->PanelText(0) == text && form->PanelText(1) == text && form->PanelText(2) == text;
+    };
+    Ok("traffic 0 reset");
+    form->MonitorTickNow();
+    const long request = ReceivedBy(0) / 3;
+    ASSERT_GT(request, 0);
+    ASSERT_EQ(ReceivedBy(0), 3 * request);
+
+    Ok("fault 0 noreply");
+    Ok("traffic 0 reset");
+    form->MonitorTickNow();
+    EXPECT_EQ(ReceivedBy(0), request) << "one attempt, and the time-out ends the tick";
+    EXPECT_TRUE(panels(QStringLiteral("TimeOut")));
+    Ok("fault 0 none");
+    Ok("traffic 0 reset");
+    form->MonitorTickNow();
+    EXPECT_EQ(ReceivedBy(0), 0) << "asked before its wait";
+    EXPECT_TRUE(panels(QStringLiteral("TimeOut")));
+    clock.PastSilentWait();
+    form->MonitorTickNow();
+    EXPECT_EQ(ReceivedBy(0), 3 * request);
+    EXPECT_EQ(form->PanelText(0), QStringLiteral("0.00"));
+
+    long inBox = -1;
+    SetMessageBoxPresenter([&](const MessageBoxRequest& box) {
+        boxes.boxes.push_back(box);
+        const long before = ReceivedBy(0);
+        form->MonitorTickNow();
+        inBox = ReceivedBy(0) - before;
+        return 1;
+    });
+    (void)DisplayMsgbox(QStringLiteral("box"));
+    EXPECT_EQ(inBox, 0);
 }
 
 TEST_F(TestDriveWindow, TheAutoTuningWindowOpensForItsKindAndFollowsTheStation)
