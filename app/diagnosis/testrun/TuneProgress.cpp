@@ -2,6 +2,7 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/RunStopTexts.h"
@@ -28,12 +29,13 @@ void TuneProgress::Store(std::int16_t status)
 
 bool TuneProgress::ReadStatus(std::int16_t& status)
 {
-    const std::optional<std::uint32_t> read =
-        DriveRuns().PeriodicRead(station_, [&] { return link_->ReadAutoTuneStatus(station_, status); });
-    if (!read) {
-        return false;  // the stop of the tuning's silent station goes first
-    }
-    const std::uint32_t result = *read;
+    const std::uint32_t result =
+        PeriodicReads().Read(station_, [&] { return link_->ReadAutoTuneStatus(station_, status); });
+    return Take(result, status);
+}
+
+bool TuneProgress::Take(std::uint32_t result, std::int16_t status)
+{
     if (result != kResultOk) {
         pr96_ = CommErrMsg(result);
         return false;
@@ -120,8 +122,9 @@ void TuneProgress::Button()
         return;
     }
     animating_ = false;
+    // The read after the Stop is the user's: it keeps every attempt.
     std::int16_t status = 0;
-    (void)ReadStatus(status);
+    (void)Take(link_->ReadAutoTuneStatus(station_, status), status);
     closing_ = true;
 }
 

@@ -16,7 +16,7 @@ public:
 
     TuneProgress(std::shared_ptr<TestRunLink> link, int station, std::shared_ptr<RunStop> stop);
 
-    // One status tick (every 500 ms while the box is open).
+    // One status tick (every 500 ms while the box is open): one periodic read.
     void Tick();
     // The box's button: Stop, or Fin. once the tuning finished. A stop the drive refused
     // keeps the box open, saying so, with the stages and Pr.96 as the drive reports them
@@ -46,9 +46,12 @@ public:
 
 private:
     void Store(std::int16_t status);
-    // Reads the tuning status into Pr.96 (the error text when the read fails), as a
-    // periodic read of the run's station (see DriveRunRegistry::PeriodicRead).
+    // Reads the tuning status into Pr.96 (the error text when the read fails, at once
+    // when the station is not asked), as a periodic read of the run's station (see
+    // PeriodicReadRule).
     bool ReadStatus(std::int16_t& status);
+    // The status a read gave with `result` into Pr.96, or the error text; true when read.
+    bool Take(std::uint32_t result, std::int16_t status);
     // The stage panel a running status turns green.
     void ShowStage(std::int16_t status);
 

@@ -1,5 +1,6 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 
+#include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 
 #include <QLabel>
@@ -38,6 +39,11 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
 
 void frmAutoTuning::OnTick()
 {
+    // A box's event loop runs this timer (the box of a refused stop among them): the
+    // box is answered before the drive is asked again.
+    if (MessageBoxes().blnMsgBox == -1) {
+        return;
+    }
     Call(&TuneProgress::Tick);
     CloseWhenDone();
 }

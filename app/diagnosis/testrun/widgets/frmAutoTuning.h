@@ -3,7 +3,8 @@
 // the tuning or by its button (Stop, later Fin.), Esc or the close box, each of which
 // stops the drive. A Stop the drive refused keeps the box open, saying that the motor
 // may still run, until a retry of the stop is taken. A stop may show a box, whose event
-// loop runs this box's timer: the box closes from the outermost of its calls alone.
+// loop runs this box's timer: no tick reads the drive while a box is open, and the box
+// closes from the outermost of its calls alone.
 #pragma once
 
 #include "app/diagnosis/testrun/TuneProgress.h"

@@ -1,10 +1,13 @@
 // The tuning progress against a simulated VQ-L3 station: Pr.96 = 1 and a forward
 // run go through the stages to 3 and wait for Fin.; an error ending, Stop, a Stop the
-// drive refuses (the main window's note of it taken stays until the next run), and a
-// station that stops answering in stage 2.
+// drive refuses (the main window's note of it taken stays until the next run), a
+// station that stops answering in stage 2, a station that waits after another window's
+// read of it missed, and no status read while a box is open.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/TuneProgress.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/shell/frmMainFlame.h"
@@ -147,6 +150,45 @@ TEST_F(TuneDrive, AStationSilentInStageTwoShowsTheErrorAndKeepsPolling)
     EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
     clock.PastSilentWait();
     ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Finished(); }));
+    progress->Button();
+    progress->Close();
+    EXPECT_NE(Status().find("command stop"), std::string::npos);
+}
+
+// The status read is a periodic read of the station: while the station waits after a
+// missed attempt (another window's read of it) it is not asked and Pr.96 says the
+// time-out at once, never the status read before; after the wait it is asked again.
+// No status tick of the progress box asks the drive while a box is open.
+TEST_F(TuneDrive, AStationThatWaitsShowsTheTimeOutAndNoTickReadsWhileABoxIsOpen)
+{
+    RunsClock clock;
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->LabelText() == 4111; }));
+    Ok("fault 0 noreply");
+    std::int16_t status = 0;
+    EXPECT_EQ(PeriodicReads().Read(0, [&] { return link->ReadAutoTuneStatus(0, status); }), kResultTimeout);
+    Ok("fault 0 none");
+    Ok("traffic 0 reset");
+    progress->Tick();
+    EXPECT_EQ(ReceivedBy(0), 0) << "asked before its wait";
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
+    clock.PastSilentWait();
+    progress->Tick();
+    EXPECT_GT(ReceivedBy(0), 0);
+    EXPECT_NE(progress->Pr96Text(), QStringLiteral("TimeOut"));
+
+    {
+        frmAutoTuning box(*progress, {});
+        long inBox = -1;
+        SetMessageBoxPresenter([&](const MessageBoxRequest&) {
+            const long before = ReceivedBy(0);
+            box.TickNow();
+            inBox = ReceivedBy(0) - before;
+            return 1;
+        });
+        (void)DisplayMsgbox(QStringLiteral("box"));
+        EXPECT_EQ(inBox, 0);
+    }
     progress->Button();
     progress->Close();
     EXPECT_NE(Status().find("command stop"), std::string::npos);
