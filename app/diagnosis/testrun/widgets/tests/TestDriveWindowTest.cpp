@@ -11,9 +11,9 @@
 // retries; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE; the monitor asks a silent station one attempt
 // after its wait, shows its time-out at once and asks nothing while a box is open.
-// The auto-tuning window opens beside it and follows
-// the station. JOG REV follows the station's series and memory word; the entry takes
-// the keys of a number, 9 characters at most.
+// The auto-tuning window opens beside it and follows the station. JOG REV follows the
+// station's series and memory word; the entry takes the keys of a number, 9 characters
+// at most.
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/ShownBoxes.h"
