@@ -2,6 +2,7 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -71,16 +72,22 @@ void TuneProgress::Tick()
     if (closing_) {
         return;
     }
+    const bool taken = stopping_ && !stop_->Outstanding();
+    if (taken) {
+        // A retry took the refused Stop: the station answered it, so this read asks it
+        // at once, and the box closes showing the status the drive reports.
+        NoteAnswered(LinkSession().PeriodicReads, station_);
+    }
     std::int16_t status = 0;
     const bool read = ReadStatus(status);
     if (stopping_) {
         // After the Stop the panels follow what the drive reports, the motor still
-        // running while the stop is refused; the box closes once a retry was taken.
+        // running while the stop is refused.
         if (read) {
             ShowStage(status);
         }
-        closing_ = !stop_->Outstanding();
-        animating_ = !closing_;
+        closing_ = taken;
+        animating_ = !taken;
         return;
     }
     if (!read) {

@@ -194,6 +194,35 @@ TEST_F(TuneDrive, AStationThatWaitsShowsTheTimeOutAndNoTickReadsWhileABoxIsOpen)
     EXPECT_NE(Status().find("command stop"), std::string::npos);
 }
 
+// The Stop to a station that fell silent is refused; once a retry is taken the box
+// closes with the status the drive reports, read after the Stop as a Stop taken at once
+// has it read, not with the time-out of the reads while the station was silent.
+TEST_F(TuneDrive, AStopToASilentStationTakenByARetryClosesWithTheStatusTheDriveReports)
+{
+    RunsClock clock;
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    Ok("fault 0 noreply");
+    progress->Tick();
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
+    progress->Button();
+    EXPECT_TRUE(progress->StopRefused());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    progress->Tick();
+    EXPECT_FALSE(progress->Closing());
+    EXPECT_EQ(progress->Pr96Text(), QStringLiteral("TimeOut"));
+
+    Ok("fault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
+    progress->Tick();
+    EXPECT_TRUE(progress->Closing());
+    EXPECT_FALSE(progress->Animating());
+    EXPECT_NE(progress->Pr96Text(), QStringLiteral("TimeOut"));
+    EXPECT_NE(Status().find("tuning " + progress->Pr96Text().toStdString()), std::string::npos) << Status();
+    progress->Close();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
 // A refused Stop taken by a retry: the box closes sending the stop once more, and the
 // main window's note says the stop was taken until the next run starts.
 TEST_F(TuneDrive, TheNoteOfARefusedStopTakenStaysUntilTheNextRun)
