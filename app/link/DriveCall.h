@@ -43,8 +43,17 @@ template <typename Call>
     return LinkSession().LastResult;
 }
 
-// The whole pattern for `station`: selection, then Attempt. An answer of the station
-// (a success or the drive's refusal) ends what the periodic reads knew of its silence.
+// Returns `result`, the result of a request to `station`: when the station answered it
+// (a success or the drive's refusal), what the periodic reads knew of its silence ends.
+[[nodiscard]] inline std::uint32_t NoteAnswer(int station, std::uint32_t result)
+{
+    if (result == kResultOk || IsDriveRefusal(result)) {
+        NoteAnswered(LinkSession().PeriodicReads, station);
+    }
+    return result;
+}
+
+// The whole pattern for `station`: selection, then Attempt, its answer noted.
 template <typename Call>
 [[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
@@ -52,9 +61,5 @@ template <typename Call>
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;
     }
-    const std::uint32_t result = Attempt(call, after);
-    if (result == kResultOk || IsDriveRefusal(result)) {
-        NoteAnswered(LinkSession().PeriodicReads, station);
-    }
-    return result;
+    return NoteAnswer(station, Attempt(call, after));
 }

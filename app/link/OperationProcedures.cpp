@@ -33,7 +33,8 @@ std::uint32_t SetOperationMode(int station, int mode)
         return LinkSession().LastResult;
     }
     const SHORT m = mode == kModeLnk ? SHORT{4} : static_cast<SHORT>(mode);
-    return Attempt([m](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_SetMode(m, &ret); });
+    return NoteAnswer(station,
+                      Attempt([m](IDispTalInvCommunication& a, LONG& ret) { return a.Operation_SetMode(m, &ret); }));
 }
 
 std::uint32_t ReadOperationMode(int station, OperationModeReading& reading)
@@ -74,7 +75,7 @@ std::uint32_t SendRunCommand(int station, int command)
         }
         return result;
     });
-    return LinkSession().LastResult;
+    return NoteAnswer(station, LinkSession().LastResult);
 }
 
 std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& reading)

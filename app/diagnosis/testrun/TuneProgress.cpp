@@ -2,7 +2,6 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/link/DriveRuns.h"
-#include "app/link/LinkSession.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -72,12 +71,9 @@ void TuneProgress::Tick()
     if (closing_) {
         return;
     }
+    // A retry took the refused Stop: the station answered it, so this read asks it at
+    // once and the box closes showing the status the drive reports.
     const bool taken = stopping_ && !stop_->Outstanding();
-    if (taken) {
-        // A retry took the refused Stop: the station answered it, so this read asks it
-        // at once, and the box closes showing the status the drive reports.
-        NoteAnswered(LinkSession().PeriodicReads, station_);
-    }
     std::int16_t status = 0;
     const bool read = ReadStatus(status);
     if (stopping_) {

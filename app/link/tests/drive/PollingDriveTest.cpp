@@ -11,10 +11,12 @@
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
+#include "app/link/OperationProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/StatusPoller.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -98,25 +100,35 @@ TEST_F(PollingDrive, ASilentStationIsPolledOneAttemptAPollUntilItsBox)
     EXPECT_EQ(poller.GetStationExcluded(2), -1);
 }
 
-// A station that answers a request the user started (here a parameter read) is no
+// A station that answers a request the user started (a parameter read, a stop) is no
 // longer taken for silent: the next poll asks it at once.
 TEST_F(PollingDrive, AnAnswerToAnotherRequestEndsTheWaitOfASilentStation)
 {
+    struct Request {
+        const char* name;
+        std::function<std::uint32_t()> send;
+    };
+    float value = 0;
+    const std::vector<Request> requests = {
+        {"parameter read", [&value] { return ReadParameter(2, 1, value); }},
+        {"stop", [] { return SendRunCommand(2, 0); }},
+    };
     WindowlessHost host;
     StatusPoller poller(host);
-    poller.ResetPolling();
     RunsClock clock;
-    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
-    poller.PollStationStatus(2, false);
-    ASSERT_TRUE(PeriodicReads().Silent(2));
-    ASSERT_EQ(drive_->Command("fault 2 none").rfind("ok", 0), 0u);
-    float value = 0;
-    ASSERT_EQ(ReadParameter(2, 1, value), kResultOk);
-    EXPECT_FALSE(PeriodicReads().Silent(2));
-    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
-    poller.PollStationStatus(2, false);
-    EXPECT_GT(ReceivedBy(2), 0) << "the station waited after it answered";
-    EXPECT_GE(poller.PolledMode(2), 0);
+    for (const Request& request : requests) {
+        poller.ResetPolling();
+        ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+        poller.PollStationStatus(2, false);
+        ASSERT_TRUE(PeriodicReads().Silent(2)) << request.name;
+        ASSERT_EQ(drive_->Command("fault 2 none").rfind("ok", 0), 0u);
+        ASSERT_EQ(request.send(), kResultOk) << request.name;
+        EXPECT_FALSE(PeriodicReads().Silent(2)) << request.name;
+        ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+        poller.PollStationStatus(2, false);
+        EXPECT_GT(ReceivedBy(2), 0) << request.name << ": the station waited after it answered";
+        EXPECT_GE(poller.PolledMode(2), 0) << request.name;
+    }
 }
 
 TEST_F(PollingDrive, TheShownStationsModeAndStatusReachTheLabel)
