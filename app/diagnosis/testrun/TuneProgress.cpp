@@ -127,7 +127,8 @@ void TuneProgress::Button()
     animating_ = false;
     // The read after the Stop is the user's: it keeps every attempt.
     std::int16_t status = 0;
-    (void)Take(link_->ReadAutoTuneStatus(station_, status), status);
+    const std::uint32_t result = link_->ReadAutoTuneStatus(station_, status);
+    (void)Take(result, status);
     closing_ = true;
 }
 
