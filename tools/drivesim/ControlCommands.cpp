@@ -51,6 +51,19 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         return {false, "ok " + text};
     }
 
+    if (verb == "reads") {
+        long station = -1;
+        if (words.size() != 2 || !Number(words[1], station) || simulator.Station(static_cast<int>(station)) == nullptr)
+            return Error("usage: reads N");
+        std::string text;
+        std::size_t total = 0;
+        for (const auto& [instruction, count] : simulator.ReadsOf(static_cast<int>(station))) {
+            text += "read " + instruction + " " + std::to_string(count) + "\n";
+            total += count;
+        }
+        return {false, text + "ok reads " + std::to_string(total)};
+    }
+
     long station = -1;
     const bool all = words.size() > 1 && words[1] == "all";
     if (words.size() > 1 && !all && !Number(words[1], station))

@@ -11,9 +11,10 @@
 //   status [STATION]        one line per station
 //   traffic [STATION] [reset]  characters received and sent (the line's or one
 //                           station's), requests and their waits; reset zeroes all
+//   reads STATION           the station's intact data replies by instruction code
 //   quit                    end drivesim
 // Numbers may be decimal or 0x-prefixed hexadecimal. Each command's answer ends
-// with a line "ok ..." or "error ..." (status puts its station lines before it).
+// with a line "ok ..." or "error ..." (status and reads put their lines before it).
 #pragma once
 
 #include <string>

@@ -192,6 +192,8 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     if (fault.kind == Fault::Kind::Late)
         at += std::chrono::milliseconds(fault.value);
     line_.Schedule(at, frame);
+    if (reply.kind == Reply::Kind::Data && (fault.kind == Fault::Kind::None || fault.kind == Fault::Kind::Late))
+        ++reads_[static_cast<std::size_t>(number)][request.instruction];
     for (Traffic* t : {&traffic_, &counted}) {
         ++t->requests;
         t->sent += frame.size();

@@ -46,10 +46,18 @@ public:
     {
         return stationTraffic_[static_cast<std::size_t>(number)];
     }
+    // The data replies the station sent intact (no fault but a late one spoiling them),
+    // by instruction code as the request named it: the values it gave the PC.
+    [[nodiscard]] const std::map<std::string, std::size_t>& ReadsOf(int number) const
+    {
+        return reads_[static_cast<std::size_t>(number)];
+    }
     void ResetTraffic()
     {
         traffic_ = Traffic{};
         stationTraffic_.fill(Traffic{});
+        for (auto& reads : reads_)
+            reads.clear();
     }
 
     void OnBytes(const std::string& bytes, Clock::time_point now);
@@ -72,6 +80,7 @@ private:
     bool log_ = false;
     Traffic traffic_;
     std::array<Traffic, kStations> stationTraffic_{};
+    std::array<std::map<std::string, std::size_t>, kStations> reads_{};
 };
 
 }  // namespace drivesim

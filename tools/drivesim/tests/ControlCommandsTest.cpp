@@ -233,5 +233,28 @@ TEST(ControlCommands, TrafficCountsPerStation)
         EXPECT_EQ(RunCommand(sim, c.command, now).answer, c.answer) << c.command;
 }
 
+TEST(ControlCommands, ReadsCountTheIntactDataRepliesByInstruction)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto send = [&](const std::string& body) { sim.OnBytes("\x05" + body + CharSum(body) + "G\r", now); };
+    // Two reads of Pr.3 and one of the output frequency answered; then Pr.3 late (counted),
+    // with a wrong sum, refused and unanswered (none counted).
+    send("640003");
+    send("640003");
+    send("640601");
+    const char* faults[] = {"late 100", "badsum", "nak", "noreply"};
+    for (const char* fault : faults) {
+        ASSERT_EQ(RunCommand(sim, std::string("fault 0 ") + fault, now).answer, "ok");
+        send("640003");
+    }
+    EXPECT_EQ(RunCommand(sim, "reads 0", now).answer, "read 0003 3\nread 0601 1\nok reads 4");
+    EXPECT_EQ(RunCommand(sim, "reads 1", now).answer, "error usage: reads N");
+    (void)RunCommand(sim, "traffic reset", now);
+    EXPECT_EQ(RunCommand(sim, "reads 0", now).answer, "ok reads 0");
+}
+
 }  // namespace
 }  // namespace drivesim
