@@ -35,7 +35,8 @@ struct Station {
     float Capacity;
 };
 
-constexpr Station kStations[] = {{0, "VQ-M440", 2.2f}, {OnlineMainWindow::kStation, "VQ-P340", 1.5f}};
+constexpr Station kStations[] = {{OnlineMainWindow::kOtherStation, "VQ-M440", 2.2f},
+                                 {OnlineMainWindow::kStation, "VQ-P340", 1.5f}};
 
 }  // namespace
 
@@ -133,9 +134,14 @@ bool OnlineMainWindow::Command(const std::string& line) const
     return drive_ && drive_->Command(line).rfind("ok", 0) == 0;
 }
 
+std::string OnlineMainWindow::Output(const std::string& line) const
+{
+    return drive_ ? drive_->CommandWithOutput(line) : std::string();
+}
+
 std::string OnlineMainWindow::Status() const
 {
-    return drive_ ? drive_->CommandWithOutput("status " + std::to_string(kStation)) : std::string();
+    return Output("status " + std::to_string(kStation));
 }
 
 QWidget* OnlineMainWindow::Open(int kind) const

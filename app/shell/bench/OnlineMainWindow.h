@@ -20,6 +20,8 @@ class frmMainFlame;
 class OnlineMainWindow {
 public:
     static constexpr int kStation = 3;
+    // The other station on the line, polled by the main window as well.
+    static constexpr int kOtherStation = 0;
 
     // `error` says what failed; the window is then missing.
     explicit OnlineMainWindow(std::string& error);
@@ -32,6 +34,9 @@ public:
 
     // A control command to drivesim; true when it answered "ok".
     bool Command(const std::string& line) const;
+    // A control command's answer with the lines it printed before it (see
+    // drivesim::DrivesimProcess::CommandWithOutput).
+    [[nodiscard]] std::string Output(const std::string& line) const;
     // drivesim's status line of station 3.
     [[nodiscard]] std::string Status() const;
 

@@ -1,14 +1,22 @@
-// How free the event loop stays while a window that reads a drive on a timer works
-// with its station silent: the main window ONLINE against drivesim (OnlineMainWindow),
-// the window opened and its work started as the user does it, and station 3, the one
-// it reads, silent (drivesim's "fault 3 noreply") for KELDARE_SILENT_WINDOWS_SECONDS
-// seconds (20 unless set), at the shipped reply time-out and attempts. Each case is a
-// window; "after" falls silent once the window works, "before" before it opens. A 10 ms
-// timer probes the loop: longest_stall_ms is the longest time between two of its ticks,
-// free_share the share of the time the loop was not held beyond the probe's interval,
-// boxes the program's boxes meanwhile (each answered at once as Return does), goal_met
-// 1 when the goal holds: a longest stall of at most one reply time-out plus 0.1 s and a
-// free share of at least 60 %.
+// How free the event loop stays, and what a window still reads, while a window that
+// reads a drive on a timer works with stations that answer late or not at all: the
+// main window ONLINE against drivesim (OnlineMainWindow), the window opened and its
+// work started as the user does it. Each benchmark is a window (kCases) in a variant
+// (kVariants): station 3, the one the window reads, silent (drivesim's "fault 3
+// noreply") once the window works ("after") or before it opens ("before"), answering
+// 800 ms late once it works ("slow"), or silent together with station 0, which the
+// window reads as well where it reads both and the main window's polling reads anyway
+// ("two_silent"); for the variant's seconds, or KELDARE_SILENT_WINDOWS_SECONDS when
+// set, at the shipped reply time-out (1000 ms) and attempts. A 10 ms timer probes the
+// loop: longest_stall_ms is the longest time between two of its ticks, free_share the
+// share of the time the loop was not held beyond the probe's interval, boxes the
+// program's boxes meanwhile (each answered at once as Return does). The label gives
+// each item the window reads with the fresh values it got meanwhile (drivesim's intact
+// data replies to the item's instruction, the polling's reads of the same instruction
+// included where it has one); fresh_least is the fewest of the items of the stations
+// that answer (-1 when none does). goal_met 1 when the goal holds: a longest stall of
+// at most one reply time-out plus 0.1 s, a free share of at least 60 % and every item
+// of a station that answers (late or not) read at least once.
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
 // program folder of the build.
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
@@ -49,13 +57,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
-constexpr int kDefaultSeconds = 20;
 constexpr int kWatchInterval = 50;
 // How long a window may take to start its work, and to end it once the station answers again.
 constexpr int kSettleMs = 30000;
@@ -67,13 +78,9 @@ constexpr int kAnyUse = 255;
 constexpr int kScreenWidth = 19200;
 constexpr int kScreenHeight = 14400;
 const std::string kStation = std::to_string(OnlineMainWindow::kStation);
-
-int Seconds()
-{
-    const char* set = std::getenv("KELDARE_SILENT_WINDOWS_SECONDS");
-    const int seconds = set != nullptr ? std::atoi(set) : kDefaultSeconds;
-    return seconds > 0 ? seconds : kDefaultSeconds;
-}
+// The stations whose items the windows read: the one that fails in every variant, and the other.
+constexpr int kFirst = OnlineMainWindow::kStation;
+constexpr int kSecond = OnlineMainWindow::kOtherStation;
 
 // The answer Return gives a box of `style`: its default button's.
 int DefaultAnswer(int style)
@@ -164,8 +171,7 @@ void StartMonitor(const OnlineMainWindow& main, int kind)
     }
     const char* items[] = {"Output frequency", "Output voltage"};
     for (int row = 0; row < MonitorFormBase::kRows; ++row) {
-        form->StationBox(row).setText(
-            QStringLiteral("%1").arg(row < 2 ? OnlineMainWindow::kStation : 0, 2, 10, QLatin1Char('0')));
+        form->StationBox(row).setText(QStringLiteral("%1").arg(row < 2 ? kFirst : kSecond, 2, 10, QLatin1Char('0')));
         emit form->StationBox(row).editingFinished();
         const int index = form->ItemList(row).findText(QString::fromLatin1(items[row % 2]));
         form->ItemList(row).setCurrentIndex(index);
@@ -190,7 +196,7 @@ void StartOscilloscope(const OnlineMainWindow& main)
     }
     OsiroState& s = Oscillo();
     const QString item = QStringLiteral("Output frequency");
-    const int stations[] = {OnlineMainWindow::kStation, 0};
+    const int stations[] = {kFirst, kSecond};
     for (int ch = 0; ch < 2; ++ch) {
         OsiroChannel& channel = s.Channels[static_cast<std::size_t>(ch)];
         channel.ItemName = item;
@@ -213,7 +219,7 @@ void StartTuning(const OnlineMainWindow& main)
     }
     const std::pair<int, float> values[] = {{71, 3.0f}, {80, 1.5f}, {81, 4.0f}, {96, 1.0f}, {800, 0.0f}};
     for (const auto& [paramNo, value] : values) {
-        (void)SetStationParam(OnlineMainWindow::kStation, paramNo, value);
+        (void)SetStationParam(kFirst, paramNo, value);
     }
     (void)main.Command("set " + kStation + " 96 1");
     form->CheckButton()->click();
@@ -239,6 +245,14 @@ bool OpenAllList(const OnlineMainWindow& main)
     return main.OpenActive(WkAllList) != nullptr;
 }
 
+// An item a window reads: what it shows, of which station, by which instruction code
+// (as drivesim's "reads" names it).
+struct Item {
+    const char* name;
+    int station;
+    const char* instruction;
+};
+
 struct WindowCase {
     const char* name;
     // What is made ready before the station falls silent in either variant; false when it failed.
@@ -249,79 +263,200 @@ struct WindowCase {
     bool (*working)(const OnlineMainWindow&);
     // Also measured with the station silent before the window opens.
     bool before;
+    // What the window reads, each counted in its fresh values.
+    std::vector<Item> items;
 };
 
+// The health check's items (the monitor items it samples) of both stations.
+std::vector<Item> HealthItems()
+{
+    const std::pair<const char*, const char*> monitors[] = {
+        {"current", "0602"},    {"voltage", "0603"},         {"converter_voltage", "0678"},
+        {"thermal", "067A"},    {"peak_current", "067B"},    {"peak_voltage", "067C"},
+        {"load_meter", "0681"}, {"energized_hours", "0684"}, {"run_hours", "0687"},
+    };
+    std::vector<Item> items;
+    for (const int station : {kFirst, kSecond}) {
+        for (const auto& [name, instruction] : monitors) {
+            items.push_back({name, station, instruction});
+        }
+    }
+    return items;
+}
+
+// The monitor windows' rows as StartMonitor picks them; station 3's series reads its
+// output frequency at monitor 6.
+std::vector<Item> MonitorRows()
+{
+    return {{"frequency", kFirst, "0606"},
+            {"voltage", kFirst, "0603"},
+            {"frequency", kSecond, "0601"},
+            {"voltage", kSecond, "0603"}};
+}
+
 const WindowCase kCases[] = {
-    {"polling", nullptr, [](const OnlineMainWindow&) {},
-     [](const OnlineMainWindow& m) { return m.Window().ErrCheckTimer()->isActive(); }, false},
+    {"polling",
+     nullptr,
+     [](const OnlineMainWindow&) {},
+     [](const OnlineMainWindow& m) { return m.Window().ErrCheckTimer()->isActive(); },
+     false,
+     {{"mode", kFirst, "0510"}, {"mode", kSecond, "0510"}}},
     {"vfd_status", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkHealthCheck); },
      [](const OnlineMainWindow& m) {
          const auto* form = Opened<frmStatsChk>(m, WkHealthCheck);
          return form != nullptr && form->Timer().isActive();
      },
-     true},
+     true, HealthItems()},
     {"data_display", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkDataDisplay); },
-     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkDataDisplay); }, true},
+     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkDataDisplay); }, true, MonitorRows()},
     {"meters", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkMeters); },
-     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkMeters); }, true},
-    {"oscilloscope", nullptr, StartOscilloscope,
+     [](const OnlineMainWindow& m) { return MonitorTicks(m, WkMeters); }, true, MonitorRows()},
+    {"oscilloscope",
+     nullptr,
+     StartOscilloscope,
      [](const OnlineMainWindow&) {
          const auto* dialog = qobject_cast<frmSampling*>(QApplication::activeModalWidget());
          return dialog != nullptr && dialog->Engine().Steps() >= 3;
      },
-     true},
-    {"trace", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkTraceDisplay); },
+     true,
+     {{"channel1", kFirst, "0606"}, {"channel2", kSecond, "0601"}}},
+    {"trace",
+     nullptr,
+     [](const OnlineMainWindow& m) { (void)m.Open(WkTraceDisplay); },
      [](const OnlineMainWindow& m) {
          const auto* form = Opened<frmTrace>(m, WkTraceDisplay);
          return form != nullptr && form->PollTimer().isActive();
      },
-     true},
-    {"pr900", OpenAllList, [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 900); },
-     [](const OnlineMainWindow&) { return MeterDialogReading(); }, true},
-    {"pr902", OpenAllList, [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 902); },
-     [](const OnlineMainWindow&) { return AnalogDialogReading(); }, true},
-    {"analyzer", [](const OnlineMainWindow& m) { return m.Command("analyzer " + kStation + " hold"); }, StartAnalyzer,
-     [](const OnlineMainWindow& m) { return m.Status().find("analyzer state 1 ") != std::string::npos; }, false},
-    {"auto_tuning", nullptr, StartTuning,
+     true,
+     {{"trace_status", kFirst, "0696"}}},
+    {"pr900",
+     OpenAllList,
+     [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 900); },
+     [](const OnlineMainWindow&) { return MeterDialogReading(); },
+     true,
+     {{"fm_monitor", kFirst, "0601"}}},
+    {"pr902",
+     OpenAllList,
+     [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 902); },
+     [](const OnlineMainWindow&) { return AnalogDialogReading(); },
+     true,
+     {{"input", kFirst, "0386"}}},
+    {"analyzer",
+     [](const OnlineMainWindow& m) { return m.Command("analyzer " + kStation + " hold"); },
+     StartAnalyzer,
+     [](const OnlineMainWindow& m) { return m.Status().find("analyzer state 1 ") != std::string::npos; },
+     false,
+     {{"state", kFirst, "0700"}}},
+    {"auto_tuning",
+     nullptr,
+     StartTuning,
      [](const OnlineMainWindow& m) {
          const auto* form = Opened<frmAutoTune>(m, WkAutoTuning);
          return form != nullptr && form->ProgressBox() != nullptr;
      },
-     false},
-    {"test_run", nullptr, [](const OnlineMainWindow& m) { (void)m.Open(WkTestRun); },
+     false,
+     {{"tuning_status", kFirst, "0505"}}},
+    {"test_run",
+     nullptr,
+     [](const OnlineMainWindow& m) { (void)m.Open(WkTestRun); },
      [](const OnlineMainWindow& m) {
          const auto* form = Opened<frmTestDrive>(m, WkTestRun);
          return form != nullptr && form->MonitorTimer()->isActive();
      },
-     true},
+     true,
+     {{"current", kFirst, "0602"}, {"voltage", kFirst, "0603"}, {"frequency", kFirst, "0606"}}},
 };
+
+// How the stations fail: drivesim's fault, on station 3 alone or on station 0 too,
+// set once the window works or before it opens; for how long, in ms: so much, and so
+// much more for each item the window reads of station 3 (time for each to be read
+// once when a slow station's reads are spread over the ticks).
+struct Variant {
+    const char* name;
+    const char* fault;
+    bool otherStation;
+    bool beforeOpening;
+    int ms;
+    int msPerItem;
+};
+
+const Variant kVariants[] = {
+    {"after", "noreply", false, false, 4000, 0},
+    {"before", "noreply", false, true, 4000, 0},
+    {"slow", "late 800", false, false, 4000, 1500},
+    {"two_silent", "noreply", true, false, 4000, 0},
+};
+
+// The variant's time for the window, or KELDARE_SILENT_WINDOWS_SECONDS when set.
+int DurationMs(const WindowCase& c, const Variant& v)
+{
+    const char* set = std::getenv("KELDARE_SILENT_WINDOWS_SECONDS");
+    const int seconds = set != nullptr ? std::atoi(set) : 0;
+    if (seconds > 0) {
+        return seconds * 1000;
+    }
+    const auto items = std::count_if(c.items.begin(), c.items.end(), [](const Item& i) { return i.station == kFirst; });
+    return v.ms + v.msPerItem * static_cast<int>(items);
+}
+
+std::vector<int> FailingStations(const Variant& v)
+{
+    std::vector<int> stations = {kFirst};
+    if (v.otherStation) {
+        stations.push_back(kSecond);
+    }
+    return stations;
+}
+
+// The station gives values in the variant: it is not among the silent ones.
+bool Answering(const Variant& v, int station)
+{
+    const std::vector<int> failing = FailingStations(v);
+    return std::string(v.fault) != "noreply" || std::find(failing.begin(), failing.end(), station) == failing.end();
+}
+
+// drivesim's intact data replies of the station since its counts started, by instruction.
+std::map<std::string, int> FreshReads(const OnlineMainWindow& main, int station)
+{
+    std::istringstream lines(main.Output("reads " + std::to_string(station)));
+    std::map<std::string, int> counts;
+    std::string word;
+    std::string instruction;
+    int count = 0;
+    while (lines >> word >> instruction >> count && word == "read") {
+        counts[instruction] = count;
+    }
+    return counts;
+}
 
 struct Outcome {
     double seconds = 0.0;
     double longestStallMs = 0.0;
     double freeShare = 0.0;
     int boxes = 0;
+    // The fresh values of each of the window's items.
+    std::vector<int> fresh;
     std::string error;
 };
 
-// One measurement in one event loop: the window started (before or after the station
-// falls silent), the probe over the silent time, then the station answering again and
-// the window's modal work ended.
-Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase& c, bool silentBefore)
+// One measurement in one event loop: the window started (before or after the stations
+// fail), the probe over the variant's time, then the stations answering again and the
+// window's modal work ended.
+Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase& c, const Variant& v)
 {
     Outcome out;
     if (c.prepare != nullptr && !c.prepare(main)) {
         out.error = std::string(c.name) + ": not prepared";
         return out;
     }
-    enum class Phase { Starting, Silent, Ending };
+    enum class Phase { Starting, Failing, Ending };
     Phase phase = Phase::Starting;
     QEventLoop loop;
     LoopProbe probe;
     int boxesBefore = 0;
     QDeadlineTimer deadline(kSettleMs);
     const auto finish = [&] {
-        (void)main.Command("fault " + kStation + " none");
+        (void)main.Command("fault all none");
         phase = Phase::Ending;
         deadline.setRemainingTime(kSettleMs);
     };
@@ -331,23 +466,33 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
         out.longestStallMs = probe.LongestStallMs();
         out.freeShare = probe.FreeShare();
         out.boxes = answers.boxes - boxesBefore;
+        std::map<int, std::map<std::string, int>> reads;
+        for (const int station : {kFirst, kSecond}) {
+            reads[station] = FreshReads(main, station);
+        }
+        for (const Item& item : c.items) {
+            out.fresh.push_back(reads[item.station][item.instruction]);
+        }
         finish();
     };
-    const auto silence = [&] {
-        if (!main.Command("fault " + kStation + " noreply")) {
-            out.error = "drivesim took no fault";
+    const auto fail = [&] {
+        for (const int station : FailingStations(v)) {
+            if (!main.Command("fault " + std::to_string(station) + " " + v.fault)) {
+                out.error = "drivesim took no fault";
+            }
         }
+        (void)main.Command("traffic reset");
         boxesBefore = answers.boxes;
-        phase = Phase::Silent;
+        phase = Phase::Failing;
         probe.Start();
-        QTimer::singleShot(Seconds() * 1000, &loop, end);
+        QTimer::singleShot(DurationMs(c, v), &loop, end);
     };
     QTimer watch;
     watch.setInterval(kWatchInterval);
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
         if (phase == Phase::Starting) {
             if (c.working(main)) {
-                silence();
+                fail();
             } else if (deadline.hasExpired()) {
                 out.error = std::string(c.name) + ": the window's work did not start";
                 finish();
@@ -360,8 +505,8 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
             }
         }
     });
-    if (silentBefore) {
-        silence();
+    if (v.beforeOpening) {
+        fail();
     }
     watch.start();
     QTimer::singleShot(0, &loop, [&] { c.start(main); });
@@ -369,7 +514,23 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
     return out;
 }
 
-void BM_SilentWindow(benchmark::State& state, const WindowCase* c, bool silentBefore)
+// The label: each item with its fresh values; and the fewest of those of the items of
+// stations that answer (-1 when none does).
+int LeastFresh(const WindowCase& c, const Variant& v, const Outcome& out, std::string& label)
+{
+    int least = -1;
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        const Item& item = c.items[i];
+        label += std::string(label.empty() ? "" : " ") + item.name + "@" + std::to_string(item.station) + "=" +
+                 std::to_string(out.fresh[i]);
+        if (Answering(v, item.station)) {
+            least = least < 0 ? out.fresh[i] : std::min(least, out.fresh[i]);
+        }
+    }
+    return least;
+}
+
+void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant* v)
 {
     std::string error;
     Answers answers;
@@ -379,29 +540,33 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, bool silentBe
         return;
     }
     for (auto _ : state) {
-        const Outcome out = Measure(main, answers, *c, silentBefore);
+        const Outcome out = Measure(main, answers, *c, *v);
         if (!out.error.empty()) {
             state.SkipWithError(out.error.c_str());
             break;
         }
         state.SetIterationTime(out.seconds);
+        std::string label;
+        const int least = LeastFresh(*c, *v, out, label);
         const double goalMs = GetCommSettings().TimeOut + kGoalMarginMs;
         state.counters["longest_stall_ms"] = out.longestStallMs;
         state.counters["free_share"] = out.freeShare;
         state.counters["boxes"] = out.boxes;
-        state.counters["goal_met"] = out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare ? 1 : 0;
+        state.counters["fresh_least"] = least;
+        state.counters["goal_met"] =
+            out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare && least != 0 ? 1 : 0;
+        state.SetLabel(label);
     }
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
     for (const WindowCase& c : kCases) {
-        const std::string name = std::string("BM_SilentWindow/") + c.name;
-        benchmark::RegisterBenchmark((name + "/after").c_str(), BM_SilentWindow, &c, false)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kSecond);
-        if (c.before) {
-            benchmark::RegisterBenchmark((name + "/before").c_str(), BM_SilentWindow, &c, true)
+        for (const Variant& v : kVariants) {
+            if (v.beforeOpening && !c.before) {
+                continue;
+            }
+            const std::string name = std::string("BM_SilentWindow/") + c.name + "/" + v.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_SilentWindow, &c, &v)
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kSecond);
