@@ -94,6 +94,7 @@ const std::vector<Entry>& Catalogue()
         {109, {T(1285)}, Title::Text, 1170, 64, false},
         {110, {T(1286)}, Title::Text, 1170, 292, true},
         {111, {L("Pr."), kCaller, L(": "), T(4971)}, Title::Text, 1267, 48, false},
+        {112, {T(1034)}, Title::Text, 1202, 48, false},
         {200, {T(70)}, Title::Text, 1267, 48, false, true},
         {201, {T(71)}, Title::Text, 1267, 48, false, true},
         {202, {T(1270)}, Title::Text, 1200, 48, false},

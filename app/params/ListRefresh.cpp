@@ -28,6 +28,7 @@ void SetUiReady(ListWindow& window, int ready)
 void ShowActiveRow(ListWindow& window)
 {
     GridModel& grid = window.Grid();
+    StartOnFirstRow(grid);
     ShowRowInEditBar(window, grid, grid.ActiveRow());
 }
 

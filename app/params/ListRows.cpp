@@ -29,6 +29,7 @@ namespace {
 constexpr std::uint32_t kRed = 255;
 constexpr int kEnter = 13;
 constexpr int kNoStationMessage = 17;
+constexpr int kNoParamForValueMessage = 112;
 constexpr int kRangeToText = 1032;
 constexpr int kPresentColumn = 5;
 
@@ -268,10 +269,17 @@ bool MarkCopiedValue(GridModel& grid, int row, int def, float value)
 
 bool TakePanelEntry(ListWindow& window)
 {
-    const SettingPanel& panel = window.Panel();
+    SettingPanel& panel = window.Panel();
     bool numeric = false;
     const int paramNo = panel.ParamNo().trimmed().toInt(&numeric);
-    return numeric && ValidateUpdatedValue(window.Grid(), paramNo, panel.Value());
+    if (!numeric || FindParamDefPosition(paramNo) < 0) {
+        if (!panel.Value().isEmpty()) {
+            ShowMessage(kNoParamForValueMessage);
+            panel.SetValue({});
+        }
+        return false;
+    }
+    return ValidateUpdatedValue(window.Grid(), paramNo, panel.Value());
 }
 
 void FillAllRows(ListWindow& window, int station, bool fullRefresh)
@@ -288,6 +296,13 @@ void FillAllRows(ListWindow& window, int station, bool fullRefresh)
         }
     }
     grid.SetRedraw(true);
+}
+
+void StartOnFirstRow(GridModel& grid)
+{
+    if (grid.ActiveRow() < 1 && grid.MaxRows() > 0) {
+        SelectUpdatedCell(grid, 1);
+    }
 }
 
 void MirrorActiveRow(ListWindow& window)
@@ -309,6 +324,10 @@ void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row)
         return;
     }
     panel.EnableBoxes(true);
+    if (row < 1 || row > grid.MaxRows()) {
+        ClearPanel(panel);
+        return;
+    }
     QString number;
     if (grid.GetText(1, row, number)) {
         panel.SetParamNo(number);

@@ -31,16 +31,21 @@ bool MarkCopiedValue(GridModel& grid, int row, int def, float value);
 
 // The setting panel's set-value box changed: its text is taken as the updated value
 // of the parameter whose number the panel shows, in the row whose column 1 holds it.
-// False when the panel shows no number (or ValidateUpdatedValue stored nothing).
+// A value typed while the panel names no parameter of the model is refused aloud
+// (message 112) and emptied from the box. False when nothing was stored.
 bool TakePanelEntry(ListWindow& window);
 
 // Rebuilds the all list's rows: one row per parameter of the definitions, shown
 // with the values of the station at position `station`.
 void FillAllRows(ListWindow& window, int station, bool fullRefresh);
+// A grid with rows and no active row (one the user has not been in) gets its first
+// row's Updated Val cell as the active cell, where a grid starts.
+void StartOnFirstRow(GridModel& grid);
 // The setting panel shows the active row, or is emptied when no row is active.
 void MirrorActiveRow(ListWindow& window);
 
-// The setting panel shows the row's number, updated value and range.
+// The setting panel shows the row's number, updated value and range; a row that is no
+// data row (the headings, row 0) shows an empty panel.
 void ShowRowInEditBar(ListWindow& window, GridModel& grid, int row);
 // After a write of `row` of `grid`: when the setting panel shows that row and its value
 // is typed (not set in a dialog), the set-value box shows the value as it was sent,

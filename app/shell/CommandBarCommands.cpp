@@ -116,7 +116,7 @@ void CommandBarCommands::ParamNoLeft()
 void CommandBarCommands::SetValueKeyReleased(int keyCode)
 {
     FilterNumericKeyDown(keyCode);
-    if (keyCode == 0 || strips_.ParamNo->text().trimmed().isEmpty()) {
+    if (keyCode == 0) {
         return;
     }
     ListWindow* list = host_.ActiveList();

@@ -30,7 +30,8 @@ public:
     void RunParamAction(ParamKeyAction action);
     // The parameter number box was left: it shows the active list's selected number.
     void ParamNoLeft();
-    // A key released in the set value box: the value goes to the active list's row.
+    // A key released in the set value box: the value goes to the active list's row, or
+    // is refused aloud when the number box names no parameter.
     void SetValueKeyReleased(int keyCode);
 
 private:

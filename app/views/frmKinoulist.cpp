@@ -98,6 +98,7 @@ void frmKinoulist::TabSelected(int tab)
     } else {
         ShowTabRows(*this, grid, tab, station, false);
     }
+    StartOnFirstRow(grid);
     const int row = grid.ActiveRow();
     ShowRowInEditBar(*this, grid, row);
     const int paramNo = RowParamNo(grid, row);

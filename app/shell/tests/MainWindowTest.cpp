@@ -482,11 +482,16 @@ TEST_F(MainWindow, TheSettingAreaJumpsToAParameterAndStoresEachKeyTyped)
     QTest::keyClick(value, Qt::Key_Backspace);
     EXPECT_FLOAT_EQ(model.Value(1).Updated, -1.0f);
 
+    // A value typed while the number box names no parameter is refused aloud.
     number->clear();
     model.Value(1).Updated = 3.0f;
     value->setFocus();
+    boxes.boxes.clear();
     QTest::keyClicks(value, QStringLiteral("4"));
     EXPECT_FLOAT_EQ(model.Value(1).Updated, 3.0f);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].message, LoadText(1034));
+    EXPECT_EQ(value->text(), QString());
 }
 
 TEST_F(MainWindow, TheMainKeysWorkEverywhereButOnTheHelpButton)

@@ -278,26 +278,35 @@ TEST_F(ListRowsTest, ThePanelsEntryGoesToTheRowOfItsNumber)
         QString shown;
         float stored;
         bool red;
+        bool refused;  // aloud, the value emptied from the box
     };
     const Case cases[] = {
-        {"7", "1.2345", true, "1.234", 1.2345f, false},
-        {"7", "4000", true, "4000", 4000, true},
-        {" 7 ", "", true, "", -1, false},
-        {"", "5", false, "", -1, false},
-        {"x", "5", false, "", -1, false},
-        {"4", "5", false, "", -1, false},
+        {"7", "1.2345", true, "1.234", 1.2345f, false, false},
+        {"7", "4000", true, "4000", 4000, true, false},
+        {" 7 ", "", true, "", -1, false, false},
+        {"", "5", false, "", -1, false, true},
+        {"x", "5", false, "", -1, false, true},
+        {"4", "5", false, "", -1, false, true},
+        {"", "", false, "", -1, false, false},
     };
     for (const Case& c : cases) {
         window.panel.paramNo = c.number;
         window.panel.value = c.value;
+        boxes.boxes.clear();
         EXPECT_EQ(TakePanelEntry(window), c.taken) << c.number.toStdString() << "/" << c.value.toStdString();
         EXPECT_EQ(window.grid.Text(6, row7), c.shown) << c.value.toStdString();
         EXPECT_FLOAT_EQ(model.Value(7).Updated, c.stored) << c.value.toStdString();
         EXPECT_EQ(window.grid.Format(6, row7).Fore == kRed, c.red) << c.value.toStdString();
         EXPECT_EQ(window.grid.Text(6, 1), QString());
         EXPECT_EQ(window.grid.ActiveRow(), 1);
+        ASSERT_EQ(boxes.boxes.size(), c.refused ? 1u : 0u) << c.number.toStdString();
+        if (c.refused) {
+            EXPECT_EQ(boxes.boxes[0].message, LoadText(1034));
+            EXPECT_EQ(window.panel.value, QString());
+        } else {
+            EXPECT_EQ(window.panel.value, c.value);
+        }
     }
-    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(ListRowsTest, NoStationConfiguredShowsMessage17AndChangesNothing)
