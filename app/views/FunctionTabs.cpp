@@ -36,3 +36,33 @@ bool TabOffered(const QString& caption)
 {
     return caption != Blank();
 }
+
+int TabStepOfKey(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shift = held.testFlag(Qt::ShiftModifier);
+    if ((held & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) != Qt::ControlModifier) {
+        return 0;
+    }
+    switch (qtKey) {
+    case Qt::Key_Tab:
+        return shift ? -1 : 1;
+    case Qt::Key_Backtab:
+        return -1;
+    case Qt::Key_PageDown:
+        return shift ? 0 : 1;
+    case Qt::Key_PageUp:
+        return shift ? 0 : -1;
+    default:
+        return 0;
+    }
+}
+
+int SteppedTab(int current, int count, int step)
+{
+    if (count <= 0) {
+        return -1;
+    }
+    return ((current + step) % count + count) % count;
+}

@@ -277,8 +277,17 @@ void ListFormBase::OnLeaveCell(GridModel& grid, int newCol, int newRow, bool* ca
     SetGridHelpId(grid, RowParamNo(grid, newRow));
 }
 
+bool ListFormBase::WindowKeyDown(int /*qtKey*/, Qt::KeyboardModifiers /*modifiers*/)
+{
+    return false;
+}
+
 void ListFormBase::OnKeyDown(GridView& view, int qtKey, Qt::KeyboardModifiers modifiers, bool* swallow)
 {
+    if (WindowKeyDown(qtKey, modifiers)) {
+        *swallow = true;
+        return;
+    }
     const int code = ClassicKeyCode(qtKey, modifiers);
     if (FormKeyDown(view, code, ShiftState(modifiers))) {
         *swallow = true;

@@ -9,7 +9,8 @@
 // - A cursor move (the grid's current-cell change, which can be vetoed): refused once
 //   while held, else the new row is selected, mirrored in the setting panel and gives F1
 //   its help topic.
-// - Key down, seen before the grid and its editor: the main window's shortcuts
+// - Key down, seen before the grid and its editor: the window's own keys
+//   (WindowKeyDown), the main window's shortcuts
 //   (CommonKeyDown, ParamFormKeyDown; Alt+I and Alt+K first commit an open editor), then
 //   the grid's key restrictions of the window's traits. Key press: the numeric filter.
 // - A button cell: the special parameter's dialog (OpenSpecialParamDialog).
@@ -18,9 +19,9 @@
 //
 // A window built on it passes its list kind, window kind, traits and number of grids,
 // places View(i) in its layout and runs its load sequence in its own constructor
-// (PrepareGrids first). It overrides ActiveGridIndex when it has tabs, RefreshForStation
-// when it has more to redo than the list engine does, and KeepsEntry when a row without
-// a parameter number is possible.
+// (PrepareGrids first). It overrides ActiveGridIndex and WindowKeyDown when it has
+// tabs, RefreshForStation when it has more to redo than the list engine does, and
+// KeepsEntry when a row without a parameter number is possible.
 #pragma once
 
 #include "app/params/ListHooks.h"
@@ -78,6 +79,8 @@ protected:
 
     // The grid the commands work on.
     [[nodiscard]] virtual int ActiveGridIndex() const { return 0; }
+    // A key the window takes before the grid does (true when taken); none by default.
+    [[nodiscard]] virtual bool WindowKeyDown(int qtKey, Qt::KeyboardModifiers modifiers);
     // A Change in a row without a parameter number is validated (else nothing is stored).
     [[nodiscard]] virtual bool ValidatesRowsWithoutNumber() const { return true; }
 

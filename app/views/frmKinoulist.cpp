@@ -19,6 +19,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kNoStationMessage = 17;
@@ -33,10 +37,15 @@ frmKinoulist::frmKinoulist(ListFormContext context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
+    // Tabs that do not fit scroll, whatever the style prefers.
+    tabs_->setUsesScrollButtons(true);
     for (int i = 0; i < kFunctionTabs; ++i) {
-        GridView& view = View(i);
-        tabs_->addTab(&view, QString());
-        connect(&view, &GridView::GotFocus, this, [this, i] { tabs_->setCurrentIndex(i); });
+        connect(&View(i), &GridView::GotFocus, this, [this, i] {
+            const int tab = TabOfGrid(i);
+            if (tab >= 0) {
+                tabs_->setCurrentIndex(tab);
+            }
+        });
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &frmKinoulist::TabSelected);
     ChangeTab();
@@ -54,20 +63,64 @@ frmKinoulist::~frmKinoulist()
     disconnect(tabs_, nullptr, this, nullptr);
 }
 
+int frmKinoulist::TabOfGrid(int grid) const
+{
+    return tabs_->indexOf(&View(grid));
+}
+
+int frmKinoulist::GridOfTab(int tab) const
+{
+    const QWidget* page = tabs_->widget(tab);
+    for (int i = 0; page != nullptr && i < GridCount(); ++i) {
+        if (&View(i) == page) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 int frmKinoulist::ActiveGridIndex() const
 {
-    const int tab = tabs_->currentIndex();
-    return tab < 0 ? 0 : tab;
+    return std::max(GridOfTab(tabs_->currentIndex()), 0);
+}
+
+bool frmKinoulist::WindowKeyDown(int qtKey, Qt::KeyboardModifiers modifiers)
+{
+    const int step = TabStepOfKey(qtKey, modifiers);
+    if (step == 0 || tabs_->count() == 0) {
+        return false;
+    }
+    tabs_->setCurrentIndex(SteppedTab(tabs_->currentIndex(), tabs_->count(), step));
+    ActiveView().setFocus();
+    return true;
 }
 
 void frmKinoulist::ChangeTab()
 {
     const int series = StationSeries(SystemData().CurrentStation);
-    changingTabs_ = true;
-    for (int i = kFunctionTabs - 1; i >= 0; --i) {
+    std::vector<std::pair<int, QString>> offered;
+    for (int i = 0; i < kFunctionTabs; ++i) {
         const QString caption = TabCaption(series, i);
-        tabs_->setTabText(i, caption);
-        tabs_->setTabVisible(i, TabOffered(caption));
+        if (TabOffered(caption)) {
+            offered.emplace_back(i, caption);
+        }
+    }
+    bool same = tabs_->count() == static_cast<int>(offered.size());
+    for (int tab = 0; same && tab < tabs_->count(); ++tab) {
+        same = GridOfTab(tab) == offered[static_cast<std::size_t>(tab)].first &&
+               tabs_->tabText(tab) == offered[static_cast<std::size_t>(tab)].second;
+    }
+    changingTabs_ = true;
+    // The bar holds the offered tabs only: a tab bar that keeps hidden tabs neither
+    // scrolls nor keeps its tabs in sight once one is clicked.
+    if (!same) {
+        tabs_->clear();
+        for (int i = 0; i < kFunctionTabs; ++i) {
+            View(i).hide();
+        }
+        for (const auto& [grid, caption] : offered) {
+            tabs_->addTab(&View(grid), caption);
+        }
     }
     tabs_->setCurrentIndex(0);
     changingTabs_ = false;
@@ -96,7 +149,7 @@ void frmKinoulist::TabSelected(int tab)
     if (station < 0) {
         ShowMessage(kNoStationMessage);
     } else {
-        ShowTabRows(*this, grid, tab, station, false);
+        ShowTabRows(*this, grid, ActiveGridIndex(), station, false);
     }
     StartOnFirstRow(grid);
     const int row = grid.ActiveRow();

@@ -1,8 +1,12 @@
 // The functional list (window kind 2): the parameters of the current station's model
 // sorted by function on fifteen tabs, one grid each; tab i holds the parameters whose
 // function mask has bit i set. The tabs and their captions follow the series of the
-// station's model; a tab whose caption is a single blank is hidden. The commands work
-// on the grid of the selected tab.
+// station's model; a tab whose caption is a single blank is not offered: its grid is
+// hidden and the tab bar leaves it out (the bar holds the offered tabs in grid order
+// and scrolls when they do not fit). Ctrl+PgDn and Ctrl+PgUp in the grid select the
+// next or previous tab, round the bar; so do Ctrl+Tab and Ctrl+Shift+Tab where an MDI
+// area does not take them for its own windows. The commands work on the grid of the
+// selected tab.
 #pragma once
 
 #include "app/views/ListFormBase.h"
@@ -21,6 +25,10 @@ public:
     // Fills every tab's grid from the definitions and the station's values.
     void KinouParamSet();
     [[nodiscard]] QTabWidget& Tabs() const { return *tabs_; }
+    // The tab bar's index of grid `grid`'s tab, -1 when the tab is not offered; the grid
+    // of the bar's tab `tab`, -1 for none.
+    [[nodiscard]] int TabOfGrid(int grid) const;
+    [[nodiscard]] int GridOfTab(int tab) const;
     // The tabs are set up again before the rows follow the station.
     void RefreshForStation() override;
 
@@ -34,9 +42,11 @@ public:
 
 protected:
     [[nodiscard]] int ActiveGridIndex() const override;
+    [[nodiscard]] bool WindowKeyDown(int qtKey, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    // A newly selected tab: its rows show the current values again.
+    // A newly selected tab: its rows show the current values again, and a grid not
+    // visited yet has its first row selected; the setting panel shows the selected row.
     void TabSelected(int tab);
 
     QTabWidget* tabs_;

@@ -218,11 +218,11 @@ TEST_F(ListWindows, AStationChangeReShowsValuesOrRebuildsRowsAndTabCaptions)
     EXPECT_EQ(all.Grid().MaxRows(), 5);
 
     auto& functional = dynamic_cast<frmKinoulist&>(Open(*window, window->Menus().FunctionalList));
-    EXPECT_TRUE(functional.Tabs().isTabVisible(12));
-    EXPECT_EQ(functional.Tabs().tabText(12), QStringLiteral("Speed Control"));
+    ASSERT_GE(functional.TabOfGrid(12), 0);
+    EXPECT_EQ(functional.Tabs().tabText(functional.TabOfGrid(12)), QStringLiteral("Speed Control"));
     window->StepStation(true);
     ASSERT_EQ(SystemData().CurrentStation, 0);
-    EXPECT_FALSE(functional.Tabs().isTabVisible(12));
+    EXPECT_EQ(functional.TabOfGrid(12), -1);
     EXPECT_EQ(functional.Tabs().tabText(0), QStringLiteral("Motor,Torque"));
     EXPECT_EQ(functional.Grids()[12]->MaxRows(), 0);
     EXPECT_TRUE(boxes.boxes.empty());

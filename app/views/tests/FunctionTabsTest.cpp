@@ -1,5 +1,5 @@
-// The functional list's tabs: captions and offered tabs by series, and which tabs a
-// parameter stands on by its function mask.
+// The functional list's tabs: captions and offered tabs by series, which tabs a
+// parameter stands on by its function mask, and the keys that step through the bar.
 #include "app/views/FunctionTabs.h"
 
 #include "app/core/Language.h"
@@ -82,6 +82,42 @@ TEST(FunctionTabsMembership, TabsOfAFunctionMask)
             }
         }
         EXPECT_EQ(tabs, c.tabs) << c.mask;
+    }
+}
+
+TEST(FunctionTabsKeys, CtrlTabAndCtrlPageKeysStepRoundTheBar)
+{
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } keys[] = {
+        {Qt::Key_Tab, ctrl, 1},
+        {Qt::Key_Tab, ctrlShift, -1},
+        {Qt::Key_Backtab, ctrlShift, -1},
+        {Qt::Key_PageDown, ctrl, 1},
+        {Qt::Key_PageUp, ctrl, -1},
+        {Qt::Key_PageDown, ctrl | Qt::KeypadModifier, 1},
+        {Qt::Key_Tab, Qt::NoModifier, 0},
+        {Qt::Key_Backtab, Qt::ShiftModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, 0},
+        {Qt::Key_PageDown, ctrlShift, 0},
+        {Qt::Key_Tab, ctrl | Qt::AltModifier, 0},
+        {Qt::Key_Right, ctrl, 0},
+    };
+    for (const auto& k : keys) {
+        EXPECT_EQ(TabStepOfKey(k.key, k.modifiers), k.step) << k.key << " " << k.modifiers.toInt();
+    }
+    const struct {
+        int current;
+        int count;
+        int step;
+        int tab;
+    } steps[] = {{0, 12, 1, 1}, {11, 12, 1, 0}, {0, 12, -1, 11}, {5, 14, -1, 4}, {0, 1, 1, 0}, {0, 0, 1, -1}};
+    for (const auto& s : steps) {
+        EXPECT_EQ(SteppedTab(s.current, s.count, s.step), s.tab) << s.current << " of " << s.count;
     }
 }
 

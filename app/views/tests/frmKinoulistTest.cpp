@@ -1,22 +1,30 @@
 // The functional list on the offscreen platform: fifteen tabs captioned by series with
-// the blank ones hidden, each parameter on the tabs of its function mask and a run of
-// records in one row, an edit on one tab seen on another once that tab is selected,
-// Tab moving the cursor, and a station change re-showing values or rebuilding.
+// the blank ones left out of the bar, each parameter on the tabs of its function mask
+// and a run of records in one row, an edit on one tab seen on another once that tab is
+// selected, Tab moving the cursor, a station change re-showing values or rebuilding,
+// and every tab reached by mouse and keyboard at every size in both languages.
 #include "app/views/frmKinoulist.h"
 
 #include "ListWindowTesting.h"
 #include "app/core/ConfiguredStations.h"
+#include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/TextRoom.h"
 #include "app/params/ListRows.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/params/testsupport/StationFixture.h"
 #include "grid/GridModel.h"
 
+#include <QKeyEvent>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,15 +59,85 @@ std::vector<int> Numbers(const GridModel& grid)
     return numbers;
 }
 
+// The captions of the tab bar, which holds the offered tabs only.
 std::vector<QString> VisibleCaptions(const QTabWidget& tabs)
 {
     std::vector<QString> captions;
     for (int i = 0; i < tabs.count(); ++i) {
-        if (tabs.isTabVisible(i)) {
-            captions.push_back(tabs.tabText(i));
-        }
+        EXPECT_TRUE(tabs.isTabVisible(i)) << i;
+        captions.push_back(tabs.tabText(i));
     }
     return captions;
+}
+
+// Where the bar shows its tabs: from its left edge up to its scroll arrows when they show.
+int SightEnd(const QTabBar& bar)
+{
+    int end = bar.width();
+    for (const QToolButton* arrow : bar.findChildren<QToolButton*>()) {
+        if (arrow->isVisible()) {
+            end = std::min(end, arrow->x());
+        }
+    }
+    return end;
+}
+
+QToolButton* Arrow(const QTabBar& bar, Qt::ArrowType type)
+{
+    for (QToolButton* arrow : bar.findChildren<QToolButton*>()) {
+        if (arrow->arrowType() == type && arrow->isVisible() && arrow->isEnabled()) {
+            return arrow;
+        }
+    }
+    return nullptr;
+}
+
+// Clicks the bar's scroll arrows until tab `tab` lies whole in sight, then clicks the
+// tab there: "" once it is the current tab, else what stood in the way.
+std::string ClickTab(QTabBar& bar, int tab)
+{
+    for (int arrowClicks = 0; arrowClicks <= bar.count(); ++arrowClicks) {
+        const QRect rect = bar.tabRect(tab);
+        if (rect.isEmpty()) {
+            return "the tab has no place in the bar";
+        }
+        if (rect.left() >= 0 && rect.right() < SightEnd(bar)) {
+            QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, rect.center());
+            return bar.currentIndex() == tab ? "" : "the click did not select the tab";
+        }
+        QToolButton* arrow = Arrow(bar, rect.left() < 0 ? Qt::LeftArrow : Qt::RightArrow);
+        if (arrow == nullptr) {
+            return "out of sight and no arrow scrolls to it";
+        }
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    return "the arrows do not bring it into sight";
+}
+
+// The left edge of the bar's first tab: 0 or less while the tabs fill the bar from its
+// left edge.
+int FirstTabLeft(const QTabBar& bar)
+{
+    int left = bar.width();
+    for (int i = 0; i < bar.count(); ++i) {
+        left = std::min(left, bar.tabRect(i).left());
+    }
+    return left;
+}
+
+// A key pressed and released on the widget as the keyboard sends it.
+void PressKey(QWidget& widget, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(&widget, &release);
+}
+
+// The first box's message, for a failure's report.
+std::string FirstBox(const BoxRecorder& boxes)
+{
+    return boxes.boxes.empty() ? std::string() : boxes.boxes[0].message.toStdString();
 }
 
 class frmKinoulistTest : public ::testing::Test {
@@ -80,10 +158,12 @@ TEST_F(frmKinoulistTest, EachTabHoldsTheParametersOfItsBit)
     list.resize(900, 500);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    ASSERT_EQ(list.Tabs().count(), 15);
     EXPECT_EQ(VisibleCaptions(list.Tabs()).size(), 12u);
     EXPECT_EQ(list.Tabs().tabText(0), QStringLiteral("Motor,Torque"));
-    EXPECT_FALSE(list.Tabs().isTabVisible(12));
+    for (int grid = 0; grid < 15; ++grid) {
+        EXPECT_EQ(list.TabOfGrid(grid), grid < 12 ? grid : -1) << grid;
+        EXPECT_EQ(list.View(grid).isVisible(), grid == 0) << grid;
+    }
     EXPECT_EQ(list.Tabs().currentIndex(), 0);
 
     const std::vector<GridModel*> grids = list.Grids();
@@ -106,6 +186,95 @@ TEST_F(frmKinoulistTest, EachTabHoldsTheParametersOfItsBit)
     EXPECT_EQ(grids[6]->Text(6, 1), QStringLiteral("55.00"));
     EXPECT_EQ(panel.paramNo, QStringLiteral("1"));
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Through the bar and back, then from end to end, each tab clicked where it shows once
+// the arrows have scrolled it into sight: at a small size, the restored size and a size
+// with room for all, in English and Japanese. No click loses a tab or leaves a gap at
+// the bar's left edge.
+TEST_F(frmKinoulistTest, EveryTabIsReachableByMouseAtEverySizeInBothLanguages)
+{
+    std::vector<int> order;
+    for (int tab = 1; tab < 12; ++tab) {
+        order.push_back(tab);
+    }
+    for (int tab = 10; tab >= 0; --tab) {
+        order.push_back(tab);
+    }
+    order.insert(order.end(), {11, 0, 6});
+    for (const int language : {kLanguageEnglish, kLanguageJapanese}) {
+        Settings().LanguageBase = language;
+        if (language == kLanguageJapanese) {
+            model.station.folder.Write("files/jp/VQM320.INE", ModelText("VQ-M320", "00F5", "3.7", "16", kTabRecords));
+            DataFolder::LoadModels();
+        }
+        const ScopedAppFont font(WindowFontFor(language == kLanguageJapanese));
+        for (const int width : {320, 0, 1800}) {
+            frmKinoulist list({panel, {}});
+            list.resize(width == 0 ? list.sizeHint() : QSize(width, 500));
+            list.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+            const std::string where = std::to_string(language) + " at " + std::to_string(list.width());
+            QTabBar& bar = *list.Tabs().tabBar();
+            const std::vector<QString> captions = VisibleCaptions(list.Tabs());
+            ASSERT_EQ(captions.size(), 12u) << where;
+            for (const int tab : order) {
+                EXPECT_EQ(ClickTab(bar, tab), "") << where << ": tab " << tab;
+                EXPECT_EQ(&list.Grid(), list.Grids()[static_cast<std::size_t>(tab)]) << where << ": tab " << tab;
+                EXPECT_LE(FirstTabLeft(bar), 0) << where << ": after tab " << tab;
+            }
+            EXPECT_EQ(VisibleCaptions(list.Tabs()), captions) << where;
+        }
+    }
+    Settings().LanguageBase = kLanguageEnglish;
+    EXPECT_TRUE(boxes.boxes.empty()) << FirstBox(boxes);
+}
+
+// From the grid the user is in, each key steps through every tab and round, the grid of
+// the new tab taking the focus; on the bar the arrows do. The setting panel shows the
+// first row of each grid not visited before (none for a tab without rows), never the
+// grid's headings.
+TEST_F(frmKinoulistTest, EveryTabIsReachableByKeyboardAndThePanelShowsItsRow)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    } keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    for (const int width : {320, 1800}) {
+        for (const auto& k : keys) {
+            frmKinoulist list({panel, {}});
+            list.resize(width, 500);
+            list.show();
+            list.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+            const std::string where = std::to_string(width) + " key " + std::to_string(k.key);
+            for (int press = 1; press <= 13; ++press) {
+                PressKey(list.ActiveView(), k.key, k.modifiers);
+                const int tab = ((press * k.step) % 12 + 12) % 12;
+                ASSERT_EQ(list.Tabs().currentIndex(), tab) << where << " press " << press;
+                EXPECT_TRUE(list.ActiveView().hasFocus()) << where;
+                const GridModel& grid = list.Grid();
+                EXPECT_EQ(panel.paramNo, grid.MaxRows() > 0 ? grid.Text(1, 1) : QString()) << where << " tab " << tab;
+                EXPECT_EQ(panel.enabled, grid.MaxRows() > 0) << where << " tab " << tab;
+            }
+            // Arrows on the bar.
+            QTabBar& bar = *list.Tabs().tabBar();
+            list.Tabs().setCurrentIndex(0);
+            for (int tab = 1; tab < 12; ++tab) {
+                QTest::keyClick(&bar, Qt::Key_Right);
+                EXPECT_EQ(list.Tabs().currentIndex(), tab) << width;
+            }
+            QTest::keyClick(&bar, Qt::Key_Left);
+            EXPECT_EQ(list.Tabs().currentIndex(), 10) << width;
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.empty()) << FirstBox(boxes);
 }
 
 TEST_F(frmKinoulistTest, TabMovesTheCursorAndNeverOutOfTheGrid)
@@ -168,8 +337,14 @@ TEST_F(frmKinoulistTest, AStationChangeReShowsValuesOrRebuildsTabsAndRows)
     ASSERT_EQ(captions.size(), 14u);
     EXPECT_EQ(captions[0], QStringLiteral("Motor"));
     EXPECT_EQ(captions[11], QStringLiteral("Speed Control"));
-    EXPECT_FALSE(list.Tabs().isTabVisible(8));
+    EXPECT_EQ(list.TabOfGrid(8), -1);
+    EXPECT_EQ(list.GridOfTab(11), 12);
     EXPECT_EQ(Numbers(*list.Grids()[12]), (std::vector<int>{800}));
+    // Past the tab that is not offered, the bar's tabs still select their own grids.
+    list.Tabs().setCurrentIndex(11);
+    EXPECT_EQ(&list.Grid(), list.Grids()[12]);
+    EXPECT_EQ(list.PrintedGridCaption(), QStringLiteral("Speed Control"));
+    EXPECT_EQ(panel.paramNo, QStringLiteral("800"));
     EXPECT_TRUE(boxes.boxes.empty());
     SystemData().CurrentStation = 0;
 }
