@@ -2,6 +2,11 @@
 # test, test-support targets); the headers beside its own sources are includable
 # by their path from the top of the tree as well, for it alone.
 
+include(TestFonts)
+if(KELDARE_TESTS)
+  _keldare_test_fonts(KELDARE_TEST_FONTCONFIG)
+endif()
+
 # The headers in the folders of <sources>, given to <target> alone.
 function(_keldare_local_headers target)
   set(headers "")
@@ -68,6 +73,7 @@ endfunction()
 # GUI: the program opens windows; its main creates the application object.
 # X11: a GUI program that needs a real display (another program's clipboard, say):
 # it runs on its own virtual X server instead of the offscreen platform.
+# Every test sees the tests' own fonts (TestFonts.cmake).
 function(keldare_add_test)
   cmake_parse_arguments(T "GUI;X11" "NAME" "SOURCES;LIBS;DEPENDS;ENV" ${ARGN})
   if(NOT KELDARE_TESTS)
@@ -95,7 +101,7 @@ function(keldare_add_test)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;${T_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};FONTCONFIG_FILE=${KELDARE_TEST_FONTCONFIG};KELDARE_PROGRAM_DIR=${KELDARE_PROGRAM_DIR};KELDARE_SOURCE_DIR=${CMAKE_SOURCE_DIR};LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0;${T_ENV}"
     TIMEOUT 600)
 endfunction()
 
