@@ -133,7 +133,7 @@ TEST_F(PrintTest, TheMachinePageKeepsItsIndentAndColumnsInAFixedPitchFont)
         std::map<int, QString> at;
         const PdfWord* first = page.Find(label);
         for (const PdfWord& w : page.Words) {
-            if (first != nullptr && std::abs(w.Y - first->Y) < 1) {
+            if (first != nullptr && OnOneLine(w, *first)) {
                 at[static_cast<int>(std::lround(w.X / pitch))] = w.Text;
             }
         }
@@ -211,12 +211,17 @@ TEST_F(PrintTest, PagesTwoToFourGiveThreePagesAndASelectionPrintsItsBlock)
     ASSERT_EQ(pages.size(), 1U);
     // The printed lines, each as its words from the left: a block row is its row number
     // and its name, nothing of column 1 between them.
-    std::map<long, std::map<double, QString>> lines;
+    std::vector<std::pair<PdfWord, std::map<double, QString>>> lines;  // a word of the line, its words
     for (const PdfWord& word : pages[0].Words) {
-        lines[std::lround(word.Y)][word.X] = QString(word.Text).replace(QChar(0xFB01), QStringLiteral("fi"));
+        auto line =
+            std::find_if(lines.begin(), lines.end(), [&word](const auto& l) { return OnOneLine(l.first, word); });
+        if (line == lines.end()) {
+            line = lines.insert(lines.end(), {word, {}});
+        }
+        line->second[word.X] = QString(word.Text).replace(QChar(0xFB01), QStringLiteral("fi"));
     }
     QStringList printed;
-    for (const auto& [y, words] : lines) {
+    for (const auto& [anchor, words] : lines) {
         QStringList texts;
         for (const auto& [x, text] : words) {
             texts << text;
@@ -382,14 +387,13 @@ TEST_P(RangeCheckPrintTest, TheRangeCheckColumnPrintsItsTicks)
     const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
     ASSERT_FALSE(pages.empty());
     // Each grid line by its row number, its leftmost word.
-    const auto centre = [](const PdfWord& word) { return (word.Y + word.Bottom) / 2; };
     std::set<int> printed;
     std::set<int> marked;
     for (const PdfPage& page : pages) {
         for (const PdfWord& first : page.Words) {
             std::vector<const PdfWord*> line;
             for (const PdfWord& word : page.Words) {
-                if (std::abs(centre(word) - centre(first)) < 3) {
+                if (OnOneLine(word, first)) {
                     line.push_back(&word);
                 }
             }

@@ -1,6 +1,7 @@
 // Reads printed PDF files back in tests: the words of each page with their boxes in
-// points (pdftotext -bbox) and each page as a picture of one pixel a point (pdftoppm),
-// and a printer that writes a PDF file with no margins, so twips / 20 are points.
+// points (pdftotext -bbox), the fonts it embeds (pdffonts) and each page as a picture of
+// one pixel a point (pdftoppm); and a printer that writes a PDF file with no margins, so
+// twips / 20 are points.
 #pragma once
 
 #include <QDir>
@@ -9,8 +10,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,6 +51,30 @@ struct PdfPage {
     }
 };
 
+// True when the two words stand on one printed line: the middle of each lies within the
+// other's band. A word's top and bottom are its font's ascent and descent from the line,
+// which differ between fonts (a Japanese label beside Latin digits), so neither tops nor
+// middles of one line agree, while a middle never reaches the band of the next line.
+inline bool OnOneLine(const PdfWord& a, const PdfWord& b)
+{
+    const double middleA = (a.Y + a.Bottom) / 2;
+    const double middleB = (b.Y + b.Bottom) / 2;
+    return middleA > b.Y && middleA < b.Bottom && middleB > a.Y && middleB < a.Bottom;
+}
+
+// The words of the page on the line of `anchor` (OnOneLine), left to right.
+inline std::vector<PdfWord> WordsOnLineOf(const PdfPage& page, const PdfWord& anchor)
+{
+    std::vector<PdfWord> line;
+    for (const PdfWord& w : page.Words) {
+        if (OnOneLine(w, anchor)) {
+            line.push_back(w);
+        }
+    }
+    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.X < b.X; });
+    return line;
+}
+
 inline std::unique_ptr<QPrinter> MakePdfPrinter(const QString& path)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -84,6 +111,24 @@ inline std::vector<PdfPage> ReadPdfWords(const QString& path)
         }
     }
     return pages;
+}
+
+// The fonts embedded in a PDF file (pdffonts), by their names without the subset tag
+// ("NotoSansCJKjp-Regular").
+inline QStringList PdfFontNames(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdffonts"), {path});
+    tool.waitForFinished(60000);
+    QStringList names;
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString& line : lines.mid(2)) {
+        const QString name = line.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+        if (!name.isEmpty()) {
+            names << name.section(QLatin1Char('+'), -1);
+        }
+    }
+    return names;
 }
 
 // Every page at 72 dots an inch: one pixel a point.

@@ -264,7 +264,6 @@ TEST_F(GridPrintTest, CheckBoxesPrintATickExactlyWhereTheyAreTicked)
         // digits that follow letters).
         const PdfWord* heading = page.Find(QStringLiteral("NO."));
         ASSERT_NE(heading, nullptr);
-        const auto centre = [](const PdfWord& w) { return (w.Y + w.Bottom) / 2; };
         std::set<int> marked;
         for (int r = 1; r <= 20; ++r) {
             const auto number = std::find_if(page.Words.begin(), page.Words.end(), [&](const PdfWord& w) {
@@ -273,7 +272,7 @@ TEST_F(GridPrintTest, CheckBoxesPrintATickExactlyWhereTheyAreTicked)
             ASSERT_NE(number, page.Words.end()) << r << " in " << page.Text().toStdString();
             QStringList line;
             for (const PdfWord& w : page.Words) {
-                if (std::abs(centre(w) - centre(*number)) < 3 && w.X > number->Right) {
+                if (OnOneLine(w, *number) && w.X > number->Right) {
                     line << w.Text;
                 }
             }
