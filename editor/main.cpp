@@ -5,6 +5,7 @@
 #include "editor/EditorLanguage.h"
 #include "editor/EditorTexts.h"
 #include "editor/windows/MDIfrmVellum.h"
+#include "editor/windows/WindowFamily.h"
 #include "platform/Country.h"
 #include "platform/ProgramDir.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString programDir = QString::fromStdString(platform::ExecutableDir());
     SetEditorLanguageBase(ChooseLanguage(programDir, platform::CountryCode()));
+    UseWindowFamilyForApplication();
     MDIfrmVellum window(programDir);
     window.Start(CommandLinePath(QApplication::arguments().mid(1)));
     return QApplication::exec();

@@ -87,6 +87,7 @@ int Main(StartupHost& host)
         }
         ReadSettings();
         (void)LoadQtTextsOfLanguage();
+        host.UseSettingsFont();
         host.ReadCommSettings();
         CheckDataFiles();
         host.ShowSplash();

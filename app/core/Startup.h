@@ -1,6 +1,6 @@
-// The start-up sequence of the main program: language, single instance, settings,
-// data-file check, splash, reference tables, model list, constant tables,
-// first-start screens and the main window, in that order. The windows it shows
+// The start-up sequence of the main program: language, single instance, settings and
+// the windows' font, data-file check, splash, reference tables, model list, constant
+// tables, first-start screens and the main window, in that order. The windows it shows
 // come from a host that the program (or a test) supplies.
 #pragma once
 
@@ -14,6 +14,8 @@ public:
     [[nodiscard]] virtual bool PrevInstance() = 0;
     virtual void ShowSplash() = 0;
     virtual void UnloadSplash() = 0;
+    // Gives the windows the font of the settings and the language.
+    virtual void UseSettingsFont() = 0;
     // Reads the [Protocol] section of the settings file.
     virtual void ReadCommSettings() = 0;
     // Shows the two first-start screens; returns FirstStartResult.

@@ -1,6 +1,7 @@
 #include "app/main/KeldareHost.h"
 
 #include "app/core/Settings.h"
+#include "app/core/widgets/UiFamily.h"
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
@@ -34,6 +35,11 @@ void KeldareHost::ShowSplash()
 void KeldareHost::UnloadSplash()
 {
     ::UnloadSplash();
+}
+
+void KeldareHost::UseSettingsFont()
+{
+    UseUiFamilyForApplication();
 }
 
 void KeldareHost::ReadCommSettings()

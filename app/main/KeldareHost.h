@@ -18,6 +18,7 @@ public:
     [[nodiscard]] bool PrevInstance() override;
     void ShowSplash() override;
     void UnloadSplash() override;
+    void UseSettingsFont() override;
     void ReadCommSettings() override;
     [[nodiscard]] int ShowFirstStartScreens() override;
     void ShowMainWindow() override;

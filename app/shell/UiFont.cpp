@@ -1,10 +1,9 @@
 #include "app/shell/UiFont.h"
 
 #include "app/core/Language.h"
-#include "app/core/Settings.h"
+#include "app/core/widgets/UiFamily.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QWidget>
 
 #include <cmath>
@@ -13,21 +12,6 @@ namespace {
 
 constexpr double kLargeSize = 12.0;
 constexpr double kEnglishSize = 10.0;
-
-// A family that has Japanese glyphs: the configured one when it has them.
-QString JapaneseFamily(const QString& configured)
-{
-    if (!configured.isEmpty() && QFontDatabase::writingSystems(configured).contains(QFontDatabase::Japanese)) {
-        return configured;
-    }
-    const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-    return families.isEmpty() ? configured : families.front();
-}
-
-QString UiFamily(int languageBase)
-{
-    return languageBase == kLanguageJapanese ? JapaneseFamily(Settings().UiFontName) : Settings().UiFontName;
-}
 
 void ApplyTo(QWidget& control, const QString& family, int languageBase)
 {
@@ -54,7 +38,7 @@ double UiFontPointSize(double size, int languageBase)
 void ApplyUiFont(QWidget& form)
 {
     const int languageBase = GetLanguageBase();
-    const QString family = UiFamily(languageBase);
+    const QString family = UiFontFamily();
     ApplyTo(form, family, languageBase);
     for (QWidget* control : form.findChildren<QWidget*>()) {
         ApplyTo(*control, family, languageBase);
@@ -64,7 +48,7 @@ void ApplyUiFont(QWidget& form)
 QFont UiFont(double points)
 {
     QFont font;
-    const QString family = UiFamily(GetLanguageBase());
+    const QString family = UiFontFamily();
     if (!family.isEmpty()) {
         font.setFamily(family);
     }

@@ -1,6 +1,7 @@
 #include "editor/windows/CenterForm.h"
 
 #include "editor/Preferences.h"
+#include "editor/windows/WindowFamily.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -11,7 +12,7 @@ void CenterForm(QWidget& form)
                         Qt::MSWindowsFixedSizeDialogHint);
     const EditorFont editor = LoadFontSetting();
     QFont font = form.font();
-    font.setFamily(editor.Name);
+    font.setFamily(WindowFamily(editor.Name));
     font.setItalic(editor.Italic);
     font.setBold(editor.Bold);
     form.setFont(font);

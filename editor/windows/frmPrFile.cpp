@@ -6,6 +6,7 @@
 #include "editor/windows/EditorMessage.h"
 #include "editor/windows/EditorSession.h"
 #include "editor/windows/MenuItems.h"
+#include "editor/windows/WindowFamily.h"
 #include "editor/windows/frmFunc.h"
 #include "editor/windows/frmKisyuEdit.h"
 #include "editor/windows/frmPrCond.h"
@@ -221,7 +222,7 @@ void frmPrFile::InitGrid()
 void frmPrFile::ApplyFont()
 {
     const EditorFont& f = session_.Font;
-    QFont font(f.Name, 10);
+    QFont font(WindowFamily(f.Name), 10);
     font.setPointSizeF(f.Size > 0 ? f.Size : 12.0);
     font.setItalic(f.Italic);
     font.setBold(f.Bold);

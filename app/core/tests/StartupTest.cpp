@@ -35,6 +35,7 @@ public:
     bool PrevInstance() override { return prevInstance; }
     void ShowSplash() override { calls.push_back("splash"); }
     void UnloadSplash() override { calls.push_back("unload"); }
+    void UseSettingsFont() override { calls.push_back("font"); }
     void ReadCommSettings() override { calls.push_back("comm"); }
     int ShowFirstStartScreens() override
     {
@@ -143,7 +144,7 @@ TEST_F(StartupTest, MissingDataFileEndsBeforeTheSplash)
     fs::remove(dir.Path() / "files/us/ALARME.TBL");
     FakeHost host;
     EXPECT_NE(Main(host), 0);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "unload"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"font", "comm", "unload"}));
 }
 
 TEST_F(StartupTest, BrokenTableEndsWithTheTableReadBox)
@@ -153,7 +154,7 @@ TEST_F(StartupTest, BrokenTableEndsWithTheTableReadBox)
     EXPECT_NE(Main(host), 0);
     ASSERT_FALSE(rec.standardBoxes.empty());
     EXPECT_TRUE(rec.standardBoxes.back().title.startsWith(QStringLiteral("TableRead Err.")));
-    EXPECT_EQ(host.calls.front(), "comm");
+    EXPECT_EQ(host.calls.front(), "font");
     EXPECT_EQ(host.calls.back(), "unload");
 }
 
@@ -207,7 +208,7 @@ TEST_P(ShippedStartupTest, StartsOnTheShippedData)
     EXPECT_EQ(QLocale().language(), japanese ? QLocale::Japanese : QLocale::system().language())
         << "and show their dates in it";
     (void)LoadQtTranslations(false);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"comm", "splash", "unload", "first"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"font", "comm", "splash", "unload", "first"}));
     EXPECT_FALSE(ModelTable().Models.empty());
     EXPECT_EQ(References().WindowTable[9].Title.isEmpty(), false);
     EXPECT_EQ(References().UnitTable[21].Text, QStringLiteral("rad"));

@@ -4,11 +4,12 @@
 // texts cut off by the edge of their window.
 #pragma once
 
+#include "platform/font/JapaneseFamily.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,16 +206,13 @@ inline QStringList ClippedHeadings(const QHeaderView& header)
     return out;
 }
 
-// The font the program shows its windows in for a language, 9 points: a family with
-// Japanese glyphs for Japanese, the application's own family otherwise.
+// The font the program shows its windows in for a language, 9 points: the Japanese
+// family for Japanese, the application's own family otherwise.
 inline QFont WindowFontFor(bool japanese)
 {
     QFont font = QApplication::font();
     if (japanese) {
-        const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-        if (!families.isEmpty()) {
-            font.setFamily(families.front());
-        }
+        font.setFamily(JapaneseFamily(font.family()));
     }
     font.setPointSize(9);
     return font;

@@ -1,6 +1,7 @@
 #include "app/core/widgets/CenterForm.h"
 
 #include "app/core/Settings.h"
+#include "app/core/widgets/UiFamily.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -10,7 +11,7 @@ void CenterForm(QWidget& form)
 {
     if (!Settings().UiFontName.isEmpty()) {
         QFont font = form.font();
-        font.setFamily(Settings().UiFontName);
+        font.setFamily(UiFontFamily());
         form.setFont(font);
     }
     // A form not sized yet takes the size its layout asks for now, not when it shows.

@@ -19,6 +19,7 @@
 #include "app/core/Startup.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/MessageBoxes.h"
+#include "app/core/widgets/UiFamily.h"
 #include "app/core/widgets/frmInshal1.h"
 #include "app/core/widgets/frmInshal2.h"
 #include "app/core/widgets/frmStarting.h"
@@ -64,6 +65,7 @@ public:
     [[nodiscard]] bool PrevInstance() override { return false; }
     void ShowSplash() override {}
     void UnloadSplash() override {}
+    void UseSettingsFont() override { UseUiFamilyForApplication(); }
     void ReadCommSettings() override { ::ReadCommSettings(); }
     [[nodiscard]] int ShowFirstStartScreens() override { return 0; }
     void ShowMainWindow() override

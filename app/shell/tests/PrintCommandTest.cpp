@@ -4,10 +4,12 @@
 // all list printed whole; the ticks of a check-box column.
 #include "app/shell/PrintCommand.h"
 #include "app/core/Language.h"
+#include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/TextDecode.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/widgets/UiFamily.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrint.h"
 #include "app/shell/frmPrintForm.h"
@@ -15,6 +17,7 @@
 #include "grid/print/ChosenPrinter.h"
 #include "grid/testsupport/PdfPages.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,19 +80,6 @@ const PdfWord& Word(const PdfPage& page, const QString& text)
         return none;
     }
     return *word;
-}
-
-// The words on the line of `anchor` (tops within two points), left to right.
-std::vector<PdfWord> LineOf(const PdfPage& page, const PdfWord& anchor)
-{
-    std::vector<PdfWord> line;
-    for (const PdfWord& w : page.Words) {
-        if (std::abs(w.Y - anchor.Y) < 2.0) {
-            line.push_back(w);
-        }
-    }
-    std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.X < b.X; });
-    return line;
 }
 
 // The colour within a few steps of each channel (the rendering smooths pictures).
@@ -160,8 +150,8 @@ TEST_F(PrintCommandTest, SystemSettingsInBlocksOfFour)
         }
     }
     ASSERT_EQ(nodes.size(), 2U) << "two blocks";
-    const std::vector<PdfWord> first = LineOf(page, *nodes[0]);
-    const std::vector<PdfWord> second = LineOf(page, *nodes[1]);
+    const std::vector<PdfWord> first = WordsOnLineOf(page, *nodes[0]);
+    const std::vector<PdfWord> second = WordsOnLineOf(page, *nodes[1]);
     ASSERT_EQ(first.size(), 5U);
     const double xs[] = {25, 150, 250, 350, 450};
     const char* stations[] = {"Node", "00", "01", "05", "07"};
@@ -185,10 +175,10 @@ TEST_F(PrintCommandTest, SystemSettingsInBlocksOfFour)
         poles += w.Text == QLatin1String("P") ? 1 : 0;
     }
     EXPECT_EQ(poles, 2) << "poles for series 165 and 37 only";
-    EXPECT_NEAR(LineOf(page, Word(page, "11.00"))[0].X, 25, 1);
+    EXPECT_NEAR(WordsOnLineOf(page, Word(page, "11.00"))[0].X, 25, 1);
 
     const QImage picture = RenderPdfPages(Pdf()).at(0);
-    const double lastOfFirst = LineOf(page, Word(page, "11.00")).front().Y;
+    const double lastOfFirst = WordsOnLineOf(page, Word(page, "11.00")).front().Y;
     const std::vector<int> between = DarkRows(picture, 500, int(lastOfFirst) + 8, int(nodes[1]->Y));
     EXPECT_FALSE(between.empty()) << "a rule between the blocks";
     EXPECT_TRUE(DarkRows(picture, 500, int(nodes[1]->Y) + 2, int(page.Height)).empty()) << "none after the last";
@@ -202,7 +192,8 @@ TEST_F(PrintCommandTest, SystemSettingsWithoutStationsIsTheHeaderOnly)
     TagWindow(window, WkSystemSettings, QStringLiteral("SysTitle"));
     const std::vector<PdfPage> pages = Print(window);
     ASSERT_EQ(pages.size(), 1U);
-    EXPECT_EQ(LineOf(pages[0], Word(pages[0], "SysTitle")).size(), pages[0].Words.size()) << "the title line only";
+    EXPECT_EQ(WordsOnLineOf(pages[0], Word(pages[0], "SysTitle")).size(), pages[0].Words.size())
+        << "the title line only";
     EXPECT_TRUE(DarkRows(RenderPdfPages(Pdf()).at(0), 500, 40, 800).empty());
 }
 
@@ -224,12 +215,12 @@ TEST_F(PrintCommandTest, BasicSettingsRowsUnitsOptionsAndDiagrams)
     const PdfWord& node = Word(page, "Node:03");
     const PdfWord& option = Word(page, "Option:ABCD");
     EXPECT_NEAR(option.X, node.X, 1) << "the option line starts under Node:";
-    EXPECT_EQ(LineOf(page, option).size(), 2U);
-    EXPECT_EQ(LineOf(page, option)[1].Text, "ABCDEF");
+    EXPECT_EQ(WordsOnLineOf(page, option).size(), 2U);
+    EXPECT_EQ(WordsOnLineOf(page, option)[1].Text, "ABCDEF");
     for (int row = 0; row < 14; ++row) {
         const PdfWord& item = Word(page, QStringLiteral("item%1").arg(row));
         EXPECT_NEAR(item.X, 25, 1);
-        const std::vector<PdfWord> line = LineOf(page, item);
+        const std::vector<PdfWord> line = WordsOnLineOf(page, item);
         if (row == 7 || row == 12) {
             EXPECT_EQ(line.size(), 1U) << row;
             continue;
@@ -238,8 +229,8 @@ TEST_F(PrintCommandTest, BasicSettingsRowsUnitsOptionsAndDiagrams)
         EXPECT_NEAR(line[1].X, 135, 1);
         EXPECT_EQ(line[1].Text, QString::number(row * 10));
     }
-    EXPECT_EQ(LineOf(page, Word(page, "item3")).back().Text, "P");
-    EXPECT_EQ(LineOf(page, Word(page, "item8")).back().Text, "r/min");
+    EXPECT_EQ(WordsOnLineOf(page, Word(page, "item3")).back().Text, "P");
+    EXPECT_EQ(WordsOnLineOf(page, Word(page, "item8")).back().Text, "r/min");
 
     const QImage picture = RenderPdfPages(Pdf()).at(0);
     const double top = Word(page, "item0").Y;
@@ -333,7 +324,7 @@ TEST_F(ListPrintTest, AllListOfAThousandRows)
         const PdfWord& title = Word(page, "AllList");
         EXPECT_NEAR(title.X, 25, 1);
         const PdfWord& node = Word(page, "Node:05");
-        const std::vector<PdfWord> centre = LineOf(page, node);
+        const std::vector<PdfWord> centre = WordsOnLineOf(page, node);
         EXPECT_NEAR((node.X + Word(page, MakeStationModelText(5)).Right) / 2, page.Width / 2, 3);
         EXPECT_NEAR(centre.back().Right, page.Width - 25, 1) << "the date right";
         EXPECT_TRUE(std::any_of(centre.begin(), centre.end(),
@@ -401,7 +392,6 @@ TEST_P(ShippedListPrintTest, EveryNameOfTheAllListPrintsWhole)
     const auto plain = [](const QString& text) {
         return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
     };
-    const auto centre = [](const PdfWord& w) { return (w.Y + w.Bottom) / 2; };
     QStringList printed;
     for (const PdfPage& page : pages) {
         for (const PdfWord& pr : page.Words) {
@@ -410,7 +400,7 @@ TEST_P(ShippedListPrintTest, EveryNameOfTheAllListPrintsWhole)
             }
             std::map<double, QString> line;
             for (const PdfWord& w : page.Words) {
-                if (std::abs(centre(w) - centre(pr)) < 4 && w.X > pr.X) {
+                if (OnOneLine(w, pr) && w.X > pr.X) {
                     line[w.X] = w.Text;
                 }
             }
@@ -614,7 +604,7 @@ TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
     EXPECT_NEAR(Word(pages[0], QString::fromUtf8("システム設定")).X, 25, 1);
     EXPECT_NEAR(Word(pages[0], QString::fromUtf8("局番")).X, 25, 1);
     EXPECT_NEAR(Word(pages[0], "00").X, 150, 1);
-    const std::vector<PdfWord> capacity = LineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
+    const std::vector<PdfWord> capacity = WordsOnLineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
     ASSERT_FALSE(capacity.empty());
     EXPECT_NEAR(capacity.front().X, 25, 1);
     EXPECT_EQ(capacity.back().Text, "kW");
@@ -637,12 +627,45 @@ TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
     }
     ASSERT_NE(option, nullptr);
     EXPECT_NEAR(option->X, Word(pages[0], QString::fromUtf8("局番:00")).X, 1) << "the option line under the station";
-    const std::vector<PdfWord> row = LineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
+    const std::vector<PdfWord> row = WordsOnLineOf(pages[0], Word(pages[0], QString::fromUtf8("モータ容量")));
     ASSERT_FALSE(row.empty());
     EXPECT_NEAR(row.front().X, 25, 1);
     EXPECT_EQ(row.back().Text, "kW");
     EXPECT_GT(row.back().X, 135);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Whatever font is configured, the pages draw their Japanese text in the Japanese face:
+// the system settings in the windows' font, a grid in its own, which it takes from the
+// application's font.
+TEST_F(JapanesePrintTest, JapaneseTextIsDrawnInTheJapaneseFace)
+{
+    ConfigureStations({{0, "VQ-L320", 0.4f, {QString::fromUtf8("表示器付"), "", ""}, {{80, 0.4f}}}});
+    const QFont application = QApplication::font();
+    const QString configuredBefore = Settings().UiFontName;
+    // The faces with Japanese glyphs the last print embeds.
+    const auto faces = [this] {
+        QStringList cjk = PdfFontNames(Pdf()).filter(QStringLiteral("CJK"));
+        cjk.removeDuplicates();
+        return cjk.join(QLatin1Char(' ')).toStdString();
+    };
+    for (const char* configured : {"", "DejaVu Sans"}) {
+        SCOPED_TRACE(configured);
+        Settings().UiFontName = QString::fromLatin1(configured);
+        UseUiFamilyForApplication();
+        QWidget window;
+        TagWindow(window, WkSystemSettings, QString::fromUtf8("システム設定"));
+        EXPECT_EQ(Print(window).size(), 1U);
+        EXPECT_EQ(faces(), "NotoSansCJKjp-Regular");
+
+        GridFixture list(WkAllList, QString::fromUtf8("全パラメータ一覧"), 2, 2);
+        list.grid.SetText(2, 1, QString::fromUtf8("直流制動"));
+        list.grid.SetText(2, 2, QString::fromUtf8("骨格"));
+        EXPECT_EQ(Print(list).size(), 1U);
+        EXPECT_EQ(faces(), "NotoSansCJKjp-Regular");
+        QApplication::setFont(application);
+    }
+    Settings().UiFontName = configuredBefore;
 }
 
 class GridWindowPrintTest : public PrintCommandTest, public ::testing::WithParamInterface<int> {
@@ -722,7 +745,7 @@ TEST_P(GridWindowPrintTest, ACheckBoxColumnPrintsItsTicks)
         std::set<int> marked;
         for (int row = 1; row <= 10; ++row) {
             const PdfWord& first = Word(page, QStringLiteral("r%1").arg(row));
-            for (const PdfWord& w : LineOf(page, first)) {
+            for (const PdfWord& w : WordsOnLineOf(page, first)) {
                 if (w.Text == QString(QChar(0x2713))) {
                     marked.insert(row);
                 }

@@ -10,11 +10,11 @@
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
 #include "app/analyzer/testsupport/BodeFixture.h"
+#include "platform/font/JapaneseFamily.h"
 #include "platform/testsupport/FileSizeLimit.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,11 +159,7 @@ TEST_F(frmAnalyzerTest, ARunShowsItsResultWithTheReadoutsAndTheSaveItems)
 TEST_F(frmAnalyzerTest, AtItsLeastSizeNoTwoFrequencyLabelsOverlap)
 {
     const QStringList frequencies = {"0.1", "1", "10", "100", "1k", "2k"};
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    for (const QString& family : {window->font().family(), japanese.isEmpty() ? QString() : japanese.front()}) {
-        if (family.isEmpty()) {
-            continue;
-        }
+    for (const QString& family : {window->font().family(), JapaneseFamily(window->font().family())}) {
         SCOPED_TRACE(family.toStdString());
         QFont font = window->font();
         font.setFamily(family);

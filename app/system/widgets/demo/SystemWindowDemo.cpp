@@ -2,6 +2,7 @@
 // looking at it (and taking its picture), without the main window:
 //   system_window_demo DATA_DIR [ja|en] [GRID]
 // GRID 0 or 1: the model dialog is opened as from the left or the right grid.
+#include "app/core/widgets/UiFamily.h"
 #include "app/params/testsupport/DemoStart.h"
 #include "app/system/SystemConfig.h"
 #include "app/system/SystemWindowHost.h"
@@ -9,8 +10,6 @@
 #include "app/system/widgets/frmSysEdit.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,12 +56,7 @@ int main(int argc, char** argv)
     const bool japanese = DemoAsksJapanese(argc, argv, 2);
     (void)StartDemo(japanese, QString::fromLocal8Bit(argv[1]));
     if (japanese) {
-        const QStringList families = QFontDatabase::families(QFontDatabase::Japanese);
-        if (!families.isEmpty()) {
-            QFont font = QApplication::font();
-            font.setFamily(families.front());
-            QApplication::setFont(font);
-        }
+        UseUiFamilyForApplication();
     }
     Put(0, "VQ-M440", 2.2f, "OPT-AX1");
     Put(1, "VQ-L320", 0.75f, "");
