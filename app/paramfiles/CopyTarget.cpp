@@ -12,12 +12,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kPresentColumn = 5;
-
-}  // namespace
-
 CopyTarget::CopyTarget(ListWindow& window, int station, std::function<bool()> alive)
     : window_(window), grid_(&window.Grid()), station_(station), alive_(std::move(alive))
 {
@@ -121,7 +115,7 @@ void CopyTarget::SetStep(int paramNo, const ProgramStep& step, int row)
     Changed(target.Direction != step.Direction || target.Frequency != step.Frequency ||
             target.TimeInt != step.TimeInt || target.TimeDec != step.TimeDec);
     target = step;
-    SetCell(kPresentColumn, row, step.Direction != 255 ? References().ChangedText : QString());
+    ShowPresentText(*grid_, row, step.Direction != 255 ? References().ChangedText : QString());
 }
 
 void CopyTarget::SetUserGroup(const std::array<std::int16_t, 16>& list, int row)
@@ -132,7 +126,7 @@ void CopyTarget::SetUserGroup(const std::array<std::int16_t, 16>& list, int row)
     }
     Changed(data->UserInitUpdated != list);
     data->UserInitUpdated = list;
-    SetCell(kPresentColumn, row, list[0] != -1 ? References().ChangedText : QString());
+    ShowPresentText(*grid_, row, list[0] != -1 ? References().ChangedText : QString());
 }
 
 void CopyTarget::ShowActiveRow()

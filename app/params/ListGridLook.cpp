@@ -46,7 +46,10 @@ void SetupGridColumns(GridModel& grid)
     grid.SetColumnFormat(2, name);
     grid.SetColumnFormat(3, Column(CellType::Edit, HAlign::Centre, true));
     grid.SetColumnFormat(4, Column(CellType::Edit, HAlign::Centre, true));
-    grid.SetColumnFormat(5, Column(CellType::Edit, HAlign::Right, true));
+    // A long Present Setting ("There is a changed value") wraps in a narrow window.
+    CellFormat present = Column(CellType::Edit, HAlign::Right, true);
+    present.Wrap = true;
+    grid.SetColumnFormat(5, present);
     CellFormat updated = Column(CellType::Edit, HAlign::Right, false);
     updated.EditLength = kUpdatedLength;
     grid.SetColumnFormat(kUpdatedColumn, updated);

@@ -161,17 +161,19 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
     const StationData& data = SystemData().StationParams[static_cast<std::size_t>(station)];
     const ParamValue value = def < static_cast<int>(data.Values.size()) ? data.Values[static_cast<std::size_t>(def)]
                                                                         : ParamValue{pd.ParamNo, kNoValue, kNoValue};
+    bool renamed = false;
     if (fullRefresh) {
         WriteIfChanged(grid, 1, row, QString::number(pd.ParamNo));
-        if (WriteIfChanged(grid, 2, row, pd.Name.trimmed())) {
-            grid.SetRowHeight(row, grid.MaxTextRowHeight(row));
-        }
+        renamed = WriteIfChanged(grid, 2, row, pd.Name.trimmed());
         SetRowBackColor(grid, row);
     }
     WriteIfChanged(grid, 4, row, pd.FactoryText.trimmed());
     const RowTexts texts = TextsOf(pd, data, value);
     WriteIfChanged(grid, 3, row, texts.increment);
-    WriteIfChanged(grid, 5, row, texts.present);
+    // Both the name and the Present Setting wrap.
+    if (WriteIfChanged(grid, kPresentColumn, row, texts.present) || renamed) {
+        grid.SetRowHeight(row, grid.MaxTextRowHeight(row));
+    }
 
     CellFormat format = grid.Format(kUpdatedColumn, row);
     if (IsSpecialParam(pd.ParamNo)) {
@@ -194,6 +196,13 @@ void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefre
         grid.SetText(kUpdatedColumn, row, texts.updated);
     }
     grid.SetFormat(kUpdatedColumn, row, format);
+}
+
+void ShowPresentText(GridModel& grid, int row, const QString& text)
+{
+    if (WriteIfChanged(grid, kPresentColumn, row, text)) {
+        grid.SetRowHeight(row, grid.MaxTextRowHeight(row));
+    }
 }
 
 QString RangeText(int paramNo)

@@ -9,10 +9,13 @@
 class GridModel;
 class ListWindow;
 
-// Writes the row's cells that changed: with fullRefresh also number, name (height
-// fitted) and row colour. `station` is the station's position, `def` the position
+// Writes the row's cells that changed: with fullRefresh also number, name and row
+// colour; the height is fitted to a changed name or Present Setting. `station` is the station's position, `def` the position
 // of the parameter's first definition record.
 void ShowParamRow(GridModel& grid, int row, int station, int def, bool fullRefresh = false);
+
+// Writes the row's Present Setting text; the row keeps the height its wrapped texts need.
+void ShowPresentText(GridModel& grid, int row, const QString& text);
 
 // The setting ranges of the parameter, e.g. "0 to 400,9999"; "" when it is not defined.
 [[nodiscard]] QString RangeText(int paramNo);

@@ -5,6 +5,7 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/params/ListRows.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamRecord.h"
 #include "app/transfer/special/UserGroupEdit.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kNoStationMessage = 17;
-constexpr int kPresentColumn = 5;
 
 QListWidget* NewList(QWidget* parent, bool selectable)
 {
@@ -145,7 +145,7 @@ void frmPr199::accept()
 {
     if (StoreUserGroup(RegisteredNumbers()) == UserGroupStore::Changed && from_ != nullptr && MarksItsRow(*from_)) {
         GridModel& grid = from_->Grid();
-        grid.SetText(kPresentColumn, grid.ActiveRow(), References().ChangedText);
+        ShowPresentText(grid, grid.ActiveRow(), References().ChangedText);
     }
     QDialog::accept();
 }

@@ -21,7 +21,6 @@ constexpr int kMinText = 1317;
 constexpr int kHourText = 1318;
 constexpr int kSecondText = 1307;
 constexpr int kTimeModeParam = 200;
-constexpr int kPresentColumn = 5;
 constexpr int kDirectionSlot = 1;
 constexpr int kFrequencySlot = 3;
 constexpr int kTimeIntSlot = 5;
@@ -227,7 +226,7 @@ void MarkAllListRows(GridModel& grid)
             continue;
         }
         const bool pending = data->ProgramUpdated[static_cast<std::size_t>(n - kFirstStepParam)].Direction != 255;
-        grid.SetText(kPresentColumn, row, pending ? References().ChangedText : QString());
+        ShowPresentText(grid, row, pending ? References().ChangedText : QString());
     }
 }
 

@@ -30,7 +30,7 @@ TEST(ListGrid, ColumnsAndHeader)
     const Column columns[] = {
         {1, CellType::Integer, HAlign::Right, true, false, 0}, {2, CellType::Static, HAlign::Left, true, true, 0},
         {3, CellType::Edit, HAlign::Centre, true, false, 0},   {4, CellType::Edit, HAlign::Centre, true, false, 0},
-        {5, CellType::Edit, HAlign::Right, true, false, 0},    {6, CellType::Edit, HAlign::Right, false, false, 6},
+        {5, CellType::Edit, HAlign::Right, true, true, 0},     {6, CellType::Edit, HAlign::Right, false, false, 6},
     };
     for (const Column& c : columns) {
         const CellFormat f = grid.Format(c.col, 2);

@@ -92,6 +92,20 @@ TEST_F(ListRowsTest, AnInvalidValueIsRedAndARefreshKeepsButtonsAndNames)
     EXPECT_EQ(window.grid.Text(2, 1), QStringLiteral("kept"));
 }
 
+// A Present Setting too long for its column wraps, its row as high as its lines; the
+// row is one line high again once the text goes.
+TEST_F(ListRowsTest, APresentSettingThatWrapsSetsItsRowsHeight)
+{
+    GridModel& grid = window.grid;
+    grid.SetMaxRows(1);
+    grid.SetColumnWidth(5, 1000);
+    const double line = grid.MaxTextRowHeight(1);
+    ShowPresentText(grid, 1, QStringLiteral("There is a changed value"));
+    EXPECT_GT(grid.RowHeight(1), 1.5 * line);
+    ShowPresentText(grid, 1, QString());
+    EXPECT_DOUBLE_EQ(grid.RowHeight(1), line);
+}
+
 TEST_F(ListRowsTest, RangeTexts)
 {
     struct Case {
