@@ -18,12 +18,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int kPanelHeight = 2300;  // twips
 constexpr std::array<int, 3> kNoteTops = {650, 1025, 1400};
+constexpr int kTextLeft = 200;  // twips: the explanation's left edge, and its right margin
+constexpr int kNoteLeft = 400;  // twips
+constexpr int kButtonTop = 1700;
+constexpr int kButtonHeight = 450;
+constexpr int kButtonShare = 12;  // per cent of the window's width, at the least
 
 void SetUiReady(ListFormBase& window, int ready)
 {
@@ -50,11 +56,11 @@ frmAutoSet2::frmAutoSet2(ListFormContext context, std::function<void()> showFirs
     layout->addWidget(&View(0));
     auto* lblSetumei = new QLabel(LoadText(1233), sspnlSetumei_);
     lblSetumei->setObjectName(QStringLiteral("lblSetumei"));
-    lblSetumei->move(TwipsToPixels(200), TwipsToPixels(100));
+    lblSetumei->move(TwipsToPixels(kTextLeft), TwipsToPixels(100));
     for (std::size_t i = 0; i < kNoteTops.size(); ++i) {
         auto* note = new QLabel(LoadText(1140 + static_cast<int>(i)), sspnlSetumei_);
         note->setObjectName(QStringLiteral("lblSet%1").arg(i + 1));
-        note->move(TwipsToPixels(400), TwipsToPixels(kNoteTops[i]));
+        note->move(TwipsToPixels(kNoteLeft), TwipsToPixels(kNoteTops[i]));
         auto* number = new QLabel(sspnlSetumei_);
         number->setObjectName(QStringLiteral("lblParaNo%1").arg(i));
     }
@@ -102,11 +108,27 @@ void frmAutoSet2::WriteRow(int row, const AutoCalcRow& texts)
     GridAutoCalcList(Grid()).WriteRow(row, texts);
 }
 
+QSize frmAutoSet2::sizeHint() const
+{
+    const QSize list = NormalFormSize();
+    return {std::max(list.width(), PanelWidth()), list.height()};
+}
+
+int frmAutoSet2::PanelWidth() const
+{
+    int width = cmdBefore_->sizeHint().width();
+    for (const QLabel* label : sspnlSetumei_->findChildren<QLabel*>()) {
+        width = std::max(width, label->x() + label->sizeHint().width() + TwipsToPixels(kTextLeft));
+    }
+    return width;
+}
+
 void frmAutoSet2::LayoutBasicSettings2()
 {
     const int w = width();
-    const int bw = w * 12 / 100;
-    cmdBefore_->setGeometry((w - bw) / 2, TwipsToPixels(1700), bw, TwipsToPixels(450));
+    // Never narrower than its caption.
+    const int bw = std::max(w * kButtonShare / 100, cmdBefore_->sizeHint().width());
+    cmdBefore_->setGeometry((w - bw) / 2, TwipsToPixels(kButtonTop), bw, TwipsToPixels(kButtonHeight));
 }
 
 void frmAutoSet2::resizeEvent(QResizeEvent* event)

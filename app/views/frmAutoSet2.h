@@ -29,11 +29,17 @@ public:
 
     [[nodiscard]] QPushButton& PreviousPage() const { return *cmdBefore_; }
 
+    // Outside the maximised state the window shows its explanation whole, and below it
+    // every column at its share and about fifteen rows.
+    [[nodiscard]] QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void LayoutBasicSettings2();
+    // The width the explanation panel's texts and button need.
+    [[nodiscard]] int PanelWidth() const;
 
     std::function<void()> showFirst_;
     QWidget* sspnlSetumei_;

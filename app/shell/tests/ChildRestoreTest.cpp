@@ -1,13 +1,20 @@
 // Every kind of child window opened maximised in the main window and restored, in
 // either language over the shipped models: it comes back at least at its designed
 // size and its least size, with a content area, and every button of it inside that area;
-// a parameter list with its six columns whole in their shares and about fifteen rows.
-// The trace parameter sheet opened beside other windows shows its notice and buttons.
+// a parameter list with its six columns whole in their shares and about fifteen rows,
+// its form unscrolled with its texts and buttons whole, and on every tab each Present
+// Setting text whole in its cell (also "There is a changed value" of a pending program
+// step). The trace parameter sheet opened beside other windows shows its notice and
+// buttons; the tuning parameter dialog shows every row and column of each series.
 #include "BasicSettingsSystem.h"
 #include "app/core/ReferenceRows.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/TextRoom.h"
+#include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
+#include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/shell/ChildWindowHost.h"
+#include "app/views/ListFormBase.h"
+#include "grid/GridCell.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
@@ -18,6 +25,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -41,8 +50,10 @@ struct Designed {
 constexpr Designed kDesigned[] = {{WkSystemSettings, 9480, 6795}, {WkMeters, 9480, 6075}};
 
 // The parameter lists, whose grids share their width 3 : 20 : 8 : 8 : 8 : 8.
-constexpr int kListKinds[] = {WkAllList, WkFunctionalList, WkIndividualList1, WkIndividualList2, WkTraceSettings2};
+constexpr int kListKinds[] = {WkAllList,         WkFunctionalList, WkIndividualList1,
+                               WkIndividualList2, WkBasicSettings2, WkTraceSettings2};
 constexpr double kColumnShares[] = {3, 20, 8, 8, 8, 8};
+constexpr int kPresentColumn = 5;
 
 class ChildRestore : public ::testing::TestWithParam<int> {
 protected:
@@ -57,7 +68,12 @@ protected:
     {
         const QString path = QString::fromStdString(dir.File("plant.dsf"));
         WriteShippedSystem(path, {{0, "VQ-P340", 1.5f}, {1, "VQ-M440", 2.2f}});
-        return StartOnSystem(path);
+        auto window = StartOnSystem(path);
+        // A program step not yet written: its rows say so in their Present Setting.
+        for (StationData& station : SystemData().StationParams) {
+            station.ProgramUpdated[0].Direction = 1;
+        }
+        return window;
     }
 
     // Every child closed, without the question about computed values left unsaved.
@@ -103,17 +119,56 @@ void ExpectWholeWhenRestored(const QMdiSubWindow& sub)
     }
 }
 
-// The list's grid shown (the functional list's selected tab) scrolled to its left with
-// every heading whole and the columns in their shares, and between fourteen and
-// seventeen rows of one line high.
-void ExpectListShownWhole(const QMdiSubWindow& sub)
+// The grid view `window` shows (the functional list's selected tab).
+const GridView* ShownGrid(const QWidget& window)
 {
     const GridView* view = nullptr;
-    for (const GridView* v : sub.widget()->findChildren<GridView*>()) {
-        if (v->isVisibleTo(&sub)) {
+    for (const GridView* v : window.findChildren<GridView*>()) {
+        if (v->isVisibleTo(&window)) {
             view = v;
         }
     }
+    return view;
+}
+
+// Each row's Present Setting text inside its cell, on as many lines as its cell wraps.
+// Returns how many rows have one.
+int ExpectPresentTextsWhole(const GridView& view)
+{
+    const GridModel& grid = view.Model();
+    const int width = view.horizontalHeader()->sectionSize(kPresentColumn - 1) - 2 * static_cast<int>(kCellMarginPixels);
+    int texts = 0;
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        const QString text = grid.Text(kPresentColumn, r);
+        if (text.isEmpty()) {
+            continue;
+        }
+        ++texts;
+        const QModelIndex at = grid.index(r - 1, kPresentColumn - 1);
+        const int flags = at.data(GridModel::WrapRole).toBool() ? Qt::TextWordWrap : Qt::TextSingleLine;
+        const QRectF need = QFontMetricsF(grid.Font()).boundingRect(QRectF(0, 0, width, 1 << 20), flags, text);
+        const int height = view.rowHeight(r - 1) - 2 * static_cast<int>(kCellMarginPixels);
+        // A row's height is its texts' rounded to whole pixels.
+        EXPECT_TRUE(need.width() <= width && need.height() <= height + 0.5)
+            << "row " << r << " '" << text.toStdString() << "' needs " << need.width() << " x " << need.height()
+            << " px, has " << width << " x " << height;
+    }
+    return texts;
+}
+
+// The list's grid shown (the functional list's selected tab) scrolled to its left with
+// every heading whole and the columns in their shares, and between fourteen and
+// seventeen rows of one line high; the form whole in its frame with its texts and buttons.
+void ExpectListShownWhole(const QMdiSubWindow& sub)
+{
+    const auto* frame = qobject_cast<const QAbstractScrollArea*>(sub.widget());
+    ASSERT_NE(frame, nullptr);
+    const QWidget& form = *frame->findChild<ListFormBase*>();
+    EXPECT_LE(form.width(), frame->viewport()->width()) << "the form scrolls sideways";
+    EXPECT_LE(form.height(), frame->viewport()->height()) << "the form scrolls";
+    const QStringList cut = ClippedTexts(form) + CutTexts(form);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    const GridView* view = ShownGrid(sub);
     ASSERT_NE(view, nullptr);
     const QHeaderView& header = *view->horizontalHeader();
     const GridModel& grid = view->Model();
@@ -183,7 +238,8 @@ TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
 }
 
 // The program keeps its own font and gives its windows one with Japanese glyphs in
-// Japanese: the lists show about fifteen rows of the window's font.
+// Japanese: the lists show about fifteen rows of the window's font, and every tab of
+// the functional list its Present Setting texts whole.
 TEST_P(ChildRestore, TheListsRestoreWithFifteenRowsInTheWindowsFont)
 {
     auto window = Start();
@@ -196,6 +252,21 @@ TEST_P(ChildRestore, TheListsRestoreWithFifteenRowsInTheWindowsFont)
         sub->showNormal();
         QApplication::processEvents();
         ExpectListShownWhole(*sub);
+        const GridView* shown = ShownGrid(*sub);
+        ASSERT_NE(shown, nullptr);
+        int texts = ExpectPresentTextsWhole(*shown);
+        if (auto* tabs = sub->findChild<QTabWidget*>()) {
+            for (int tab = 1; tab < tabs->count(); ++tab) {
+                if (!tabs->isTabVisible(tab)) {
+                    continue;
+                }
+                SCOPED_TRACE(tabs->tabText(tab).toStdString());
+                tabs->setCurrentIndex(tab);
+                QApplication::processEvents();
+                texts += ExpectPresentTextsWhole(*ShownGrid(*sub));
+            }
+            EXPECT_GT(texts, 0) << "no Present Setting text to look at";
+        }
     }
     boxes.boxes.clear();
 }
@@ -280,6 +351,58 @@ TEST_P(ChildRestore, AWindowOpenedOverTheMaximisedSystemSettingsRestoresInsideTh
         SystemData().ListModified = 0;
         sub->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    boxes.boxes.clear();
+}
+
+// The tuning parameter dialog's list whole in its dialog: every row and every column
+// in view, nothing to scroll, its headings, texts and buttons whole.
+void ExpectTuningDialogWhole(const QWidget& host, const frmATuneDialog1& dialog)
+{
+    const GridView& view = dialog.View(0);
+    const GridModel& grid = view.Model();
+    const QRect shown = view.viewport()->rect();
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    for (int r = 0; r < grid.MaxRows(); ++r) {
+        for (int c = 0; c < grid.MaxCols(); ++c) {
+            if (!view.isColumnHidden(c)) {
+                EXPECT_TRUE(shown.contains(view.visualRect(grid.index(r, c)))) << "row " << r + 1 << " column " << c + 1;
+            }
+        }
+    }
+    const QStringList cut = ClippedHeadings(*view.horizontalHeader()) + ClippedTexts(host) + CutTexts(host);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// The tuning parameter dialog that Check opens, for a series of eight tuning parameters
+// and one of seven.
+TEST_P(ChildRestore, TheTuningParameterDialogShowsEveryRowAndColumn)
+{
+    const ScopedAppFont font(WindowFontFor(GetParam() == kLanguageJapanese));
+    auto window = Start();
+    for (const int rows : {8, 7}) {
+        SCOPED_TRACE(rows);
+        CloseAll(*window);
+        QMdiSubWindow* sub = window->Children().Open(WkAutoTuning);
+        ASSERT_NE(sub, nullptr);
+        auto* tune = sub->findChild<frmAutoTune*>();
+        ASSERT_NE(tune, nullptr);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* host = QApplication::activeModalWidget();
+            ASSERT_NE(host, nullptr);
+            auto* dialog = host->findChild<frmATuneDialog1*>();
+            ASSERT_NE(dialog, nullptr);
+            QApplication::processEvents();
+            seen = true;
+            EXPECT_EQ(dialog->Grid().MaxRows(), rows);
+            ExpectTuningDialogWhole(*host, *dialog);
+            dialog->OkButton()->click();
+        });
+        tune->Check();
+        EXPECT_TRUE(seen);
+        window->StepStation(true);
     }
     boxes.boxes.clear();
 }
