@@ -204,6 +204,10 @@ void AnalyzerRun::Poll()
         const std::uint32_t asked = clock_();
         const std::uint32_t result =
             reads.Read(in_.Station, [&] { return drive_.GetStatus(in_.Station, state, error); });
+        if (result == kResultDeferred) {
+            // Not asked within the tick's budget: the next tick asks it first.
+            return;
+        }
         answerMs_ = clock_() - asked;
         // An attempt that missed: the drive oscillates on and is asked after its wait,
         // until as many missed in a row as a request makes; then the next tick stops

@@ -91,12 +91,20 @@ HealthSampler::HealthSampler(std::vector<MonitorItem> items, const HealthRefTabl
 std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& link, int station, bool online,
                                                               bool excluded)
 {
+    int from = 0;
+    return SampleRow(link, station, online, excluded, from);
+}
+
+std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,
+                                                       int& from)
+{
     std::vector<HealthCellUpdate> updates;
+    const int count = static_cast<int>(items_.size());
     if (station < 0 || station >= kStationCount || !online) {
+        from = count;
         return updates;
     }
     auto& row = cells_[static_cast<std::size_t>(station)];
-    const int count = static_cast<int>(items_.size());
     if (excluded || held_) {
         for (int i = 0; i < count; ++i) {
             const HealthCell& cell = row[static_cast<std::size_t>(i)];
@@ -106,30 +114,29 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
                 updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
             }
         }
+        from = count;
         return updates;
     }
-    int item = 0;
-    const std::uint32_t read = PeriodicReads().Read(station, [&] {
-        for (; item < count; ++item) {
-            HealthCell& cell = row[static_cast<std::size_t>(item)];
-            MonitorReading reading;
-            const std::uint32_t result =
-                link.ReadMonitor(station, items_[static_cast<std::size_t>(item)].MonitorCode, reading);
-            if (result == kResultTimeout) {
-                return result;
-            }
-            cell = result == kResultOk ? FormatHealthCell(item, reading, refs_[static_cast<std::size_t>(station)])
-                                       : HealthCell();
-            updates.push_back({item, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
+    // Once an item timed out the station waits, so the items after it stand for the
+    // time-out without being asked.
+    for (; from < count; ++from) {
+        HealthCell& cell = row[static_cast<std::size_t>(from)];
+        MonitorReading reading;
+        const std::uint32_t result = PeriodicReads().Read(station, [&] {
+            return link.ReadMonitor(station, items_[static_cast<std::size_t>(from)].MonitorCode, reading);
+        });
+        if (result == kResultDeferred) {
+            return updates;
         }
-        return kResultOk;
-    });
-    if (read == kResultTimeout) {
-        const QString text = CommErrMsg(kResultTimeout);
-        for (; item < count; ++item) {
-            row[static_cast<std::size_t>(item)] = {text, text, HealthColour::White};
-            updates.push_back({item, text, HealthColour::White});
+        if (result == kResultTimeout) {
+            const QString text = CommErrMsg(kResultTimeout);
+            cell = {text, text, HealthColour::White};
+            updates.push_back({from, text, HealthColour::White});
+            continue;
         }
+        cell = result == kResultOk ? FormatHealthCell(from, reading, refs_[static_cast<std::size_t>(station)])
+                                   : HealthCell();
+        updates.push_back({from, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
     }
     return updates;
 }
@@ -141,7 +148,12 @@ std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool onli
         return {};
     }
     sampled_ = next_;
-    std::vector<HealthCellUpdate> updates = UpdateStationRow(link, next_, online, excluded(next_));
+    std::vector<HealthCellUpdate> updates = SampleRow(link, next_, online, excluded(next_), item_);
+    if (item_ < static_cast<int>(items_.size())) {
+        // The row goes on at the next tick.
+        return updates;
+    }
+    item_ = 0;
     next_ = NextConfiguredStation(next_);
     return updates;
 }

@@ -1,8 +1,10 @@
 // The health check as plain code: the monitor items it shows, each station's
 // percentage references from the PC copy of its parameters, the texts and colours
 // of a sampled cell, and the sampling round over the configured stations with its
-// hold and absolute/percent display. A station's row is one periodic read of the
-// station (see PeriodicReadRule): its first time-out ends it.
+// hold and absolute/percent display. Each cell of a station's row is a periodic read
+// of the station (see PeriodicReadRule): the first that times out ends the row, as
+// the station then waits. A row whose reads do not fit in one tick's budget goes on
+// at the next tick from the cell it stopped at.
 #pragma once
 
 #include "app/core/ReferenceRows.h"
@@ -63,14 +65,16 @@ public:
     [[nodiscard]] int NextStation() const { return next_; }
 
     // The cells of a station's row after sampling it (`online`, `excluded` from the
-    // polling); cells left alone are not listed. The row is one periodic read of the
-    // station: the first item that times out ends it, and it and the items after it
-    // show the time-out, as the whole row does while the station is not asked (after
-    // a missed attempt, or while the stop of its silent drive run goes first).
+    // polling); cells left alone are not listed. Each item is a periodic read of the
+    // station: the first item that times out ends the row, and it and the items after
+    // it show the time-out, as the whole row does while the station is not asked
+    // (after a missed attempt, or while the stop of its silent drive run goes first).
     [[nodiscard]] std::vector<HealthCellUpdate> UpdateStationRow(DiagnosisLink& link, int station, bool online,
                                                                  bool excluded);
     // One timer tick: the next station's row, then the station after it in turn.
-    // Returns the cells of the station it sampled (`Sampled`).
+    // Returns the cells of the station it sampled (`Sampled`). Cells whose reads did
+    // not fit in the tick's budget are read by the next tick before the row is left;
+    // until then they show what the station's last row read.
     [[nodiscard]] std::vector<HealthCellUpdate> Tick(DiagnosisLink& link, bool online,
                                                      const std::function<bool(int)>& excluded);
     [[nodiscard]] int Sampled() const { return sampled_; }
@@ -78,12 +82,19 @@ public:
     void ToggleHold() { held_ = !held_; }
 
 private:
+    // The row's cells from item `from`; `from` stops at a cell whose read was
+    // deferred, or at the end of the row.
+    [[nodiscard]] std::vector<HealthCellUpdate> SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,
+                                                          int& from);
+
     std::vector<MonitorItem> items_;
     HealthRefTable refs_;
     std::array<std::array<HealthCell, kMaxHealthItems>, 32> cells_{};
     bool showAbsolute_ = true;
     bool held_ = false;
     int next_ = -1;
+    // The item of next_'s row the next tick reads first.
+    int item_ = 0;
     int sampled_ = -1;
 };
 

@@ -1,7 +1,10 @@
 #include "app/link/LateTickGate.h"
 
+#include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "platform/TickCount.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -9,7 +12,8 @@
 
 bool LateTickGate::Go(int interval)
 {
-    if (!ended_) {
+    if (!ended_ || wentBy_) {
+        wentBy_ = false;
         return true;
     }
     const std::uint32_t now = Now();
@@ -17,8 +21,7 @@ bool LateTickGate::Go(int interval)
     if (now - lastEnd_ <= due) {
         return true;
     }
-    // The next one is measured from here.
-    lastEnd_ = now;
+    wentBy_ = true;
     return false;
 }
 
@@ -33,6 +36,20 @@ std::uint32_t LateTickGate::Now() const
     return clock_ ? clock_() : platform::GetTickCount();
 }
 
+namespace {
+
+// The ticks' reads of this stretch held the program: the next pass of the event
+// loop starts a new budget.
+void CloseBudgetAtLoop()
+{
+    if (LinkSession().PeriodicReads.Budget.ArrangeClose()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.Close(); }, Qt::QueuedConnection);
+    }
+}
+
+}  // namespace
+
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick)
 {
     QObject::connect(&timer, &QTimer::timeout, &owner,
@@ -40,7 +57,12 @@ void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::fu
                          if (!gate.Go(timer.interval())) {
                              return;
                          }
-                         tick();
+                         {
+                             const PeriodicTick scope(LinkSession().PeriodicReads, &gate,
+                                                      [t = QPointer<QTimer>(&timer)] { return t && t->isActive(); });
+                             tick();
+                         }
+                         CloseBudgetAtLoop();
                          if (alive) {
                              gate.Ended();
                          }

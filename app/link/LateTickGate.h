@@ -1,6 +1,8 @@
 // The timer of a periodic drive read that comes late (the program was busy with
 // something else, and what the user did meanwhile is waiting) lets that tick go by
-// once, so the waiting input is taken before the next read holds the program again.
+// once, so the waiting input is taken before the next read holds the program again;
+// the tick after one that went by runs however late, so a window whose ticks always
+// come late (others' reads ran before them) still reads.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +20,9 @@ public:
 
     explicit LateTickGate(Clock clock = {}) : clock_(std::move(clock)) {}
 
-    // True when the tick of a timer of `interval` ms is to run: the first, or one that
-    // came in time after the last one ended. False lets a late one go by; the next
-    // runs.
+    // True when the tick of a timer of `interval` ms is to run: the first, one that
+    // came in time after the last one ended, or the one after a tick that went by.
+    // False lets a late one go by.
     [[nodiscard]] bool Go(int interval);
     // The tick's work ended.
     void Ended();
@@ -31,8 +33,11 @@ private:
     Clock clock_;
     std::uint32_t lastEnd_ = 0;
     bool ended_ = false;
+    bool wentBy_ = false;
 };
 
-// Runs `tick` on each timeout of `owner`'s `timer` that `gate` (owner's too) lets go.
-// A tick may delete the owner: its gate is then left alone.
+// Runs `tick` on each timeout of `owner`'s `timer` that `gate` (owner's too) lets go,
+// as a PeriodicTick of the program's periodic reads (the gate's address names the
+// reader): the ticks that run before the program gets back to its event loop share
+// one budget. A tick may delete the owner: its gate is then left alone.
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick);

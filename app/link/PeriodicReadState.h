@@ -1,8 +1,10 @@
-// What the periodic reads know of each station (see PeriodicReadRule): kept in the
-// drive-link session, so a new session starts with every station taken to answer.
+// What the periodic reads know of each station (see PeriodicReadRule) and the time
+// the timers' ticks have for them (see TickBudget): kept in the drive-link session,
+// so a new session starts with every station taken to answer.
 #pragma once
 
 #include "app/core/StationRecords.h"
+#include "app/link/TickBudget.h"
 
 #include <array>
 #include <cstddef>
@@ -13,15 +15,26 @@ struct PeriodicReadStation {
     int Missed = 0;
     // When the last of them missed (the registry of drive runs' clock).
     std::uint32_t MissedAt = 0;
+    // How long its last periodic read took, in ms: what the next is expected to take.
+    std::uint32_t Took = 0;
 };
 
-using PeriodicReadState = std::array<PeriodicReadStation, kStationCount>;
+struct PeriodicReadState {
+    std::array<PeriodicReadStation, kStationCount> Stations{};
+    TickBudget Budget;
+    // The timer tick whose reads run now (see PeriodicTick); none outside the ticks,
+    // whose reads the budget does not count.
+    TickBudget::Reader Reader = nullptr;
+    TickBudget::Ticking ReaderTicks;
+};
 
 // The station answered a request (a read or command the user started among them):
 // what the periodic reads knew of its silence no longer holds.
 inline void NoteAnswered(PeriodicReadState& state, int station)
 {
     if (station >= 0 && station < kStationCount) {
-        state[static_cast<std::size_t>(station)] = {};
+        PeriodicReadStation& s = state.Stations[static_cast<std::size_t>(station)];
+        s.Missed = 0;
+        s.MissedAt = 0;
     }
 }

@@ -8,6 +8,10 @@
 // later, by whichever window reads it, until it answers; meanwhile its reads stand
 // for the time-out they would get. Reads a user starts with a click do not come here
 // and keep every attempt.
+// The reads of the timers' ticks (within a PeriodicTick) share one budget of a reply
+// time-out between two returns to the event loop (see TickBudget): a read that does
+// not fit is not sent (kResultDeferred) and its reader goes on from it at a later
+// tick, ahead of the readers that did not wait.
 #pragma once
 
 #include "app/link/PeriodicReadState.h"
@@ -31,7 +35,8 @@ public:
     // DriveRunRegistry::PeriodicRead). Returns the drive's result, or the time-out
     // code when the attempt missed or nothing was sent: while the station waits after
     // a missed attempt, or while the stop of its silent run goes first (which counts
-    // as a missed attempt).
+    // as a missed attempt). Within a tick, kResultDeferred when the read did not fit
+    // in the tick's budget: nothing was sent, and nothing is known of the station.
     [[nodiscard]] std::uint32_t Read(int station, const std::function<std::uint32_t()>& read);
 
     // The station's read failed: as many attempts in a row missed as a read has.
@@ -43,12 +48,14 @@ public:
     [[nodiscard]] bool Silent(int station) const;
 
     // Starts afresh: every station is taken to answer (the polling reset, a test).
-    void Forget() { state_.fill({}); }
+    void Forget() { state_.Stations.fill({}); }
 
 private:
     [[nodiscard]] static int ReadAttempts();
     // The station waits after a missed attempt.
     [[nodiscard]] bool Waits(const PeriodicReadStation& station) const;
+    // The tick's budget: one reply time-out.
+    [[nodiscard]] static std::uint32_t Budget();
 
     DriveRunRegistry& runs_;
     PeriodicReadState& state_;
@@ -57,3 +64,20 @@ private:
 // The program's rule: the program's registry of drive runs and the drive-link
 // session's record.
 [[nodiscard]] PeriodicReadRule PeriodicReads();
+
+// The scope of one timer tick of `reader`, whose periodic reads through `state`
+// the budget counts; `ticking` tells whether the reader's timer still runs.
+// Scopes nest (a box's event loop runs other ticks): the outer reader comes back.
+class PeriodicTick {
+public:
+    PeriodicTick(PeriodicReadState& state, TickBudget::Reader reader, TickBudget::Ticking ticking);
+    ~PeriodicTick();
+    PeriodicTick(const PeriodicTick&) = delete;
+    PeriodicTick& operator=(const PeriodicTick&) = delete;
+
+private:
+    PeriodicReadState& state_;
+    TickBudget::Reader reader_;
+    TickBudget::Reader outer_;
+    TickBudget::Ticking outerTicks_;
+};

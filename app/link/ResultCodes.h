@@ -17,6 +17,9 @@ inline constexpr std::uint32_t kResultBadMode = 0x80010050u;
 inline constexpr std::uint32_t kResultStationRefused = 0x80030009u;
 inline constexpr std::uint32_t kResultNotOpen = 0x80A00101u;
 inline constexpr std::uint32_t kResultNoStation = 2007;
+// A periodic read that was not sent: the time its tick had for drive requests was
+// spent (see TickBudget). Nothing was asked; the reader reads it at a later tick.
+inline constexpr std::uint32_t kResultDeferred = 2008;
 
 // True for a failure of the port itself (a request that could not be sent, a line
 // that is gone) rather than of one station's answer.

@@ -31,43 +31,48 @@ void StatusPoller::PollTick()
         pollPosition_ = 0;
     }
     pollStation_ = SystemData().ConfiguredStations.at(pollPosition_).toInt();
-    PollStationStatus(SystemData().CurrentStation, true);
-    if (pollStation_ != SystemData().CurrentStation) {
-        PollStationStatus(pollStation_, false);
-    }
-    if (++pollPosition_ >= SystemData().ConfiguredStations.size()) {
+    const int current = SystemData().CurrentStation;
+    // A poll that did not fit in the tick's budget is made by the next tick, from the
+    // same station in turn.
+    const bool polled =
+        PollStationStatus(current, true) && (pollStation_ == current || PollStationStatus(pollStation_, false));
+    if (polled && ++pollPosition_ >= SystemData().ConfiguredStations.size()) {
         pollPosition_ = 0;
     }
     busy_ = false;
 }
 
-void StatusPoller::PollStationStatus(int station, bool display)
+bool StatusPoller::PollStationStatus(int station, bool display)
 {
     if (!IsStation(station)) {
-        return;
+        return true;
     }
     if (excluded_[station]) {
         if (display) {
             host_.SetModeCaption(CommErrMsg(kResultNotOpen));
             host_.SetModeColour(ModeColour::Normal);
         }
-        return;
+        return true;
     }
     ModeReading reading;
     const std::uint32_t result =
         PeriodicReads().Read(station, [&] { return host_.ReadOperationMode(station, reading); });
+    if (result == kResultDeferred) {
+        return false;
+    }
     if (result != kResultOk) {
         PollFailed(station, display, result);
-        return;
+        return true;
     }
     polledMode_[station] = reading.mode;
     ModeColour colour = ModeColour::Normal;
     if (PollSucceeded(station, reading, colour)) {
-        return;
+        return true;
     }
     if (display) {
         ShowMode(station, colour);
     }
+    return true;
 }
 
 void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)

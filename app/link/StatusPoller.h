@@ -26,11 +26,14 @@ public:
     explicit StatusPoller(PollingHost& host) : host_(host) {}
 
     // The timer tick: polls the current station with display and the next station
-    // of the configured list without; nested ticks return at once.
+    // of the configured list without; nested ticks return at once. A poll that did
+    // not fit in the tick's budget (see TickBudget) is made by the next tick, which
+    // goes first then; the mode label meanwhile shows the last poll's.
     void PollTick();
 
-    // Polls one station; `display` shows the result in the mode label.
-    void PollStationStatus(int station, bool display);
+    // Polls one station; `display` shows the result in the mode label. False when
+    // the poll was deferred (nothing changed).
+    bool PollStationStatus(int station, bool display);
 
     // Arms the timer at the polling interval in seconds (only while ONLINE), or stops it.
     void EnablePolling(bool enable, float intervalSeconds);

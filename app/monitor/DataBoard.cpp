@@ -4,6 +4,8 @@
 #include "app/core/Language.h"
 #include "app/core/StationSeries.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadInTurn.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/MonitorStations.h"
@@ -148,29 +150,26 @@ void DataBoard::StartRows()
 
 void DataBoard::Tick()
 {
-    for (int row = 0; row < kRows; ++row) {
+    (void)ReadInTurn(next_, kRows, [this](int row) {
         const DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
         if (station < 0) {
-            continue;
+            return true;
         }
         const int mode = GetMonitorItemModeByName(r.ItemText(), kAllMasks, StationSeries(station));
-        if (mode == kModeNone || mode == -1) {
-            continue;
-        }
-        ReadDataRow(row, mode, r.Tag);
-    }
+        return mode == kModeNone || mode == -1 || ReadDataRow(row, mode, r.Tag);
+    });
 }
 
-void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
+bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
 {
     if (!blnStartFlag) {
-        return;
+        return true;
     }
     DataRow& r = Row(row);
     const int station = BoxStation(r.StationText);
     if (station < 0 || drive_.IsStationExcluded(station)) {
-        return;
+        return true;
     }
     const int series = StationSeries(station);
     switch (mode) {
@@ -180,46 +179,58 @@ void DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
         const std::uint32_t result = PeriodicReads().Read(station, [&] {
             return drive_.ReadMonitor(station, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading);
         });
+        if (result == kResultDeferred) {
+            return false;
+        }
         QString& failureText = mode == kModeNumeric ? r.NowPanel : r.SoftText;
         if (result != 0) {
             failureText = CommErrMsg(result);
-            return;
+            return true;
         }
         if (mode == kModeText) {
             if (!blnHold) {
                 r.SoftText = reading.text + reading.unitText;
             }
-            return;
+            return true;
         }
         (void)TakeReading(r.Stats, reading, blnHold, r.NowPanel, r.MaxPanel);
-        return;
+        return true;
     }
     case kModeInputs: {
         std::int32_t word = 0;
         const std::uint32_t result =
             PeriodicReads().Read(station, [&] { return drive_.ReadInputTerminals(station, word); });
+        if (result == kResultDeferred) {
+            return false;
+        }
         ShowLamps(r.InputColors, result, word, blnHold);
-        return;
+        return true;
     }
     case kModeOutputs: {
         std::int32_t word = 0;
         const std::uint32_t result =
             PeriodicReads().Read(station, [&] { return drive_.ReadOutputTerminals(station, word); });
+        if (result == kResultDeferred) {
+            return false;
+        }
         ShowLamps(r.OutputColors, result, word, blnHold);
-        return;
+        return true;
     }
     case kModeVersion: {
         QString text;
         const std::uint32_t result = PeriodicReads().Read(station, [&] { return drive_.ReadRomVersion(station, text); });
+        if (result == kResultDeferred) {
+            return false;
+        }
         if (result != 0) {
             r.SoftText = CommErrMsg(result);
         } else if (!blnHold) {
             r.SoftText = text;
         }
-        return;
+        return true;
     }
     default:
-        return;
+        return true;
     }
 }
 

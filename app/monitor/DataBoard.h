@@ -83,11 +83,15 @@ public:
     void SetupRow(int row);
     // Start: every row reset and set up again (lamp names read from the drive).
     void StartRows();
-    // One tick: every row with an item to show read, top to bottom, each a periodic
-    // read of its station (see PeriodicReadRule); a row whose read failed shows the
-    // failure, its lamps off.
+    // One tick: every row with an item to show read in turn, each a periodic read of
+    // its station (see PeriodicReadRule); a row whose read failed shows the failure,
+    // its lamps off. A read that does not fit in the tick's budget ends the turn: the
+    // next tick starts at that row (ReadInTurn). Meanwhile a row shows what its last
+    // turn read: every row is read once a round, so none stands unread longer than
+    // the others take to be read once.
     void Tick();
-    void ReadDataRow(int row, int mode, const QString& itemName);
+    // False when the read was deferred (nothing of the row changed).
+    bool ReadDataRow(int row, int mode, const QString& itemName);
 
     // The rows as a data display file; 0, or the run-time error number (nothing written).
     [[nodiscard]] int DataDataSave(const QString& path) const;
@@ -100,4 +104,6 @@ private:
 
     MonitorDrive& drive_;
     std::array<DataRow, kRows> rows_;
+    // The row the next tick reads first.
+    int next_ = 0;
 };

@@ -6,6 +6,8 @@
 #include "app/core/StationSeries.h"
 #include "app/core/SystemData.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadInTurn.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "app/monitor/MmtFile.h"
@@ -127,43 +129,45 @@ void MeterBoard::StartMeters()
 
 void MeterBoard::Tick()
 {
-    for (int i = 0; i < kMeters; ++i) {
-        ReadMeter(i, At(i).Tag);
-    }
+    (void)ReadInTurn(next_, kMeters, [this](int i) { return ReadMeter(i, At(i).Tag); });
 }
 
-void MeterBoard::ReadMeter(int i, const QString& itemName)
+bool MeterBoard::ReadMeter(int i, const QString& itemName)
 {
     if (!blnStartFlag) {
-        return;
+        return true;
     }
     Meter& m = At(i);
     const int s = MeterStation(m);
     if (s < 0 || drive_.IsStationExcluded(s)) {
-        return;
+        return true;
     }
     const int series = StationSeries(s);
     if (GetMonitorItemModeOr255(itemName, kAllMasks, series) == kModeNone) {
         m.NowPanel.clear();
         m.MaxPanel.clear();
         m.Dial = DialState::Hub;
-        return;
+        return true;
     }
     MonitorReading reading;
     const std::uint32_t result = PeriodicReads().Read(
         s, [&] { return drive_.ReadMonitor(s, GetMonitorItemCodeOr255(itemName, kAllMasks, series), reading); });
+    if (result == kResultDeferred) {
+        return false;
+    }
     if (result != 0) {
         // What was not read is not shown: the needles go with the value.
         m.NowPanel = CommErrMsg(result);
         m.MaxPanel.clear();
         m.Dial = DialState::Hub;
-        return;
+        return true;
     }
     if (!TakeReading(m.Stats, reading, blnHold, m.NowPanel, m.MaxPanel)) {
-        return;
+        return true;
     }
     m.Unit = reading.unitText;
     DrawNeedles(i, m.Stats.PresentValue, m.Stats.MaxValue);
+    return true;
 }
 
 QPointF MeterBoard::Tip(int i, float value) const

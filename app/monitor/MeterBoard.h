@@ -67,10 +67,15 @@ public:
     void ApplyFullScaleText(int i, const QString& text);
     // Start: every meter's readings reset.
     void StartMeters();
-    // One tick: every meter read in turn, each a periodic read of its station (see
+    // One tick: the meters read in turn, each a periodic read of its station (see
     // PeriodicReadRule); a meter whose read failed shows the failure and no needle.
+    // A read that does not fit in the tick's budget ends the turn: the next tick
+    // starts at that meter (ReadInTurn). Meanwhile a meter shows the value of its
+    // last turn: every meter is read once a round, so none stands unread longer
+    // than the others take to be read once.
     void Tick();
-    void ReadMeter(int i, const QString& itemName);
+    // False when the read was deferred (nothing changed).
+    bool ReadMeter(int i, const QString& itemName);
     void DrawNeedles(int i, float present, float maximum);
     // The position of the meter's chosen item in its list, 0 when absent.
     [[nodiscard]] int Position(int i) const;
@@ -86,6 +91,8 @@ private:
 
     MonitorDrive& drive_;
     std::array<Meter, kMeters> meters_;
+    // The meter the next tick reads first.
+    int next_ = 0;
     FullScaleTable fullScales_;
     HariTable hari_{};
 };

@@ -8,6 +8,7 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
+#include "app/link/ResultCodes.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/StationParamAccess.h"
 #include "app/trace/TraceState.h"
@@ -56,8 +57,19 @@ void UpdateTraceStation(int force, const TraceParamReader& read)
     info.Capacity = GetStationCapacity(station);
     info.Voltage = static_cast<std::int16_t>(GetStationVCapacity(station));
     info.RatedCurrent = GetStationICapacity(station);
-    if (info.ModelCode != 0) {
-        (void)LoadTraceParams(read);
+    if (info.ModelCode == 0) {
+        return;
+    }
+    // A read that did not fit in the tick's budget: the next tick follows the station
+    // on from it.
+    bool deferred = false;
+    const TraceParamReader noting = [&](int at, int paramNo, float& value) {
+        const std::uint32_t result = read(at, paramNo, value);
+        deferred = deferred || result == kResultDeferred;
+        return result;
+    };
+    (void)LoadTraceParams(read ? noting : read);
+    if (!deferred) {
         s.LastTraceStation = station;
     }
 }
@@ -84,7 +96,11 @@ int LoadTraceParams(const TraceParamReader& read)
         }
         if (info.Valid == -1 && row.Value == -1.0f) {
             float value = 0.0f;
-            if (reader(station, row.PrNo, value) == 0) {
+            const std::uint32_t result = reader(station, row.PrNo, value);
+            if (result == kResultDeferred) {
+                break;
+            }
+            if (result == 0) {
                 row.Value = value;
                 (void)SetStationParam(station, row.PrNo, value);
             } else {

@@ -17,10 +17,12 @@ void UpdateTraceStation(int force, const TraceParamReader& read = {});
 
 // The parameters read as periodic reads of their station (see PeriodicReadRule), as a
 // timer follows the current station: one attempt each, none while the station waits
-// after an attempt that missed.
+// after an attempt that missed. A read that did not fit in the tick's budget ends the
+// fill there, and the station is followed again by the next tick.
 [[nodiscard]] TraceParamReader PeriodicTraceParamReader();
 
-// Fills TraceParams for the current station and returns TraceStation.Valid.
+// Fills TraceParams for the current station and returns TraceStation.Valid; a read
+// deferred (kResultDeferred) leaves it and the rows after it as they were.
 int LoadTraceParams(const TraceParamReader& read = {});
 
 // The factory-setting text of the parameter in the loaded definitions, else the

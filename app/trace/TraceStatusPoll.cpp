@@ -15,7 +15,7 @@ constexpr int kAllUses = 255;
 constexpr double kNoStatus = -1.0;
 }  // namespace
 
-double PollTraceStatus(const TraceStatusReader& read)
+std::optional<double> PollTraceStatus(const TraceStatusReader& read)
 {
     const int station = SystemData().CurrentStation;
     if (station < 0 || GetStationExcluded(station) != 0 || LinkSession().OnlineFlag == 0 ||
@@ -26,7 +26,11 @@ double PollTraceStatus(const TraceStatusReader& read)
     TraceInfo& info = TraceState().TraceStation;
     const int code = GetMonitorItemCode(kStatusItem, kAllUses, info.ModelCode);
     float value = 0.0f;
-    if (PeriodicReads().Read(station, [&] { return read(station, code, value); }) != kResultOk) {
+    const std::uint32_t result = PeriodicReads().Read(station, [&] { return read(station, code, value); });
+    if (result == kResultDeferred) {
+        return std::nullopt;
+    }
+    if (result != kResultOk) {
         info.Valid = 0;
         return kNoStatus;
     }

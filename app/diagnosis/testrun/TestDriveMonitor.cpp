@@ -47,7 +47,7 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
     std::optional<std::uint32_t> currentResult;
     std::optional<std::uint32_t> voltageResult;
     // The three reads are one periodic read of the station: the first time-out ends it.
-    (void)PeriodicReads().Read(station, [&] {
+    const std::uint32_t read = PeriodicReads().Read(station, [&] {
         frequencyResult =
             link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
         if (frequencyResult == kResultTimeout) {
@@ -59,6 +59,11 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
         }
         return *currentResult == kResultTimeout || voltageResult == kResultTimeout ? kResultTimeout : frequencyResult;
     });
+    if (read == kResultDeferred) {
+        // Not asked within the tick's budget: the next tick reads it.
+        tick.Skipped = true;
+        return tick;
+    }
     const float before = jog.Step();
     jog.ResetEntryFormat();
     if (frequencyResult == kResultTimeout) {

@@ -18,7 +18,7 @@ struct MonitorPanel {
 };
 
 struct MonitorTick {
-    bool Skipped = false;  // OFFLINE: nothing changes
+    bool Skipped = false;  // OFFLINE, or the read did not fit in the tick's budget: nothing changes
     MonitorPanel Frequency, Current, Voltage;
     // Set when the animation is to run (true) or stop (false).
     std::optional<bool> Turning;

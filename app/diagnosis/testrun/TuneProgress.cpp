@@ -27,11 +27,9 @@ void TuneProgress::Store(std::int16_t status)
     (void)SetStationParam(station_, kPr96, status);
 }
 
-bool TuneProgress::ReadStatus(std::int16_t& status)
+std::uint32_t TuneProgress::ReadStatus(std::int16_t& status)
 {
-    const std::uint32_t result =
-        PeriodicReads().Read(station_, [&] { return link_->ReadAutoTuneStatus(station_, status); });
-    return Take(result, status);
+    return PeriodicReads().Read(station_, [&] { return link_->ReadAutoTuneStatus(station_, status); });
 }
 
 bool TuneProgress::Take(std::uint32_t result, std::int16_t status)
@@ -75,7 +73,12 @@ void TuneProgress::Tick()
     // once and the box closes showing the status the drive reports.
     const bool taken = stopping_ && !stop_->Outstanding();
     std::int16_t status = 0;
-    const bool read = ReadStatus(status);
+    const std::uint32_t result = ReadStatus(status);
+    if (result == kResultDeferred) {
+        // The next tick reads it; nothing changes meanwhile.
+        return;
+    }
+    const bool read = Take(result, status);
     if (stopping_) {
         // After the Stop the panels follow what the drive reports, the motor still
         // running while the stop is refused.

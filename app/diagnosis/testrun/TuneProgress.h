@@ -46,10 +46,10 @@ public:
 
 private:
     void Store(std::int16_t status);
-    // Reads the tuning status into Pr.96 (the error text when the read fails, at once
-    // when the station is not asked), as a periodic read of the run's station (see
-    // PeriodicReadRule).
-    bool ReadStatus(std::int16_t& status);
+    // Reads the tuning status as a periodic read of the run's station (see
+    // PeriodicReadRule): the time-out at once when the station is not asked,
+    // kResultDeferred when the read did not fit in the tick's budget.
+    std::uint32_t ReadStatus(std::int16_t& status);
     // The status a read gave with `result` into Pr.96, or the error text; true when read.
     bool Take(std::uint32_t result, std::int16_t status);
     // The stage panel a running status turns green.

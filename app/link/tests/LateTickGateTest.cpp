@@ -20,9 +20,13 @@ TEST(LateTickGate, ALateTickGoesByOnceAndTheNextRuns)
         bool go;
     };
     // A 100 ms timer: the first tick runs; one in time runs; one that comes after the
-    // program was busy for a second goes by, and the one after it runs.
+    // program was busy for a second goes by, and the one after it runs, however late
+    // (other windows' reads held the program before it again).
     const Step steps[] = {
-        {0, true}, {100, true}, {100 + LateTickGate::kLateBy, true}, {1000, false}, {100, true}, {100, true},
+        {0, true},     {100, true},  {100 + LateTickGate::kLateBy, true},
+        {1000, false}, {100, true},  {100, true},
+        {1000, false}, {1000, true}, {1000, false},
+        {1000, true},
     };
     std::vector<bool> went;
     for (const Step& step : steps) {

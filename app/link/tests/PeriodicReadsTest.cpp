@@ -1,6 +1,6 @@
 // The rule of the reads timers make: one attempt a read, a read's attempts counted
-// across reads, a station whose attempt missed left alone for a while, and the
-// waits of a silent drive run.
+// across reads, a station whose attempt missed left alone for a while, the waits of
+// a silent drive run, and one reply time-out for the reads of a tick.
 #include "app/link/PeriodicReads.h"
 
 #include "app/core/testsupport/BoxRecorder.h"
@@ -137,6 +137,65 @@ TEST_F(PeriodicReadsTest, ANumberThatIsNoStationIsReadAsItIs)
     EXPECT_EQ(ReadAnswering(-1, kResultTimeout), kResultTimeout);
     EXPECT_EQ(sent, 2);
     EXPECT_FALSE(rule.Silent(-1));
+}
+
+struct TickCase {
+    const char* name;
+    // The station of each read the tick makes, and how long it takes to answer
+    // (kTimeOut: no answer).
+    std::vector<std::pair<int, std::uint32_t>> reads;
+};
+
+// A tick's reads hold the program for about one reply time-out: the read that would
+// go past it is not sent, and is the first read of the next tick.
+TEST_F(PeriodicReadsTest, ATicksReadsHoldTheProgramForOneReplyTimeOut)
+{
+    constexpr std::uint32_t kTimeOut = 1000;
+    LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(kTimeOut);
+    const std::vector<TickCase> cases = {
+        {"two silent stations", {{0, kTimeOut}, {2, kTimeOut}}},
+        {"one slow station, many items", {{4, 800}, {4, 800}, {4, 800}, {4, 800}, {4, 800}}},
+        {"a slow station among fast ones", {{1, 20}, {4, 800}, {1, 20}, {4, 800}, {1, 20}}},
+    };
+    for (const TickCase& c : cases) {
+        rule.Forget();
+        std::size_t next = 0;
+        for (int tick = 0; tick < 10 && next < c.reads.size(); ++tick) {
+            const int reader = 0;
+            const PeriodicTick scope(state, &reader, {});
+            const std::uint32_t started = now;
+            for (std::size_t r = next; r < c.reads.size(); ++r) {
+                const int station = c.reads[r].first;
+                const std::uint32_t takes = c.reads[r].second;
+                const std::uint32_t result = rule.Read(station, [&] {
+                    now += takes;
+                    return takes == kTimeOut ? kResultTimeout : kResultOk;
+                });
+                if (result == kResultDeferred) {
+                    break;
+                }
+                next = r + 1;
+            }
+            EXPECT_LE(now - started, kTimeOut) << c.name << ", tick " << tick;
+            EXPECT_GT(now - started, 0u) << c.name << ", tick " << tick << ": nothing read";
+            state.Budget.Close();
+        }
+        EXPECT_EQ(next, c.reads.size()) << c.name;
+    }
+}
+
+TEST_F(PeriodicReadsTest, ReadsOutsideATickAreNotCounted)
+{
+    LinkSession().CommSettings.TimeOut = 1000;
+    const auto slowRead = [&] {
+        ++sent;
+        now += 1000;
+        return kResultOk;
+    };
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(rule.Read(3, slowRead), kResultOk);
+    }
+    EXPECT_EQ(sent, 3);
 }
 
 }  // namespace

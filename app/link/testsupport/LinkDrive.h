@@ -69,6 +69,14 @@ protected:
         return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 3));
     }
 
+    // The requests drivesim received for station `n` since its counts were reset.
+    long RequestsTo(int n)
+    {
+        const std::string traffic = drive_->CommandWithOutput("traffic " + std::to_string(n));
+        const std::size_t at = traffic.find("requests ");
+        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 9));
+    }
+
     void Open()
     {
         QString error;

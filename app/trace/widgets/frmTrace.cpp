@@ -165,11 +165,13 @@ void frmTrace::PollStatus()
     if (MessageBoxes().blnMsgBox == -1) {
         return;
     }
-    const double value = PollTraceStatus([this](int station, int code, float& read) {
-        return drive_->ReadStatus(station, code, read);
-    });
+    const std::optional<double> value =
+        PollTraceStatus([this](int station, int code, float& read) { return drive_->ReadStatus(station, code, read); });
+    if (!value) {
+        return;
+    }
     const TraceStatusLook look =
-        TraceStatusLookFor(value, TraceState().TraceStation.ModelCode, Settings().LanguageBase == kLanguageJapanese);
+        TraceStatusLookFor(*value, TraceState().TraceStation.ModelCode, Settings().LanguageBase == kLanguageJapanese);
     QPalette p = status_->palette();
     if (look.Known) {
         const Rgb rgb = ColorFromBgr(look.Background);

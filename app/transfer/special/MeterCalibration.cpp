@@ -210,6 +210,9 @@ void MeterCalibration::StepDown()
 bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit)
 {
     const std::uint32_t r = reads_.Read(station_, [&] { return link_->ReadMonitor(code, text, unit); });
+    if (r == kResultDeferred) {
+        return false;
+    }
     if (r != kResultOk) {
         unit.clear();
     }

@@ -14,7 +14,8 @@ class AdjustLink;
 
 // `result` of a timer read as the dialog shows it: true when `text` is to be shown,
 // the value read, or the time-out text in its place when the read missed; false when
-// the drive refused the read (what is shown stays).
+// the drive refused the read, or when it did not fit in the tick's budget and was not
+// sent (what is shown stays; the next tick reads it first).
 [[nodiscard]] bool ShowsTimerRead(std::uint32_t result, QString& text);
 
 // The input value of calibration parameter `paramNo` now present at the current

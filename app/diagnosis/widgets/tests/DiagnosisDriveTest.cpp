@@ -2,12 +2,12 @@
 // the history of each station, a silent station's cells, the details of the selected
 // cell after every read, Alarm Clear and VFD Reset;
 // the running data at the alarm; each live chart once; the health check's cells, and
-// what its ticks ask a silent station.
+// what its ticks ask a silent or a slow station.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryState.h"
-#include "app/diagnosis/widgets/DiagnosisControls.h"
 #include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisControls.h"
 #include "app/diagnosis/widgets/frmAlmRireki.h"
 #include "app/diagnosis/widgets/frmArarmOn.h"
 #include "app/diagnosis/widgets/frmErrKalte1.h"
@@ -16,7 +16,9 @@
 #include "app/diagnosis/widgets/frmErrKalte4.h"
 #include "app/diagnosis/widgets/frmErrKalte9.h"
 #include "app/diagnosis/widgets/frmStatsChk.h"
+#include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "grid/GridModel.h"
@@ -65,6 +67,14 @@ protected:
         SystemData().StationTable = SystemHeader();
         Configure(stations);
     }
+    // The health check's items: current, voltage and converter voltage.
+    static void UseHealthItems()
+    {
+        References().MonitorItems = {
+            {2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+            {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+            {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    }
     ChartContext Chart(int symptom)
     {
         return {QStringLiteral("NO.%1").arg(symptom), symptom, 0, kSeriesM4, &link_};
@@ -72,6 +82,12 @@ protected:
 
     DriveDiagnosisLink link_;
     BoxRecorder boxes;
+};
+
+// Stations that answer late, within a reply time-out of a second.
+class SlowDiagnosisDrive : public DiagnosisDrive {
+protected:
+    SlowDiagnosisDrive() { replyTimeOut_ = 1000; }
 };
 
 TEST_F(DiagnosisDrive, AlarmHistoryReadsEveryStationAndShowsASilentOnesFailure)
@@ -245,9 +261,7 @@ TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)
 
 TEST_F(DiagnosisDrive, HealthCheckShowsEachItemWithItsUnit)
 {
-    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
-                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
-                                 {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    UseHealthItems();
     frmStatsChk window({});
     Command("fault 1 noreply");
     for (int tick = 0; tick < 3; ++tick) {
@@ -264,9 +278,7 @@ TEST_F(DiagnosisDrive, HealthCheckShowsEachItemWithItsUnit)
 // row keeps saying so; every tick of the other stations reads their whole row.
 TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneAttemptAfterItsWaitAndTheOthersTheirRows)
 {
-    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
-                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
-                                 {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    UseHealthItems();
     RunsClock clock;
     frmStatsChk window({});
     // The characters each station received during one round of ticks.
@@ -300,6 +312,38 @@ TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneAttemptAfterItsWaitAndThe
     clock.PastSilentWait();
     EXPECT_EQ(round(), rows);
     EXPECT_TRUE(window.Grid().Text(2, 3).endsWith(QLatin1Char('A'))) << window.Grid().Text(2, 3).toStdString();
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A station that answers 0.6 s late, within a reply time-out of a second: a tick reads
+// what of its row fits in one time-out (one cell), the next tick goes on from the cell
+// after it, and the next station's row comes once every cell of it was read.
+TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellByCell)
+{
+    UseHealthItems();
+    frmStatsChk window({});
+    Command("fault 1 late 600");
+    struct Tick {
+        std::vector<long> requests;  // to stations 0, 1 and 2
+        int cellsOfStation1;         // read so far
+    };
+    const std::vector<Tick> ticks = {
+        {{3, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 1, 0}, 2}, {{0, 1, 0}, 3}, {{0, 0, 3}, 3},
+    };
+    for (std::size_t t = 0; t < ticks.size(); ++t) {
+        Command("traffic reset");
+        {
+            const PeriodicTick tick(LinkSession().PeriodicReads, &window, {});
+            window.SampleNext();
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        EXPECT_EQ((std::vector<long>{RequestsTo(0), RequestsTo(1), RequestsTo(2)}), ticks[t].requests) << "tick " << t;
+        for (int col = 2; col <= 4; ++col) {
+            const QString cell = window.Grid().Text(col, 2);
+            EXPECT_EQ(!cell.isEmpty(), col - 2 < ticks[t].cellsOfStation1) << "tick " << t << " col " << col;
+            EXPECT_NE(cell, QStringLiteral("TimeOut")) << "tick " << t << " col " << col;
+        }
+    }
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

@@ -114,10 +114,14 @@ void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
             // A station that is not asked (it waits after a missed attempt) gives a gap
             // with the time-out, at once.
             read = {kMissingSample, kResultTimeout, false};
-            (void)PeriodicReads().Read(channel.Station, [&] {
+            const std::uint32_t result = PeriodicReads().Read(channel.Station, [&] {
                 read = ReadSample(channel, drive_, [this] { return OnTime(); });
                 return read.Result;
             });
+            if (result == kResultDeferred) {
+                // Not asked within the tick's budget: missing, as a read out of time.
+                read = {kMissingSample, 0, true};
+            }
         }
         into[c][index] = read.Value;
         if (read.Missed || read.Result != 0) {
@@ -167,6 +171,10 @@ int SamplingEngine::TriggerLevel()
     });
     if (result == kResultOk) {
         return level;
+    }
+    if (result == kResultDeferred) {
+        // Not asked within the tick's budget: the trigger is tested at a later step.
+        return -1;
     }
     triggerError_ = result;
     // A time-out stops sampling once the station's read failed, after as many missed

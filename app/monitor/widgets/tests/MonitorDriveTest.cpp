@@ -1,12 +1,14 @@
 // Both monitoring windows against simulated drives through the drive link, paced at a
 // real baud rate: four rows and four meters running, input lamps from drivesim's
 // terminals, RUN lit by a running drive, a silent station's time-out in its own rows
-// only and one attempt of it after a wait, and ticks at the windows' intervals only while
-// they run and no box is open.
+// only and one attempt of it after a wait, ticks at the windows' intervals only while
+// they run and no box is open, and one reply time-out for a tick's reads however many
+// stations are slow or silent.
 #include "app/core/MessageBox.h"
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
@@ -19,6 +21,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +71,22 @@ protected:
 
     BoxRecorder boxes;
 };
+
+// Stations that answer late, within a reply time-out of a second.
+class SlowMonitorDrive : public MonitorDrive {
+protected:
+    SlowMonitorDrive() { replyTimeOut_ = 1000; }
+};
+
+// One tick of `w` as its timer runs it, then the program back at its event loop.
+void TimerTick(MonitorFormBase& w)
+{
+    {
+        const PeriodicTick tick(LinkSession().PeriodicReads, &w, {});
+        w.TickNow();
+    }
+    LinkSession().PeriodicReads.Budget.Close();
+}
 
 TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
 {
@@ -243,6 +267,93 @@ TEST_F(MonitorDrive, MetersShowRunningValuesAndNeedles)
     EXPECT_EQ(board.At(1).NowPanel, "TimeOut");
     EXPECT_EQ(board.At(1).MaxPanel, "");
     EXPECT_EQ(board.At(0).NowPanel, "0.00Hz ");
+}
+
+// Both windows read stations that answer 0.6 s late, within the time-out: each tick
+// reads what fits in one time-out and the next goes on from there, and neither window
+// stops reading however the other's reads hold the program before its own ticks.
+TEST_F(SlowMonitorDrive, TwoWindowsOnSlowStationsKeepReadingEveryItem)
+{
+    frmMoniData data;
+    frmMater meters;
+    const char* items[] = {"Output frequency", "Output current", "Output voltage", "Output frequency"};
+    for (int row = 0; row < 4; ++row) {
+        Pick(data, row, QStringLiteral("00"), items[row]);
+        Pick(meters, row, QStringLiteral("01"), items[row]);
+    }
+    ASSERT_EQ(drive_->Command("fault 0 late 600").substr(0, 2), "ok");
+    ASSERT_EQ(drive_->Command("fault 1 late 600").substr(0, 2), "ok");
+    ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+    data.Activate();
+    meters.Activate();
+    data.PressStart();
+    meters.PressStart();
+    // Two rounds of each window's four items.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 8 && RequestsTo(1) >= 8; }, 90000))
+        << "data display " << RequestsTo(0) << ", meters " << RequestsTo(1);
+    data.PressStart();
+    meters.PressStart();
+    for (int row = 0; row < 4; ++row) {
+        for (const QString& shown : {data.Board().Row(row).NowPanel, meters.Board().At(row).NowPanel}) {
+            EXPECT_FALSE(shown.isEmpty()) << row;
+            EXPECT_NE(shown, QStringLiteral("TimeOut")) << row;
+        }
+    }
+}
+
+// A tick of a window whose rows are on a slow station reads one row, the next tick the
+// next row in turn; with two silent stations a tick asks one of them, and the next tick
+// the other one while the first waits after its time-out.
+TEST_F(SlowMonitorDrive, ATicksReadsHoldTheProgramForOneTimeOutAndGoOnAtTheNextTick)
+{
+    struct TickCase {
+        const char* name;
+        const char* fault;
+        std::array<const char*, 4> rows;
+        // Whether stations 0 and 2 were asked at each tick (one request each time).
+        std::vector<std::pair<bool, bool>> asked;
+        const char* shown;
+    };
+    const std::vector<TickCase> cases = {
+        {"one slow station",
+         "fault 0 late 600",
+         {"00", "00", "00", "00"},
+         {{true, false}, {true, false}, {true, false}, {true, false}},
+         "0.00Hz "},
+        {"two silent stations",
+         "fault all noreply",
+         {"00", "02", "00", "02"},
+         {{true, false}, {false, true}},
+         "TimeOut"},
+    };
+    for (const TickCase& c : cases) {
+        frmMoniData w;
+        w.Activate();
+        for (int row = 0; row < 4; ++row) {
+            Pick(w, row, QString::fromLatin1(c.rows[static_cast<std::size_t>(row)]), "Output frequency");
+        }
+        w.PressStart();
+        // The characters of one request.
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        w.TickNow();
+        const auto onStation0 = std::count(c.rows.begin(), c.rows.end(), std::string_view("00"));
+        const long request = ReceivedBy(0) / onStation0;
+        ASSERT_GT(request, 0);
+        ASSERT_EQ(drive_->Command(c.fault).substr(0, 2), "ok");
+        for (std::size_t tick = 0; tick < c.asked.size(); ++tick) {
+            ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+            TimerTick(w);
+            const auto [asked0, asked2] = c.asked[tick];
+            EXPECT_EQ(ReceivedBy(0), asked0 ? request : 0) << c.name << ", tick " << tick;
+            EXPECT_EQ(ReceivedBy(2), asked2 ? request : 0) << c.name << ", tick " << tick;
+        }
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(w.Board().Row(row).NowPanel, QString::fromLatin1(c.shown)) << c.name << " row " << row;
+        }
+        w.PressStart();
+        ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
+        PeriodicReads().Forget();
+    }
 }
 
 }  // namespace

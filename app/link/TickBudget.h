@@ -1,0 +1,72 @@
+// How long the periodic reads of the timers' ticks may hold the program between two
+// returns to the event loop: all windows' ticks that run in one go share one reply
+// time-out. A read may start while what the reads of this stretch took, together
+// with what its station's last read took, stays within the budget; the first read
+// of a stretch always may. A reader (a window's tick) that was turned away waits in line:
+// while it waits, the reads of readers behind it are turned away too, so the stretch
+// of its next tick is its own and no reader is left without reads however long the
+// others take. Back at the head of the line, the reader reads on in that tick, and
+// the first read it makes of the station it was turned away from goes while the
+// stretch is not spent, whatever it is expected to take: a read that comes after
+// quick ones in each of its ticks (the oscilloscope's trigger after its channels, the
+// polling's second station after the current one) is not put off for ever. A reader
+// leaves the line once it read, when its timer stopped, or after kLineHold (a window
+// that no longer reads holds no other up for longer).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TickBudget {
+public:
+    // Who reads: a window's tick (any address that stays the same from tick to tick).
+    using Reader = const void*;
+    // Whether a reader still ticks (its timer runs); empty: while it is in line.
+    using Ticking = std::function<bool()>;
+    // The longest a reader waits in line, in ms.
+    static constexpr std::uint32_t kLineHold = 5000;
+
+    // May `reader` start a read of `station` expected to take `expected` ms, with a
+    // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it
+    // was not open); false puts the reader in line (once).
+    [[nodiscard]] bool Grant(Reader reader, int station, std::uint32_t expected, std::uint32_t budget,
+                             std::uint32_t now, const Ticking& ticking);
+    // A granted read took `ms`.
+    void Spend(std::uint32_t ms) { spent_ += ms; }
+    // The program got back to its event loop: the next read opens a new stretch.
+    void Close();
+    [[nodiscard]] bool Open() const { return open_; }
+    // True once for an open stretch: the caller arranges its Close at the return to
+    // the event loop.
+    [[nodiscard]] bool ArrangeClose();
+
+    // A tick of `reader` starts, and ends.
+    void TickStarted(Reader reader);
+    void TickEnded(Reader reader);
+    // The reader is in line.
+    [[nodiscard]] bool Waits(Reader reader) const;
+
+private:
+    struct Waiter {
+        Reader Who = nullptr;
+        Ticking StillTicking;
+        // When it was first turned away.
+        std::uint32_t Since = 0;
+        bool TurnedAwayThisTick = false;
+        // The station of the first read turned away in its last tick that was.
+        int Station = -1;
+    };
+    void TurnAway(Reader reader, int station, std::uint32_t now, const Ticking& ticking);
+    void DropStopped(std::uint32_t now);
+    [[nodiscard]] Waiter* Find(Reader reader);
+
+    std::vector<Waiter> line_;
+    // The reader that came from the head of the line, for the rest of its tick, and
+    // the station whose next read of it goes whatever it is expected to take.
+    Reader ahead_ = nullptr;
+    int aheadStation_ = -1;
+    std::uint32_t spent_ = 0;
+    bool open_ = false;
+    bool closeArranged_ = false;
+};
