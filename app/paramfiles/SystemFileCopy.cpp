@@ -124,7 +124,7 @@ void StationCopy::Tab(int bit)
 void StationCopy::AutoCalc()
 {
     const std::vector<AutoCalcParam> list = Params().AutoCalcParams;
-    const int count = std::min(SourceCount(), Params().ParamDefCount);
+    const int count = std::min(SourceCount(), LoadedParamDefCount());
     for (std::size_t a = 0; a < list.size(); ++a) {
         for (int q = 0; q < count; ++q) {
             if (SourceNo(q) == list[a].ParamNo) {

@@ -24,7 +24,7 @@ std::optional<float> StationPr21()
         return std::nullopt;
     }
     const auto& values = SystemData().StationParams[static_cast<std::size_t>(p)].Values;
-    const int count = std::min(Params().ParamDefCount, static_cast<int>(values.size()));
+    const int count = std::min(LoadedParamDefCount(), static_cast<int>(values.size()));
     for (int i = 0; i < count; ++i) {
         if (values[static_cast<std::size_t>(i)].ParamNo == 21) {
             return values[static_cast<std::size_t>(i)].Present;

@@ -102,16 +102,15 @@ void ComputeAutoCalcParams()
     Params().IpmMotor = IsIpmMotor(
         Params().CalcSeries, SystemData().StationParams[static_cast<std::size_t>(Params().CalcStationIndex)].Basic);
     std::size_t n = 0;
-    for (std::size_t j = 0; j < Params().ParamDefs.size() && j < static_cast<std::size_t>(Params().ParamDefCount);
-         ++j) {
-        const ParamRule rule = FindParamRule(Params().ParamDefs[j].ParamNo, Params().CalcSeries);
+    for (const ParamDef& def : LoadedParamDefs()) {
+        const ParamRule rule = FindParamRule(def.ParamNo, Params().CalcSeries);
         if (!rule) {
             continue;
         }
         if (n >= Params().AutoCalcParams.size()) {
             Params().AutoCalcParams.resize(n + 1);
         }
-        RunRule(rule, Params().ParamDefs[j], n);
+        RunRule(rule, def, n);
         ++n;
     }
     Params().AutoCalcParams.resize(std::max<std::size_t>(n, 1));

@@ -194,8 +194,8 @@ void ShowAutoCalcValues(GridModel& grid)
         return;
     }
     const auto& values = SystemData().StationParams[static_cast<std::size_t>(position)].Values;
-    const int count = std::min(
-        {Params().ParamDefCount, static_cast<int>(values.size()), static_cast<int>(Params().ParamDefs.size())});
+    const std::span<const ParamDef> defs = LoadedParamDefs();
+    const int count = std::min(static_cast<int>(defs.size()), static_cast<int>(values.size()));
     int row = 0;
     for (const AutoCalcParam& entry : Params().AutoCalcParams) {
         for (int k = 0; k < count; ++k) {
@@ -204,7 +204,7 @@ void ShowAutoCalcValues(GridModel& grid)
                 continue;
             }
             ++row;
-            const ParamDef& def = Params().ParamDefs[static_cast<std::size_t>(k)];
+            const ParamDef& def = defs[static_cast<std::size_t>(k)];
             const float inc = IsAccDecTimeParam(v.ParamNo) ? def.Increment[static_cast<std::size_t>(Params().Pr21Value)]
                                                            : def.Increment[0];
             grid.SetText(5, row, v.Present == kNoValue ? QString() : FormatByIncrement(inc, GeneralNumber(v.Present)));

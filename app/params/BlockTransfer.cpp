@@ -109,9 +109,9 @@ int BatchRowCount(ListWindow& window)
 {
     switch (window.Kind()) {
     case ListKind::All:
-        return Params().ParamDefCount;
+        return LoadedParamDefCount();
     case ListKind::Functional:
-        return window.Grid().DataRowCount() > 0 ? Params().ParamDefCount : 0;
+        return window.Grid().DataRowCount() > 0 ? LoadedParamDefCount() : 0;
     case ListKind::Individual1:
         return IndividualListCount(1);
     case ListKind::Individual2:

@@ -1,8 +1,6 @@
 #include "app/params/ListIdentity.h"
 
 #include "app/core/SystemDataRecord.h"
-#include "app/params/ParamDefinitions.h"
-#include "app/params/ParamRecord.h"
 #include "modelfile/CommaItems.h"
 
 namespace {
@@ -14,6 +12,17 @@ bool ValidKind(int kind)
 
 }  // namespace
 
+ListSourceRec StationIdentity(const StationInfo& entry)
+{
+    ListSourceRec rec;
+    rec.ModelName = entry.ModelName.Trimmed();
+    for (std::size_t j = 0; j < 3; ++j) {
+        rec.OptionName[j] = entry.OptionName[j].Trimmed();
+    }
+    rec.Capacity = entry.Capacity;
+    return rec;
+}
+
 int ListMatchesStation(int listKind, int station)
 {
     if (!ValidKind(listKind) || station < 0 || station >= kStationCount) {
@@ -24,12 +33,7 @@ int ListMatchesStation(int listKind, int station)
     for (FixedText<16>& option : entry.OptionName) {
         option.Assign(option.Trimmed());
     }
-    const ListSourceRec& rec = Params().ListSource[static_cast<std::size_t>(listKind)];
-    bool same = rec.ModelName == entry.ModelName.Trimmed() && rec.Capacity == entry.Capacity;
-    for (std::size_t j = 0; j < 3; ++j) {
-        same = same && rec.OptionName[j] == entry.OptionName[j].Trimmed();
-    }
-    return same ? -1 : 0;
+    return Params().ListSource[static_cast<std::size_t>(listKind)] == StationIdentity(entry) ? -1 : 0;
 }
 
 void ClearListIdentity(const QString& tag)

@@ -2,7 +2,14 @@
 // were built for, so that a window can tell whether its rows still fit a station.
 #pragma once
 
+#include "app/params/ParamRecord.h"
+
 #include <QString>
+
+struct StationInfo;
+
+// The station's model name, option names (trimmed) and capacity.
+[[nodiscard]] ListSourceRec StationIdentity(const StationInfo& entry);
 
 // -1 when the identity recorded for list kind `listKind` equals the station's model
 // name, three option names and capacity, else 0. Trims the station's texts in the

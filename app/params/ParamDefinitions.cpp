@@ -6,6 +6,7 @@
 #include "app/core/RuntimeError.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/params/CapacityDefaults.h"
+#include "app/params/ListIdentity.h"
 #include "app/params/ParamDefReader.h"
 #include "app/params/ParamRecord.h"
 
@@ -18,42 +19,50 @@ constexpr int kMsgNoModelFile = 15;
 constexpr int kMsgBadModelFile = 16;
 constexpr int kMsgUnexpectedError = 500;
 
-void RecordIdentity(int listKind, const StationInfo& entry)
+// How a load tells what went wrong: in a box (a window's own load), or not at all (the
+// table brought back to the current station for a reader).
+enum class Report { Boxes, Silent };
+
+const StationInfo* CurrentEntry()
 {
-    if (listKind < 0 || listKind >= kListKinds) {
-        return;
+    const int station = SystemData().CurrentStation;
+    if (station < 0 || station >= kStationCount) {
+        return nullptr;
     }
-    ListSourceRec& rec = Params().ListSource[static_cast<std::size_t>(listKind)];
-    rec.ModelName = entry.ModelName.Trimmed();
-    for (std::size_t j = 0; j < 3; ++j) {
-        rec.OptionName[j] = entry.OptionName[j].Trimmed();
-    }
-    rec.Capacity = entry.Capacity;
+    return &SystemData().StationTable.Station[static_cast<std::size_t>(station)];
 }
 
-}  // namespace
-
-void LoadModelDefinitions(std::optional<int> listKind)
+ParamDefSourceRec SourceOf(const StationInfo& entry)
 {
-    if (SystemData().CurrentStation < 0 || SystemData().CurrentStation >= kStationCount) {
-        return;
-    }
-    const StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(SystemData().CurrentStation)];
-    const QString model = entry.ModelName.Trimmed();
-    if (listKind) {
-        RecordIdentity(*listKind, entry);
-    }
+    return {StationIdentity(entry), entry.ParamCount};
+}
 
+// Reads the current station's definitions into the table. A model file that cannot be
+// read leaves the table as it was when reported in a box, and empty when silent (no
+// reader is then given another model's definitions).
+void LoadForCurrentStation(const StationInfo& entry, Report report)
+{
+    const auto fail = [&](int message) {
+        if (report == Report::Boxes) {
+            ShowMessage(message);
+            return;
+        }
+        Params().ParamDefs.clear();
+        Params().ParamDefCount = 0;
+        Params().ParamValid.clear();
+        Params().ParamDefSource = SourceOf(entry);
+    };
+    const QString model = entry.ModelName.Trimmed();
     int fileCount = 0;
     const QString path = FindModelFileByCapacity(model, SystemData().CurrentStation, fileCount, entry.Capacity);
     if (path.isEmpty()) {
-        ShowMessage(kMsgNoModelFile);
+        fail(kMsgNoModelFile);
         return;
     }
     ModelFileContents definition;
     std::string refusal;
     if (!LoadModelDefinition(path, definition, refusal) && !definition.Stop) {
-        ShowMessage(kMsgBadModelFile);
+        fail(kMsgBadModelFile);
         return;
     }
 
@@ -66,23 +75,59 @@ void LoadModelDefinitions(std::optional<int> listKind)
     Params().ParamDefCount = std::max(count, 0);
     Params().ParamDefs.assign(static_cast<std::size_t>(Params().ParamDefCount), ParamDef());
     Params().ParamValid.assign(static_cast<std::size_t>(Params().ParamDefCount), true);
+    Params().ParamDefSource = SourceOf(entry);
 
     FactoryDefaultsByCapacity(SystemData().CurrentStation, station.Defaults);
     for (std::size_t j = 0; j < 3; ++j) {
         station.OptionNames[j] = entry.OptionName[j].Text();
     }
     DefReadError error;
-    if (!ReadParamDefRecords(definition, station, Params().ParamDefs, error)) {
+    if (!ReadParamDefRecords(definition, station, Params().ParamDefs, error) && report == Report::Boxes) {
         SetRuntimeError(error.Number, error.Description);
         ShowMessage(kMsgUnexpectedError);
     }
 }
 
+}  // namespace
+
+void LoadModelDefinitions(std::optional<int> listKind)
+{
+    const StationInfo* entry = CurrentEntry();
+    if (entry == nullptr) {
+        return;
+    }
+    if (listKind && *listKind >= 0 && *listKind < kListKinds) {
+        Params().ListSource[static_cast<std::size_t>(*listKind)] = StationIdentity(*entry);
+    }
+    LoadForCurrentStation(*entry, Report::Boxes);
+}
+
+void UseCurrentStationDefinitions()
+{
+    const std::optional<ParamDefSourceRec>& source = Params().ParamDefSource;
+    const StationInfo* entry = CurrentEntry();
+    if (!source || entry == nullptr || entry->ModelName.Trimmed().isEmpty() || *source == SourceOf(*entry)) {
+        return;
+    }
+    LoadForCurrentStation(*entry, Report::Silent);
+}
+
+std::span<ParamDef> EditableParamDefs()
+{
+    UseCurrentStationDefinitions();
+    std::vector<ParamDef>& defs = Params().ParamDefs;
+    const auto count = static_cast<std::size_t>(std::max(Params().ParamDefCount, 0));
+    return std::span<ParamDef>(defs).first(std::min(count, defs.size()));
+}
+
 std::span<const ParamDef> LoadedParamDefs()
 {
-    const std::vector<ParamDef>& defs = Params().ParamDefs;
-    const auto count = static_cast<std::size_t>(std::max(Params().ParamDefCount, 0));
-    return std::span<const ParamDef>(defs).first(std::min(count, defs.size()));
+    return EditableParamDefs();
+}
+
+int LoadedParamDefCount()
+{
+    return static_cast<int>(LoadedParamDefs().size());
 }
 
 int FindParamDefPosition(int paramNo)

@@ -1,6 +1,8 @@
 // The parameter definitions of the current station's model, shared by every
 // parameter window: loaded from the model definition file and adjusted to the
-// station, with the list identity each list window was built for.
+// station, with the list identity each list window was built for. Whichever window
+// loaded another station's model last, a reader gets the current station's: each
+// accessor below first reads its model again when the table was read for another.
 #pragma once
 
 #include "app/params/ParamDef.h"
@@ -18,6 +20,11 @@
 // short of its parameter count); message 500 on a bad record keeps the records before it.
 void LoadModelDefinitions(std::optional<int> listKind = std::nullopt);
 
+// Brings the table back to the current station's model (identity and parameter
+// count) when it was read for another, without a box; a model that cannot be read
+// leaves it empty. A table set up by hand, never loaded, is left alone.
+void UseCurrentStationDefinitions();
+
 // The first definition of `paramNo`, copied; false when there is none.
 [[nodiscard]] bool FindParamDef(int paramNo, ParamDef& def);
 
@@ -26,3 +33,7 @@ void LoadModelDefinitions(std::optional<int> listKind = std::nullopt);
 
 // The loaded definitions: ParamDefCount records, fewer when the table holds fewer.
 [[nodiscard]] std::span<const ParamDef> LoadedParamDefs();
+// The same records, for a reader that keeps what the drive reports in them.
+[[nodiscard]] std::span<ParamDef> EditableParamDefs();
+// How many records LoadedParamDefs gives.
+[[nodiscard]] int LoadedParamDefCount();

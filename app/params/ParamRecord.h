@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The model identity a list window was built for; cleared: texts empty, capacity -1.
@@ -18,6 +19,17 @@ struct ListSourceRec {
     QString ModelName;
     std::array<QString, 3> OptionName;
     float Capacity = -1.0f;
+
+    friend bool operator==(const ListSourceRec&, const ListSourceRec&) = default;
+};
+
+// What the shared definitions were read for: the station's model identity and its
+// parameter count.
+struct ParamDefSourceRec {
+    ListSourceRec Identity;
+    int ParamCount = -1;
+
+    friend bool operator==(const ParamDefSourceRec&, const ParamDefSourceRec&) = default;
 };
 
 // One list source per window kind.
@@ -32,9 +44,13 @@ struct AutoCalcParam {
 inline constexpr int kAutoCalcRecords = 21;
 
 struct ParamState {
-    // The definitions in model-file order; ParamDefCount records.
+    // The definitions in model-file order; ParamDefCount records. Read them through
+    // the accessors of ParamDefinitions.h, which first bring them back to the current
+    // station's model when another station's was loaded since.
     std::vector<ParamDef> ParamDefs;
     int ParamDefCount = 0;
+    // The station the definitions were read for; none for a table set up by hand.
+    std::optional<ParamDefSourceRec> ParamDefSource;
     // Per definition: true while its updated value is within its ranges.
     std::vector<bool> ParamValid;
     // Indexed by window kind.

@@ -67,5 +67,5 @@ int BatchTotal(ListWindow& window)
     if (window.Kind() == ListKind::AutoTune) {
         return window.Grid().MaxRows();
     }
-    return Params().ParamDefCount;
+    return LoadedParamDefCount();
 }

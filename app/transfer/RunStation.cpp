@@ -6,6 +6,7 @@
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
+#include "app/params/ParamDefinitions.h"
 #include "grid/GridModel.h"
 
 #include <QGuiApplication>
@@ -21,10 +22,8 @@ std::optional<RunStation> CurrentRunStation()
     }
     const int station = SystemData().CurrentStation;
     StationData& data = SystemData().StationParams[static_cast<std::size_t>(p)];
-    std::vector<ParamDef>& defs = Params().ParamDefs;
-    const std::size_t count =
-        std::min({defs.size(), data.Values.size(), static_cast<std::size_t>(std::max(Params().ParamDefCount, 0))});
-    return RunStation{station, StationSeries(station), data, std::span<ParamDef>(defs.data(), count)};
+    const std::span<ParamDef> defs = EditableParamDefs();
+    return RunStation{station, StationSeries(station), data, defs.first(std::min(defs.size(), data.Values.size()))};
 }
 
 void SetCell(GridModel* grid, int col, int row, const QString& text)

@@ -9,6 +9,7 @@
 #include "app/params/ListWindow.h"
 #include "app/params/ParamRecord.h"
 #include "app/transfer/special/UserGroupEdit.h"
+#include "app/params/ParamDefinitions.h"
 #include "grid/GridModel.h"
 
 #include <QDialogButtonBox>
@@ -82,7 +83,7 @@ frmPr199::frmPr199(ListWindow* from, QWidget* parent)
     layout->addWidget(buttons, 5, 0, 1, 4);
     CenterForm(*this);
 
-    const std::vector<OfferedParam> offered = OfferedParams(Params().ParamDefs);
+    const std::vector<OfferedParam> offered = OfferedParams(LoadedParamDefs());
     for (const OfferedParam& p : offered) {
         auto* item = new QListWidgetItem(p.Text, params_);
         item->setData(Qt::UserRole, p.ParamNo);

@@ -65,7 +65,7 @@ frmPr902::frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* gri
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(TextOr(texts.Heading, name), this);
     layout->addWidget(heading);
-    range_ = new QLabel(LoadText(1355) + CalibrationRangeText(paramNo, Params().ParamDefs), this);
+    range_ = new QLabel(LoadText(1355) + CalibrationRangeText(paramNo, LoadedParamDefs()), this);
     range_->setFrameShape(QFrame::Box);
     layout->addWidget(range_);
 

@@ -9,6 +9,7 @@
 #include "app/transfer/special/StationLinks.h"
 #include "app/transfer/special/TemperatureCalibration.h"
 #include "app/transfer/special/TimerReads.h"
+#include "app/params/ParamDefinitions.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -31,7 +32,7 @@ frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* p
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(LoadText(1411), this));
-    range_ = new QLabel(LoadText(1029) + TemperatureRangeText(kTemperatureParam, Params().ParamDefs), this);
+    range_ = new QLabel(LoadText(1029) + TemperatureRangeText(kTemperatureParam, LoadedParamDefs()), this);
     range_->setFrameShape(QFrame::Box);
     layout->addWidget(range_);
     auto* frame = new QGroupBox(LoadText(1407), this);

@@ -11,6 +11,7 @@
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamRecord.h"
+#include "app/params/ParamDefinitions.h"
 #include "grid/GridColor.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
@@ -114,7 +115,7 @@ void frmRWErr::SetCheckErrors(const std::vector<CheckError>& errors, int count)
 {
     const int rows = std::min(count, static_cast<int>(errors.size()));
     Prepare(Mode::Check, 1145, 1227, {LoadText(1024), LoadText(1025), LoadText(1147), LoadText(1146)}, rows);
-    const std::vector<ParamDef>& defs = Params().ParamDefs;
+    const std::span<const ParamDef> defs = LoadedParamDefs();
     std::size_t from = 0;
     for (int r = 0; r < rows; ++r) {
         const CheckError& e = errors[static_cast<std::size_t>(r)];

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const std::vector<std::string> kRecords = {
@@ -153,6 +155,106 @@ TEST_F(ParamDefinitionsTest, HelpOpensTheContextOfTheSelectedParameter)
     EXPECT_EQ(HelpOnSelectedParam(0, QStringLiteral("9")), 0);
     EXPECT_EQ(opened, 0);
     SetHelpOpener({});
+}
+
+// Station 1 of another model (VQ-N320 3.7 kW): no Pr.9, a Pr.400, another factory
+// setting of Pr.0; the station table and values hold both stations.
+class TwoModelsTest : public ParamDefinitionsTest {
+protected:
+    void SetUp() override
+    {
+        ParamDefinitionsTest::SetUp();
+        ConfigureL3();
+        station.folder.Write("files/us/VQN320.INE",
+                             ModelText("VQ-N320", "00C1", "3.7", "16", {
+                                 "0,0,1000,Torque boost,%,0.1,-1,-1,4,1,0,1,0,30",
+                                 "0,1,1001,Maximum frequency,Hz,0.01,-1,-1,60.00,1,0,1,0,120",
+                                 "0,400,1400,Second motor constant,,1,-1,-1,0,1,0,1,0,9999",
+                             }));
+        DataFolder::LoadModels();
+        StationInfo& other = SystemData().StationTable.Station[1];
+        other.ModelName.Assign(QStringLiteral("VQ-N320"));
+        other.Capacity = 3.7f;
+        other.ParamCount = 3;
+        BuildConfiguredStationList();
+        BuildStationParamData(SystemData().ConfiguredCount);
+    }
+    // Station 1's model loaded by a window of kind 5 while station 1 was current; station 0 current again.
+    static void OtherModelLoadedBefore()
+    {
+        SystemData().CurrentStation = 1;
+        LoadModelDefinitions(5);
+        ASSERT_EQ(FindParamDefPosition(400), 2);
+        SystemData().CurrentStation = 0;
+    }
+};
+
+TEST_F(TwoModelsTest, EveryReaderGetsTheCurrentStationsModelWhicheverWasLoadedLast)
+{
+    ASSERT_TRUE(boxes.boxes.empty());
+    struct Reader {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Reader readers[] = {
+        {"all definitions",
+         [] {
+             const std::span<const ParamDef> defs = LoadedParamDefs();
+             ASSERT_EQ(defs.size(), 5u);
+             EXPECT_EQ(defs[0].FactoryText, QStringLiteral("6"));
+             EXPECT_EQ(defs[2].ParamNo, 9);
+         }},
+        {"count", [] { EXPECT_EQ(LoadedParamDefCount(), 5); }},
+        {"one definition",
+         [] {
+             ParamDef def;
+             ASSERT_TRUE(FindParamDef(9, def));
+             EXPECT_EQ(def.HelpId, 1009);
+         }},
+        {"a parameter the station lacks", [] { EXPECT_EQ(FindParamDefPosition(400), -1); }},
+        {"the records a transfer keeps units in",
+         [] {
+             const std::span<ParamDef> defs = EditableParamDefs();
+             ASSERT_EQ(defs.size(), 5u);
+             EXPECT_EQ(defs[1].FactoryText, QStringLiteral("120"));
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        OtherModelLoadedBefore();
+        reader.check();
+        EXPECT_EQ(Params().ParamValid, std::vector<bool>(5, true));
+        EXPECT_EQ(ListMatchesStation(5, 1), -1) << "the window's own identity stays";
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TwoModelsTest, TheSameModelIsNotReadAgain)
+{
+    LoadModelDefinitions(1);
+    Params().ParamDefs[0].Name = QStringLiteral("kept");
+    Params().ParamValid[0] = false;
+    ASSERT_EQ(FindParamDefPosition(9), 2);
+    EXPECT_EQ(LoadedParamDefs()[0].Name, QStringLiteral("kept"));
+    EXPECT_FALSE(Params().ParamValid[0]);
+}
+
+TEST_F(TwoModelsTest, AModelThatCannotBeReadGivesNoDefinitionsAndNoBox)
+{
+    OtherModelLoadedBefore();
+    station.folder.Write("files/us/VQL320.INE", "[Inverter]\r\nName=VQ-L320\r\nParamater=1\r\n[paramater]\r\n");
+    EXPECT_TRUE(LoadedParamDefs().empty());
+    EXPECT_EQ(FindParamDefPosition(400), -1);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(TwoModelsTest, ATableSetUpByHandIsLeftAlone)
+{
+    ResetParams();
+    Params().ParamDefs.assign(1, ParamDef());
+    Params().ParamDefs[0].ParamNo = 400;
+    Params().ParamDefCount = 1;
+    EXPECT_EQ(FindParamDefPosition(400), 0);
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ int LinkedParam(int paramNo, int series)
     return 0;
 }
 
-QString CalibrationRangeText(int paramNo, const std::vector<ParamDef>& defs)
+QString CalibrationRangeText(int paramNo, std::span<const ParamDef> defs)
 {
     for (const ParamDef& def : defs) {
         if (def.ParamNo == paramNo && def.Unit != QLatin1String("V")) {
@@ -136,7 +136,7 @@ QString CalibrationRangeText(int paramNo, const std::vector<ParamDef>& defs)
     return QString();
 }
 
-QString TemperatureRangeText(int paramNo, const std::vector<ParamDef>& defs)
+QString TemperatureRangeText(int paramNo, std::span<const ParamDef> defs)
 {
     QString text;
     for (const ParamDef& def : defs) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 #include <vector>
 
 struct ParamDef;
@@ -35,6 +36,6 @@ struct AnalogTexts {
 [[nodiscard]] int LinkedParam(int paramNo, int series);
 
 // ", 0 to 400Hz": the first record of the parameter whose unit is not "V"; "" without one.
-[[nodiscard]] QString CalibrationRangeText(int paramNo, const std::vector<ParamDef>& defs);
+[[nodiscard]] QString CalibrationRangeText(int paramNo, std::span<const ParamDef> defs);
 // "0 to 100%": every record of the parameter, joined by ",".
-[[nodiscard]] QString TemperatureRangeText(int paramNo, const std::vector<ParamDef>& defs);
+[[nodiscard]] QString TemperatureRangeText(int paramNo, std::span<const ParamDef> defs);

@@ -9,6 +9,7 @@
 #include "app/params/ListRows.h"
 #include "app/params/ParamRecord.h"
 #include "app/transfer/special/CurrentStationData.h"
+#include "app/params/ParamDefinitions.h"
 #include "grid/GridModel.h"
 
 #include <cmath>
@@ -52,7 +53,7 @@ int ReadTimeMode()
         ShowMessage(kNoStationMessage);
         return 0;
     }
-    const auto& defs = Params().ParamDefs;
+    const std::span<const ParamDef> defs = LoadedParamDefs();
     for (std::size_t i = 0; i < data->Values.size(); ++i) {
         if (data->Values[i].ParamNo != kTimeModeParam) {
             continue;
@@ -102,7 +103,7 @@ int DirectionCode(const QString& text)
 
 FrequencyCheck CheckProgramFrequency(const QString& text, int paramNo)
 {
-    for (const ParamDef& def : Params().ParamDefs) {
+    for (const ParamDef& def : LoadedParamDefs()) {
         if (def.ParamNo != paramNo || def.Unit != QLatin1String("Hz")) {
             continue;
         }

@@ -22,7 +22,7 @@ QString UserGroupNumberText(int paramNo)
     return QStringLiteral("%1").arg(paramNo, 3);
 }
 
-std::vector<OfferedParam> OfferedParams(const std::vector<ParamDef>& defs)
+std::vector<OfferedParam> OfferedParams(std::span<const ParamDef> defs)
 {
     std::vector<OfferedParam> offered;
     for (int first : ParamFirstRecords(defs)) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 struct ParamDef;
@@ -22,7 +23,7 @@ inline constexpr int kUserGroupEntries = 16;
 
 // One entry per parameter of the definitions (a run of records with one number once),
 // in ascending number order.
-[[nodiscard]] std::vector<OfferedParam> OfferedParams(const std::vector<ParamDef>& defs);
+[[nodiscard]] std::vector<OfferedParam> OfferedParams(std::span<const ParamDef> defs);
 
 // The numbers of a stored list up to its first -1 that `offered` lists, ascending.
 [[nodiscard]] std::vector<int> ShownEntries(const std::vector<int>& stored, const std::vector<OfferedParam>& offered);
