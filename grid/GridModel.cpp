@@ -146,6 +146,10 @@ QString GridModel::Text(int col, int row) const
 
 bool GridModel::GetText(int col, int row, QString& text) const
 {
+    if (col == 0 && row == 0) {
+        text = rowNumberHeading_;
+        return true;
+    }
     if (!Inside(col, row)) {
         return false;
     }
@@ -155,6 +159,13 @@ bool GridModel::GetText(int col, int row, QString& text) const
 
 void GridModel::SetText(int col, int row, const QString& text)
 {
+    if (col == 0 && row == 0) {
+        if (rowNumberHeading_ != text) {
+            rowNumberHeading_ = text;
+            emit RowNumberHeadingChanged();
+        }
+        return;
+    }
     if (!Inside(col, row)) {
         return;
     }
@@ -364,10 +375,10 @@ double GridModel::OneLineRowHeight(const QString& text) const
 
 double GridModel::HeadingWidth(int col) const
 {
-    if (col < 1 || col > MaxCols()) {
+    if (col < 0 || col > MaxCols()) {
         return 0;
     }
-    const QString& heading = header_[static_cast<std::size_t>(col - 1)];
+    const QString& heading = col == 0 ? rowNumberHeading_ : header_[static_cast<std::size_t>(col - 1)];
     if (heading.isEmpty()) {
         return 0;
     }

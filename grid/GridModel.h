@@ -1,5 +1,6 @@
 // The one spreadsheet grid of the programs, without widgets: cells addressed by
-// column and row from 1 (row 0 is the header), their texts, types and looks, column
+// column and row from 1 (row 0 is the header; column 0, the row numbers, has only its
+// heading at 0, 0), their texts, types and looks, column
 // widths and row heights in twips, the active cell, the selected rows, the top row
 // and redraw off/on. Windows show it through GridView; logic fills and reads it.
 #pragma once
@@ -50,7 +51,8 @@ public:
     // The text of a cell; "" outside the grid. GetText answers false outside the grid.
     [[nodiscard]] QString Text(int col, int row) const;
     [[nodiscard]] bool GetText(int col, int row, QString& text) const;
-    // Writes a cell's text (row 0: the header); nothing outside the grid.
+    // Writes a cell's text (row 0: the header; 0, 0: the row numbers' heading);
+    // nothing outside the grid.
     void SetText(int col, int row, const QString& text);
     // Tab-separated lines into the block starting at (col, row); cells outside the
     // grid are dropped.
@@ -95,7 +97,8 @@ public:
     // a taller font than the grid's), at least one line of the grid's font.
     [[nodiscard]] double OneLineRowHeight(const QString& text) const;
     // The width in twips that shows the column's heading whole on one line (its widest
-    // line) in the heading font, margins included; 0 for a column without a heading.
+    // line) in the heading font, margins included (column 0: the row numbers'
+    // heading); 0 for a column without a heading.
     [[nodiscard]] double HeadingWidth(int col) const;
     // The grid's font in bold: a heading is drawn bold while its column holds the selection.
     [[nodiscard]] QFont HeadingFont() const;
@@ -143,6 +146,8 @@ signals:
     void ColumnHiddenChanged(int col);
     void RowHiddenChanged(int row);
     void FrozenColsChanged(int count);
+    // The heading of the row numbers (0, 0) changed.
+    void RowNumberHeadingChanged();
     void LookChanged();
     // Redraw switched on after a gathered change: the view shows everything again.
     void Redrawn();
@@ -157,6 +162,7 @@ private:
     std::vector<std::vector<GridCell>> rows_;
     std::vector<CellFormat> columns_;
     std::vector<QString> header_;
+    QString rowNumberHeading_;
     std::vector<double> widths_;
     std::vector<bool> hidden_;
     EntryCheck entryCheck_;

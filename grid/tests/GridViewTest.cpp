@@ -4,6 +4,7 @@
 #include "grid/GridModel.h"
 #include "platform/Units.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QStyle>
@@ -320,3 +321,27 @@ TEST_F(GridViewTest, HiddenRowsAreNotShownAndTheArrowsStepOverThem)
 }
 
 }  // namespace
+
+// The frozen columns lie over the first cells, right of the row numbers, whose column
+// widens as rows are added; its heading is drawn in the corner and fits there.
+TEST_F(GridViewTest, FrozenColumnsFollowTheRowNumbersUnderTheirHeading)
+{
+    model.SetFrozenCols(1);
+    QTableView* frozen = view->findChild<QTableView*>();
+    ASSERT_NE(frozen, nullptr);
+    auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(corner, nullptr);
+    model.SetText(0, 0, QStringLiteral("Number"));
+    EXPECT_EQ(model.Text(0, 0), QStringLiteral("Number"));
+    EXPECT_EQ(corner->text(), QStringLiteral("Number"));
+    for (const int rows : {9, 1000, 100000}) {
+        model.SetMaxRows(rows);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return view->verticalHeader()->width() >=
+                       QFontMetrics(view->verticalHeader()->font()).horizontalAdvance(QString::number(rows)) &&
+                   frozen->geometry().left() == view->viewport()->geometry().left();
+        })) << rows << ": " << frozen->geometry().left() << " " << view->viewport()->geometry().left();
+        EXPECT_GE(view->verticalHeader()->width(), TwipsToPixels(model.HeadingWidth(0), model.Dpi())) << rows;
+        EXPECT_EQ(view->childAt(corner->geometry().center()), corner) << rows;
+    }
+}

@@ -77,10 +77,12 @@ void FrozenColumns::SyncGeometry()
     for (int c = 0; c < count_; ++c) {
         width += view_.isColumnHidden(c) ? 0 : view_.columnWidth(c);
     }
-    const int left = view_.verticalHeader()->isVisible() ? view_.verticalHeader()->width() : 0;
-    overlay_->horizontalHeader()->setFixedHeight(view_.horizontalHeader()->height());
-    overlay_->setGeometry(left + view_.frameWidth(), view_.frameWidth(), width,
-                          view_.viewport()->height() + view_.horizontalHeader()->height());
+    // Over the view's first cells wherever the view's own layout put them: right of the
+    // row numbers, whose width follows the rows the view holds.
+    const QRect cells = view_.viewport()->geometry();
+    const int heading = view_.horizontalHeader()->isHidden() ? 0 : view_.horizontalHeader()->height();
+    overlay_->horizontalHeader()->setFixedHeight(heading);
+    overlay_->setGeometry(cells.left(), cells.top() - heading, width, cells.height() + heading);
     overlay_->verticalScrollBar()->setValue(view_.verticalScrollBar()->value());
 }
 

@@ -4,6 +4,7 @@
 #include "grid/GridModel.h"
 #include "grid/view/FrozenColumns.h"
 #include "grid/view/GridDelegate.h"
+#include "grid/view/RowNumberHeading.h"
 #include "platform/Units.h"
 
 #include <QApplication>
@@ -29,7 +30,8 @@ QString HeaderSheet(const GridLook& look)
 
 }  // namespace
 
-GridView::GridView(GridModel& model, QWidget* parent) : QTableView(parent), model_(model), frozen_(nullptr)
+GridView::GridView(GridModel& model, QWidget* parent)
+    : QTableView(parent), model_(model), frozen_(nullptr), rowNumberHeading_(new RowNumberHeading(*this))
 {
     setModel(&model_);
     setItemDelegate(NewDelegate());
@@ -51,6 +53,7 @@ GridView::GridView(GridModel& model, QWidget* parent) : QTableView(parent), mode
     connect(&model_, &GridModel::ColumnHiddenChanged, this, &GridView::ApplyHidden);
     connect(&model_, &GridModel::RowHiddenChanged, this, &GridView::ApplyRowHidden);
     connect(&model_, &GridModel::FrozenColsChanged, frozen_, &FrozenColumns::SetCount);
+    connect(&model_, &GridModel::RowNumberHeadingChanged, this, &GridView::ApplyRowNumberHeading);
     connect(&model_, &GridModel::RowHeightChanged, this, &GridView::ApplyHeight);
     connect(&model_, &GridModel::ActiveCellChanged, this, &GridView::ApplyActive);
     connect(&model_, &GridModel::SelectionChanged, this, &GridView::ApplySelection);
@@ -135,6 +138,7 @@ void GridView::ApplyLook()
     horizontalHeader()->setStyleSheet(headerSheet);
     frozen_->Overlay()->horizontalHeader()->setStyleSheet(headerSheet);
     FitHeaderHeight();
+    ApplyRowNumberHeading();
     viewport()->update();
 }
 
@@ -162,6 +166,19 @@ void GridView::FitHeaderHeight()
         height = std::max(height, metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text).height());
     }
     header->setMinimumHeight(height + 2 * margin);
+}
+
+void GridView::ApplyRowNumberHeading()
+{
+    rowNumberHeading_->Set(model_.Text(0, 0), TwipsToPixels(model_.HeadingWidth(0), model_.Dpi()));
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (frozen_ != nullptr) {  // not yet while the constructor sets the model
+        frozen_->SyncGeometry();
+    }
 }
 
 void GridView::ApplyHidden(int col)

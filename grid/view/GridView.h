@@ -12,6 +12,7 @@
 class GridModel;
 class GridDelegate;
 class FrozenColumns;
+class RowNumberHeading;
 
 class GridView : public QTableView {
     Q_OBJECT
@@ -52,6 +53,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The table's own layout, then the frozen columns placed over it again.
+    void updateGeometries() override;
 
 private:
     // A delegate for one of the two tables (the view and its frozen columns) that
@@ -72,11 +75,13 @@ private:
     void ApplyTopRow();
     void ApplyHidden(int col);
     void ApplyRowHidden(int row);
+    void ApplyRowNumberHeading();
     // The column headings wrap in their columns; their row is as high as the longest needs.
     void FitHeaderHeight();
 
     GridModel& model_;
     FrozenColumns* frozen_;
+    RowNumberHeading* rowNumberHeading_;
     bool syncing_ = false;
     bool focused_ = false;
 };
