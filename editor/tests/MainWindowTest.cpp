@@ -7,6 +7,8 @@
 #include "editor/windows/frmPrFile.h"
 #include "grid/view/GridView.h"
 
+#include <QAbstractButton>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,6 +30,98 @@ QStringList MenuTitles(QMainWindow& window)
 }
 
 using MainWindowTest = WindowFixture;
+
+// What a document window shows at the grid's left edge once it is laid out: the heading
+// and first number of the row-number column (whatever widget the user sees there), and
+// the parameter-number box while the window is active.
+struct LeftEdge {
+    QString Heading;
+    QString FirstNumber;
+    QString ParameterNo;
+    bool operator==(const LeftEdge&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const LeftEdge& e)
+{
+    return out << '"' << e.Heading.toStdString() << "\" \"" << e.FirstNumber.toStdString() << "\" \""
+               << e.ParameterNo.toStdString() << '"';
+}
+
+// The text drawn at a point of the view: a button's, a header section's or a cell's.
+QString TextAt(GridView& view, const QPoint& at)
+{
+    QWidget* under = view.childAt(at);
+    if (auto* button = qobject_cast<QAbstractButton*>(under)) {
+        return button->text();
+    }
+    QWidget* owner = under ? under->parentWidget() : nullptr;
+    if (auto* header = qobject_cast<QHeaderView*>(owner)) {
+        const QPoint local = header->viewport()->mapFrom(&view, at);
+        const int section = header->logicalIndexAt(header->orientation() == Qt::Horizontal ? local.x() : local.y());
+        return header->model()->headerData(section, header->orientation()).toString();
+    }
+    if (auto* table = qobject_cast<QTableView*>(owner)) {
+        return table->indexAt(table->viewport()->mapFrom(&view, at)).data().toString();
+    }
+    return {};
+}
+
+LeftEdge LeftEdgeOf(MDIfrmVellum& w, frmPrFile& doc)
+{
+    GridView& view = doc.View();
+    const QHeaderView* numbers = view.verticalHeader();
+    const int x = numbers->x() + numbers->width() / 2;
+    return {.Heading = TextAt(view, {x, view.horizontalHeader()->y() + 4}),
+            .FirstNumber = TextAt(view, {x, numbers->y() + numbers->sectionSize(0) / 2}),
+            .ParameterNo = w.JumpBox().text()};
+}
+
+// Both windows of a file opened twice, each active in turn, show the row numbers under
+// their heading and the active row's parameter number; closing one leaves the other so.
+TEST_F(MainWindowTest, AFileOpenedTwiceShowsTheSameColumnsInBothWindows)
+{
+    const QString path = Shipped("files/us/VXH200.INE");
+    const LeftEdge expected{.Heading = "No", .FirstNumber = "1", .ParameterNo = "0"};
+    // The second window: through the recent-file entry, then through File > Open.
+    const std::function<void(frmPrFile&)> again[] = {
+        [&path](frmPrFile& doc) {
+            for (QAction* entry : doc.Menus().at(0)->actions()) {
+                if (entry->isVisible() && entry->text() == path) {
+                    entry->trigger();
+                    return;
+                }
+            }
+            FAIL() << "no recent-file entry";
+        },
+        [this, &path](frmPrFile& doc) {
+            openPaths = {path};
+            doc.Menus().at(0)->actions().at(0)->trigger();  // File > Open...
+        },
+    };
+    for (std::size_t way = 0; way < std::size(again); ++way) {
+        MDIfrmVellum& w = Start(path);
+        frmPrFile* first = w.ActiveDocument();
+        again[way](*first);
+        ASSERT_EQ(w.Documents().size(), 3) << way;
+        frmPrFile* second = w.ActiveDocument();
+        ASSERT_NE(second, first);
+        for (frmPrFile* doc : {second, first, second}) {
+            w.Area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(doc->parentWidget()));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return LeftEdgeOf(w, *doc) == expected; }))
+                << way << " " << LeftEdgeOf(w, *doc);
+            EXPECT_EQ(w.CountLabel().text(), QStringLiteral("191"));
+        }
+        w.Area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+        w.Area().closeActiveSubWindow();
+        ASSERT_EQ(w.ActiveDocument(), second);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LeftEdgeOf(w, *second) == expected; }))
+            << way << " " << LeftEdgeOf(w, *second);
+        EXPECT_EQ(second->Grid().MaxRows(), 191);
+        EXPECT_FALSE(w.Session().Slots.State(second->Slot()).Free);
+        EXPECT_TRUE(boxes.empty());
+        main.reset();
+    }
+}
 
 TEST_F(MainWindowTest, StartsWithOneUntitledDocumentMaximised)
 {

@@ -353,7 +353,8 @@ void MDIfrmVellum::Activated(QMdiSubWindow* window)
         return;
     }
     count_->setText(QString::number(doc->Grid().MaxRows()));
-    jump_->setText(doc->Grid().Text(1, doc->Grid().ActiveRow()));
+    const int row = doc->Grid().ActiveRow();
+    jump_->setText(row > 0 ? doc->Grid().Text(1, row) : QString());
     const bool clip = !QApplication::clipboard()->text().isEmpty();
     doc->SetPasteEnabled(clip);
     Button(12)->setEnabled(clip && session_.Slots.AnyOpen());

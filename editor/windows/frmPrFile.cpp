@@ -210,6 +210,7 @@ void frmPrFile::InitGrid()
 {
     model_.SetMaxCols(kGridColumns);
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    model_.SetText(0, 0, EditorText(kHeaderBase));
     for (int c = 1; c <= kGridColumns; ++c) {
         model_.SetColumnFormat(c, FormatOf(c));
         model_.SetText(c, 0, EditorText(kHeaderBase + c));
@@ -263,6 +264,8 @@ void frmPrFile::Fill(const std::vector<EditorRecord>& records)
         }
     }
     model_.SetRedraw(true);
+    // A document opens at its first cell, whenever its grid first takes the focus.
+    model_.SetActiveCell(1, 1);
     emit RowCountChanged(model_.MaxRows());
 }
 

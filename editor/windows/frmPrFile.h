@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const QList<QMenu*>& Menus() const { return menus_; }
     [[nodiscard]] QMenu* EditMenu() const { return menus_.at(1); }
 
-    // The rows of `records`, nothing marked as changed.
+    // The rows of `records`, nothing marked as changed, the first cell active.
     void Fill(const std::vector<EditorRecord>& records);
     [[nodiscard]] std::vector<RowCells> Rows() const;
 
