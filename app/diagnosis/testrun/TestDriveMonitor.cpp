@@ -4,6 +4,7 @@
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
@@ -18,6 +19,10 @@ constexpr int kOutputCurrent = 1538;
 constexpr int kOutputVoltage = 1539;
 constexpr int kMotorSpeed = 1542;
 constexpr int kRunAlarm = 3;
+// The monitors in the order of their panels.
+constexpr int kFrequency = 0;
+constexpr int kVoltage = 2;
+constexpr int kMonitors = 3;
 
 bool NoVoltageMonitor(int series)
 {
@@ -26,7 +31,7 @@ bool NoVoltageMonitor(int series)
 
 }  // namespace
 
-MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
+MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int& next)
 {
     MonitorTick tick;
     if (!link.Online()) {
@@ -39,58 +44,33 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog)
         tick.Frequency.Text = tick.Current.Text = tick.Voltage.Text = noNode;
         return tick;
     }
-    MonitorReading reading;
-    MonitorReading current;
-    MonitorReading voltage;
-    // What stands when the station is not asked: the time-out.
-    std::uint32_t frequencyResult = kResultTimeout;
-    std::optional<std::uint32_t> currentResult;
-    std::optional<std::uint32_t> voltageResult;
-    // The three reads are one periodic read of the station: the first time-out ends it.
-    const std::uint32_t read = PeriodicReads().Read(station, [&] {
-        frequencyResult =
-            link.ReadMonitor(station, series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, reading);
-        if (frequencyResult == kResultTimeout) {
-            return frequencyResult;
-        }
-        currentResult = link.ReadMonitor(station, kOutputCurrent, current);
-        if (*currentResult != kResultTimeout) {
-            voltageResult = link.ReadMonitor(station, kOutputVoltage, voltage);
-        }
-        return *currentResult == kResultTimeout || voltageResult == kResultTimeout ? kResultTimeout : frequencyResult;
-    });
-    if (read == kResultDeferred) {
-        // Not asked within the tick's budget: the next tick reads it.
-        tick.Skipped = true;
-        return tick;
-    }
+    const int codes[kMonitors] = {series == kSeriesP3 ? kMotorSpeed : kOutputFrequency, kOutputCurrent,
+                                  kOutputVoltage};
+    MonitorPanel* const panels[kMonitors] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     const float before = jog.Step();
-    jog.ResetEntryFormat();
-    if (frequencyResult == kResultTimeout) {
-        tick.Turning = false;
-        tick.Frequency.Text = tick.Current.Text = CommErrMsg(frequencyResult);
-        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : tick.Current.Text;
-        tick.EntryFormatChanged = jog.Step() != before;
-        return tick;
-    }
-    if (frequencyResult != kResultOk) {
-        tick.Turning = false;
-        tick.Frequency.Text = CommErrMsg(frequencyResult);
-    } else {
-        tick.Frequency = {reading.text, reading.unitText};
-        jog.SetDecimals(reading.decimals);
-        tick.Turning = reading.value != 0.0f && link.RunState(station) != kRunAlarm;
-    }
+    (void)ReadInTurn(next, kMonitors, [&](int item) {
+        MonitorReading reading;
+        const std::uint32_t result =
+            PeriodicReads().Read(station, [&] { return link.ReadMonitor(station, codes[item], reading); });
+        if (result == kResultDeferred) {
+            return false;
+        }
+        if (result == kResultOk) {
+            *panels[item] = {reading.text, reading.unitText};
+        } else {
+            panels[item]->Text = item == kVoltage && NoVoltageMonitor(series) ? QString() : CommErrMsg(result);
+        }
+        if (item == kFrequency) {
+            jog.ResetEntryFormat();
+            if (result == kResultOk) {
+                jog.SetDecimals(reading.decimals);
+            }
+            tick.Turning = result == kResultOk && reading.value != 0.0f && link.RunState(station) != kRunAlarm;
+        }
+        return true;
+    });
+    tick.Skipped = !tick.Frequency.Text && !tick.Current.Text && !tick.Voltage.Text;
     tick.EntryFormatChanged = jog.Step() != before;
-    const std::uint32_t currentShown = currentResult.value_or(kResultTimeout);
-    tick.Current = currentShown == kResultOk ? MonitorPanel{current.text, current.unitText}
-                                             : MonitorPanel{CommErrMsg(currentShown), std::nullopt};
-    const std::uint32_t voltageShown = voltageResult.value_or(kResultTimeout);
-    if (voltageShown == kResultOk) {
-        tick.Voltage = {voltage.text, voltage.unitText};
-    } else {
-        tick.Voltage.Text = NoVoltageMonitor(series) ? QString() : CommErrMsg(voltageShown);
-    }
     return tick;
 }
 

@@ -12,25 +12,29 @@ class TestDriveJog;
 class TestRunLink;
 
 struct MonitorPanel {
-    QString Text;
+    // Set when the tick read the monitor (or the station is excluded); a panel whose
+    // turn has not come keeps its last reading.
+    std::optional<QString> Text;
     // Set only when a read brought a unit.
     std::optional<QString> Unit;
 };
 
 struct MonitorTick {
-    bool Skipped = false;  // OFFLINE, or the read did not fit in the tick's budget: nothing changes
+    bool Skipped = false;  // OFFLINE, or no monitor's read fitted in the tick's budget: nothing changes
     MonitorPanel Frequency, Current, Voltage;
     // Set when the animation is to run (true) or stop (false).
     std::optional<bool> Turning;
     bool EntryFormatChanged = false;
 };
 
-// Reads the three monitors of the jog's station as one periodic read of the station
-// (see PeriodicReadRule): one attempt each, the first time-out ends the tick. A
-// station that is not asked (it waits after a missed attempt, or the stop of its
-// silent run goes first) shows the time-out at once, as a missed read does; the jog's
-// entry format follows the frequency read.
-[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog);
+// Reads the three monitors of the jog's station in turn from `next` (ReadInTurn), each
+// a periodic read of the station (see PeriodicReadRule) of one attempt: a read that
+// does not fit in the tick's budget ends the tick and `next` keeps it for the next
+// tick. A station that is not asked (it waits after a missed attempt, or the stop of
+// its silent run goes first) shows the time-out at once, as a missed read does, so
+// after a time-out the monitors after it in the turn show it too. The jog's entry
+// format and the motor picture follow the frequency read.
+[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int& next);
 
 // The wait between monitor ticks while the station answers at once.
 inline constexpr int kMonitorInterval = 100;

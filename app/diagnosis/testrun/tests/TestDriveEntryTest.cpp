@@ -85,33 +85,35 @@ protected:
     RunsClock clock;
     std::shared_ptr<RecordingTestRunLink> link;
     std::shared_ptr<TestDriveJog> jog;
+    // The monitor the next tick reads first.
+    int next = 0;
 };
 
 TEST_F(MonitorTickTest, ReadsThreeMonitorsAndTurnsWhileTheDriveRuns)
 {
     link->monitor = {30.0f, QStringLiteral("30.00"), QStringLiteral("Hz"), 2};
     link->runState = 1;
-    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_EQ(link->calls, (QStringList{QStringLiteral("monitor 3 1537"), QStringLiteral("monitor 3 1538"),
                                         QStringLiteral("monitor 3 1539")}));
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("30.00"));
     EXPECT_EQ(tick.Turning, true);
     EXPECT_FALSE(tick.EntryFormatChanged);
     link->runState = 3;
-    EXPECT_EQ(RunMonitorTick(*link, kSeriesL3, *jog).Turning, false);  // an alarm: still
+    EXPECT_EQ(RunMonitorTick(*link, kSeriesL3, *jog, next).Turning, false);  // an alarm: still
     link->runState = 1;
     link->monitor.value = 0.0f;
-    EXPECT_EQ(RunMonitorTick(*link, kSeriesL3, *jog).Turning, false);  // frequency 0: still
+    EXPECT_EQ(RunMonitorTick(*link, kSeriesL3, *jog, next).Turning, false);  // frequency 0: still
 }
 
 TEST_F(MonitorTickTest, TheStepFollowsTheDecimalsTheDriveReports)
 {
     link->monitor = {0.0f, QStringLiteral("0.0"), QStringLiteral("Hz"), 1};
-    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_TRUE(tick.EntryFormatChanged);
     EXPECT_FLOAT_EQ(jog->Step(), 0.1f);
     EXPECT_EQ(jog->Decimals(), 1);
-    EXPECT_FALSE(RunMonitorTick(*link, kSeriesL3, *jog).EntryFormatChanged);
+    EXPECT_FALSE(RunMonitorTick(*link, kSeriesL3, *jog, next).EntryFormatChanged);
     EXPECT_EQ(ReformatEntry(QStringLiteral("    12.50"), 1), QStringLiteral("12.5"));
 }
 
@@ -119,23 +121,23 @@ TEST_F(MonitorTickTest, FailuresAndExclusion)
 {
     link->monitorResult = kResultTimeout;
     link->calls.clear();
-    MonitorTick tick = RunMonitorTick(*link, kSeriesN3, *jog);
+    MonitorTick tick = RunMonitorTick(*link, kSeriesN3, *jog, next);
     // A silent station times out once a tick.
     EXPECT_EQ(link->Count(QStringLiteral("monitor")), 1);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Voltage.Text, QString());  // series 85 has no voltage monitor
     EXPECT_EQ(tick.Turning, false);
-    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_EQ(tick.Voltage.Text, QStringLiteral("TimeOut"));
     link->excluded = true;
     link->calls.clear();
-    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("No Node"));
     EXPECT_EQ(tick.Voltage.Text, QStringLiteral("No Node"));
     EXPECT_TRUE(link->calls.empty());
     link->online = false;
-    EXPECT_TRUE(RunMonitorTick(*link, kSeriesL3, *jog).Skipped);
+    EXPECT_TRUE(RunMonitorTick(*link, kSeriesL3, *jog, next).Skipped);
 }
 
 // Every tick asks one attempt of each read, with a run of the station or without. A
@@ -151,7 +153,7 @@ TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitI
         SCOPED_TRACE(run ? "a run of the station" : "no run");
         link->monitorAttempts.clear();
         const int id = run ? DriveRuns().Register(3, [] { return kResultOk; }) : 0;
-        const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+        const MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
         DriveRuns().Clear(id);
         EXPECT_EQ(tick.Current.Text, QStringLiteral("0.00"));
         EXPECT_EQ(link->monitorAttempts, std::vector<int>(3, 1));
@@ -162,7 +164,7 @@ TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitI
     link->runState = 1;
     link->monitorResults[1538] = kResultTimeout;
     link->calls.clear();
-    MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    MonitorTick tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_EQ(link->Count(QStringLiteral("monitor")), 2);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("30.00"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
@@ -170,14 +172,14 @@ TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitI
 
     link->monitorResults.clear();
     link->calls.clear();
-    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_TRUE(link->calls.empty()) << "asked before its wait";
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Current.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Voltage.Text, QStringLiteral("TimeOut"));
     EXPECT_EQ(tick.Turning, false);
     clock.PastSilentWait();
-    tick = RunMonitorTick(*link, kSeriesL3, *jog);
+    tick = RunMonitorTick(*link, kSeriesL3, *jog, next);
     EXPECT_EQ(link->Count(QStringLiteral("monitor")), 3);
     EXPECT_EQ(tick.Frequency.Text, QStringLiteral("30.00"));
     EXPECT_EQ(tick.Turning, true);
@@ -186,7 +188,7 @@ TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitI
 TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
 {
     jog->SetUp(3, kSeriesP3);
-    (void)RunMonitorTick(*link, kSeriesP3, *jog);
+    (void)RunMonitorTick(*link, kSeriesP3, *jog, next);
     EXPECT_EQ(link->calls.first(), QStringLiteral("monitor 3 1542"));
 }
 

@@ -302,7 +302,7 @@ void frmTestDrive::OnMonitorTick()
         return;
     }
     const std::uint32_t started = platform::GetTickCount();
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorNext_);
     if (tick.Skipped) {
         return;
     }
@@ -312,7 +312,9 @@ void frmTestDrive::OnMonitorTick()
     }
     const MonitorPanel* shown[3] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     for (int i = 0; i < 3; ++i) {
-        panels_[i]->setText(shown[i]->Text);
+        if (shown[i]->Text) {
+            panels_[i]->setText(*shown[i]->Text);
+        }
         if (shown[i]->Unit) {
             units_[i]->setText(*shown[i]->Unit);
         }

@@ -85,5 +85,7 @@ private:
     QLabel* imgMotor_ = nullptr;
     QTimer* tmrMonitor_ = nullptr;
     LateTickGate monitorGate_;
+    // The monitor the next tick reads first.
+    int monitorNext_ = 0;
     QTimer* tmr_TstDrv_Moter_ = nullptr;
 };

@@ -10,7 +10,8 @@
 // stop of a silent station is outstanding a key, Alt+O, OFFLINE and exit leave it to the
 // retries; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE; the monitor asks a silent station one attempt
-// after its wait, shows its time-out at once and asks nothing while a box is open.
+// after its wait, shows its time-out at once and asks nothing while a box is open, and
+// reads a slow station's monitors in turn, what fits in one reply time-out a tick.
 // The auto-tuning window opens beside it and follows the station. JOG REV follows the
 // station's series and memory word; the entry takes the keys of a number, 9 characters
 // at most.
@@ -25,6 +26,7 @@
 #include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LinkDrive.h"
@@ -768,6 +770,44 @@ TEST_F(TestDriveWindow, TheMonitorAsksASilentStationOneAttemptAfterItsWaitAndNot
     });
     (void)DisplayMsgbox(QStringLiteral("box"));
     EXPECT_EQ(inBox, 0);
+}
+
+// Stations that answer late, within a reply time-out of a second.
+class SlowTestDriveWindow : public TestDriveWindow {
+protected:
+    SlowTestDriveWindow() { replyTimeOut_ = 1000; }
+};
+
+// A station that answers 0.8 s late: a tick of the monitor asks it for one monitor,
+// what fits in one reply time-out, and the next tick goes on from the monitor after
+// it; a panel whose turn has not come keeps what it showed, and every monitor is read
+// once a round.
+TEST_F(SlowTestDriveWindow, TheMonitorReadsASlowStationOneMonitorATickInTurn)
+{
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    form->MonitorTimer()->stop();
+    Ok("fault 0 late 800");
+    // The panels read so far at each tick.
+    const std::vector<std::vector<bool>> read = {
+        {true, false, false}, {true, true, false}, {true, true, true}, {true, true, true}};
+    for (std::size_t t = 0; t < read.size(); ++t) {
+        Ok("traffic reset");
+        {
+            const PeriodicTick tick(LinkSession().PeriodicReads, form, {});
+            form->MonitorTickNow();
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        EXPECT_EQ(RequestsTo(0), 1) << "tick " << t;
+        for (int panel = 0; panel < 3; ++panel) {
+            const QString shown = form->PanelText(panel);
+            EXPECT_EQ(!shown.isEmpty(), read[t][static_cast<std::size_t>(panel)]) << "tick " << t << " panel " << panel;
+            EXPECT_NE(shown, QStringLiteral("TimeOut")) << "tick " << t << " panel " << panel;
+        }
+    }
+    EXPECT_EQ(form->PanelText(0), QStringLiteral("0.00"));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(TestDriveWindow, TheAutoTuningWindowOpensForItsKindAndFollowsTheStation)
