@@ -1,6 +1,7 @@
 #include "app/monitor/oscillo/sampling/SamplingEngine.h"
 
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 
 #include <algorithm>
@@ -102,27 +103,38 @@ bool SamplingEngine::OnTime()
     return ElapsedMs(false) < stepEnd_;
 }
 
+SampleRead SamplingEngine::ReadChannel(const SamplingChannel& channel)
+{
+    constexpr SampleRead kNotMade{kMissingSample, 0, true};
+    if (!OnTime()) {
+        return kNotMade;
+    }
+    // A station that is not asked (it waits after a missed attempt) gives a gap with
+    // the time-out, at once.
+    SampleRead read{kMissingSample, kResultTimeout, false};
+    const std::uint32_t result = PeriodicReads().Read(channel.Station, [&] {
+        read = ReadSample(channel, drive_, [this] { return OnTime(); });
+        return read.Result;
+    });
+    return result == kResultDeferred ? kNotMade : read;
+}
+
 void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
 {
+    std::array<SampleRead, kOsiroChannelCount> reads;
+    reads.fill({kMissingSample, 0, true});
+    (void)ReadInTurn(nextChannel_, kOsiroChannelCount, [&](int c) {
+        if (!ReadsSomething(channels_[c])) {
+            return true;
+        }
+        reads[c] = ReadChannel(channels_[c]);
+        return !reads[c].Missed;
+    });
     for (int c = 0; c < kOsiroChannelCount; ++c) {
-        const SamplingChannel& channel = channels_[c];
-        if (!ReadsSomething(channel)) {
+        if (!ReadsSomething(channels_[c])) {
             continue;
         }
-        SampleRead read{kMissingSample, 0, true};
-        if (OnTime()) {
-            // A station that is not asked (it waits after a missed attempt) gives a gap
-            // with the time-out, at once.
-            read = {kMissingSample, kResultTimeout, false};
-            const std::uint32_t result = PeriodicReads().Read(channel.Station, [&] {
-                read = ReadSample(channel, drive_, [this] { return OnTime(); });
-                return read.Result;
-            });
-            if (result == kResultDeferred) {
-                // Not asked within the tick's budget: missing, as a read out of time.
-                read = {kMissingSample, 0, true};
-            }
-        }
+        const SampleRead& read = reads[c];
         into[c][index] = read.Value;
         if (read.Missed || read.Result != 0) {
             ++failed_[c];

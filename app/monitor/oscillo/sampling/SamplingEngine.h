@@ -5,7 +5,8 @@
 // A sample never taken and a sample whose time passed while a read blocked are
 // missing, never a made-up value: every read of a step starts within its sampling time.
 // Each read is a periodic read of its station (see PeriodicReadRule): one attempt, and
-// a station that waits after a missed attempt is not asked, its samples missing at once.
+// a station that waits after a missed attempt is not asked, its samples missing at once;
+// a read the tick's budget holds back is a missing sample too, never a time-out.
 #pragma once
 
 #include "app/monitor/oscillo/OsiroState.h"
@@ -32,14 +33,17 @@ public:
 
     // Step k is due k sampling times after the first call. A step late by less than
     // one sampling time runs at the next call, the one after it at the call after
-    // that, until they are on time. The channels are read one after another, then the
-    // trigger: a read that would start once the step's sampling time has passed (an
-    // earlier read blocked) is not made. Such a channel's sample is missing and counted
-    // as failed, and such a trigger is not tested in this step; a step whose whole
-    // sampling time passed before it ran reads nothing. A trigger read that timed out
-    // (or whose station was not asked) is not tested in its step; sampling stops once
-    // the station's read failed (PeriodicReadRule::Failed), or at once on any other
-    // failure. The first call starts the time base. True when a step ran.
+    // that, until they are on time. The channels are read in turn (ReadInTurn), then
+    // the trigger: a read that would start once the step's sampling time has passed
+    // (an earlier read blocked), or that does not fit in the tick's budget
+    // (kResultDeferred), is not made. Such a channel ends the step's turn: its sample
+    // and those of the channels after it are missing and counted as missed, and the
+    // next step reads it first, so a channel after a station that answers late is not
+    // left out step after step. Such a trigger is not tested in this step; a step whose
+    // whole sampling time passed before it ran reads nothing. A trigger read that
+    // timed out (or whose station was not asked) is not tested in its step; sampling
+    // stops once the station's read failed (PeriodicReadRule::Failed), or at once on
+    // any other failure. The first call starts the time base. True when a step ran.
     bool RunDueStep();
 
     // OK: puts a pre-trigger ring in time order and hands the samples and the trigger
@@ -80,8 +84,11 @@ private:
     [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
     // True while the running step's sampling time has not passed.
     [[nodiscard]] bool OnTime();
-    // Reads every channel into sample `index`; a channel whose read (or, for a kind-240
-    // channel, whose value read after the operation mode) would start late is marked missing.
+    // One sample of the channel; missed when its read (or, for a kind-240 channel, its
+    // value read after the operation mode) would start late or was deferred.
+    [[nodiscard]] SampleRead ReadChannel(const SamplingChannel& channel);
+    // Reads the channels in turn into sample `index`, from the one the last step did
+    // not read; from a missed one on the step's samples are missing.
     void ReadChannels(OsiroSamplingBuffer& into, int index);
     void SampleDirect();
     void WaitTrigger();
@@ -109,6 +116,8 @@ private:
     std::array<int, kOsiroChannelCount> failed_{};
     std::array<int, kOsiroChannelCount> missed_{};
     std::array<std::uint32_t, kOsiroChannelCount> lastError_{};
+    // The channel the next step reads first.
+    int nextChannel_ = 0;
     int sampleCount_ = 0;
     int ringIndex_ = 0;
     bool ringFull_ = false;

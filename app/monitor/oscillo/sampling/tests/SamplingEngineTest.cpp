@@ -2,6 +2,9 @@
 #include "app/link/PeriodicReads.h"
 #include "app/monitor/oscillo/sampling/tests/SamplingFixture.h"
 
+#include <array>
+#include <set>
+
 namespace {
 
 using SamplingEngineTest = SamplingFixture;
@@ -192,6 +195,136 @@ TEST_F(SamplingEngineTest, AChannelWhoseReadWouldStartAfterItsStepsTimeIsMissing
             }
             EXPECT_EQ(missing, c.missed[ch]);
         }
+    }
+}
+
+// A channel whose read is not made in its step (the step's time passed while another
+// channel's read waited, or the tick's budget held it back) ends the step's turn, and
+// the next step reads it first: a station that answers late, or reads that do not fit
+// in one tick together, leave no channel without samples. Each kept value (the clock
+// at its read's start) was read within its step, and no missing one is a time-out.
+TEST_F(SamplingEngineTest, AChannelNotReadInItsStepIsReadFirstAtTheNext)
+{
+    struct Case {
+        const char* name;
+        int samplingTime;
+        std::set<int> slowStations;
+        std::array<int, 3> stations;  // of channels 1 to 3
+        bool inTicks;
+    };
+    const Case cases[] = {
+        // Station 1 answers 450 ms late, over two sampling times, and comes first.
+        {"a late station", 200, {1}, {1, 0, 0}, false},
+        // Two reads of 450 ms fit in a tick's reply time-out, the third does not.
+        {"the tick's budget", 2000, {1, 2}, {1, 2, 1}, true},
+    };
+    constexpr std::uint32_t kSteps = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkSession().PeriodicReads = PeriodicReadState{};
+        LinkSession().CommSettings.TimeOut = 1000;
+        state.Setting.SamplingTime = c.samplingTime;
+        for (int ch = 0; ch < 3; ++ch) {
+            Analog(ch, "Bus voltage", c.stations[ch]);
+            timed.monitors[{c.stations[ch], kBusVoltage}] = MonitorReading{};
+        }
+        timed.ramp = true;
+        timed.slowStations = c.slowStations;
+        now = 1000;
+        SamplingEngine engine = Engine();
+        if (c.inTicks) {
+            RunInTicks(engine, kSteps);
+        } else {
+            (void)Run(engine, kSteps);
+        }
+        OsiroState out;
+        engine.HandOver(out);
+        const auto stepStart = [&c](std::uint32_t k) { return 1000.0f + static_cast<float>(c.samplingTime * k); };
+        for (int ch = 0; ch < 3; ++ch) {
+            SCOPED_TRACE(ch);
+            int kept = 0;
+            for (std::uint32_t k = 0; k < kSteps; ++k) {
+                const float value = out.Channels[ch].Samples[k];
+                if (IsMissingSample(value)) {
+                    continue;
+                }
+                ++kept;
+                EXPECT_GE(value, stepStart(k)) << k;
+                EXPECT_LT(value, stepStart(k + 1)) << k;
+            }
+            EXPECT_GE(kept, static_cast<int>(kSteps / 4));
+            EXPECT_EQ(engine.FailedReads(ch), static_cast<int>(kSteps) - kept);
+            EXPECT_EQ(engine.MissedReads(ch), engine.FailedReads(ch));
+            EXPECT_EQ(engine.LastReadError(ch), 0u);
+        }
+    }
+}
+
+// A read the tick's budget holds back is not sent: the channel's sample is missing and
+// counted as missed, never as a time-out of its station, and a trigger held back is not
+// tested; however many steps in a row, sampling goes on. Once the ticks have time again
+// the channels and the trigger are read.
+TEST_F(SamplingEngineTest, ADeferredReadIsAMissingSampleAndNeverATimeOut)
+{
+    struct Case {
+        std::uint8_t kind;
+        SamplingMode timing;
+        bool samples;  // the steps read the channels
+        bool trigger;  // the steps read the trigger
+    };
+    const Case cases[] = {
+        {kTriggerOutside, SamplingMode::Direct, true, false},
+        {kTriggerInside, SamplingMode::Before, true, true},
+        {kTriggerInside, SamplingMode::After, false, true},
+    };
+    constexpr std::uint32_t kSampling = 2000;
+    const std::uint32_t held = static_cast<std::uint32_t>(RetryAttempts()) + 1;
+    InputBitChannel(1, 5, 1);
+    timed.inputs[5] = 2;
+    timed.inputScript = [](int) { return 0; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.timing));
+        LinkSession().PeriodicReads = PeriodicReadState{};
+        LinkSession().CommSettings.TimeOut = 1000;
+        state.Setting.SamplingTime = static_cast<std::int32_t>(kSampling);
+        Trigger(c.kind, c.timing);
+        now = 1000;
+        SamplingEngine engine = Engine();
+        RunInTicks(engine, 2);
+        const int reads = timed.monitorReads + timed.inputReads;
+        for (std::uint32_t k = 2; k < 2 + held; ++k) {
+            // Another read of the step's tick takes the whole budget first.
+            now = 1000 + k * kSampling;
+            RunInTicks(engine, k + 1, [this] {
+                (void)PeriodicReads().Read(7, [this] {
+                    now += static_cast<std::uint32_t>(GetCommSettings().TimeOut);
+                    return kResultOk;
+                });
+            });
+        }
+        ASSERT_EQ(engine.Steps(), 2 + held);
+        EXPECT_EQ(timed.monitorReads + timed.inputReads, reads);
+        EXPECT_FALSE(engine.Stopped());
+        EXPECT_EQ(engine.TriggerError(), 0u);
+        for (int ch = 0; ch < 2; ++ch) {
+            SCOPED_TRACE(ch);
+            EXPECT_EQ(engine.FailedReads(ch), c.samples ? static_cast<int>(held) : 0);
+            EXPECT_EQ(engine.MissedReads(ch), engine.FailedReads(ch));
+            EXPECT_EQ(engine.LastReadError(ch), 0u);
+        }
+        for (int station : {0, 5}) {
+            EXPECT_FALSE(PeriodicReads().Silent(station)) << station;
+        }
+
+        const int monitorReads = timed.monitorReads;
+        const int inputReads = timed.inputReads;
+        while (timed.monitorReads + timed.inputReads == reads && engine.Steps() < 2 * held + 4) {
+            RunInTicks(engine, engine.Steps() + 1);
+        }
+        EXPECT_EQ(timed.monitorReads > monitorReads, c.samples);
+        EXPECT_EQ(timed.inputReads > inputReads, c.trigger);
+        EXPECT_EQ(engine.FailedReads(0), c.samples ? static_cast<int>(held) : 0);
+        EXPECT_EQ(engine.FailedReads(1), engine.FailedReads(0));
     }
 }
 

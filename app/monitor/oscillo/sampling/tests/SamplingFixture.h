@@ -3,6 +3,9 @@
 // bus voltage of station 0 on channel 1, sampled every 200 ms without a trigger.
 #pragma once
 
+#include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/monitor/oscillo/sampling/SamplingEngine.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
@@ -21,6 +24,7 @@ public:
     explicit TimedDrive(std::uint32_t& clock) : clock_(clock) {}
 
     std::set<int> slowReads;  // monitor reads (from 1) that take kSlowReadMs
+    std::set<int> slowStations;  // stations whose every monitor read takes kSlowReadMs
     std::set<int> slowModeReads;  // operation mode reads (from 1) that take kSlowReadMs
     bool ramp = false;            // a monitor read answers the clock at its start
     static constexpr int kTriggerStation = 0;
@@ -37,7 +41,7 @@ public:
     {
         ++monitorReads;
         const std::uint32_t start = clock_;
-        if (slowReads.count(monitorReads) != 0) {
+        if (slowReads.count(monitorReads) != 0 || slowStations.count(station) != 0) {
             clock_ += kSlowReadMs;
         }
         const std::uint32_t result = ScriptedMonitorDrive::ReadMonitor(station, code, reading);
@@ -80,6 +84,7 @@ protected:
     void SetUp() override
     {
         MonitorFixture::SetUp();
+        LinkSession().PeriodicReads = PeriodicReadState{};
         timed.monitors[{0, kBusVoltage}] = MonitorReading{};
         timed.inputs[0] = 0;
         // Channel 1 the bus voltage of station 0, the others empty.
@@ -142,6 +147,27 @@ protected:
             }
         }
         return starts;
+    }
+
+    // Calls the engine as the dialog's timer does, each call a tick of the periodic
+    // reads (the engine the reader) followed by the program's return to its event
+    // loop; the registry of drive runs goes by the test's clock, so the ticks' budget
+    // sees what each read took. `before` runs at the start of each tick.
+    void RunInTicks(SamplingEngine& engine, std::uint32_t steps, const std::function<void()>& before = {})
+    {
+        DriveRuns().SetClock([this] { return now; });
+        while (!engine.Stopped() && engine.Steps() < steps) {
+            bool ran = false;
+            {
+                const PeriodicTick tick(LinkSession().PeriodicReads, &engine, {});
+                if (before) {
+                    before();
+                }
+                ran = engine.RunDueStep();
+            }
+            LinkSession().PeriodicReads.Budget.Close();
+            now += ran ? 0 : 1;
+        }
     }
 
     std::uint32_t now = 1000;

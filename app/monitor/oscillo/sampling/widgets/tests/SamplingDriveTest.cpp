@@ -7,9 +7,11 @@
 // attempts as a read has), no step while a box is open, and the polling off while the
 // dialog is open and back on every way out.
 #include "app/link/CommLine.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/DrivePollingHost.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/RunsClock.h"
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <utility>
@@ -29,9 +32,10 @@
 
 namespace {
 
-// The drive link on a clock that moves only by what each read costs; each value a
-// monitor read gives is logged with the clock at the start of its channel's read (an
-// output frequency channel reads the operation mode first).
+// The drive link on a clock that moves only by what each read costs (a station told
+// to answer late costs that much more); each value a monitor read gives is logged with
+// the clock at the start of its channel's read (an output frequency channel reads the
+// operation mode first).
 class ClockedLink : public LinkMonitorDrive {
 public:
     static constexpr std::uint32_t kAnsweredReadMs = 10;
@@ -44,14 +48,18 @@ public:
 
     std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override
     {
-        starts_[station] = now;
-        return Timed([&] { return LinkMonitorDrive::ReadOperationMode(station, reading); });
+        modeStarts_[station] = now;
+        return Timed(station, [&] { return LinkMonitorDrive::ReadOperationMode(station, reading); });
     }
     std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
     {
-        const std::uint32_t result = Timed([&] { return LinkMonitorDrive::ReadMonitor(station, code, reading); });
+        const auto mode = modeStarts_.find(station);
+        const std::uint32_t start = mode != modeStarts_.end() ? mode->second : now;
+        modeStarts_.erase(station);
+        const std::uint32_t result =
+            Timed(station, [&] { return LinkMonitorDrive::ReadMonitor(station, code, reading); });
         if (result == 0) {
-            reads.push_back({station, reading.value, starts_[station]});
+            reads.push_back({station, reading.value, start});
         }
         return result;
     }
@@ -67,17 +75,19 @@ public:
     }
 
     std::uint32_t now = 0;
+    std::map<int, std::uint32_t> lateMs;  // how late each station answers
     std::vector<Read> reads;
     std::function<void()> afterFailure;  // called once, after the first failed read
 
 private:
-    std::uint32_t Timed(const std::function<std::uint32_t()>& read)
+    std::uint32_t Timed(int station, const std::function<std::uint32_t()>& read)
     {
         const std::uint32_t result = read();
-        // A read that answered costs the test clock a fixed time, and one that failed
-        // its waits for a reply (each attempt's time-out), so how busy the machine is
-        // cannot move a read into or out of its step.
-        now += result == 0 ? kAnsweredReadMs
+        // A read that answered costs the test clock a fixed time (and its station's
+        // lateness), and one that failed its waits for a reply (each attempt's
+        // time-out), so how busy the machine is cannot move a read into or out of its step.
+        const auto late = lateMs.find(station);
+        now += result == 0 ? kAnsweredReadMs + (late != lateMs.end() ? late->second : 0)
                            : static_cast<std::uint32_t>(RetryAttempts() * GetCommSettings().TimeOut);
         if (result != 0 && afterFailure) {
             std::exchange(afterFailure, nullptr)();
@@ -85,7 +95,8 @@ private:
         return result;
     }
 
-    std::map<int, std::uint32_t> starts_;
+    // The start of an operation mode read, until the value read after it.
+    std::map<int, std::uint32_t> modeStarts_;
 };
 
 // The main window's side of the polling: its timer as two recorded values.
@@ -394,7 +405,7 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
     // Output frequency on channels 1 and 2 (station 0) and 4 (station 2) while both
     // drives ramp up by 6 Hz a second. Station 0 falls silent and answers again while
     // channel 1's read waits (its time-out longer than a sampling time), and is asked
-    // again once its wait is over; later station 2, read last, is silent for a while.
+    // again once its wait is over; later station 2 is silent for a while.
     for (int ch : {0, 1, 3}) {
         OsiroChannel& channel = state.Channels[ch];
         channel = OsiroChannel{};
@@ -449,11 +460,76 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
         }
         EXPECT_EQ(engine.FailedReads(ch), missing);
     }
-    // Channel 1's read waited: channel 2 missed that step, and so did channel 4.
-    EXPECT_EQ(engine.MissedReads(0), static_cast<int>(engine.MissedSteps()));
-    EXPECT_GT(engine.MissedReads(1), engine.MissedReads(0));
-    EXPECT_GT(engine.MissedReads(3), engine.MissedReads(0));
+    // Channel 1's read waited: channels 2 and 4 missed that step, and the steps after
+    // it read from channel 2 on. Channel 4's read waited in turn, before channel 1's:
+    // channel 1 missed that step and no other.
+    EXPECT_EQ(engine.MissedSteps(), 0u);
+    for (int ch : {0, 1, 3}) {
+        EXPECT_EQ(engine.MissedReads(ch), 1) << ch;
+    }
     EXPECT_GT(engine.FailedReads(3), engine.MissedReads(3)) << "station 2's time-outs";
+}
+
+// Stations that answer late, within a reply time-out of a second.
+class LateSamplingDrive : public SamplingDrive {
+protected:
+    LateSamplingDrive() { replyTimeOut_ = 1000; }
+};
+
+// Channel 1 reads station 1, which answers 0.8 s late (four sampling times); channels 2
+// (the output frequency: the operation mode, then the value) and 3 read station 0, which
+// answers at once. Each step runs in a tick of the periodic reads, as the dialog's timer
+// runs it: every channel keeps being sampled, the answering station's after the late
+// one's read as well, each kept value read within its step and none a time-out.
+TEST_F(LateSamplingDrive, EveryChannelIsSampledWhileAnotherChannelsStationAnswersLate)
+{
+    constexpr std::uint32_t kSampling = 200;
+    constexpr int kFresh = 3;
+    constexpr std::uint32_t kMostSteps = 80;
+    state.Setting.SamplingTime = kSampling;
+    const std::pair<const char*, int> items[] = {{"Bus voltage", 1}, {"Output frequency", 0}, {"STF", 0}};
+    for (int ch = 0; ch < 3; ++ch) {
+        OsiroChannel& channel = state.Channels[ch];
+        channel = OsiroChannel{};
+        channel.ItemName = QString::fromLatin1(items[ch].first);
+        channel.Station = static_cast<std::int16_t>(items[ch].second);
+        channel.InputBit = static_cast<std::int16_t>(ch == 2 ? 0 : -1);
+    }
+    Command("inputs 0 1");
+    Command("set 0 7 100");
+    ASSERT_EQ(SendRunCommand(0, 0x21), 0u);
+    Command("fault 1 late 800");
+    ClockedLink clocked;
+    clocked.lateMs[1] = 800;
+    DriveRuns().SetClock([&clocked] { return clocked.now; });
+    SamplingEngine engine(state, clocked, [&clocked] { return clocked.now; });
+    const auto sampled = [&engine](int ch) { return static_cast<int>(engine.Steps()) - engine.FailedReads(ch); };
+    while (engine.Steps() < kMostSteps && std::min({sampled(0), sampled(1), sampled(2)}) < kFresh) {
+        bool ran = false;
+        {
+            const PeriodicTick tick(LinkSession().PeriodicReads, &engine, {});
+            ran = engine.RunDueStep();
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        clocked.now += ran ? 0 : 1;
+    }
+    Command("fault 1 none");
+    (void)SendRunCommand(0, 0);
+    const std::uint32_t steps = engine.Steps();
+    OsiroState out;
+    engine.HandOver(out);
+    for (int ch = 0; ch < 3; ++ch) {
+        SCOPED_TRACE(ch);
+        EXPECT_GE(sampled(ch), kFresh) << "in " << steps << " steps";
+        EXPECT_EQ(engine.MissedReads(ch), engine.FailedReads(ch));
+        EXPECT_EQ(engine.LastReadError(ch), 0u);
+        for (std::uint32_t k = 0; k < steps && ch < 2; ++k) {
+            const float value = out.Channels[ch].Samples[k];
+            EXPECT_TRUE(IsMissingSample(value) || clocked.ReadWithin(items[ch].second, value, k * kSampling,
+                                                                     (k + 1) * kSampling))
+                << "slot " << k << " holds " << value;
+        }
+    }
 }
 
 TEST_F(SamplingDrive, PollingIsOffWhileTheDialogIsOpenAndBackOnEveryWayOut)
