@@ -42,7 +42,7 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
         const std::uint32_t took = runs_.Now() - start;
         s.Took = *result == kResultTimeout ? std::max(took, Budget()) : took;
         if (budgeted) {
-            state_.Budget.Spend(s.Took);
+            state_.Budget.Spend(s.Took, runs_.Now());
         }
     }
     // While the stop of the station's silent run goes first, the read stands for the

@@ -10,7 +10,8 @@
 // and keep every attempt.
 // The reads of the timers' ticks (within a PeriodicTick) share one budget of a reply
 // time-out between two returns to the event loop (see TickBudget): a read that does
-// not fit is not sent (kResultDeferred) and its reader goes on from it at a later
+// not fit, or comes while the reads rest after a stretch that waited long on a
+// station, is not sent (kResultDeferred) and its reader goes on from it at a later
 // tick, ahead of the readers that did not wait.
 #pragma once
 

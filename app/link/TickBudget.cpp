@@ -9,7 +9,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     const bool ahead = reader == ahead_;
     const bool first = ahead || line_.empty() || line_.front().Who == reader;
     const bool anyLength = ahead && station == aheadStation_;
-    const bool fits = !open_ || (spent_ < budget && (anyLength || expected <= budget - spent_));
+    const bool fits = open_ ? spent_ < budget && (anyLength || expected <= budget - spent_) : !Resting(now);
     if (!first || !fits) {
         TurnAway(reader, station, now, ticking);
         return false;
@@ -22,8 +22,19 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     if (reader == ahead_ && station == aheadStation_) {
         aheadStation_ = -1;
     }
+    if (!open_) {
+        budget_ = budget;
+        rest_ = 0;
+    }
     open_ = true;
     return true;
+}
+
+void TickBudget::Spend(std::uint32_t ms, std::uint32_t now)
+{
+    spent_ += ms;
+    waitedLong_ = waitedLong_ || ms > budget_ / 4;
+    lastEnd_ = now;
 }
 
 void TickBudget::TurnAway(Reader reader, int station, std::uint32_t now, const Ticking& ticking)
@@ -41,6 +52,11 @@ void TickBudget::TurnAway(Reader reader, int station, std::uint32_t now, const T
 
 void TickBudget::Close()
 {
+    if (open_ && waitedLong_) {
+        rest_ = spent_ * kRestPerHeld;
+        restFrom_ = lastEnd_;
+    }
+    waitedLong_ = false;
     open_ = false;
     closeArranged_ = false;
     spent_ = 0;

@@ -12,6 +12,10 @@
 // polling's second station after the current one) is not put off for ever. A reader
 // leaves the line once it read, when its timer stopped, or after kLineHold (a window
 // that no longer reads holds no other up for longer).
+// A stretch that waited long on a station (a read of over a quarter of the budget, or
+// one that timed out) is followed by a rest of kRestPerHeld times what it held the
+// program, in which no read goes: however slow or silent the stations, the user has
+// the program at least two thirds of the time. Stretches of quick reads rest not.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +30,18 @@ public:
     using Ticking = std::function<bool()>;
     // The longest a reader waits in line, in ms.
     static constexpr std::uint32_t kLineHold = 5000;
+    // The rest after a stretch that waited long, against what the stretch held the program.
+    static constexpr std::uint32_t kRestPerHeld = 2;
 
     // May `reader` start a read of `station` expected to take `expected` ms, with a
     // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it
     // was not open); false puts the reader in line (once).
     [[nodiscard]] bool Grant(Reader reader, int station, std::uint32_t expected, std::uint32_t budget,
                              std::uint32_t now, const Ticking& ticking);
-    // A granted read took `ms`.
-    void Spend(std::uint32_t ms) { spent_ += ms; }
-    // The program got back to its event loop: the next read opens a new stretch.
+    // A granted read took `ms`, and ended at `now`.
+    void Spend(std::uint32_t ms, std::uint32_t now);
+    // The program got back to its event loop: the next read opens a new stretch, after
+    // the rest this one earned.
     void Close();
     [[nodiscard]] bool Open() const { return open_; }
     // True once for an open stretch: the caller arranges its Close at the return to
@@ -59,6 +66,7 @@ private:
     };
     void TurnAway(Reader reader, int station, std::uint32_t now, const Ticking& ticking);
     void DropStopped(std::uint32_t now);
+    [[nodiscard]] bool Resting(std::uint32_t now) const { return now - restFrom_ < rest_; }
     [[nodiscard]] Waiter* Find(Reader reader);
 
     std::vector<Waiter> line_;
@@ -67,6 +75,13 @@ private:
     Reader ahead_ = nullptr;
     int aheadStation_ = -1;
     std::uint32_t spent_ = 0;
+    // The open stretch's budget, whether one of its reads took long, and when its last ended.
+    std::uint32_t budget_ = 0;
+    bool waitedLong_ = false;
+    std::uint32_t lastEnd_ = 0;
+    // The rest after the last stretch: so long from its last read's end.
+    std::uint32_t rest_ = 0;
+    std::uint32_t restFrom_ = 0;
     bool open_ = false;
     bool closeArranged_ = false;
 };

@@ -179,6 +179,8 @@ TEST_F(PeriodicReadsTest, ATicksReadsHoldTheProgramForOneReplyTimeOut)
             EXPECT_LE(now - started, kTimeOut) << c.name << ", tick " << tick;
             EXPECT_GT(now - started, 0u) << c.name << ", tick " << tick << ": nothing read";
             state.Budget.Close();
+            // The next tick comes after the rest the reads earned.
+            now += (now - started) * TickBudget::kRestPerHeld;
         }
         EXPECT_EQ(next, c.reads.size()) << c.name;
     }
