@@ -15,7 +15,7 @@
 // A stretch that waited long on a station (a read of over a quarter of the budget, or
 // one that timed out) is followed by a rest of kRestPerHeld times what it held the
 // program, in which no read goes: however slow or silent the stations, the user has
-// the program at least two thirds of the time. Stretches of quick reads rest not.
+// the program about three quarters of the time. Stretches of quick reads rest not.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +31,7 @@ public:
     // The longest a reader waits in line, in ms.
     static constexpr std::uint32_t kLineHold = 5000;
     // The rest after a stretch that waited long, against what the stretch held the program.
-    static constexpr std::uint32_t kRestPerHeld = 2;
+    static constexpr std::uint32_t kRestPerHeld = 3;
 
     // May `reader` start a read of `station` expected to take `expected` ms, with a
     // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it

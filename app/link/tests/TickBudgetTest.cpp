@@ -35,7 +35,7 @@ TEST(TickBudget, AStretchHoldsTheProgramForAboutOneReplyTimeOut)
         {"fast stations fill it", {0, 10, 10, 10, 10}, {10, 10, 10, 10, 10}, 5},
         {"a slow item after fast ones", {0, 10, 800, 800}, {10, 10, 800, 800}, 3},
         {"a silent station after a fast one waits", {0, kBudget}, {10, kBudget}, 1},
-        {"the first read always goes", {kBudget * 2}, {kBudget * 2}, 1},
+        {"the first read always goes", {kBudget * 3 / 2}, {kBudget * 3 / 2}, 1},
     };
     int reader = 0;
     for (const StretchCase& c : cases) {
@@ -113,7 +113,7 @@ TEST(TickBudget, ASlowReadAfterQuickOnesGoesAtTheReadersNextTick)
 }
 
 // What a stretch's reads took, and when after its last read the next may go.
-TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestTwiceItsLength)
+TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
 {
     struct RestCase {
         const char* name;
@@ -124,9 +124,9 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestTwiceItsLength)
     const std::vector<RestCase> cases = {
         {"quick reads fill the budget", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 0},
         {"a quarter of the budget is quick", {kBudget / 4}, 0},
-        {"a slow read", {800}, 1600},
-        {"quick reads, then a slow one", {10, 10, 800}, 1640},
-        {"a time-out", {kBudget}, 2000},
+        {"a slow read", {800}, 2400},
+        {"quick reads, then a slow one", {10, 10, 800}, 2460},
+        {"a time-out", {kBudget}, 3000},
     };
     const int reader = 0;
     for (const RestCase& c : cases) {
@@ -145,9 +145,9 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestTwiceItsLength)
 }
 
 // Windows ticking every 100 ms read stations that answer late or not at all, as the
-// program does for a minute: the reads hold it at most a third of the time plus a
+// program does for a minute: the reads hold it at most a quarter of the time plus a
 // stretch, no stretch longer than the budget and the first read, and every reader reads.
-TEST(TickBudget, SlowAndSilentStationsLeaveTheProgramFreeTwoThirdsOfTheTime)
+TEST(TickBudget, SlowAndSilentStationsLeaveTheProgramFreeThreeQuartersOfTheTime)
 {
     struct LoadCase {
         const char* name;
@@ -186,7 +186,7 @@ TEST(TickBudget, SlowAndSilentStationsLeaveTheProgramFreeTwoThirdsOfTheTime)
             longest = std::max(longest, now - start);
             now = start + std::max(kTick, now - start);
         }
-        EXPECT_LE(held, kRun / 3 + kBudget) << c.name;
+        EXPECT_LE(held, kRun / 4 + kBudget) << c.name;
         EXPECT_LE(longest, kBudget) << c.name;
         for (std::size_t r = 0; r < reads.size(); ++r) {
             EXPECT_GT(reads[r], 0) << c.name << ", reader " << r;

@@ -370,7 +370,9 @@ const WindowCase kCases[] = {
 // How the stations fail: drivesim's fault, on station 3 alone or on station 0 too,
 // set once the window works or before it opens; for how long, in ms: so much, and so
 // much more for each item the window reads of station 3 (time for each to be read
-// once when a slow station's reads are spread over the ticks). A silent station is
+// once when a slow station's reads are spread over the ticks: a slow read a stretch,
+// each stretch followed by the reads' rest of three times its length, the polling's
+// reads of the station taking their turns). A silent station is
 // asked one attempt (a reply time-out) and then waits 2.5 s; 6.5 s hold two such
 // cycles, where a shorter run would weigh a second time-out against too little time.
 struct Variant {
@@ -385,7 +387,7 @@ struct Variant {
 const Variant kVariants[] = {
     {"after", "noreply", false, false, 6500, 0},
     {"before", "noreply", false, true, 6500, 0},
-    {"slow", "late 800", false, false, 4000, 1500},
+    {"slow", "late 800", false, false, 4000, 8000},
     {"two_silent", "noreply", true, false, 6500, 0},
 };
 
