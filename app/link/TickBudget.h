@@ -44,6 +44,8 @@ public:
     // the rest this one earned.
     void Close();
     [[nodiscard]] bool Open() const { return open_; }
+    // How much of the rest after the last stretch is left at `now`, in ms.
+    [[nodiscard]] std::uint32_t RestLeft(std::uint32_t now) const { return Resting(now) ? rest_ - (now - restFrom_) : 0; }
     // True once for an open stretch: the caller arranges its Close at the return to
     // the event loop.
     [[nodiscard]] bool ArrangeClose();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
 #include "app/link/PeriodicReads.h"
 
 #include <cstdint>
@@ -19,8 +20,13 @@ public:
     RunsClock(const RunsClock&) = delete;
     RunsClock& operator=(const RunsClock&) = delete;
 
-    // Moves past the wait after a periodic read that timed out.
-    void PastSilentWait() { now += DriveRunRegistry::kSilentRetryInterval; }
+    // Moves past the wait after a periodic read that timed out, and past the periodic
+    // reads' rest.
+    void PastSilentWait()
+    {
+        now += DriveRunRegistry::kSilentRetryInterval;
+        now += LinkSession().PeriodicReads.Budget.RestLeft(now);
+    }
 
     std::uint32_t now = 1000;
 };

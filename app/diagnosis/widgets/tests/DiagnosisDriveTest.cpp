@@ -21,6 +21,7 @@
 #include "app/link/PeriodicReads.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/testsupport/TimerTicks.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/testsupport/TempDir.h"
@@ -321,6 +322,7 @@ TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneAttemptAfterItsWaitAndThe
 TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellByCell)
 {
     UseHealthItems();
+    TimerTicks timerTicks;
     frmStatsChk window({});
     Command("fault 1 late 600");
     struct Tick {
@@ -332,11 +334,7 @@ TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellB
     };
     for (std::size_t t = 0; t < ticks.size(); ++t) {
         Command("traffic reset");
-        {
-            const PeriodicTick tick(LinkSession().PeriodicReads, &window, {});
-            window.SampleNext();
-        }
-        LinkSession().PeriodicReads.Budget.Close();
+        timerTicks.Run(&window, [&window] { window.SampleNext(); });
         EXPECT_EQ((std::vector<long>{RequestsTo(0), RequestsTo(1), RequestsTo(2)}), ticks[t].requests) << "tick " << t;
         for (int col = 2; col <= 4; ++col) {
             const QString cell = window.Grid().Text(col, 2);

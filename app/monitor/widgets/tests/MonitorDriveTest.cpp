@@ -13,6 +13,7 @@
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/testsupport/TimerTicks.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
@@ -78,15 +79,6 @@ protected:
     SlowMonitorDrive() { replyTimeOut_ = 1000; }
 };
 
-// One tick of `w` as its timer runs it, then the program back at its event loop.
-void TimerTick(MonitorFormBase& w)
-{
-    {
-        const PeriodicTick tick(LinkSession().PeriodicReads, &w, {});
-        w.TickNow();
-    }
-    LinkSession().PeriodicReads.Budget.Close();
-}
 
 TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
 {
@@ -289,7 +281,7 @@ TEST_F(SlowMonitorDrive, TwoWindowsOnSlowStationsKeepReadingEveryItem)
     data.PressStart();
     meters.PressStart();
     // Two rounds of each window's four items.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 8 && RequestsTo(1) >= 8; }, 90000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 8 && RequestsTo(1) >= 8; }, 180000))
         << "data display " << RequestsTo(0) << ", meters " << RequestsTo(1);
     data.PressStart();
     meters.PressStart();
@@ -303,7 +295,7 @@ TEST_F(SlowMonitorDrive, TwoWindowsOnSlowStationsKeepReadingEveryItem)
 
 // A tick of a window whose rows are on a slow station reads one row, the next tick the
 // next row in turn; with two silent stations a tick asks one of them, and the next tick
-// the other one while the first waits after its time-out.
+// the other one, row by row. The ticks come after the reads' rest.
 TEST_F(SlowMonitorDrive, ATicksReadsHoldTheProgramForOneTimeOutAndGoOnAtTheNextTick)
 {
     struct TickCase {
@@ -323,10 +315,11 @@ TEST_F(SlowMonitorDrive, ATicksReadsHoldTheProgramForOneTimeOutAndGoOnAtTheNextT
         {"two silent stations",
          "fault all noreply",
          {"00", "02", "00", "02"},
-         {{true, false}, {false, true}},
+         {{true, false}, {false, true}, {true, false}, {false, true}},
          "TimeOut"},
     };
     for (const TickCase& c : cases) {
+        TimerTicks ticks;
         frmMoniData w;
         w.Activate();
         for (int row = 0; row < 4; ++row) {
@@ -342,7 +335,7 @@ TEST_F(SlowMonitorDrive, ATicksReadsHoldTheProgramForOneTimeOutAndGoOnAtTheNextT
         ASSERT_EQ(drive_->Command(c.fault).substr(0, 2), "ok");
         for (std::size_t tick = 0; tick < c.asked.size(); ++tick) {
             ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
-            TimerTick(w);
+            ticks.Run(&w, [&w] { w.TickNow(); });
             const auto [asked0, asked2] = c.asked[tick];
             EXPECT_EQ(ReceivedBy(0), asked0 ? request : 0) << c.name << ", tick " << tick;
             EXPECT_EQ(ReceivedBy(2), asked2 ? request : 0) << c.name << ", tick " << tick;

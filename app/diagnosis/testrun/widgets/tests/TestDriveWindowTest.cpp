@@ -31,6 +31,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/testsupport/TimerTicks.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/frmMainFlame.h"
 
@@ -788,17 +789,14 @@ TEST_F(SlowTestDriveWindow, TheMonitorReadsASlowStationOneMonitorATickInTurn)
     frmTestDrive* form = OpenOnline(window, 0);
     ASSERT_NE(form, nullptr);
     form->MonitorTimer()->stop();
+    TimerTicks ticks;
     Ok("fault 0 late 800");
     // The panels read so far at each tick.
     const std::vector<std::vector<bool>> read = {
         {true, false, false}, {true, true, false}, {true, true, true}, {true, true, true}};
     for (std::size_t t = 0; t < read.size(); ++t) {
         Ok("traffic reset");
-        {
-            const PeriodicTick tick(LinkSession().PeriodicReads, form, {});
-            form->MonitorTickNow();
-        }
-        LinkSession().PeriodicReads.Budget.Close();
+        ticks.Run(form, [form] { form->MonitorTickNow(); });
         EXPECT_EQ(RequestsTo(0), 1) << "tick " << t;
         for (int panel = 0; panel < 3; ++panel) {
             const QString shown = form->PanelText(panel);
