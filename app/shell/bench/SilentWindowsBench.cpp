@@ -387,7 +387,7 @@ struct Variant {
 const Variant kVariants[] = {
     {"after", "noreply", false, false, 6500, 0},
     {"before", "noreply", false, true, 6500, 0},
-    {"slow", "late 800", false, false, 4000, 8000},
+    {"slow", "late 800", false, false, 4000, 11000},
     {"two_silent", "noreply", true, false, 6500, 0},
 };
 
