@@ -33,7 +33,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
 void TickBudget::Spend(std::uint32_t ms, std::uint32_t now)
 {
     spent_ += ms;
-    waitedLong_ = waitedLong_ || ms > budget_ / 4;
+    waitedLong_ = waitedLong_ || ms > std::max(budget_ / 4, kQuickRead);
     lastEnd_ = now;
 }
 

@@ -12,8 +12,8 @@
 // polling's second station after the current one) is not put off for ever. A reader
 // leaves the line once it read, when its timer stopped, or after kLineHold (a window
 // that no longer reads holds no other up for longer).
-// A stretch that waited long on a station (a read of over a quarter of the budget, or
-// one that timed out) is followed by a rest of kRestPerHeld times what it held the
+// A stretch that waited long on a station (a read of over a quarter of the budget and
+// over kQuickRead, or one that timed out) is followed by a rest of kRestPerHeld times what it held the
 // program, in which no read goes: however slow or silent the stations, the user has
 // the program about three quarters of the time. Stretches of quick reads rest not.
 #pragma once
@@ -32,6 +32,8 @@ public:
     static constexpr std::uint32_t kLineHold = 5000;
     // The rest after a stretch that waited long, against what the stretch held the program.
     static constexpr std::uint32_t kRestPerHeld = 3;
+    // A read no longer than this, in ms, is quick whatever the budget: no wait one feels.
+    static constexpr std::uint32_t kQuickRead = 100;
 
     // May `reader` start a read of `station` expected to take `expected` ms, with a
     // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it

@@ -120,6 +120,7 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
         std::vector<std::uint32_t> takes;
         // The first moment after the last read's end at which a read goes again.
         std::uint32_t rest;
+        std::uint32_t budget = kBudget;
     };
     const std::vector<RestCase> cases = {
         {"quick reads fill the budget", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 0},
@@ -127,6 +128,9 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
         {"a slow read", {800}, 2400},
         {"quick reads, then a slow one", {10, 10, 800}, 2460},
         {"a time-out", {kBudget}, 3000},
+        {"a short time-out: a quick read over its quarter", {TickBudget::kQuickRead}, 0, 200},
+        {"a short time-out: a slower read", {TickBudget::kQuickRead + 1}, 303, 200},
+        {"a short time-out: a time-out", {200}, 600, 200},
     };
     const int reader = 0;
     for (const RestCase& c : cases) {
@@ -134,11 +138,11 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
             TickBudget budget;
             const std::uint32_t end = 0xFFFFFFF0u;  // the tick count wraps meanwhile
             for (const std::uint32_t took : c.takes) {
-                ASSERT_TRUE(budget.Grant(&reader, 0, 0, kBudget, end - took, {})) << c.name;
+                ASSERT_TRUE(budget.Grant(&reader, 0, 0, c.budget, end - took, {})) << c.name;
                 budget.Spend(took, end);
             }
             budget.Close();
-            EXPECT_EQ(budget.Grant(&reader, 0, 0, kBudget, end + later, {}), later == c.rest)
+            EXPECT_EQ(budget.Grant(&reader, 0, 0, c.budget, end + later, {}), later == c.rest)
                 << c.name << " at " << later;
         }
     }

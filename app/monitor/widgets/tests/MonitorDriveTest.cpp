@@ -7,6 +7,7 @@
 #include "app/core/MessageBox.h"
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
+#include "app/link/MonitorProcedures.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
@@ -22,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -91,8 +93,11 @@ TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
     Pick(w, 2, QStringLiteral("02"), "Output terminal");
     Pick(w, 3, QStringLiteral("02"), "Output current");
     w.PressStart();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Ticks() > 1; }, 30000));
     DataBoard& board = w.Board();
+    // Every row read, and a tick after it.
+    ASSERT_TRUE(QTest::qWaitFor([&board] { return board.Row(3).NowPanel.endsWith("A "); }, 30000));
+    const int read = w.Ticks();
+    ASSERT_TRUE(QTest::qWaitFor([&w, read] { return w.Ticks() > read; }, 30000));
     EXPECT_EQ(board.Row(0).NowPanel, "0.00Hz ");
     EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
     EXPECT_EQ(board.Row(1).InputColors[1], kLampOff);
@@ -246,8 +251,18 @@ TEST_F(MonitorDrive, MetersShowRunningValuesAndNeedles)
     Pick(w, 2, QStringLiteral("02"), "Output voltage");
     Pick(w, 3, QStringLiteral("02"), "Output frequency");
     w.PressStart();
-    ASSERT_TRUE(QTest::qWaitFor([&w] { return w.Ticks() > 1; }, 30000));
     MeterBoard& board = w.Board();
+    // Every meter read.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&board] {
+            for (int i = 0; i < 4; ++i) {
+                if (board.At(i).NowPanel.isEmpty()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        30000));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(board.At(i).Dial, DialState::Needles) << i;
         EXPECT_FALSE(board.At(i).NowPanel.isEmpty()) << i;
@@ -259,6 +274,31 @@ TEST_F(MonitorDrive, MetersShowRunningValuesAndNeedles)
     EXPECT_EQ(board.At(1).NowPanel, "TimeOut");
     EXPECT_EQ(board.At(1).MaxPanel, "");
     EXPECT_EQ(board.At(0).NowPanel, "0.00Hz ");
+}
+
+// The meters read a station that answers 0.8 s late while another window's reads of a
+// slow station hold the program before each of their ticks, so that every tick comes
+// late: one that comes late goes by, and the one after it reads however late it comes.
+TEST_F(SlowMonitorDrive, MetersKeepReadingASlowStationWhileOtherReadsMakeEveryTickLate)
+{
+    frmMater meters;
+    meters.Activate();
+    Pick(meters, 0, QStringLiteral("00"), "Output frequency");
+    ASSERT_EQ(drive_->Command("fault 0 late 800").substr(0, 2), "ok");
+    ASSERT_EQ(drive_->Command("fault 1 late 800").substr(0, 2), "ok");
+    QTimer other;
+    other.setInterval(meters.Timer().interval());
+    QObject::connect(&other, &QTimer::timeout, [] {
+        std::int32_t bits = 0;
+        (void)ReadInputTerminals(1, bits);
+    });
+    meters.PressStart();
+    other.start();
+    ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 3; }, 120000)) << RequestsTo(0);
+    other.stop();
+    meters.PressStart();
+    EXPECT_EQ(meters.Board().At(0).NowPanel, "0.00Hz ");
 }
 
 // Both windows read stations that answer 0.6 s late, within the time-out: each tick
