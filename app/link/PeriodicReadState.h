@@ -13,8 +13,10 @@
 struct PeriodicReadStation {
     // Attempts in a row that missed since the station last answered.
     int Missed = 0;
-    // When the last of them missed (the registry of drive runs' clock).
+    // When the last of them missed (the registry of drive runs' clock), and how long
+    // from then it waits before it is asked again.
     std::uint32_t MissedAt = 0;
+    std::uint32_t Wait = 0;
     // How long its last periodic read took, in ms: what the next is expected to take.
     std::uint32_t Took = 0;
 };
@@ -36,5 +38,6 @@ inline void NoteAnswered(PeriodicReadState& state, int station)
         PeriodicReadStation& s = state.Stations[static_cast<std::size_t>(station)];
         s.Missed = 0;
         s.MissedAt = 0;
+        s.Wait = 0;
     }
 }

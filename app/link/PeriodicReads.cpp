@@ -50,6 +50,7 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
     if (!result || *result == kResultTimeout) {
         ++s.Missed;
         s.MissedAt = runs_.Now();
+        s.Wait = static_cast<std::uint32_t>(kSilentInterval) + (budgeted && result ? s.Took * TickBudget::kRestPerHeld : 0);
         return kResultTimeout;
     }
     s.Missed = 0;
@@ -73,7 +74,7 @@ bool PeriodicReadRule::Silent(int station) const
 
 bool PeriodicReadRule::Waits(const PeriodicReadStation& station) const
 {
-    return station.Missed > 0 && runs_.Now() - station.MissedAt < static_cast<std::uint32_t>(kSilentInterval);
+    return station.Missed > 0 && runs_.Now() - station.MissedAt < station.Wait;
 }
 
 std::uint32_t PeriodicReadRule::Budget()

@@ -6,7 +6,9 @@
 // fails, once that many attempts in a row missed (one after a read of it failed).
 // A station whose attempt missed is asked again no sooner than kSilentInterval
 // later, by whichever window reads it, until it answers; meanwhile its reads stand
-// for the time-out they would get. Reads a user starts with a click do not come here
+// for the time-out they would get. A missed attempt of a tick counts its wait from
+// the end of the rest it brought the ticks' reads (see below), so that the other
+// stations are read before it is asked again. Reads a user starts with a click do not come here
 // and keep every attempt.
 // The reads of the timers' ticks (within a PeriodicTick) share one budget of a reply
 // time-out between two returns to the event loop (see TickBudget): a read that does

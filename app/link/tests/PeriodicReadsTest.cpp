@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -184,6 +185,44 @@ TEST_F(PeriodicReadsTest, ATicksReadsHoldTheProgramForOneReplyTimeOut)
         }
         EXPECT_EQ(next, c.reads.size()) << c.name;
     }
+}
+
+// The polling's tick: the current station, silent, then the next one, which answers
+// at once; a tick every second for a minute. The silent station's wait counts from
+// the end of the rest its time-out brought, so the ticks after the rest read the
+// other station, and the silent one is asked again after them.
+TEST_F(PeriodicReadsTest, AStationBehindASilentOneIsReadAfterTheRest)
+{
+    constexpr std::uint32_t kTimeOut = 1000;
+    LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(kTimeOut);
+    std::vector<int> reads(2);
+    const std::uint32_t start = now;
+    while (now - start < 60000) {
+        const std::uint32_t tick = now;
+        {
+            const int reader = 0;
+            const PeriodicTick scope(state, &reader, {});
+            int i = 0;
+            for (const int station : {3, 0}) {
+                const std::uint32_t result = rule.Read(station, [&] {
+                    ++reads[static_cast<std::size_t>(i)];
+                    now += station == 3 ? kTimeOut : 10;
+                    return station == 3 ? kResultTimeout : kResultOk;
+                });
+                if (result == kResultDeferred) {
+                    break;
+                }
+                ++i;
+            }
+        }
+        state.Budget.Close();
+        now = tick + std::max<std::uint32_t>(1000, now - tick);
+    }
+    // The silent station every 7 s (a time-out, its rest and its wait, in whole ticks),
+    // the other at each of the three ticks after the rest.
+    EXPECT_GE(reads[0], 8);
+    EXPECT_LE(reads[0], 10);
+    EXPECT_GE(reads[1], 3 * (reads[0] - 1)) << reads[0];
 }
 
 TEST_F(PeriodicReadsTest, ReadsOutsideATickAreNotCounted)

@@ -20,12 +20,11 @@ public:
     RunsClock(const RunsClock&) = delete;
     RunsClock& operator=(const RunsClock&) = delete;
 
-    // Moves past the wait after a periodic read that timed out, and past the periodic
-    // reads' rest.
+    // Moves past the periodic reads' rest and the wait after a periodic read that timed out.
     void PastSilentWait()
     {
-        now += DriveRunRegistry::kSilentRetryInterval;
         now += LinkSession().PeriodicReads.Budget.RestLeft(now);
+        now += DriveRunRegistry::kSilentRetryInterval;
     }
 
     std::uint32_t now = 1000;
