@@ -12,6 +12,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/SystemFile.h"
+#include "app/link/LinkSession.h"
 #include "app/params/ParamRecord.h"
 #include "app/shell/ChildBook.h"
 #include "app/shell/ShellState.h"
@@ -99,6 +100,16 @@ inline void ForgetShippedSystem()
     ResetShell();
     ClearOpenKinds();
     ResetModelTable();
+}
+
+// The main window taken OFFLINE when it is online and closed, and what it left behind cleared.
+inline void CloseShippedSystem(std::unique_ptr<frmMainFlame>& window)
+{
+    if (window && LinkSession().OnlineFlag != 0) {
+        window->LineControl();
+    }
+    window.reset();
+    ForgetShippedSystem();
 }
 
 // Gives window 1 the answers: typed rows as cell texts, dialog rows through the dialog

@@ -76,11 +76,7 @@ protected:
     }
     void TearDown() override
     {
-        if (window && LinkSession().OnlineFlag != 0) {
-            window->LineControl();
-        }
-        window.reset();
-        ForgetShippedSystem();
+        CloseShippedSystem(window);
         LinkDrive::TearDown();
     }
 
