@@ -220,8 +220,11 @@ QString RangesToText(const std::vector<SettingRange>& ranges)
     QStringList items;
     for (const SettingRange& r : ranges) {
         const QString low = QString::fromStdString(SingleToText(r.Min));
-        if (r.Max > r.Min) {
-            items.push_back(low + QLatin1Char('-') + QString::fromStdString(SingleToText(r.Max)));
+        const QString high = QString::fromStdString(SingleToText(r.Max));
+        // Ends that print alike (they differ past the printed digits) print as one value,
+        // which reads back to the same text.
+        if (r.Max > r.Min && high != low) {
+            items.push_back(low + QLatin1Char('-') + high);
         } else if (r.Max == -1.0f) {
             items.push_back(low + QLatin1Char('-'));
         } else {

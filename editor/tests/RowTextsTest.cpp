@@ -88,6 +88,13 @@ TEST(RangeTextTest, ReadsEachForm)
     }
 }
 
+TEST(RangeTextTest, ARangeWhoseEndsPrintAlikePrintsOneValueThatReadsBackTheSame)
+{
+    const QString text = RangesToText(P({{2222222, 2222222.25f}, {0, 400}}));
+    EXPECT_EQ(text, QStringLiteral("2222222,0-400"));
+    EXPECT_EQ(RangesToText(ParseRangeText(text)), text);
+}
+
 TEST(RangeTextTest, PrintedListsReadBackToTheSameMeaning)
 {
     for (const Pairs& pairs : {P({{0, 400}, {8888, 0}}), P({{-400, 400}}), P({{-10, -5}, {9999, 0}}),
