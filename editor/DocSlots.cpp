@@ -6,12 +6,12 @@ int DocSlots::Alloc()
 {
     for (std::size_t slot = 1; slot < states_.size(); ++slot) {
         if (states_[slot].Free) {
-            states_[slot] = DocState{false, false};
+            states_[slot] = DocState{false, false, {}};
             infos_[slot] = MachineInfo{};
             return static_cast<int>(slot);
         }
     }
-    states_.push_back(DocState{false, false});
+    states_.push_back(DocState{false, false, {}});
     infos_.emplace_back();
     return Highest();
 }

@@ -1,9 +1,11 @@
 // The editor's per-document bookkeeping: document slots from 1 (0 is never used),
-// each free or in use, with its modified flag and its machine information. Slots
+// each free or in use, with its modified flag, the stamp of what it last read
+// from or wrote to its file, and its machine information. Slots
 // grow one at a time and never shrink; a freed slot is reused lowest first and
 // starts with empty machine information.
 #pragma once
 
+#include "editor/FileStamp.h"
 #include "modelfile/MachineInfo.h"
 
 #include <vector>
@@ -11,6 +13,7 @@
 struct DocState {
     bool Free = true;
     bool Modified = false;
+    FileStamp Disk;
 };
 
 class DocSlots {

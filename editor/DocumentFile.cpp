@@ -216,6 +216,7 @@ bool ReadDocumentFile(const QString& path, const MachineInfo& info, OpenedFile& 
         return false;
     }
     out.Info = std::move(contents.Info);
+    out.Stamp = FileStamp(path, bytes);
     out.Records.clear();
     out.Records.reserve(contents.Records.size());
     for (const ParamRecord& record : contents.Records) {
@@ -245,7 +246,8 @@ QString RefusalMessage(const SaveRefusal& refusal)
     return RefusalWhere(refusal) + QLatin1Char('\n') + EditorText(kNotSaved);
 }
 
-bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows, QString& error)
+bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows, QString& error,
+                       DiskGuard* guard)
 {
     const int codePage = ModelFileCodePage(path.toStdString());
     std::vector<EditorRecord> records;
@@ -255,9 +257,16 @@ bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::
     }
     std::deque<std::string> texts;
     const std::string bytes = FormatModelFile(info, ToFileRecords(records, texts), codePage);
+    if (guard && guard->Known.ChangedOnDisk(path) && !(guard->Overwrite && guard->Overwrite())) {
+        error.clear();
+        return false;
+    }
     if (!platform::WriteFileAtomically(path.toStdString(), bytes)) {
         error = EditorText(kNotWritten);
         return false;
+    }
+    if (guard) {
+        guard->Known = FileStamp(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
     return true;
 }

@@ -4,16 +4,19 @@
 // refused or failed save leaves the old bytes.
 #pragma once
 
+#include "editor/FileStamp.h"
 #include "editor/GridRows.h"
 #include "modelfile/MachineInfo.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 struct OpenedFile {
     MachineInfo Info;
     std::vector<EditorRecord> Records;
+    FileStamp Stamp;
 };
 
 // False with the reason (for the error box titled with the path) when the file
@@ -33,10 +36,20 @@ struct SaveRefusal {
 [[nodiscard]] std::optional<SaveRefusal> CheckDocument(const MachineInfo& info, const std::vector<RowCells>& rows,
                                                        int codePage);
 
+// A window's hold on its file through a save: the stamp of what it last read or
+// wrote, and the question whether to write over the file when it changed since.
+struct DiskGuard {
+    FileStamp Known;
+    std::function<bool()> Overwrite;
+};
+
 // Checks, builds and writes the file for `rows`; false with the message to show.
-// Paramater is written as the number of rows.
+// Paramater is written as the number of rows. With a guard, a file that changed on
+// disk since its stamp is written only when its question, asked after the checks,
+// says so: else false with no message and the file as it is. A write stamps the
+// guard with the bytes written.
 [[nodiscard]] bool WriteDocumentFile(const QString& path, const MachineInfo& info, const std::vector<RowCells>& rows,
-                                     QString& error);
+                                     QString& error, DiskGuard* guard = nullptr);
 
 // The message for a refusal, naming the row and the column's header.
 [[nodiscard]] QString RefusalMessage(const SaveRefusal& refusal);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -242,6 +243,88 @@ TEST_F(DocumentFileTest, RefusedSavesLeaveTheFileAsItWas)
     MachineInfo japanese = Info();
     japanese.Name = "ブイキュー";
     refused(japanese, good, 306);
+}
+
+// A save through a window's guard asks, after the checks, before it writes over a
+// file whose bytes changed since the window read it, however soon and at whatever
+// size; No leaves the file and asks again at the next save, and a window's own saves
+// one after another ask nothing.
+TEST_F(DocumentFileTest, ASaveAsksBeforeWritingOverAFileChangedSinceItWasRead)
+{
+    const QString path = Path("GUARD.INE");
+    QString error;
+    ASSERT_TRUE(WriteDocumentFile(path, Info(), {Row("1", "Max", "0-300", "")}, error));
+    const QByteArray original = Bytes(path);
+    const QByteArray sameSize = QByteArray(original).replace("0,300\r\n", "0,310\r\n");
+    ASSERT_NE(sameSize, original);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool asked;
+    } cases[] = {
+        {"none", [] {}, false},
+        {"the same bytes written again", [&] { Write(path, original); }, false},
+        {"other bytes of the same size", [&] { Write(path, sameSize); }, true},
+        {"removed", [&] { QFile::remove(path); }, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            Write(path, original);
+            OpenedFile opened;
+            ASSERT_TRUE(ReadDocumentFile(path, MachineInfo{}, opened, error));
+            c.make();
+            const QByteArray before = Bytes(path);
+            int asked = 0;
+            DiskGuard guard{opened.Stamp, [&asked, yes] {
+                                ++asked;
+                                return yes;
+                            }};
+            const bool written = WriteDocumentFile(path, opened.Info, {Row("1", "Max", "0-400", "")}, error, &guard);
+            EXPECT_EQ(asked, c.asked ? 1 : 0) << c.change;
+            if (c.asked && !yes) {
+                EXPECT_FALSE(written) << c.change;
+                EXPECT_TRUE(error.isEmpty()) << c.change;
+                EXPECT_EQ(Bytes(path), before) << c.change;
+                EXPECT_FALSE(WriteDocumentFile(path, opened.Info, {Row("1", "Max", "0-400", "")}, error, &guard));
+                EXPECT_EQ(asked, 2) << c.change;
+                continue;
+            }
+            ASSERT_TRUE(written) << c.change << " " << error.toStdString();
+            EXPECT_TRUE(Bytes(path).contains("0,400\r\n")) << c.change;
+            asked = 0;
+            for (const char* range : {"0-500", "0-600"}) {
+                ASSERT_TRUE(WriteDocumentFile(path, opened.Info, {Row("1", "Max", range, "")}, error, &guard));
+            }
+            EXPECT_EQ(asked, 0) << c.change;
+            EXPECT_TRUE(Bytes(path).contains("0,600\r\n")) << c.change;
+        }
+    }
+}
+
+// The question is the last step: a refused save says why without it, and a save
+// under another file's name (the file dialog confirms that one) does not ask.
+TEST_F(DocumentFileTest, ARefusedSaveOrAnotherFileAsksNothing)
+{
+    const QString path = Path("GUARD.INE");
+    QString error;
+    ASSERT_TRUE(WriteDocumentFile(path, Info(), {Row("1", "Max", "0-300", "")}, error));
+    OpenedFile opened;
+    ASSERT_TRUE(ReadDocumentFile(path, MachineInfo{}, opened, error));
+    Write(path, "changed by another program\r\n");
+    Write(Path("OTHER.INE"), "another file\r\n");
+    int asked = 0;
+    DiskGuard guard{opened.Stamp, [&asked] {
+                        ++asked;
+                        return false;
+                    }};
+    EXPECT_FALSE(WriteDocumentFile(path, opened.Info, {Row("x", "Max", "0-400", "")}, error, &guard));
+    EXPECT_EQ(error, RefusalMessage(SaveRefusal{1, kColPr, 307}));
+    ASSERT_TRUE(WriteDocumentFile(Path("OTHER.INE"), opened.Info, {Row("1", "Max", "0-400", "")}, error, &guard));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(Bytes(path), QByteArray("changed by another program\r\n"));
+    // The guard now holds the other file, so the first is another file to it.
+    EXPECT_TRUE(WriteDocumentFile(path, opened.Info, {Row("1", "Max", "0-400", "")}, error, &guard));
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(DocumentFileTest, ASaveThatCannotWriteFailsAndKeepsTheFile)

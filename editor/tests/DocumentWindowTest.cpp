@@ -2,6 +2,7 @@
 // refusals, the grid's keys and the save outcomes.
 #include "WindowFixture.h"
 
+#include "editor/EditorTexts.h"
 #include "editor/windows/frmPrFile.h"
 #include "grid/view/GridView.h"
 
@@ -163,6 +164,76 @@ TEST_F(DocumentWindowTest, TheUntitledDocumentSavedAndReopenedShowsItsRow)
     ASSERT_TRUE(w.OpenParamFile(Temp("NEW.INV")));
     EXPECT_EQ(w.ActiveDocument()->Grid().MaxRows(), 1);
     EXPECT_EQ(w.ActiveDocument()->Grid().Text(3, 1), QStringLiteral("0-3600"));
+}
+
+// Sets the setting range of `row` and saves the window over its file.
+bool SaveRange(frmPrFile& doc, int row, const char* range)
+{
+    doc.Grid().setData(doc.Grid().index(row - 1, 2), QString::fromLatin1(range));
+    return doc.Save(doc.windowTitle());
+}
+
+// Two windows on one file: a save from one, then one from the other asks first; No
+// keeps the file with the first window's change and the second window's edits, Yes
+// writes them. A window's own saves one after another ask nothing, and a change by
+// another program is caught like another window's.
+TEST_F(DocumentWindowTest, ASaveOverAFileChangedSinceTheWindowReadOrSavedItAsksFirst)
+{
+    const QString path = Temp("VXH200.INE");
+    ASSERT_TRUE(QFile::copy(Shipped("files/us/VXH200.INE"), path));
+    MDIfrmVellum& w = Start(path);
+    frmPrFile* a = w.ActiveDocument();
+    ASSERT_TRUE(w.OpenParamFile(path));
+    frmPrFile* b = w.ActiveDocument();
+    ASSERT_NE(a, b);
+    const QString pr0 = QStringLiteral("0,0,1000,Torque boost,%,0.1,-1,-1,6,1,0,1,0,");
+
+    ASSERT_TRUE(SaveRange(*a, 1, "0-31"));
+    ASSERT_TRUE(SaveRange(*a, 1, "0-32"));
+    EXPECT_TRUE(boxes.empty());
+    const QByteArray savedByA = Bytes(path);
+    ASSERT_TRUE(savedByA.contains((pr0 + "32\r\n").toUtf8()));
+    EXPECT_EQ(b->Grid().Text(3, 1), QStringLiteral("0-30"));
+
+    answers = {BoxAnswer::No};
+    EXPECT_FALSE(SaveRange(*b, 2, "0-200"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text, EditorText(345));
+    EXPECT_EQ(boxes[0].Title, path);
+    EXPECT_EQ(boxes[0].Buttons, BoxButtons::YesNo);
+    EXPECT_EQ(Bytes(path), savedByA);
+    EXPECT_TRUE(w.Session().Slots.State(b->Slot()).Modified);
+    EXPECT_EQ(b->Grid().Text(3, 2), QStringLiteral("0-200"));
+    EXPECT_EQ(b->Grid().Text(3, 1), QStringLiteral("0-30"));
+
+    answers = {BoxAnswer::Yes};
+    ASSERT_TRUE(b->Save(b->windowTitle()));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(Bytes(path).contains((pr0 + "30\r\n").toUtf8()));
+    EXPECT_FALSE(w.Session().Slots.State(b->Slot()).Modified);
+    ASSERT_TRUE(SaveRange(*b, 2, "0-210"));
+    EXPECT_EQ(boxes.size(), 2u);
+
+    // Another program writes the file within the same second, at the same size.
+    const QByteArray pr1 = "\n0,1,1001,Maximum frequency,Hz,0.01,-1,-1,120,1,0,1,0,";
+    QByteArray other = Bytes(path);
+    other.replace(pr1 + "210\r\n", pr1 + "211\r\n");
+    ASSERT_NE(other, Bytes(path));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(other), other.size());
+    }
+    answers = {BoxAnswer::No};
+    EXPECT_FALSE(SaveRange(*b, 2, "0-220"));
+    ASSERT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(boxes[2].Text, EditorText(345));
+    EXPECT_EQ(Bytes(path), other);
+    // Window A last saw its own save, so it is asked too.
+    answers = {BoxAnswer::No};
+    EXPECT_FALSE(SaveRange(*a, 1, "0-33"));
+    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(Bytes(path), other);
 }
 
 }  // namespace

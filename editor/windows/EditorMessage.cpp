@@ -81,8 +81,10 @@ BoxAnswer ShowBox(QWidget* parent, const BoxRequest& request)
         QMessageBox::warning(parent, request.Title, request.Text);
         return BoxAnswer::Ok;
     }
-    switch (QMessageBox::warning(parent, request.Title, request.Text,
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    const QMessageBox::StandardButtons buttons = request.Buttons == BoxButtons::YesNo
+                                                     ? QMessageBox::Yes | QMessageBox::No
+                                                     : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (QMessageBox::warning(parent, request.Title, request.Text, buttons)) {
     case QMessageBox::Yes:
         return BoxAnswer::Yes;
     case QMessageBox::No:

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-enum class BoxButtons { Ok, YesNoCancel };
+enum class BoxButtons { Ok, YesNo, YesNoCancel };
 enum class BoxAnswer { Ok, Yes, No, Cancel };
 
 struct BoxRequest {

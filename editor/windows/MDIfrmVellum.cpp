@@ -316,6 +316,7 @@ bool MDIfrmVellum::OpenParamFile(const QString& given)
         return false;
     }
     session_.Slots.Info(slot) = std::move(opened.Info);
+    session_.Slots.State(slot).Disk = opened.Stamp;
     frmPrFile* doc = AddDocument(slot, path);
     doc->Fill(opened.Records);
     count_->setText(QString::number(doc->Grid().MaxRows()));

@@ -32,6 +32,7 @@ constexpr int kCloseQuestion = 210;
 constexpr int kProgramTitle = 8;
 constexpr int kOtherExtent = 114;
 constexpr int kNoSeparators = 300;
+constexpr int kChangedOnDisk = 345;
 constexpr int kHeaderMarginPixels = 16;
 
 const QColor kChangedText(128, 0, 0);
@@ -286,17 +287,27 @@ bool frmPrFile::Save(const QString& name)
     if (path.isEmpty()) {
         return false;
     }
+    DocState& state = session_.Slots.State(slot_);
+    DiskGuard guard{state.Disk, [this, &path] {
+                        QApplication::setOverrideCursor(Qt::ArrowCursor);
+                        const BoxAnswer answer = ShowBox(this, {EditorText(kChangedOnDisk), path, BoxButtons::YesNo});
+                        QApplication::restoreOverrideCursor();
+                        return answer == BoxAnswer::Yes;
+                    }};
     QString error;
     bool written = false;
     {
         const WaitCursor wait;
-        written = WriteDocumentFile(path, session_.Slots.Info(slot_), Rows(), error);
+        written = WriteDocumentFile(path, session_.Slots.Info(slot_), Rows(), error, &guard);
     }
     if (!written) {
-        ShowBox(this, {error, path, BoxButtons::Ok});
+        if (!error.isEmpty()) {
+            ShowBox(this, {error, path, BoxButtons::Ok});
+        }
         return false;
     }
-    session_.Slots.State(slot_).Modified = false;
+    state.Disk = guard.Known;
+    state.Modified = false;
     setWindowTitle(path);
     emit Saved(path);
     return true;
