@@ -32,9 +32,10 @@ namespace {
 
 class PrintTest : public WindowFixture {
 protected:
-    frmPrFile& Open()
+    // The shipped file opened, its printer writing out.pdf.
+    frmPrFile& Open(const char* shipped = "files/us/VXH200.INE")
     {
-        MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+        MDIfrmVellum& w = Start(Shipped(shipped));
         w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
         w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
         return *w.ActiveDocument();
@@ -327,10 +328,8 @@ TEST_F(PrintTest, ThePrintDialogsSpeakTheEditorsLanguage)
 TEST_F(PrintTest, AJapanesePrintoutReadsBackWhole)
 {
     SetEditorLanguageBase(kEditorJapanese);
-    MDIfrmVellum& w = Start(Shipped("files/jp/VQM440.INV"));
-    w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
-    w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
-    frmPrFile& doc = *w.ActiveDocument();
+    frmPrFile& doc = Open("files/jp/VQM440.INV");
+    MDIfrmVellum& w = *main;
     w.Session().Font = EditorFont{.Name = QStringLiteral("Noto Sans CJK JP"), .Size = 12};
     doc.ApplyFont();
     Answer([](frmPrint&) {});
@@ -359,6 +358,30 @@ TEST_F(PrintTest, AJapanesePrintoutReadsBackWhole)
     EXPECT_TRUE(boxes.empty());
 }
 
+// A Japanese page's text layer names the ideographs the page draws, none as the radical
+// the Japanese face shares a glyph with.
+TEST_F(PrintTest, AJapanesePageHoldsTheIdeographsItDraws)
+{
+    SetEditorLanguageBase(kEditorJapanese);
+    frmPrFile& doc = Open("files/jp/VQM440.INV");
+    const char* const names[] = {"パラメータ一覧", "日付", "出力周波数", "停止選択", "多段速度設定(高速)", "MRS入力選択"};
+    for (int row = 1; row <= int(std::size(names)); ++row) {
+        ASSERT_TRUE(doc.Grid().setData(doc.Grid().index(row - 1, 1), QString::fromUtf8(names[row - 1])));
+    }
+    Answer([](frmPrint& print) { print.Part(0)->setChecked(false); });
+    PrintDocument(main->Session(), doc);
+    const std::vector<PdfPage> pages = ReadPdfWords(Temp(QStringLiteral("out.pdf")));
+    ASSERT_FALSE(pages.empty());
+    const QString text = pages[0].Text();
+    for (const char* word : {"一覧", "日付", "出力", "停止", "高速", "入力"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in " << text.toStdString();
+    }
+    EXPECT_EQ(RadicalsIn(text).toStdString(), "");
+    EXPECT_TRUE(PdfFontNames(Temp(QStringLiteral("out.pdf"))).contains(QStringLiteral("NotoSansCJKjp-Regular")));
+    EXPECT_TRUE(boxes.empty());
+    SetEditorLanguageBase(kEditorEnglish);
+}
+
 // The model's Range Check column printed: a tick in exactly the rows whose box is ticked,
 // in English and in Japanese with a Japanese font.
 class RangeCheckPrintTest : public PrintTest, public ::testing::WithParamInterface<int> {
@@ -374,10 +397,8 @@ TEST_P(RangeCheckPrintTest, TheRangeCheckColumnPrintsItsTicks)
 {
     const bool japanese = GetParam() == kEditorJapanese;
     SetEditorLanguageBase(GetParam());
-    MDIfrmVellum& w = Start(Shipped(japanese ? "files/jp/VQM440.INV" : "files/us/VQM440.INE"));
-    w.Session().Printer->Printer().setOutputFormat(QPrinter::PdfFormat);
-    w.Session().Printer->Printer().setOutputFileName(Temp(QStringLiteral("out.pdf")));
-    frmPrFile& doc = *w.ActiveDocument();
+    frmPrFile& doc = Open(japanese ? "files/jp/VQM440.INV" : "files/us/VQM440.INE");
+    MDIfrmVellum& w = *main;
     if (japanese) {
         w.Session().Font = EditorFont{.Name = QStringLiteral("Noto Sans CJK JP"), .Size = 10};
         doc.ApplyFont();

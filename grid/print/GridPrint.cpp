@@ -5,6 +5,7 @@
 #include "grid/HeaderCodes.h"
 #include "grid/print/PrintDevice.h"
 #include "grid/print/PrintFont.h"
+#include "grid/print/PrintJob.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -156,10 +157,11 @@ private:
 PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrintSettings& settings,
                        const PrintAbortQuery& abort)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    PrintJob job(printer);
+    if (!job.Begin()) {
         return PrintOutcome::Failed;
     }
+    QPainter& painter = job.Painter();
     const PrintDevice device(printer);
     const QFont font = PrintFont(model.Font());
     painter.setFont(font);
@@ -192,10 +194,9 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
         }
         QCoreApplication::processEvents();
         if (abort && abort()) {
-            return painter.end() ? PrintOutcome::Cancelled : PrintOutcome::Failed;
+            return job.Finish() ? PrintOutcome::Cancelled : PrintOutcome::Failed;
         }
         if (!first && !printer.newPage()) {
-            painter.end();
             return PrintOutcome::Failed;
         }
         first = false;
@@ -230,5 +231,5 @@ PrintOutcome PrintGrid(QPrinter& printer, const GridModel& model, const GridPrin
         }
         painter.restore();
     }
-    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return job.Finish() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

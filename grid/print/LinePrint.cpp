@@ -2,6 +2,7 @@
 
 #include "grid/print/PrintDevice.h"
 #include "grid/print/PrintFont.h"
+#include "grid/print/PrintJob.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -38,10 +39,11 @@ LineDocument NewLineDocument(QPrinter& printer, const QFont& font)
 
 PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineDocument& document)
 {
-    QPainter painter;
-    if (!painter.begin(&printer)) {
+    PrintJob job(printer);
+    if (!job.Begin()) {
         return PrintOutcome::Failed;
     }
+    QPainter& painter = job.Painter();
     const PrintDevice device(printer);
     const QFont print = PrintFont(font);
     painter.setFont(print);
@@ -53,7 +55,6 @@ PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineD
     bool first = true;
     for (const LinePage& page : document.Pages()) {
         if (!first && !printer.newPage()) {
-            painter.end();
             return PrintOutcome::Failed;
         }
         first = false;
@@ -72,5 +73,5 @@ PrintOutcome PrintLineDocument(QPrinter& printer, const QFont& font, const LineD
             }
         }
     }
-    return painter.end() ? PrintOutcome::Printed : PrintOutcome::Failed;
+    return job.Finish() ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

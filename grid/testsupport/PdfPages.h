@@ -1,7 +1,7 @@
 // Reads printed PDF files back in tests: the words of each page with their boxes in
-// points (pdftotext -bbox), the fonts it embeds (pdffonts) and each page as a picture of
-// one pixel a point (pdftoppm); and a printer that writes a PDF file with no margins, so
-// twips / 20 are points.
+// points (pdftotext -bbox), the radicals among them, the fonts it embeds (pdffonts) and
+// each page as a picture of one pixel a point (pdftoppm); and a printer that writes a
+// PDF file with no margins, so twips / 20 are points.
 #pragma once
 
 #include <QDir>
@@ -73,6 +73,19 @@ inline std::vector<PdfWord> WordsOnLineOf(const PdfPage& page, const PdfWord& an
     }
     std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.X < b.X; });
     return line;
+}
+
+// The code points of the CJK radical blocks (U+2E80-U+2FDF) in a text read back: a
+// text layer that names the ideographs its page draws holds none of them.
+inline QString RadicalsIn(const QString& text)
+{
+    QString radicals;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) {
+            radicals += c;
+        }
+    }
+    return radicals;
 }
 
 inline std::unique_ptr<QPrinter> MakePdfPrinter(const QString& path)

@@ -39,9 +39,8 @@ namespace {
 constexpr double kBoxLeft = 35;
 constexpr double kBoxRight = 35 + 483;
 
-// A text as compared with the PDF's: the PDF gives some characters back as others of
-// the same glyph (ideographs as radicals, the full-width tilde as the wave dash), which
-// compatibility normalisation and the tilde fold together.
+// A text as compared with the PDF's: the PDF gives the full-width tilde back as the wave
+// dash, of the same glyph, which compatibility normalisation and the tilde fold together.
 QString Readable(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_KC).replace(QChar(0x301C), QLatin1Char('~'));

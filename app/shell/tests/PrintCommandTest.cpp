@@ -387,8 +387,7 @@ TEST_P(ShippedListPrintTest, EveryNameOfTheAllListPrintsWhole)
     ASSERT_FALSE(pages.empty());
     // Each grid line read back by its place: the name between the words of the columns
     // on either side, "Pr" and "Hz" (letters, as the Japanese font's text loses some
-    // digits). Compatibility forms go back to their letters (the ligature fi, the
-    // radicals that font's text gives back for some ideographs).
+    // digits). Compatibility forms go back to their letters (the ligature fi).
     const auto plain = [](const QString& text) {
         return text.normalized(QString::NormalizationForm_KC).remove(QLatin1Char(' '));
     };
@@ -632,6 +631,27 @@ TEST_F(JapanesePrintTest, SystemSettingsAndBasicSettingsInJapanese)
     EXPECT_NEAR(row.front().X, 25, 1);
     EXPECT_EQ(row.back().Text, "kW");
     EXPECT_GT(row.back().X, 135);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A Japanese list's text layer names the ideographs the page draws (its title, the
+// date's label and the names), none as the radical the Japanese face shares a glyph with.
+TEST_F(JapanesePrintTest, TheTextLayerHoldsTheIdeographsThePageDraws)
+{
+    ConfigureStations({{0, "VQ-L320", 0.4f, {}, {}}});
+    const char* const names[] = {"出力周波数", "停止選択", "多段速度設定(高速)", "MRS入力選択"};
+    ListFixture window(WkAllList, QString::fromUtf8("全パラメータ一覧"), static_cast<int>(std::size(names)));
+    for (int row = 1; row <= window.grid.MaxRows(); ++row) {
+        window.grid.SetText(2, row, QString::fromUtf8(names[row - 1]));
+    }
+    const std::vector<PdfPage> pages = Print(window);
+    ASSERT_EQ(pages.size(), 1U);
+    const QString text = pages[0].Text();
+    for (const char* word : {"一覧", "日付", "出力", "停止", "高速", "入力"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word << " in " << text.toStdString();
+    }
+    EXPECT_EQ(RadicalsIn(text).toStdString(), "");
+    EXPECT_TRUE(PdfFontNames(Pdf()).contains(QStringLiteral("NotoSansCJKjp-Regular")));
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

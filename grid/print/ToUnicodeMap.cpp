@@ -1,0 +1,192 @@
+#include "grid/print/ToUnicodeMap.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Edit {
+    qsizetype Begin = 0;
+    qsizetype End = 0;
+    QByteArray Text;
+};
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0';
+}
+
+QByteArray Hex4(char16_t code)
+{
+    return QByteArray::number(code, 16).toUpper().rightJustified(4, '0');
+}
+
+// The tokens of one section's body: hex strings "<...>", "[" and "]"; anything else
+// ends the reading (the section is left as it is).
+class Tokens {
+public:
+    Tokens(const QByteArray& text, qsizetype begin, qsizetype end) : text_(text), pos_(begin), end_(end) {}
+
+    // The next token's extent, or none at the end of the body.
+    std::optional<std::pair<qsizetype, qsizetype>> Next()
+    {
+        while (pos_ < end_ && IsBlank(text_[pos_])) {
+            ++pos_;
+        }
+        if (pos_ >= end_) {
+            return std::nullopt;
+        }
+        const qsizetype begin = pos_;
+        if (text_[pos_] == '<') {
+            const qsizetype close = text_.indexOf('>', pos_);
+            if (close < 0 || close >= end_) {
+                return std::nullopt;
+            }
+            pos_ = close + 1;
+        } else if (text_[pos_] == '[' || text_[pos_] == ']') {
+            ++pos_;
+        } else {
+            return std::nullopt;
+        }
+        return std::pair{begin, pos_};
+    }
+
+    [[nodiscard]] char At(qsizetype pos) const { return text_[pos]; }
+
+private:
+    const QByteArray& text_;
+    qsizetype pos_;
+    qsizetype end_;
+};
+
+// The code of a hex string token of exactly four digits.
+std::optional<char16_t> Code(const QByteArray& text, std::pair<qsizetype, qsizetype> token)
+{
+    if (token.second - token.first != 6 || text[token.first] != '<') {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint code = text.mid(token.first + 1, 4).toUInt(&ok, 16);
+    return ok ? std::optional<char16_t>(static_cast<char16_t>(code)) : std::nullopt;
+}
+
+std::optional<char16_t> TwinOf(const RadicalTwins& twins, std::optional<char16_t> code)
+{
+    if (!code) {
+        return std::nullopt;
+    }
+    const auto twin = twins.find(*code);
+    return twin == twins.end() ? std::nullopt : std::optional<char16_t>(twin->second);
+}
+
+class Mender {
+public:
+    Mender(const QByteArray& cmap, const RadicalTwins& twins) : cmap_(cmap), twins_(twins) {}
+
+    void Destination(std::pair<qsizetype, qsizetype> token)
+    {
+        if (const std::optional<char16_t> twin = TwinOf(twins_, Code(cmap_, token))) {
+            edits_.push_back({token.first, token.second, '<' + Hex4(*twin) + '>'});
+        }
+    }
+
+    // "<lo> <hi> <first>": the codes lo..hi stand for first, first + 1 ...
+    void Consecutive(char16_t lo, char16_t hi, std::pair<qsizetype, qsizetype> first)
+    {
+        const std::optional<char16_t> start = Code(cmap_, first);
+        if (!start || hi < lo || *start + (hi - lo) > 0xFFFF) {
+            return;
+        }
+        QByteArray array = "[";
+        bool mended = false;
+        for (int i = 0; i <= hi - lo; ++i) {
+            const char16_t code = static_cast<char16_t>(*start + i);
+            const std::optional<char16_t> twin = TwinOf(twins_, code);
+            mended = mended || twin.has_value();
+            array += (i > 0 ? " <" : "<") + Hex4(twin.value_or(code)) + '>';
+        }
+        if (mended) {
+            edits_.push_back({first.first, first.second, array + ']'});
+        }
+    }
+
+    void Section(qsizetype begin, qsizetype end, bool ranges)
+    {
+        Tokens tokens(cmap_, begin, end);
+        while (const auto source = tokens.Next()) {
+            if (!ranges) {
+                const auto destination = tokens.Next();
+                if (!destination) {
+                    return;
+                }
+                Destination(*destination);
+                continue;
+            }
+            const auto last = tokens.Next();
+            const auto destination = last ? tokens.Next() : std::nullopt;
+            const std::optional<char16_t> lo = Code(cmap_, *source);
+            const std::optional<char16_t> hi = last ? Code(cmap_, *last) : std::nullopt;
+            if (!destination || !lo || !hi) {
+                return;
+            }
+            if (tokens.At(destination->first) != '[') {
+                if (*lo == *hi) {
+                    Destination(*destination);
+                } else {
+                    Consecutive(*lo, *hi, *destination);
+                }
+                continue;
+            }
+            for (auto element = tokens.Next(); element && tokens.At(element->first) != ']'; element = tokens.Next()) {
+                Destination(*element);
+            }
+        }
+    }
+
+    QByteArray Result() const
+    {
+        if (edits_.empty()) {
+            return cmap_;
+        }
+        QByteArray out;
+        qsizetype copied = 0;
+        for (const Edit& edit : edits_) {
+            out += cmap_.mid(copied, edit.Begin - copied) + edit.Text;
+            copied = edit.End;
+        }
+        return out + cmap_.mid(copied);
+    }
+
+private:
+    const QByteArray& cmap_;
+    const RadicalTwins& twins_;
+    std::vector<Edit> edits_;
+};
+
+}  // namespace
+
+QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins)
+{
+    if (twins.empty()) {
+        return cmap;
+    }
+    Mender mender(cmap, twins);
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype chars = cmap.indexOf("beginbfchar", pos);
+        const qsizetype ranges = cmap.indexOf("beginbfrange", pos);
+        if (chars < 0 && ranges < 0) {
+            break;
+        }
+        const bool range = chars < 0 || (ranges >= 0 && ranges < chars);
+        const qsizetype body = range ? ranges + qsizetype(sizeof("beginbfrange")) - 1
+                                     : chars + qsizetype(sizeof("beginbfchar")) - 1;
+        const qsizetype end = cmap.indexOf(range ? "endbfrange" : "endbfchar", body);
+        if (end < 0) {
+            break;
+        }
+        mender.Section(body, end, range);
+        pos = end;
+    }
+    return mender.Result();
+}

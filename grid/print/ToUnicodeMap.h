@@ -1,0 +1,14 @@
+// A font's text layer in a PDF file (its ToUnicode CMap): the text each character
+// code of the page stands for, mended so that a radical the font shares its glyph
+// with a unified ideograph (RadicalTwins) reads as that ideograph.
+#pragma once
+
+#include "grid/print/RadicalTwins.h"
+
+#include <QByteArray>
+
+// `cmap` with every destination of four hex digits that `twins` names replaced by its
+// twin, in bfchar and bfrange entries; a range of consecutive destinations that holds
+// one becomes an array of them. The rest stands as written; an unchanged map is
+// returned as it came.
+[[nodiscard]] QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins);
