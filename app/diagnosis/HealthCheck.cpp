@@ -11,6 +11,7 @@
 #include "app/link/ResultTexts.h"
 #include "app/params/StationParamAccess.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -19,6 +20,10 @@ constexpr int kHealthMask = 1;
 constexpr int kAnyUse = 255;
 constexpr int kCurrentParam = 56;
 constexpr int kVoltageParam = 83;
+// The window's width taken by the grid, and the station column's and the items' parts of it.
+constexpr double kGridShare = 0.98;
+constexpr double kNodeShare = 0.08;
+constexpr double kItemsShare = 0.875;
 
 float ParamOr(int station, int paramNo, float fallback)
 {
@@ -176,4 +181,25 @@ int FirstConfiguredStation()
 {
     const std::vector<int> stations = ConfiguredStationNumbers();
     return stations.empty() ? -1 : stations.front();
+}
+
+HealthColumnWidths HealthColumns(double width, int items)
+{
+    const double grid = kGridShare * width;
+    return {kNodeShare * grid, kItemsShare * grid / std::max(items, 1)};
+}
+
+double HealthWindowWidth(double node, double item, int items)
+{
+    return std::max(node / kNodeShare, item * std::max(items, 1) / kItemsShare) / kGridShare;
+}
+
+QStringList HealthCellSamples(int index, const MonitorItem& item)
+{
+    QStringList samples = {QStringLiteral("8888.88") + item.Unit, CommErrMsg(kResultTimeout),
+                           CommErrMsg(kResultNotOpen)};
+    if (index < kRatedItems) {
+        samples << QStringLiteral("888.88%") << QStringLiteral("----");
+    }
+    return samples;
 }

@@ -10,6 +10,7 @@
 #include "app/core/ReferenceRows.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -97,6 +98,24 @@ private:
     int item_ = 0;
     int sampled_ = -1;
 };
+
+// The grid's columns at a window `width` wide (any unit): the station numbers' share
+// and each item's share of it.
+struct HealthColumnWidths {
+    double Node = 0;
+    double Item = 0;
+};
+[[nodiscard]] HealthColumnWidths HealthColumns(double width, int items);
+// The least window width whose shares give the station column `node` and each item
+// column `item`.
+[[nodiscard]] double HealthWindowWidth(double node, double item, int items);
+
+// The lines a heading may take in the window's normal size.
+inline constexpr int kHealthHeadingLines = 4;
+// The widest texts a cell of item `index` shows, which the window's normal size shows
+// whole: a value of four digits and two decimals in the item's unit, for the rated
+// items its percentage, and the communication errors of a row.
+[[nodiscard]] QStringList HealthCellSamples(int index, const MonitorItem& item);
 
 // The configured station after `station`, wrapping to the first; -1 with none.
 [[nodiscard]] int NextConfiguredStation(int station);

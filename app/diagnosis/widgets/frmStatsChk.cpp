@@ -16,11 +16,16 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -197,10 +202,77 @@ void frmStatsChk::keyPressEvent(QKeyEvent* event)
 void frmStatsChk::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double w = 0.98 * PixelsToTwips(width(), grid_->Dpi());
-    const int items = grid_->MaxCols() - 1;
-    grid_->SetColumnWidth(1, 0.08 * w);
+    const HealthColumnWidths widths = HealthColumns(PixelsToTwips(width(), grid_->Dpi()), grid_->MaxCols() - 1);
+    grid_->SetColumnWidth(1, widths.Node);
     for (int c = 2; c <= grid_->MaxCols(); ++c) {
-        grid_->SetColumnWidth(c, 0.875 * w / std::max(items, 1));
+        grid_->SetColumnWidth(c, widths.Item);
     }
+}
+
+int frmStatsChk::NodeColumnNeed() const
+{
+    const QFontMetricsF metrics(grid_->Font());
+    const double number = metrics.horizontalAdvance(QStringLiteral("00")) + 2 * kCellMarginPixels;
+    return static_cast<int>(std::ceil(std::max(number, TwipsToPixelsF(grid_->HeadingWidth(1), grid_->Dpi()))));
+}
+
+int frmStatsChk::ItemColumnNeed() const
+{
+    const QFontMetricsF cell(grid_->Font());
+    const QFontMetrics heading(grid_->HeadingFont());
+    const int margin = view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view_->horizontalHeader());
+    double values = 0;
+    const std::vector<MonitorItem>& items = sampler_.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (const QString& sample : HealthCellSamples(static_cast<int>(i), items[i])) {
+            values = std::max(values, cell.horizontalAdvance(sample) + 2 * kCellMarginPixels);
+        }
+    }
+    int need = static_cast<int>(std::ceil(values));
+    // Every heading wrapped in its lines, no word of it broken.
+    const int lines = kHealthHeadingLines * heading.lineSpacing();
+    for (const MonitorItem& item : items) {
+        const int oneLine = heading.horizontalAdvance(item.Name) + 2 * margin;
+        for (; need < oneLine; ++need) {
+            const QRect room(0, 0, need - 2 * margin, 1 << 20);
+            const QRect text = heading.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, item.Name);
+            if (text.width() <= room.width() && text.height() <= lines) {
+                break;
+            }
+        }
+    }
+    return need;
+}
+
+int frmStatsChk::ViewHeightAt(int node, int item) const
+{
+    const QHeaderView& header = *view_->horizontalHeader();
+    const int margin = view_->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const QFontMetrics metrics(grid_->HeadingFont());
+    int heading = metrics.height();
+    for (int c = 1; c <= grid_->MaxCols(); ++c) {
+        const QRect room(0, 0, std::max(1, (c == 1 ? node : item) - 2 * margin), 1 << 20);
+        heading = std::max(heading,
+                           metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, grid_->Text(c, 0)).height());
+    }
+    int rows = 0;
+    for (int r = 1; r <= grid_->MaxRows(); ++r) {
+        rows += grid_->RowHidden(r) ? 0 : view_->rowHeight(r - 1);
+    }
+    // Room for a row where no station is configured.
+    rows = std::max(rows, view_->rowHeight(0));
+    return 2 * view_->frameWidth() + heading + 2 * margin + rows;
+}
+
+QSize frmStatsChk::sizeHint() const
+{
+    const int items = grid_->MaxCols() - 1;
+    const double width = HealthWindowWidth(NodeColumnNeed(), ItemColumnNeed(), items);
+    // Rounded up, with a pixel for each column that the shares may take off in rounding.
+    const int w = static_cast<int>(std::ceil(width)) + grid_->MaxCols();
+    const HealthColumnWidths columns = HealthColumns(w, items);
+    const QSize layout = QWidget::sizeHint();
+    const int height = layout.height() - view_->sizeHint().height() +
+                       ViewHeightAt(static_cast<int>(columns.Node), static_cast<int>(columns.Item));
+    return {std::max(w, layout.width()), height};
 }

@@ -44,6 +44,12 @@ public:
     [[nodiscard]] const HealthSampler& Sampler() const { return sampler_; }
     [[nodiscard]] QPushButton& HoldButton() const { return *sscmdHold_; }
     [[nodiscard]] QPushButton& DisplayButton() const { return *sscmdZettai_; }
+    [[nodiscard]] GridView& View() const { return *view_; }
+
+    // Outside the maximised state every column shows its widest value and its heading
+    // whole (in at most kHealthHeadingLines lines, no word broken), above the rows of
+    // the configured stations.
+    [[nodiscard]] QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +59,11 @@ private:
     void SetSampling(bool on);
     void UpdateStationRow(int station);
     void Apply(int station, const std::vector<HealthCellUpdate>& cells);
+    // The least width (pixels) of the station column and of an item column.
+    [[nodiscard]] int NodeColumnNeed() const;
+    [[nodiscard]] int ItemColumnNeed() const;
+    // The grid view's height with its columns `node` and `item` pixels wide.
+    [[nodiscard]] int ViewHeightAt(int node, int item) const;
 
     DiagnosisHooks hooks_;
     std::unique_ptr<DiagnosisLink> link_;

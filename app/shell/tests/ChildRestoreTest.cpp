@@ -4,12 +4,18 @@
 // a parameter list with its six columns whole in their shares and about fifteen rows,
 // its form unscrolled with its texts and buttons whole, and on every tab each Present
 // Setting text whole in its cell (also "There is a changed value" of a pending program
-// step). The trace parameter sheet opened beside other windows shows its notice and
-// buttons; the tuning parameter dialog shows every row and column of each series.
+// step); the VFD status restored or cascaded with every heading in at most three lines
+// and its widest values whole. The trace parameter sheet opened beside other windows
+// shows its notice and buttons; the tuning parameter dialog shows every row and column
+// of each series.
 #include "BasicSettingsSystem.h"
+#include "app/core/ReferenceData.h"
 #include "app/core/ReferenceRows.h"
+#include "app/core/ReferenceTables.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/TextRoom.h"
+#include "app/diagnosis/HealthCheck.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/shell/ChildWindowHost.h"
@@ -57,9 +63,19 @@ constexpr int kPresentColumn = 5;
 
 class ChildRestore : public ::testing::TestWithParam<int> {
 protected:
-    void SetUp() override { UseShippedModels(GetParam()); }
+    void SetUp() override
+    {
+        UseShippedModels(GetParam());
+        // The monitor items, as the program reads them at its start: the VFD status's columns.
+        Settings().MoniDatFileName =
+            GetParam() == kLanguageJapanese ? QStringLiteral("MONIDATJ.TBL") : QStringLiteral("MONIDATE.TBL");
+        int errNo = 0;
+        ASSERT_TRUE(ReadMonitorItemTable(errNo)) << errNo;
+    }
     void TearDown() override
     {
+        References().MonitorItems.clear();
+        References().MonitorItemsLoaded = 0;
         ForgetShippedSystem();
         Settings().LanguageBase = kLanguageEnglish;
     }
@@ -203,6 +219,63 @@ void ExpectListShownWhole(const QMdiSubWindow& sub)
     }
 }
 
+// The VFD status whole in its window: its form with its texts and buttons, the grid
+// unscrolled with every configured station's row and every column in view, each heading
+// whole in at most kHealthHeadingLines lines, and each item's widest texts whole in its
+// cells.
+void ExpectStatusShownWhole(const QMdiSubWindow& sub)
+{
+    auto* form = sub.findChild<frmStatsChk*>();
+    ASSERT_NE(form, nullptr);
+    const QStringList cut = ClippedTexts(*form) + CutTexts(*form);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    const GridView& view = form->View();
+    GridModel& grid = form->Grid();
+    const QHeaderView& header = *view.horizontalHeader();
+    const QStringList headings = ClippedHeadings(header);
+    EXPECT_TRUE(headings.isEmpty()) << headings.join(QLatin1Char('\n')).toStdString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    EXPECT_LE(header.height(), kHealthHeadingLines * QFontMetrics(grid.HeadingFont()).lineSpacing() + 2 * margin);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    const std::vector<MonitorItem>& items = form->Sampler().Items();
+    ASSERT_EQ(grid.MaxCols(), static_cast<int>(items.size()) + 1);
+    const QFontMetrics metrics(grid.Font());
+    int rows = 0;
+    for (int r = 1; r <= grid.MaxRows(); ++r) {
+        if (grid.RowHidden(r)) {
+            continue;
+        }
+        ++rows;
+        for (int c = 1; c <= grid.MaxCols(); ++c) {
+            EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(grid.index(r - 1, c - 1))))
+                << "row " << r << " column " << c << " out of view";
+        }
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const int col = static_cast<int>(i) + 2;
+            const int room = header.sectionSize(col - 1) - 2 * static_cast<int>(kCellMarginPixels);
+            for (const QString& text : HealthCellSamples(static_cast<int>(i), items[i])) {
+                grid.SetText(col, r, text);
+                EXPECT_LE(metrics.horizontalAdvance(text), room) << "'" << text.toStdString() << "' in column " << col;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 2) << "the configured stations";
+    EXPECT_EQ(items.size(), 9U) << "the shipped table's health items";
+}
+
+// The windows whose restored grids are checked further, each with its check.
+struct ShownWhole {
+    int Kind;
+    void (*Expect)(const QMdiSubWindow&);
+};
+constexpr ShownWhole kShownWhole[] = {
+    {WkAllList, ExpectListShownWhole},         {WkFunctionalList, ExpectListShownWhole},
+    {WkIndividualList1, ExpectListShownWhole}, {WkIndividualList2, ExpectListShownWhole},
+    {WkBasicSettings2, ExpectListShownWhole},  {WkTraceSettings2, ExpectListShownWhole},
+    {WkHealthCheck, ExpectStatusShownWhole},
+};
+
 // Each kind opened maximised as the only window; first the system settings window the
 // main window opens as it starts.
 TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
@@ -223,8 +296,10 @@ TEST_P(ChildRestore, EveryKindOpenedMaximisedRestoresWhole)
         sub->showNormal();
         QApplication::processEvents();
         ExpectWholeWhenRestored(*sub);
-        if (std::ranges::find(kListKinds, kind) != std::end(kListKinds)) {
-            ExpectListShownWhole(*sub);
+        for (const ShownWhole& whole : kShownWhole) {
+            if (whole.Kind == kind) {
+                whole.Expect(*sub);
+            }
         }
         for (const Designed& d : kDesigned) {
             if (d.Kind == kind) {
@@ -268,6 +343,23 @@ TEST_P(ChildRestore, TheListsRestoreWithFifteenRowsInTheWindowsFont)
             EXPECT_GT(texts, 0) << "no Present Setting text to look at";
         }
     }
+    boxes.boxes.clear();
+}
+
+// Cascaded with the system settings window, the VFD status takes its normal size: every
+// heading and value whole.
+TEST_P(ChildRestore, TheVfdStatusCascadedShowsItsHeadingsAndValuesWhole)
+{
+    const ScopedAppFont font(WindowFontFor(GetParam() == kLanguageJapanese));
+    auto window = Start();
+    QMdiSubWindow* sub = window->Children().Open(WkHealthCheck);
+    ASSERT_NE(sub, nullptr);
+    QApplication::processEvents();
+    window->MdiArea()->cascadeSubWindows();
+    QApplication::processEvents();
+    ASSERT_FALSE(sub->isMaximized());
+    ExpectWholeWhenRestored(*sub);
+    ExpectStatusShownWhole(*sub);
     boxes.boxes.clear();
 }
 
