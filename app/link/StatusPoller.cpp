@@ -98,18 +98,17 @@ void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
     if (timeoutCount_[station] < 2) {
         return;
     }
-    // A station is left out only once the user was told (the port failure box, the
-    // box of a stop it refused, or the time-out message, which cannot open while
-    // another box is open). A run's silent station is told of by the box of its stop's
-    // refusal, first: no box of the polling's.
-    const bool runTold = DriveRuns().RefusedOn(station);
-    if (!portFailure && !runTold && DriveRuns().Silent(station)) {
-        timeoutCount_[station] = 1;
+    // A station is left out only once its own box told the user so (the port failure
+    // box, or the time-out message, which cannot open while another box is open). A
+    // station whose run does not answer, or whose stop is outstanding (refused or
+    // unanswered), stays in: the box of the stop speaks for it while the stop is sent
+    // again, and once the stop is taken (an answer) it is counted afresh.
+    if (!portFailure && (DriveRuns().RefusedOn(station) || DriveRuns().Silent(station))) {
+        timeoutCount_[station] = 0;
         return;
     }
     const bool told = portFailure ? portFailureShown_
-                                  : runTold ||
-                                        host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
+                                  : host_.ShowSystemMessage(kTimeoutMessage, QString::number(station)) != -1;
     if (!told) {
         timeoutCount_[station] = 1;
         return;

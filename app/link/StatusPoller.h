@@ -2,13 +2,14 @@
 // main window's mode label) and one further configured station in turn are asked
 // for their operation mode, run state and status. An alarm raises the alarm box
 // once per alarm; a station whose polls time out twice without a success between
-// is reported once and left out until the exclusions are reset (a station whose
-// refused stop the registry of drive runs reported is left out without another
-// box). Each poll is a periodic read (see PeriodicReadRule): one attempt a tick,
+// is reported once and left out until the exclusions are reset, never without that
+// box. Each poll is a periodic read (see PeriodicReadRule): one attempt a tick,
 // the attempts of a read counted across polls, so one lost reply leaves no station
-// out. A station whose drive run does not answer gets no box of the polling's: the
-// run's stop goes first and its refusal is the report (see
-// DriveRunRegistry::PeriodicRead for how its polls go meanwhile). A port that fails
+// out. A station whose drive run does not answer, or whose run's stop is outstanding
+// (refused or unanswered), gets no box of the polling's and is not left out: the
+// run's stop goes first and its box is the report (see DriveRunRegistry::PeriodicRead
+// for how its polls go meanwhile); once the stop is taken the station is polled and
+// counted as any other. A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box
 // and its stations are left out as after time-outs.
 #pragma once

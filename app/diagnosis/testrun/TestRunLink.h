@@ -5,6 +5,7 @@
 
 #include "app/link/MonitorProcedures.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/RunCommands.h"
 
 #include <QString>
 
@@ -38,8 +39,3 @@ public:
     [[nodiscard]] std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override;
     [[nodiscard]] std::uint32_t ReadAutoTuneStatus(int station, std::int16_t& status) override;
 };
-
-// The run command codes.
-inline constexpr int kRunForward = 0x21;
-inline constexpr int kRunReverse = 0x31;
-inline constexpr int kRunStop = 0x41;

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr std::uint32_t kSumError = 0x80010003u;
+// A request the drive refused with a NAK.
+constexpr std::uint32_t kRefusedByDrive = 0x80010004u;
 
 class StatusPollerTest : public ::testing::Test {
 protected:
@@ -172,17 +174,43 @@ TEST_F(StatusPollerTest, AStationWhoseAttemptMissedIsAskedAgainOnlyAfterAWait)
     EXPECT_EQ(poller.PolledMode(3), 1);
 }
 
-TEST_F(StatusPollerTest, AStationWhoseRefusedStopWasReportedIsLeftOutWithoutAnotherBox)
+// A station whose run's stop is outstanding, refused by the drive or sent while the
+// station did not answer, is neither left out nor reported by the polling however long
+// its polls time out: the stop's box speaks for it. Once the stop is taken its
+// time-outs count as any station's, up to the polling's own box.
+TEST_F(StatusPollerTest, AStationWhoseStopIsOutstandingStaysPolledUntilTheStopIsTaken)
 {
-    const int run = DriveRuns().Register(3, [] { return kResultTimeout; });
-    ASSERT_EQ(DriveRuns().StopAll().size(), 1u);
-    host.Queue(3, kResultTimeout);
-    host.Queue(3, kResultTimeout);
-    Poll(3, true);
-    Poll(3, true);
-    DriveRuns().Clear(run);
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(poller.GetStationExcluded(3), -1);
+    for (const std::uint32_t refusal : {kResultTimeout, kRefusedByDrive}) {
+        SCOPED_TRACE(refusal);
+        RunsClock caseClock;
+        FakePollingHost h;
+        StatusPoller p{h};
+        std::uint32_t stop = refusal;
+        (void)DriveRuns().Register(3, [&stop] { return stop; });
+        ASSERT_EQ(DriveRuns().StopAll().size(), 1u);
+        for (int poll = 0; poll < 6; ++poll) {
+            h.Queue(3, kResultTimeout);
+            caseClock.PastSilentWait();
+            p.PollStationStatus(3, true);
+        }
+        EXPECT_TRUE(h.messages.empty());
+        EXPECT_EQ(p.GetStationExcluded(3), 0);
+
+        stop = kResultOk;
+        DriveRuns().Retry();
+        ASSERT_TRUE(DriveRuns().Empty());
+        h.Queue(3, kResultTimeout);
+        caseClock.PastSilentWait();
+        p.PollStationStatus(3, true);
+        EXPECT_TRUE(h.messages.empty());
+        EXPECT_EQ(p.GetStationExcluded(3), 0);
+        h.Queue(3, kResultTimeout);
+        caseClock.PastSilentWait();
+        p.PollStationStatus(3, true);
+        EXPECT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(p.GetStationExcluded(3), -1);
+        DriveRuns().Forget();
+    }
 }
 
 TEST_F(StatusPollerTest, AFailingPortIsReportedOnceAndItsStationsLeftOutAsAfterTimeOuts)

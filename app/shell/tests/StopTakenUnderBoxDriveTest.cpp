@@ -4,17 +4,26 @@
 // and the windows' timers) or after it was answered, the run's window open or closed.
 // Every way ends with the drive stopped, the box having said so while it was up, the
 // window ready for the next run, and nothing deleted under the code that uses it.
+// A run's station that falls silent, the meter calibration's run among them, stays in
+// the polling without its box while the run's stop is outstanding, is polled again
+// once the stop is taken, and falls under the polling's own rule and box afterwards.
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/PlantfitMath.h"
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
+#include "app/core/StringTable.h"
 #include "app/core/testsupport/ShownBoxes.h"
 #include "app/diagnosis/testrun/testsupport/ShippedStationDrive.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/PollingService.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/link/testsupport/WindowlessPollingHost.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/frmPr900.h"
+#include "app/transfer/special/StationLinks.h"
 
 #include <QDeadlineTimer>
 #include <QLineEdit>
@@ -29,7 +38,7 @@
 
 namespace {
 
-enum class Kind { TestRun, Tuning, Analyzer };
+enum class Kind { TestRun, Tuning, Analyzer, Calibration };
 
 const QString kTakenText = QStringLiteral("took the stop command");
 
@@ -136,9 +145,47 @@ public:
     static void AnalyzerStarted(QWidget& window) { static_cast<frmAnalyzer&>(window).Start(); }
     static bool AnalyzerReady(QWidget& window) { return static_cast<frmAnalyzer&>(window).StartButton()->isEnabled(); }
 
+    // The meter calibration dialog of Pr.900, its running frequency selected and the
+    // drive running forward.
+    QPointer<QWidget> Calibrating()
+    {
+        auto* dialog = new frmPr900(900, std::make_unique<StationMeterLink>());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_TRUE(Shown(*dialog));
+        dialog->Frequency().setText(QStringLiteral("10"));
+        dialog->SelectButton().click();
+        EXPECT_TRUE(dialog->RunButton(0).isEnabled());
+        dialog->RunButton(0).click();
+        return dialog;
+    }
+    static void CalibrationCancelled(QWidget& window) { static_cast<frmPr900&>(window).CancelButton().click(); }
+
 protected:
+    using Start = QPointer<QWidget> (StopTakenUnderBox::*)();
+    // Starts a run with `start`, makes the drive refuse its stops with `refuse` (the
+    // analyzer's run calls it itself once it measures) and ends the run with `end`; true
+    // once the box of the refused stop opened, `window` the run's window.
+    bool EndWithStopRefused(Kind kind, Start start, const std::function<void(QWidget&)>& end,
+                            std::function<void()> refuse, const ShownBoxes& shown, QPointer<QWidget>& window)
+    {
+        refuse_ = std::move(refuse);
+        window = (this->*start)();
+        if (window.isNull()) {
+            return false;
+        }
+        if (kind != Kind::Analyzer) {
+            EXPECT_FALSE(DriveStopped()) << Status();
+            refuse_();
+        }
+        end(*window);
+        return QTest::qWaitFor(
+            [&] { return std::any_of(shown.boxes.begin(), shown.boxes.end(), Refusal); }, 10000);
+    }
+
     static bool Taken() { return DriveRuns().Empty(); }
     static bool Refusal(const MessageBoxRequest& box) { return box.message.contains(QStringLiteral("may still run")); }
+    // The polling's box of a station it leaves out.
+    static bool LeftOut(const MessageBoxRequest& box) { return box.message.contains(LoadText(2561)); }
 
     // Makes the drive refuse its stop commands.
     std::function<void()> refuse_;
@@ -151,7 +198,7 @@ TEST_F(StopTakenUnderBox, EveryRunEndsStoppedWithTheBoxOpenOrAnswered)
         const char* name;
         Kind kind;
         // The run's window, running.
-        QPointer<QWidget> (StopTakenUnderBox::*start)();
+        Start start;
         // What ends the run with the stop refused (the refusal's box opens in it).
         std::function<void(QWidget&)> end;
         // The stop is taken while the box is up; else once it was answered.
@@ -207,16 +254,8 @@ TEST_F(StopTakenUnderBox, EveryRunEndsStoppedWithTheBoxOpenOrAnswered)
             return (showing.contains(kTakenText) && (row.kind != Kind::Tuning || ticksAfterTaken_ > 0)) ||
                    deadline.hasExpired();
         };
-        refuse_ = [this] { Ok("stopfault 0 nak"); };
-        QPointer<QWidget> window = (this->*row.start)();
-        ASSERT_FALSE(window.isNull());
-        if (row.kind != Kind::Analyzer) {
-            ASSERT_FALSE(DriveStopped()) << Status();
-            refuse_();
-        }
-        row.end(*window);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return std::any_of(shown.boxes.begin(), shown.boxes.end(), Refusal); }, 10000));
+        QPointer<QWidget> window;
+        ASSERT_TRUE(EndWithStopRefused(row.kind, row.start, row.end, [this] { Ok("stopfault 0 nak"); }, shown, window));
         if (row.closeAfterBox) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return shown.answered.size() == shown.boxes.size(); }, 10000));
             if (window) {
@@ -236,6 +275,67 @@ TEST_F(StopTakenUnderBox, EveryRunEndsStoppedWithTheBoxOpenOrAnswered)
         if (row.ready != nullptr) {
             ASSERT_FALSE(window.isNull());
             EXPECT_TRUE(QTest::qWaitFor([&] { return row.ready(*window); }, 10000));
+            window->close();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));
+        Ok("analyzer 0 normal");
+    }
+}
+
+// The station of a run falls silent and the run's stop does not reach it: however long
+// the stop is outstanding the polling neither leaves the station out nor shows its own
+// box (the stop's box speaks for it). Once the station answers, the stop is taken and
+// the station is polled again with no OFFLINE and ONLINE; silent again after that, it
+// is reported by the polling's box and left out as any station is.
+TEST_F(StopTakenUnderBox, ARunsSilentStationStaysPolledUntilItsStopIsTaken)
+{
+    struct Row {
+        const char* name;
+        Kind kind;
+        Start start;
+        std::function<void(QWidget&)> end;
+    };
+    const Row rows[] = {
+        {"test run: JOG released", Kind::TestRun, &StopTakenUnderBox::JogRunning, JogReleased},
+        {"tuning: Stop", Kind::Tuning, &StopTakenUnderBox::Tuning, TuningStopped},
+        {"analyzer: Cancel", Kind::Analyzer, &StopTakenUnderBox::Analyzing, AnalyzerStarted},
+        {"meter calibration: Cancel", Kind::Calibration, &StopTakenUnderBox::Calibrating, CalibrationCancelled},
+    };
+    InstallPolling(std::make_unique<WindowlessHost>());
+    StatusPoller& polling = *Polling();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ShownBoxes shown;
+        RunsClock clock;
+        polling.ResetPolling();
+        const auto poll = [&clock, &polling] {
+            clock.PastSilentWait();
+            (void)polling.PollStationStatus(0, true);
+        };
+        QPointer<QWidget> window;
+        ASSERT_TRUE(EndWithStopRefused(row.kind, row.start, row.end, [this] { Ok("fault 0 noreply"); }, shown, window));
+        for (int n = 0; n < 8; ++n) {
+            poll();
+        }
+        EXPECT_EQ(GetStationExcluded(0), 0);
+        EXPECT_EQ(std::count_if(shown.boxes.begin(), shown.boxes.end(), LeftOut), 0);
+
+        Ok("fault 0 none");
+        ASSERT_TRUE(QTest::qWaitFor(Taken, 10000));
+        EXPECT_TRUE(DriveStopped()) << Status();
+        poll();
+        EXPECT_EQ(GetStationExcluded(0), 0);
+        EXPECT_GE(polling.PolledMode(0), 0) << "the station is read again";
+
+        Ok("fault 0 noreply");
+        for (int n = 0; n < 8 && GetStationExcluded(0) == 0; ++n) {
+            poll();
+        }
+        EXPECT_EQ(GetStationExcluded(0), -1);
+        EXPECT_EQ(std::count_if(shown.boxes.begin(), shown.boxes.end(), LeftOut), 1);
+        Ok("fault 0 none");
+        polling.ResetPolling();
+        if (window) {
             window->close();
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 10000));

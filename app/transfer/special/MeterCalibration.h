@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/link/PeriodicReads.h"
+#include "app/link/RunCommands.h"
 
 #include <QString>
 
@@ -20,10 +21,6 @@
 
 class DriveRunRegistry;
 class MeterLink;
-
-inline constexpr int kRunForward = 0x21;
-inline constexpr int kRunReverse = 0x31;
-inline constexpr int kRunStop = 0x41;
 
 // The texts of the dialog that depend on the parameter and the series.
 struct MeterTexts {

@@ -4,8 +4,8 @@
 // reported once, a cancel between stations leaves the program OFFLINE with no line,
 // and a port with no device gives message 1000 and changes nothing.
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/WindowlessPollingHost.h"
 
-#include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LineControlSequence.h"

@@ -4,8 +4,8 @@
 // out.
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/testsupport/WindowlessPollingHost.h"
 
-#include "WindowlessPollingHost.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"

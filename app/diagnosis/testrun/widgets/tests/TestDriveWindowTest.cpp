@@ -304,8 +304,8 @@ TEST_F(TestDriveWindow, OneRefusedStopIsOneBoxInTheActiveWindow)
 // the polls of its station go once and wait a few seconds after a time-out, with no
 // box of the polling's; the release draws the button up and sends the stop first,
 // once, so its refusal, the first box, comes after one time-out, with the note already
-// shown; the reads then wait while the stop is sent again once a retry, until it is
-// taken.
+// shown; the reads then wait while the stop is sent again once a retry, the station
+// kept in the polling, until it is taken; then the station is read again.
 TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox)
 {
     RunsClock clock;
@@ -361,19 +361,19 @@ TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox
     ASSERT_GT(GetCommSettings().RetryCount, 1);
     EXPECT_EQ(receivedAtBox, stop) << "the stop to the silent station went more than once";
 
-    // While the stop is outstanding the reads wait, each standing for a missed attempt
-    // (the polling leaves the station out once its reads failed, as after any refusal
-    // reported, without a box of its own); the stop goes again once a retry.
+    // While the stop is outstanding the reads wait, each standing for a missed attempt;
+    // the polling neither leaves the station out nor shows a box of its own (the stop's
+    // box speaks for it); the stop goes again once a retry.
     EXPECT_EQ(DriveRuns().RetryInterval(), DriveRunRegistry::kSilentRetryInterval);
     Ok("traffic 0 reset");
-    for (int tick = 0; tick < 8 && Polling()->GetStationExcluded(0) == 0; ++tick) {
+    for (int tick = 0; tick < 8; ++tick) {
         clock.PastSilentWait();
         Polling()->PollTick();
     }
     form->MonitorTickNow();
     EXPECT_EQ(ReceivedBy(0), 0);
     EXPECT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(Polling()->GetStationExcluded(0), -1);
+    EXPECT_EQ(Polling()->GetStationExcluded(0), 0);
     DriveRuns().Retry();
     EXPECT_EQ(ReceivedBy(0), stop);
     EXPECT_EQ(boxes.boxes.size(), 1u);
@@ -385,6 +385,12 @@ TEST_F(TestDriveWindow, AStopToASilentStationGoesFirstAndItsRefusalIsTheFirstBox
     EXPECT_TRUE(DriveRuns().Empty());
     EXPECT_TRUE(StopNoteShows(window, "Station 00: stop taken"));
     EXPECT_EQ(boxes.boxes.size(), 1u);
+    // The station that took its stop is read again at once.
+    Polling()->PollTick();
+    EXPECT_EQ(Polling()->GetStationExcluded(0), 0);
+    EXPECT_GE(Polling()->PolledMode(0), 0);
+    form->MonitorTickNow();
+    EXPECT_NE(form->PanelText(0), QStringLiteral("TimeOut"));
 }
 
 // A start that does not reach the drive, or that the drive refuses, is said in one box;
