@@ -37,6 +37,9 @@ struct CellFormat {
     bool Wrap = false;
     std::optional<QColor> Fore;  // none: the grid's text colour
     std::optional<QColor> Back;  // none: the grid's background
+    // The text in the grid's dim colour instead, on the screen and on every print (a
+    // value that is not current).
+    bool Dim = false;
 
     bool operator==(const CellFormat&) const = default;
 };

@@ -526,6 +526,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(AlignmentOf(f));
     case Qt::ForegroundRole:
+        if (f.Dim) {
+            return look_.DimFore;
+        }
         return f.Fore ? QVariant(*f.Fore) : QVariant();
     case Qt::BackgroundRole:
         return f.Back ? QVariant(*f.Back) : QVariant();

@@ -20,6 +20,8 @@ struct GridLook {
     // Set: the header cells are drawn flat in HeaderBack with this colour as their
     // dark edge (right and bottom); unset: the style's own header look.
     QColor HeaderShadow;
+    // The text colour of the cells drawn dim.
+    QColor DimFore = QColor(Qt::gray);
     bool HorizontalLines = true;
     bool VerticalLines = true;
     bool RowHeaders = true;

@@ -128,7 +128,9 @@ public:
             if (settings_.Colour && format.Back) {
                 painter_.fillRect(box, *format.Back);
             }
-            if (settings_.Colour && format.Fore) {
+            if (format.Dim) {
+                fore = model_.Look().DimFore;
+            } else if (settings_.Colour && format.Fore) {
                 fore = *format.Fore;
             }
         }

@@ -1,7 +1,7 @@
 // A grid printed to a PDF file and read back: header and footer parts in their
 // places, every row over the right number of pages, widths for paper only, shaded
-// headers and cell colours, ticks where check boxes are ticked, a stop before a page,
-// and a printer that cannot start.
+// headers and cell colours, dim cells grey with or without them, ticks where check
+// boxes are ticked, a stop before a page, and a printer that cannot start.
 #include "grid/print/GridPrint.h"
 #include "grid/GridModel.h"
 #include "grid/testsupport/PdfPages.h"
@@ -191,6 +191,40 @@ TEST_F(GridPrintTest, ShadedHeadersAndCellColours)
     ASSERT_EQ(PrintGrid(*MakePdfPrinter(path), model, settings), PrintOutcome::Printed);
     const QImage plain = RenderPdfPages(path).at(0);
     EXPECT_EQ(plain.pixelColor(int(row2->Right) + 3, int((row2->Y + row2->Bottom) / 2)), QColor(Qt::white));
+}
+
+TEST_F(GridPrintTest, DimCellsPrintInTheDimColourWithOrWithoutCellColours)
+{
+    model.SetMaxRows(3);
+    CellFormat dim = model.Format(2, 2);
+    dim.Dim = true;
+    model.SetFormat(2, 2, dim);
+    const QString path = QString::fromStdString(dir.File("grid.pdf"));
+    // The darkest grey of a word's ink.
+    const auto ink = [](const QImage& page, const PdfWord& word) {
+        int darkest = 255;
+        for (int y = int(word.Y); y <= int(word.Bottom); ++y) {
+            for (int x = int(word.X); x <= int(word.Right); ++x) {
+                darkest = std::min(darkest, qGray(page.pixel(x, y)));
+            }
+        }
+        return darkest;
+    };
+    for (const bool colour : {false, true}) {
+        settings.Colour = colour;
+        ASSERT_EQ(PrintGrid(*MakePdfPrinter(path), model, settings), PrintOutcome::Printed);
+        const std::vector<PdfPage> words = ReadPdfWords(path);
+        const QImage page = RenderPdfPages(path).at(0);
+        const PdfWord* live = words[0].Find(QStringLiteral("name1"));
+        const PdfWord* dimmed = words[0].Find(QStringLiteral("name2"));
+        ASSERT_NE(live, nullptr);
+        ASSERT_NE(dimmed, nullptr);
+        EXPECT_LT(ink(page, *live), 64) << "colour " << colour;
+        EXPECT_GT(ink(page, *dimmed), 96) << "colour " << colour;
+        EXPECT_LT(ink(page, *dimmed), 200) << "colour " << colour;
+    }
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::ForegroundRole).value<QColor>(), model.Look().DimFore);
+    EXPECT_FALSE(model.data(model.index(0, 1), Qt::ForegroundRole).isValid());
 }
 
 TEST_F(GridPrintTest, StopBeforeAPageEndsTheDocumentThere)
