@@ -60,12 +60,16 @@ int DataRow::ItemNo() const
 
 DataPanelLook DataRow::Look() const
 {
-    return {Panel, NowPanel, MaxPanel, SoftText, Inputs, Outputs, InputColors, OutputColors, RangeColors};
+    return {Panel,        NowPanel,     MaxPanel,    SoftText, Inputs,      Outputs,
+            InputColors,  OutputColors, RangeColors, Waiting,  LampsFailure};
 }
 
 void DataBoard::ResetReadings(int row)
 {
-    Row(row).Stats.Reset();
+    DataRow& r = Row(row);
+    r.Stats.Reset();
+    // What it shows until its first read waits for it from now.
+    r.Age.Stamp();
 }
 
 void DataBoard::ChangeRowStation(int station, int row, bool click)
@@ -185,15 +189,19 @@ bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
         QString& failureText = mode == kModeNumeric ? r.NowPanel : r.SoftText;
         if (result != 0) {
             failureText = CommErrMsg(result);
+            r.Age.Clear();
             return true;
         }
         if (mode == kModeText) {
             if (!blnHold) {
                 r.SoftText = reading.text + reading.unitText;
+                r.Age.Stamp();
             }
             return true;
         }
-        (void)TakeReading(r.Stats, reading, blnHold, r.NowPanel, r.MaxPanel);
+        if (TakeReading(r.Stats, reading, blnHold, r.NowPanel, r.MaxPanel)) {
+            r.Age.Stamp();
+        }
         return true;
     }
     case kModeInputs: {
@@ -204,6 +212,7 @@ bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
             return false;
         }
         ShowLamps(r.InputColors, result, word, blnHold);
+        TakeLamps(r, result);
         return true;
     }
     case kModeOutputs: {
@@ -214,6 +223,7 @@ bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
             return false;
         }
         ShowLamps(r.OutputColors, result, word, blnHold);
+        TakeLamps(r, result);
         return true;
     }
     case kModeVersion: {
@@ -224,13 +234,34 @@ bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
         }
         if (result != 0) {
             r.SoftText = CommErrMsg(result);
+            r.Age.Clear();
         } else if (!blnHold) {
             r.SoftText = text;
+            r.Age.Stamp();
         }
         return true;
     }
     default:
         return true;
+    }
+}
+
+void DataBoard::TakeLamps(DataRow& r, std::uint32_t result)
+{
+    if (result != 0) {
+        r.LampsFailure = CommErrMsg(result);
+        r.Age.Clear();
+    } else if (!blnHold) {
+        r.LampsFailure.clear();
+        r.Age.Stamp();
+    }
+}
+
+void DataBoard::AgeRows(int refresh)
+{
+    for (DataRow& r : rows_) {
+        const bool read = r.Panel != DataPanel::None && r.Panel != DataPanel::Range;
+        r.Waiting = blnStartFlag && !blnHold && read && r.Age.Overdue(refresh);
     }
 }
 
@@ -250,10 +281,10 @@ int DataBoard::DataDataSave(const QString& path) const
         c.MaxText = r.MaxPanel;
         c.SoftText = r.SoftText;
         for (int i = 0; i < kInputLamps; ++i) {
-            c.Inputs[static_cast<std::size_t>(i)] = r.InputColors[static_cast<std::size_t>(i)] != kLampOff;
+            c.Inputs[static_cast<std::size_t>(i)] = r.InputColors[static_cast<std::size_t>(i)] == kLampOn;
         }
         for (int i = 0; i < kSavedOutputs; ++i) {
-            c.Outputs[static_cast<std::size_t>(i)] = r.OutputColors[static_cast<std::size_t>(i)] != kLampOff;
+            c.Outputs[static_cast<std::size_t>(i)] = r.OutputColors[static_cast<std::size_t>(i)] == kLampOn;
         }
         c.RangeColors = {static_cast<std::int32_t>(r.RangeColors[0]), static_cast<std::int32_t>(r.RangeColors[1])};
         AppendMdtRecord(bytes, record, MdtFileKey(record.ItemNo), LanguageCodePage());
@@ -307,11 +338,13 @@ void DataBoard::ApplyContents(int row, int key, const DataRowContents& c)
     case kModeNone:
         return;
     case kModeInputs:
+        r.LampsFailure.clear();
         for (int i = 0; i < kInputLamps; ++i) {
             r.InputColors[static_cast<std::size_t>(i)] = c.Inputs[static_cast<std::size_t>(i)] ? kLampOn : kLampOff;
         }
         return;
     case kModeOutputs:
+        r.LampsFailure.clear();
         for (int i = 0; i < kSavedOutputs; ++i) {
             r.OutputColors[static_cast<std::size_t>(i)] = c.Outputs[static_cast<std::size_t>(i)] ? kLampOn : kLampOff;
         }

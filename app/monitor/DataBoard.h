@@ -2,9 +2,12 @@
 // a station, a monitor item and the panel of the item's display mode (present and
 // maximum value, input or output terminal lamps, range lamps or a text), read from
 // the drive on every tick, and the rows saved to and loaded from a data display file.
+// A row's value carries the time of its last good read (its zero after a reset, the
+// time of the reset) and waits for a fresh read once overdue (see ReadingAge).
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/ReadingAge.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/ReadingStats.h"
 #include "app/monitor/TerminalLamps.h"
@@ -31,6 +34,8 @@ struct DataPanelLook {
     std::array<std::uint32_t, kInputLamps> InputColors{};
     std::array<std::uint32_t, kOutputLamps> OutputColors{};
     std::array<std::uint32_t, 2> RangeColors{};
+    bool Waiting = false;
+    QString LampsFailure;
 
     bool operator==(const DataPanelLook&) const = default;
 };
@@ -50,6 +55,11 @@ struct DataRow {
     std::array<std::uint32_t, kInputLamps> InputColors;
     std::array<std::uint32_t, kOutputLamps> OutputColors;
     std::array<std::uint32_t, 2> RangeColors;
+    // When the value shown was read, and whether it waits for a fresh read.
+    ReadingAge Age;
+    bool Waiting = false;
+    // Why the last read of the terminals failed (its lamps unknown); empty after a read.
+    QString LampsFailure;
 
     DataRow();
     // The selected entry's name and item number ("" and -1 without one).
@@ -92,6 +102,9 @@ public:
     void Tick();
     // False when the read was deferred (nothing of the row changed).
     bool ReadDataRow(int row, int mode, const QString& itemName);
+    // Each row's Waiting: monitoring started and not held, its panel read by the ticks,
+    // and its value overdue for ticks every `refresh` ms.
+    void AgeRows(int refresh);
 
     // The rows as a data display file; 0, or the run-time error number (nothing written).
     [[nodiscard]] int DataDataSave(const QString& path) const;
@@ -101,6 +114,8 @@ public:
 
 private:
     void ApplyContents(int row, int key, const DataRowContents& contents);
+    // A read of the row's terminals that returned `result`.
+    void TakeLamps(DataRow& r, std::uint32_t result);
 
     MonitorDrive& drive_;
     std::array<DataRow, kRows> rows_;

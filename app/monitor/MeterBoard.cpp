@@ -71,6 +71,7 @@ void MeterBoard::ChangeMeterStation(int station, int i, bool click)
     m.MaxPanel.clear();
     m.Unit.clear();
     m.Dial = DialState::Hub;
+    m.Age.Clear();
 }
 
 void MeterBoard::SelectItem(int i, int index)
@@ -147,6 +148,7 @@ bool MeterBoard::ReadMeter(int i, const QString& itemName)
         m.NowPanel.clear();
         m.MaxPanel.clear();
         m.Dial = DialState::Hub;
+        m.Age.Clear();
         return true;
     }
     MonitorReading reading;
@@ -160,14 +162,23 @@ bool MeterBoard::ReadMeter(int i, const QString& itemName)
         m.NowPanel = CommErrMsg(result);
         m.MaxPanel.clear();
         m.Dial = DialState::Hub;
+        m.Age.Clear();
         return true;
     }
     if (!TakeReading(m.Stats, reading, blnHold, m.NowPanel, m.MaxPanel)) {
         return true;
     }
+    m.Age.Stamp();
     m.Unit = reading.unitText;
     DrawNeedles(i, m.Stats.PresentValue, m.Stats.MaxValue);
     return true;
+}
+
+void MeterBoard::AgeMeters(int refresh)
+{
+    for (Meter& m : meters_) {
+        m.Waiting = blnStartFlag && !blnHold && m.Age.Overdue(refresh);
+    }
 }
 
 QPointF MeterBoard::Tip(int i, float value) const
@@ -252,6 +263,8 @@ int MeterBoard::MaterDataLoad(const QString& path)
         m.MaxTip = QPointF(record.MaxX, record.MaxY);
         m.Dial = DialState::Needles;
         m.RedNeedle = true;
+        // What the file holds was read some other time.
+        m.Age.Clear();
         for (std::size_t k = 0; k < m.Items.size(); ++k) {
             if (m.Items[k].Name == record.Item) {
                 SelectItem(i, static_cast<int>(k));

@@ -1,10 +1,12 @@
 // What the needle meters window shows and decides, without widgets: four meters,
 // each a station and a monitor item with its full scale, the present and maximum
 // readings as texts and as needles on the dial, read from the drive on every tick,
-// and the meters saved to and loaded from a meter file.
+// and the meters saved to and loaded from a meter file. A meter's value carries the
+// time of its last good read and waits for a fresh read once overdue (see ReadingAge).
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/ReadingAge.h"
 #include "app/monitor/FullScales.h"
 #include "app/monitor/HariTable.h"
 #include "app/monitor/ReadingStats.h"
@@ -35,6 +37,9 @@ struct Meter {
     QPointF MaxTip;
     DialState Dial = DialState::Empty;
     bool RedNeedle = false;
+    // When the value shown was read, and whether it waits for a fresh read.
+    ReadingAge Age;
+    bool Waiting = false;
 
     [[nodiscard]] QString ItemText() const;
 };
@@ -76,6 +81,9 @@ public:
     void Tick();
     // False when the read was deferred (nothing changed).
     bool ReadMeter(int i, const QString& itemName);
+    // Each meter's Waiting: monitoring started and not held, and its value overdue for
+    // ticks every `refresh` ms.
+    void AgeMeters(int refresh);
     void DrawNeedles(int i, float present, float maximum);
     // The position of the meter's chosen item in its list, 0 when absent.
     [[nodiscard]] int Position(int i) const;

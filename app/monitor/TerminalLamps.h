@@ -12,6 +12,8 @@ class MonitorDrive;
 
 inline constexpr std::uint32_t kLampOn = 0x0000FF;   // red
 inline constexpr std::uint32_t kLampOff = 0x404040;  // dark grey
+// Neither: the read of the terminals failed, so the lamp's state is not known.
+inline constexpr std::uint32_t kLampUnknown = 0xC0C0C0;
 
 struct LampSpec {
     QString Name;
@@ -47,13 +49,13 @@ void PaintLamps(std::array<std::uint32_t, N>& colors, std::int32_t word)
 }
 
 // The lamps after a read of the terminals that returned `result`: painted from the
-// word unless the display is held; all off when the read failed, so no state that
-// was not read is shown.
+// word unless the display is held; unknown when the read failed, so no state that
+// was not read is shown, "all off" among them.
 template <std::size_t N>
 void ShowLamps(std::array<std::uint32_t, N>& colors, std::uint32_t result, std::int32_t word, bool held)
 {
     if (result != 0) {
-        colors.fill(kLampOff);
+        colors.fill(kLampUnknown);
     } else if (!held) {
         PaintLamps(colors, word);
     }

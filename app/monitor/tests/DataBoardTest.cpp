@@ -86,13 +86,76 @@ TEST_F(DataBoardTest, VersionTextAndTerminalRowsAndExcludedStations)
     drive.failures[0] = kResultTimeout;
     board.Tick();
     EXPECT_EQ(board.Row(0).SoftText, "TimeOut");
-    // A terminal read that failed shows no lamp lit: nothing stands as read that was not.
-    EXPECT_EQ(board.Row(1).InputColors[0], kLampOff);
-    EXPECT_EQ(board.Row(1).InputColors[2], kLampOff);
+    // A terminal read that failed shows its lamps neither lit nor dark, with the
+    // failure beside them: nothing stands as read that was not, "all off" among them.
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampUnknown);
+    EXPECT_EQ(board.Row(1).InputColors[1], kLampUnknown);
+    EXPECT_EQ(board.Row(1).InputColors[2], kLampUnknown);
+    EXPECT_EQ(board.Row(1).LampsFailure, "TimeOut");
+    // A fresh read shows them again.
+    drive.failures[0] = 0;
+    clock.PastSilentWait();
+    board.Tick();
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
+    EXPECT_EQ(board.Row(1).InputColors[1], kLampOff);
+    EXPECT_TRUE(board.Row(1).LampsFailure.isEmpty());
     drive.log.clear();
     drive.excluded = {0};
     board.Tick();
     EXPECT_EQ(drive.log, std::vector<std::string>{"outputs 5"});
+}
+
+// Each row's value carries the time of its last good read: once three seconds passed
+// without one (the ticks' 50 ms times three is less), the row waits, numbers, texts
+// and lamps alike, until a fresh read; never while held or stopped, never the range
+// lamps (no tick reads them) nor a failure's text. The zero a start shows waits for
+// its first read from the start.
+TEST_F(DataBoardTest, ARowWaitsOnceOverdueUntilAFreshRead)
+{
+    constexpr int kRefresh = 50;
+    Show(0, 0, 1);
+    Show(1, 0, 4);
+    Show(2, 0, 10);
+    Show(3, 0, 8);
+    drive.monitors[{0, kFrequency}] = Reading(30.0f, "30.00", "Hz");
+    drive.monitors[{0, 1536 + 10}] = Reading(1.5f, "1.50", "kW");
+    drive.inputs[0] = 0b1;
+    const auto waiting = [this] {
+        board.AgeRows(kRefresh);
+        std::vector<bool> rows;
+        for (const DataRow& r : board.Rows()) {
+            rows.push_back(r.Waiting);
+            EXPECT_EQ(r.Look().Waiting, r.Waiting);
+        }
+        return rows;
+    };
+    const std::vector<bool> none{false, false, false, false};
+    const std::vector<bool> read{true, true, true, false};
+    board.StartRows();
+    clock.now += 3001;
+    EXPECT_EQ(waiting(), read) << "the zeros of the start";
+    board.Tick();
+    EXPECT_EQ(waiting(), none);
+    clock.now += 3000;
+    EXPECT_EQ(waiting(), none);
+    clock.now += 1;
+    EXPECT_EQ(waiting(), read);
+    board.blnHold = true;
+    EXPECT_EQ(waiting(), none);
+    board.blnHold = false;
+    board.blnStartFlag = false;
+    EXPECT_EQ(waiting(), none);
+    board.blnStartFlag = true;
+    EXPECT_EQ(waiting(), read);
+    board.Tick();
+    EXPECT_EQ(waiting(), none);
+    // A station that does not answer shows its silence, never a waiting value.
+    drive.failures[0] = kResultTimeout;
+    board.Tick();
+    clock.now += 60000;
+    EXPECT_EQ(waiting(), none);
+    EXPECT_EQ(board.Row(0).NowPanel, "TimeOut");
+    EXPECT_EQ(board.Row(1).LampsFailure, "TimeOut");
 }
 
 TEST_F(DataBoardTest, LampTablesBySeries)

@@ -86,6 +86,45 @@ TEST_F(MeterBoardTest, HoldFailureNegativeAndExcluded)
     EXPECT_TRUE(drive.log.empty());
 }
 
+// A meter's value waits once three seconds passed without a good read (the ticks'
+// 200 ms times three is less), until a fresh read; never while held or stopped, nor
+// while it shows a failure or nothing.
+TEST_F(MeterBoardTest, AMeterWaitsOnceOverdueUntilAFreshRead)
+{
+    constexpr int kRefresh = 200;
+    Show(0, 0, "Output frequency");
+    Show(1, 0, "Output frequency");
+    drive.monitors[{0, kFrequency}] = Reading(30.0f, "30.00", "Hz");
+    const auto waiting = [this](int i) {
+        board.AgeMeters(kRefresh);
+        return board.At(i).Waiting;
+    };
+    clock.now += 10000;
+    EXPECT_FALSE(waiting(0)) << "nothing shown yet";
+    board.Tick();
+    clock.now += 3000;
+    EXPECT_FALSE(waiting(0));
+    clock.now += 1;
+    EXPECT_TRUE(waiting(0));
+    EXPECT_TRUE(waiting(1));
+    board.blnHold = true;
+    EXPECT_FALSE(waiting(0));
+    board.blnHold = false;
+    board.blnStartFlag = false;
+    EXPECT_FALSE(waiting(0));
+    board.blnStartFlag = true;
+    board.Tick();
+    EXPECT_FALSE(waiting(0));
+    drive.failures[0] = kResultTimeout;
+    board.Tick();
+    clock.now += 60000;
+    EXPECT_FALSE(waiting(0));
+    EXPECT_EQ(board.At(0).NowPanel, "TimeOut");
+    // A station picked again shows nothing until read.
+    board.ChangeMeterStation(0, 1, false);
+    EXPECT_FALSE(waiting(1));
+}
+
 TEST_F(MeterBoardTest, Item50OfSeries247TakesTheCapacityForKw)
 {
     drive.monitors[{5, 1536 + 50}] = Reading(3.0f, "3.00", "kW");

@@ -1,6 +1,8 @@
 // The value panel of one data display row, painted from the row's state: present and
 // maximum value, input or output terminal lamps with their names, the two range
-// lamps, or a line of text; nothing for the no-display item.
+// lamps, or a line of text; nothing for the no-display item. A value waiting for a
+// fresh read is painted faded (see WaitingLook), lamps whose state is unknown hatched
+// with the failure beside them.
 #pragma once
 
 #include "app/monitor/DataBoard.h"

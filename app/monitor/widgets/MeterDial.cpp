@@ -1,5 +1,6 @@
 #include "app/monitor/widgets/MeterDial.h"
 
+#include "app/link/widgets/WaitingLook.h"
 #include "app/monitor/MeterBoard.h"
 
 #include <QPainter>
@@ -40,7 +41,8 @@ void MeterDial::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(255, 255, 192));
+    const QColor face(255, 255, 192);
+    p.fillRect(rect(), face);
     p.setTransform(DialToWidget());
 
     // The face: the grey scale arc, open at the bottom, with a green tick every eighth.
@@ -64,13 +66,16 @@ void MeterDial::paintEvent(QPaintEvent*)
         return;
     }
     if (meter_.Dial == DialState::Needles) {
-        QPen needle(Qt::red, 2.0);
+        const auto ink = [this, &face](const QColor& colour) {
+            return meter_.Waiting ? WaitingColour(colour, face) : colour;
+        };
+        QPen needle(ink(Qt::red), 2.0);
         needle.setCosmetic(true);
         if (meter_.RedNeedle) {
             p.setPen(needle);
             p.drawLine(meter_.MaxTip, QPointF(0, 0));
         }
-        needle.setColor(Qt::black);
+        needle.setColor(ink(Qt::black));
         p.setPen(needle);
         p.drawLine(meter_.NowTip, QPointF(0, 0));
     }

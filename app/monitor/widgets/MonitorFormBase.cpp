@@ -8,6 +8,7 @@
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/link/LinkSession.h"
 #include "app/link/widgets/SpinButton.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/monitor/FileReport.h"
 #include "app/monitor/MonitorStations.h"
 #include "app/system/StationBox.h"
@@ -41,6 +42,7 @@ MonitorFormBase::MonitorFormBase(int interval, int title, bool& startFlag, bool&
     // Never earlier than the interval: a tick's reads set the pace of the drives' line.
     tmrMonitor_->setTimerType(Qt::PreciseTimer);
     ConnectGatedTick(*tmrMonitor_, *this, tickGate_, [this] { TickNow(); });
+    StartAgeChecks(*this, [this] { ShowReadings(); });
 }
 
 void MonitorFormBase::CreateRow(int row, QWidget* parent)

@@ -4,6 +4,9 @@
 // ONLINE: the timer at the window's interval) and Paused (started, window inactive).
 // A window built on it lays its controls out, then runs Open(); it answers
 // ChangeStation, ItemChosen, StartRows, Tick, Refresh (and ShowReadings) and its files.
+// ShowReadings also shows the readings' ages: after every tick, and every
+// kAgeCheckInterval while paused or a box holds the ticks, so a value that waits for
+// a fresh read looks so whatever holds its reads up.
 #pragma once
 
 #include "app/core/MonitorLookups.h"
@@ -53,6 +56,8 @@ public:
     // One tick now, as the timer's (nothing unless monitoring runs and the line is
     // ONLINE, nor while a box is open). A timer tick that comes late goes by once.
     void TickNow();
+    // The readings and their ages shown now, as the age checks show them.
+    void ShowAges() { ShowReadings(); }
 
 protected:
     // `interval` the timer's in ms, `title` the caption's text number; the flags are the board's.
@@ -79,8 +84,9 @@ protected:
     [[nodiscard]] virtual int WriteFile(const QString& path) const = 0;
     // Shows the board's state.
     virtual void Refresh() = 0;
-    // Shows what a tick read; the whole state unless the window knows better.
+    // Shows what a tick read and how old it is; the whole state unless the window knows better.
     virtual void ShowReadings() { Refresh(); }
+    [[nodiscard]] int Interval() const { return interval_; }
 
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

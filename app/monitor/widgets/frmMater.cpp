@@ -5,6 +5,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/monitor/FileReport.h"
 #include "app/link/widgets/SpinButton.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/monitor/widgets/MeterDial.h"
 #include "app/params/KeyFilters.h"
 #include "platform/Units.h"
@@ -171,9 +172,22 @@ void frmMater::Refresh()
             txtMax_[n]->setText(m.FullScaleText);
         }
         txtMax_[n]->setEnabled(m.FullScaleEnabled);
+    }
+    ShowReadings();
+}
+
+void frmMater::ShowReadings()
+{
+    board_.AgeMeters(Interval());
+    for (int i = 0; i < kRows; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        const Meter& m = board_.At(i);
         lblUnit_[n]->setText(m.Unit);
         sspnlNowData_[n]->setText(m.NowPanel);
         sspnlMaxData_[n]->setText(m.MaxPanel);
+        ShowWaiting(*sspnlNowData_[n], m.Waiting);
+        ShowWaiting(*sspnlMaxData_[n], m.Waiting);
+        picMater_[n]->setToolTip(m.Waiting ? WaitingTip() : QString());
         picMater_[n]->update();
     }
 }

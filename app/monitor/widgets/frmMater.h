@@ -1,7 +1,8 @@
 // The needle meters window: four meters side by side, each a station, a monitor item
 // with its full scale, a dial with the present-value and maximum needles and both
 // values as text, read every 200 ms while started, active and ONLINE; its meters saved
-// to and loaded from a meter file.
+// to and loaded from a meter file. A value waiting for a fresh read shows faded, its
+// needles and its texts alike.
 #pragma once
 
 #include "app/monitor/MeterBoard.h"
@@ -33,6 +34,7 @@ protected:
     void StartRows() override;
     void Tick() override;
     void Refresh() override;
+    void ShowReadings() override;
     [[nodiscard]] int ReadFile(const QString& path) override { return board_.MaterDataLoad(path); }
     [[nodiscard]] int WriteFile(const QString& path) const override { return board_.MaterDataSave(path); }
     bool eventFilter(QObject* watched, QEvent* event) override;

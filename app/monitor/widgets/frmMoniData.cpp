@@ -127,6 +127,7 @@ void frmMoniData::Refresh()
 
 void frmMoniData::ShowReadings()
 {
+    board_.AgeRows(Interval());
     for (DataPanelView* panel : panels_) {
         panel->ShowRow();
     }

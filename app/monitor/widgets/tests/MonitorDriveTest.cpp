@@ -3,9 +3,11 @@
 // terminals, RUN lit by a running drive, a silent station's time-out in its own rows
 // only and one attempt of it after a wait, ticks at the windows' intervals only while
 // they run and no box is open, and one reply time-out for a tick's reads however many
-// stations are slow or silent.
+// stations are slow or silent; a value of a slow station shown waiting once overdue and
+// live again after a fresh read.
 #include "app/core/MessageBox.h"
 #include "app/link/CommLine.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/MonitorProcedures.h"
 #include "app/link/OperationProcedures.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -331,6 +334,50 @@ TEST_F(SlowMonitorDrive, TwoWindowsOnSlowStationsKeepReadingEveryItem)
             EXPECT_NE(shown, QStringLiteral("TimeOut")) << row;
         }
     }
+}
+
+// Both windows show eight values of a station that answers 0.9 s late: however their
+// reads are spread over the ticks, a round of them takes longer than three seconds, so
+// a value is shown waiting (still its number, faded) once overdue, and live again once
+// a fresh read of it comes, the station still slow.
+TEST_F(SlowMonitorDrive, ASlowStationsValueShowsWaitingOnceOverdueAndLiveAfterAFreshRead)
+{
+    TimerTicks ticks;
+    frmMoniData data;
+    frmMater meters;
+    const char* items[] = {"Output frequency", "Output current", "Output voltage", "Output frequency"};
+    for (int row = 0; row < 4; ++row) {
+        Pick(data, row, QStringLiteral("00"), items[row]);
+        Pick(meters, row, QStringLiteral("00"), items[row]);
+    }
+    data.PressStart();
+    meters.PressStart();
+    data.TickNow();
+    meters.TickNow();
+    const DataRow& row = data.Board().Row(0);
+    ASSERT_EQ(row.NowPanel, QStringLiteral("0.00Hz "));
+    ASSERT_FALSE(row.Waiting);
+    ASSERT_EQ(drive_->Command("fault 0 late 900").substr(0, 2), "ok");
+    // Ticks of both windows until `shown` holds of the data display's first row.
+    const auto tickUntil = [&](const std::function<bool()>& shown) {
+        for (int tick = 0; tick < 40; ++tick) {
+            ticks.Run(&data, [&data] { data.TickNow(); });
+            ticks.Run(&meters, [&meters] { meters.TickNow(); });
+            data.ShowAges();
+            meters.ShowAges();
+            if (shown()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(tickUntil([&row] { return row.Waiting; }));
+    EXPECT_EQ(row.NowPanel, QStringLiteral("0.00Hz ")) << "the value stays, waiting";
+    ASSERT_TRUE(tickUntil([&row] { return !row.Waiting; }));
+    EXPECT_EQ(row.NowPanel, QStringLiteral("0.00Hz "));
+    EXPECT_LT(row.Age.Age(DriveRuns().Now()), ReadingAge::kLeastOverdue) << "a fresh read";
+    data.PressStart();
+    meters.PressStart();
 }
 
 // A tick of a window whose rows are on a slow station reads one row, the next tick the

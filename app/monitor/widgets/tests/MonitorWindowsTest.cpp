@@ -1,8 +1,14 @@
 // Both monitoring windows on the offscreen platform with a scripted drive: Stopped,
 // Running and Paused against Start, Stop, activation and deactivation, the command
 // state and Hold; ticks only while running and ONLINE; files with their failures
-// reported; the meter dial's drawing scale.
+// reported; the meter dial's drawing scale; values waiting for a fresh read faded in
+// both, paused or not, and lamps of a station that did not answer shown unknown.
 #include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/widgets/WaitingLook.h"
+#include "app/core/testsupport/PaintedTexts.h"
+#include "app/monitor/widgets/DataPanelView.h"
+#include "platform/Units.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/MeterDial.h"
 #include "app/monitor/widgets/frmMater.h"
@@ -180,6 +186,125 @@ TEST_F(MonitorWindowsTest, ATickRepaintsOnlyThePanelsWhoseValuesChanged)
     EXPECT_GE(secondPaints.paints, 1) << "a new reading not shown";
     EXPECT_EQ(w.Board().Row(1).NowPanel, "3.00A ");
     EXPECT_EQ(w.Board().Row(1).MaxPanel, "3.00A ");
+}
+
+// The darkest grey painted inside `area` of `widget`.
+int Ink(QWidget& widget, const QRect& area)
+{
+    const QImage image = widget.grab().toImage();
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+// Pixels of `widget` itself (not its children) that are nearly black: the dial's
+// present-value needle.
+int BlackPixels(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_RGB32);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() < 60 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// Row `row` on station 0 showing `item`, as the user picks them.
+void PickOnStation0(MonitorFormBase& w, int row, const char* item)
+{
+    w.StationBox(row).setText(QStringLiteral("00"));
+    emit w.StationBox(row).editingFinished();
+    const int index = w.ItemList(row).findText(QString::fromLatin1(item));
+    ASSERT_GE(index, 0) << item;
+    w.ItemList(row).setCurrentIndex(index);
+    emit w.ItemList(row).activated(index);
+}
+
+// A value read more than three seconds ago (both windows tick far more often) is
+// painted faded with the waiting tooltip, also while the window is paused and reads
+// nothing, until a fresh read; lamps whose read failed are unknown, the failure
+// beside them, and never wait.
+TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
+{
+    auto dataDrive = std::make_unique<ScriptedMonitorDrive>();
+    ScriptedMonitorDrive& drive = *dataDrive;
+    drive.monitors[{0, 1537}] = Reading(12.5f, "12.50", "Hz");
+    drive.inputs[0] = 0b1;
+    frmMoniData data(std::move(dataDrive));
+    data.resize(data.minimumSize());
+    data.show();
+    data.Activate();
+    PickOnStation0(data, 0, "Output frequency");
+    PickOnStation0(data, 1, "Input terminal");
+    data.PressStart();
+    data.TickNow();
+    auto* panel = data.findChild<DataPanelView*>(QStringLiteral("picData0"));
+    auto* lamps = data.findChild<DataPanelView*>(QStringLiteral("picData1"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(lamps, nullptr);
+    const QRect value = TwipsRect(240, panel->PanelTop() + 360, 2300, 375).adjusted(2, 2, -2, -2);
+    EXPECT_EQ(data.Board().Row(0).NowPanel, "12.50Hz ");
+    EXPECT_LT(Ink(*panel, value), 64);
+    EXPECT_TRUE(panel->toolTip().isEmpty());
+
+    data.Deactivate();
+    clock.now += 3001;
+    data.ShowAges();
+    EXPECT_TRUE(data.Board().Row(0).Waiting);
+    EXPECT_TRUE(data.Board().Row(1).Waiting);
+    EXPECT_GT(Ink(*panel, value), 64) << "faded";
+    EXPECT_EQ(panel->toolTip(), WaitingTip());
+    EXPECT_EQ(lamps->toolTip(), WaitingTip());
+
+    data.Activate();
+    data.TickNow();
+    EXPECT_FALSE(data.Board().Row(0).Waiting);
+    EXPECT_LT(Ink(*panel, value), 64);
+    EXPECT_TRUE(panel->toolTip().isEmpty());
+
+    EXPECT_FALSE(PaintedWords(*lamps).contains(QStringLiteral("TimeOut")));
+    drive.failures[0] = kResultTimeout;
+    data.TickNow();
+    clock.now += 60000;
+    data.ShowAges();
+    EXPECT_EQ(data.Board().Row(1).InputColors[0], kLampUnknown);
+    EXPECT_FALSE(data.Board().Row(1).Waiting);
+    EXPECT_TRUE(PaintedWords(*lamps).contains(QStringLiteral("TimeOut")));
+
+    auto meterDrive = std::make_unique<ScriptedMonitorDrive>();
+    meterDrive->monitors[{0, 1537}] = Reading(12.5f, "12.50", "Hz");
+    frmMater meters(std::move(meterDrive));
+    meters.resize(meters.minimumSize());
+    meters.show();
+    meters.Activate();
+    PickOnStation0(meters, 0, "Output frequency");
+    meters.PressStart();
+    meters.TickNow();
+    auto* now = meters.findChild<QLabel*>(QStringLiteral("sspnlNowData0"));
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->text(), "12.50Hz ");
+    EXPECT_FALSE(ShownWaiting(*now));
+    EXPECT_GT(BlackPixels(meters.Dial(0)), 0) << "the needle";
+
+    meters.Deactivate();
+    clock.now += 3001;
+    meters.ShowAges();
+    EXPECT_TRUE(ShownWaiting(*now));
+    EXPECT_EQ(meters.Dial(0).toolTip(), WaitingTip());
+    EXPECT_EQ(BlackPixels(meters.Dial(0)), 0) << "the needle faded";
+
+    meters.Activate();
+    meters.TickNow();
+    EXPECT_FALSE(ShownWaiting(*now));
+    EXPECT_GT(BlackPixels(meters.Dial(0)), 0);
 }
 
 TEST_F(MonitorWindowsTest, HoldSetBeforeStartStaysSet)
