@@ -114,8 +114,10 @@ std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int 
         for (int i = 0; i < count; ++i) {
             const HealthCell& cell = row[static_cast<std::size_t>(i)];
             if (excluded) {
-                updates.push_back({i, CommErrMsg(kResultNotOpen), HealthColour::White});
+                Show(updates, station, {i, CommErrMsg(kResultNotOpen), HealthColour::White}, false);
             } else if (i < kRatedItems) {
+                // Held: the value keeps its age.
+                shown_[static_cast<std::size_t>(station)][static_cast<std::size_t>(i)].Colour = cell.Colour;
                 updates.push_back({i, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
             }
         }
@@ -136,14 +138,40 @@ std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int 
         if (result == kResultTimeout) {
             const QString text = CommErrMsg(kResultTimeout);
             cell = {text, text, HealthColour::White};
-            updates.push_back({from, text, HealthColour::White});
+            Show(updates, station, {from, text, HealthColour::White}, false);
             continue;
         }
         cell = result == kResultOk ? FormatHealthCell(from, reading, refs_[static_cast<std::size_t>(station)])
                                    : HealthCell();
-        updates.push_back({from, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour});
+        Show(updates, station, {from, showAbsolute_ ? cell.Absolute : cell.Percent, cell.Colour}, result == kResultOk);
     }
     return updates;
+}
+
+void HealthSampler::Show(std::vector<HealthCellUpdate>& updates, int station, HealthCellUpdate update, bool read)
+{
+    Shown& shown = shown_[static_cast<std::size_t>(station)][static_cast<std::size_t>(update.Item)];
+    shown.Colour = update.Colour;
+    if (read) {
+        shown.Age.Stamp();
+    } else {
+        shown.Age.Clear();
+    }
+    updates.push_back(std::move(update));
+}
+
+std::array<HealthCellLook, kMaxHealthItems> HealthSampler::RowLooks(int station) const
+{
+    std::array<HealthCellLook, kMaxHealthItems> looks{};
+    if (station < 0 || station >= kStationCount) {
+        return looks;
+    }
+    const int round = kHealthTickMs * std::max(1, static_cast<int>(ConfiguredStationNumbers().size()));
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const Shown& shown = shown_[static_cast<std::size_t>(station)][i];
+        looks[i] = {shown.Colour, !held_ && shown.Age.Overdue(round)};
+    }
+    return looks;
 }
 
 std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool online,

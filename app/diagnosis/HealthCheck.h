@@ -4,10 +4,12 @@
 // hold and absolute/percent display. Each cell of a station's row is a periodic read
 // of the station (see PeriodicReadRule): the first that times out ends the row, as
 // the station then waits. A row whose reads do not fit in one tick's budget goes on
-// at the next tick from the cell it stopped at.
+// at the next tick from the cell it stopped at. A cell's value waits for a fresh read
+// once it is overdue for a round of the stations (see ReadingAge).
 #pragma once
 
 #include "app/core/ReferenceRows.h"
+#include "app/link/ReadingAge.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,8 @@ struct MonitorReading;
 
 inline constexpr int kMaxHealthItems = 9;
 inline constexpr int kRatedItems = 3;
+// The sampling timer's interval: one station's row a tick.
+inline constexpr int kHealthTickMs = 500;
 
 // The health-check items of the monitor-item table, in its order, at most nine.
 [[nodiscard]] std::vector<MonitorItem> BuildHealthItems();
@@ -55,6 +59,12 @@ struct HealthCellUpdate {
     HealthColour Colour = HealthColour::White;
 };
 
+// How a cell shows what it shows: its colour, and whether its value waits for a fresh read.
+struct HealthCellLook {
+    HealthColour Colour = HealthColour::White;
+    bool Waiting = false;
+};
+
 class HealthSampler {
 public:
     HealthSampler(std::vector<MonitorItem> items, const HealthRefTable& refs);
@@ -81,16 +91,29 @@ public:
     [[nodiscard]] int Sampled() const { return sampled_; }
     void ToggleDisplay() { showAbsolute_ = !showAbsolute_; }
     void ToggleHold() { held_ = !held_; }
+    // The looks of a station's cells now: a value is waiting once it is overdue for the
+    // round of every configured station, one a tick (never while held: a held value is
+    // shown as the user held it); a time-out, a failure or No Node never is.
+    [[nodiscard]] std::array<HealthCellLook, kMaxHealthItems> RowLooks(int station) const;
 
 private:
     // The row's cells from item `from`; `from` stops at a cell whose read was
     // deferred, or at the end of the row.
     [[nodiscard]] std::vector<HealthCellUpdate> SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,
                                                           int& from);
+    // What the cell of `update` shows from now: a value read now (`read`) ages from now.
+    void Show(std::vector<HealthCellUpdate>& updates, int station, HealthCellUpdate update, bool read);
+
+    // What each cell shows: its colour and the age of its value.
+    struct Shown {
+        HealthColour Colour = HealthColour::White;
+        ReadingAge Age;
+    };
 
     std::vector<MonitorItem> items_;
     HealthRefTable refs_;
     std::array<std::array<HealthCell, kMaxHealthItems>, 32> cells_{};
+    std::array<std::array<Shown, kMaxHealthItems>, 32> shown_{};
     bool showAbsolute_ = true;
     bool held_ = false;
     int next_ = -1;

@@ -9,6 +9,7 @@
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/StationGrid.h"
 #include "app/link/PollingService.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "platform/Units.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-constexpr int kInterval = 500;
 constexpr int kHeadingText = 3050;
 
 bool Excluded(int station)
@@ -93,6 +93,9 @@ frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> li
     const std::vector<MonitorItem>& items = sampler_.Items();
     const int cols = 1 + static_cast<int>(items.size());
     SetupStationGrid(*grid_, cols);
+    GridLook look = grid_->Look();
+    look.DimFore = WaitingColour(Qt::black, Qt::white);
+    grid_->SetLook(look);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         grid_->SetText(i + 2, 0, items[static_cast<std::size_t>(i)].Name);
     }
@@ -109,6 +112,7 @@ frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> li
     }
 
     ConnectGatedTick(*tmrSampling_, *this, samplingGate_, [this] { SampleNext(); });
+    StartAgeChecks(*this, [this] { ShowAges(); });
     connect(sscmdZettai_, &QPushButton::clicked, this, &frmStatsChk::ToggleDisplay);
     connect(sscmdHold_, &QPushButton::clicked, this, &frmStatsChk::ToggleHold);
     connect(view_, &GridView::KeyDown, this, [this](int key, Qt::KeyboardModifiers, bool* swallow) {
@@ -128,7 +132,7 @@ QString frmStatsChk::PrintedGridCaption() const
 void frmStatsChk::SetSampling(bool on)
 {
     if (on) {
-        tmrSampling_->start(kInterval);
+        tmrSampling_->start(kHealthTickMs);
     } else {
         tmrSampling_->stop();
     }
@@ -146,14 +150,38 @@ void frmStatsChk::Deactivated()
 
 void frmStatsChk::Apply(int station, const std::vector<HealthCellUpdate>& cells)
 {
-    // A cell that reads as it did keeps its text and colour: nothing of it is drawn again.
     for (const HealthCellUpdate& cell : cells) {
-        const int col = cell.Item + 2;
-        grid_->SetText(col, station + 1, cell.Text);
-        const QColor back = HealthBack(cell.Colour);
-        if (grid_->Format(col, station + 1).Back != back) {
-            grid_->SetBackColor({col, station + 1, col, station + 1}, back);
+        grid_->SetText(cell.Item + 2, station + 1, cell.Text);
+    }
+    ShowRowLooks(station);
+}
+
+void frmStatsChk::ShowRowLooks(int station)
+{
+    if (station < 0 || station >= kStationCount) {
+        return;
+    }
+    // A cell that looks as it did keeps its format: nothing of it is drawn again.
+    const std::array<HealthCellLook, kMaxHealthItems> looks = sampler_.RowLooks(station);
+    const int count = std::min(static_cast<int>(sampler_.Items().size()), kMaxHealthItems);
+    for (int item = 0; item < count; ++item) {
+        const HealthCellLook& look = looks[static_cast<std::size_t>(item)];
+        const QColor live = HealthBack(look.Colour);
+        // Faded towards the window behind the grid.
+        const QColor back = look.Waiting ? WaitingColour(live, QApplication::palette().color(QPalette::Window)) : live;
+        CellFormat format = grid_->Format(item + 2, station + 1);
+        if (format.Back != back || format.Dim != look.Waiting) {
+            format.Back = back;
+            format.Dim = look.Waiting;
+            grid_->SetFormat(item + 2, station + 1, format);
         }
+    }
+}
+
+void frmStatsChk::ShowAges()
+{
+    for (const int station : ConfiguredStationNumbers()) {
+        ShowRowLooks(station);
     }
 }
 

@@ -3,7 +3,8 @@
 // and not held; the first three items rated against the station's references in
 // colour, shown as absolute values or percentages. A tick redraws only the cells
 // whose text or colour changed; a late tick goes by (LateTickGate), and no tick reads
-// while a message box is open, so the box is answered at once.
+// while a message box is open, so the box is answered at once. A value waiting for a
+// fresh read shows dim on its faded colour, on the screen and in the printout.
 #pragma once
 
 #include "app/diagnosis/DiagnosisLink.h"
@@ -38,6 +39,8 @@ public:
     void SampleNext();
     void ToggleDisplay();
     void ToggleHold();
+    // Every cell in the look its value's age gives it (see HealthSampler::RowLooks).
+    void ShowAges();
 
     [[nodiscard]] GridModel& Grid() const { return *grid_; }
     [[nodiscard]] QTimer& Timer() const { return *tmrSampling_; }
@@ -59,6 +62,7 @@ private:
     void SetSampling(bool on);
     void UpdateStationRow(int station);
     void Apply(int station, const std::vector<HealthCellUpdate>& cells);
+    void ShowRowLooks(int station);
     // The least width (pixels) of the station column and of an item column.
     [[nodiscard]] int NodeColumnNeed() const;
     [[nodiscard]] int ItemColumnNeed() const;

@@ -1,7 +1,7 @@
 // The alarm and diagnosis windows on the offscreen platform over a scripted link:
 // the history rows and cells, their details and file; the pop-up's two forms; the
 // symptom rows by line state and the charts they open; the current hint sheet; the
-// health check's cells and colours.
+// health check's cells and colours, and its values waiting for a fresh read.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryState.h"
 #include "app/diagnosis/widgets/frmAlarmGo.h"
@@ -17,6 +17,8 @@
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
 #include "app/core/Language.h"
@@ -328,6 +330,56 @@ TEST_F(DiagnosisWindows, HealthCheckTicksChangeOnlyTheCellsWhoseReadingChanged)
     EXPECT_EQ(changes[0][0].value<QModelIndex>(), grid.index(3, 1));
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("7.5A"));
     EXPECT_EQ(grid.Text(3, 4), QStringLiteral("1539"));
+}
+
+// A cell's value read more than three rounds of the stations ago (two stations, one a
+// 500 ms tick: 3 s) is shown dim on its faded colour until its station's row is read
+// again; a held grid and a time-out are never shown waiting.
+TEST_F(DiagnosisWindows, HealthCheckShowsAnOverdueValueWaitingUntilItsRowIsReadAgain)
+{
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0}};
+    RunsClock clock;
+    frmStatsChk window({}, Link());
+    GridModel& grid = window.Grid();
+    const QColor white(255, 255, 255);
+    const QColor faded = WaitingColour(white, QApplication::palette().color(QPalette::Window));
+    ASSERT_NE(faded, white);
+    // Whether each cell of rows 4 and 6 (stations 3 and 5) shows waiting, checked
+    // against its colours.
+    const auto waiting = [&grid, &white, &faded] {
+        std::vector<bool> cells;
+        for (const int row : {4, 6}) {
+            for (const int col : {2, 3}) {
+                const CellFormat format = grid.Format(col, row);
+                cells.push_back(format.Dim);
+                EXPECT_EQ(format.Back, format.Dim ? faded : white) << col << ", " << row;
+            }
+        }
+        return cells;
+    };
+    window.SampleNext();
+    window.SampleNext();
+    ASSERT_EQ(grid.Text(2, 6), QStringLiteral("1538"));
+    clock.now += 3000;
+    window.ShowAges();
+    EXPECT_EQ(waiting(), std::vector<bool>(4, false));
+    clock.now += 1;
+    window.ShowAges();
+    EXPECT_EQ(waiting(), std::vector<bool>(4, true));
+    EXPECT_EQ(grid.data(grid.index(3, 1), Qt::ForegroundRole).value<QColor>(), WaitingColour(Qt::black, white));
+    window.SampleNext();
+    EXPECT_EQ(waiting(), (std::vector<bool>{false, false, true, true})) << "station 3 read again";
+    window.ToggleHold();
+    window.ShowAges();
+    EXPECT_EQ(waiting(), std::vector<bool>(4, false)) << "held";
+    window.ToggleHold();
+    link->failures["monitor 5 1538"] = kResultTimeout;
+    window.SampleNext();
+    clock.now += 60000;
+    window.ShowAges();
+    EXPECT_EQ(grid.Text(2, 6), QStringLiteral("TimeOut"));
+    EXPECT_EQ(waiting(), (std::vector<bool>{true, true, false, false})) << "station 5 silent";
 }
 
 TEST_F(DiagnosisWindows, HealthCheckHeadingsAndTextsReadWholeInBothLanguages)
