@@ -1,7 +1,8 @@
 // File > Print of every window printed as its picture (the data display, the meters,
 // the oscilloscope, the trace and the machine analyzer), in English and Japanese: the
 // page holds every word the window paints, as text, inside the picture's box - the
-// whole window scaled to fit, nothing of it cut.
+// whole window scaled to fit, nothing of it cut. A value waiting for a fresh read
+// prints faded, in these pictures and in the VFD status grid's printout alike.
 #include "app/analyzer/AnalyzerFile.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
@@ -18,6 +19,8 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/frmPrintForm.h"
 #include "app/core/testsupport/PaintedTexts.h"
+#include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/shell/tests/PrintFixtures.h"
 #include "app/trace/widgets/frmTrace.h"
 #include "grid/print/ChosenPrinter.h"
@@ -228,6 +231,82 @@ TEST_P(MonitorPrintTest, TheDataDisplayPrintsItsMaximumValueColumn)
     }
     EXPECT_TRUE(text.contains(QStringLiteral("1234.50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("87.25"))) << text.toStdString();
+}
+
+// The darkest grey of the printed word `text` on the first page of `pdf`.
+int PrintedInk(const QString& pdf, const QString& text)
+{
+    const std::vector<PdfPage> pages = ReadPdfWords(pdf);
+    const PdfWord* word = pages.empty() ? nullptr : pages[0].Find(text);
+    if (word == nullptr) {
+        ADD_FAILURE() << "no word " << text.toStdString() << " in: " << (pages.empty() ? "" : pages[0].Text().toStdString());
+        return -1;
+    }
+    const QImage page = RenderPdfPages(pdf).at(0);
+    int darkest = 255;
+    for (int y = int(word->Y); y <= int(word->Bottom); ++y) {
+        for (int x = int(word->X); x <= int(word->Right); ++x) {
+            darkest = std::min(darkest, qGray(page.pixel(x, y)));
+        }
+    }
+    return darkest;
+}
+
+// A value read more than three seconds ago (every window reads it more often than
+// that) prints faded: the data display's and the meters' pictures and the VFD status
+// grid, whose printout has no colours, print it grey; a fresh one prints black.
+TEST_P(MonitorPrintTest, AValueWaitingForAFreshReadPrintsFaded)
+{
+    struct Case {
+        int kind;
+        const char* word;
+        std::function<std::unique_ptr<QWidget>()> make;
+        std::function<void(QWidget&)> showAges;
+    };
+    const auto monitorAges = [](QWidget& w) { static_cast<MonitorFormBase&>(w).ShowAges(); };
+    const Case cases[] = {
+        {WkDataDisplay, "1234.50Hz", DataDisplay, monitorAges},
+        {WkMeters, "56.50Hz",
+         [] {
+             auto drive = std::make_unique<ScriptedMonitorDrive>();
+             drive->monitors[{0, 1537}] = Reading(56.5f, "56.50", "Hz");
+             auto window = std::make_unique<frmMater>(std::move(drive));
+             Pick(*window, 0, 0, QStringLiteral("Output frequency"));
+             window->Board().blnStartFlag = true;
+             window->Board().Tick();
+             window->ShowAges();
+             return std::unique_ptr<QWidget>(std::move(window));
+         },
+         monitorAges},
+        {WkHealthCheck, "47.25Hz",
+         [] {
+             auto link = std::make_unique<ScriptedDiagnosisLink>();
+             MonitorReading reading = Reading(47.25f, "47.25", "Hz");
+             link->stationMonitors[{0, 1537}] = reading;
+             auto window = std::make_unique<frmStatsChk>(DiagnosisHooks{}, std::move(link));
+             window->SampleNext();
+             return std::unique_ptr<QWidget>(std::move(window));
+         },
+         [](QWidget& w) { static_cast<frmStatsChk&>(w).ShowAges(); }},
+    };
+    LinkSession().OnlineFlag = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<QWidget> window = c.make();
+        TagWindow(*window, c.kind, QStringLiteral("Printed"));
+        // Not shown, so never activated: no tick reads it again while the print's
+        // boxes come and go.
+        window->resize(window->minimumSize().expandedTo(QSize(900, 500)));
+        command->PrintActiveWindow(*window);
+        EXPECT_LT(PrintedInk(Pdf(), QString::fromLatin1(c.word)), 64) << "read now";
+        clock.now += 60000;
+        c.showAges(*window);
+        command->PrintActiveWindow(*window);
+        const int faded = PrintedInk(Pdf(), QString::fromLatin1(c.word));
+        EXPECT_GT(faded, 96) << "waiting";
+        EXPECT_LT(faded, 224) << "still readable";
+        boxes.boxes.clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MonitorPrintTest, ::testing::Values(kLanguageEnglish, kLanguageJapanese));
