@@ -56,7 +56,7 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int
             return false;
         }
         if (result == kResultOk) {
-            *panels[item] = {reading.text, reading.unitText};
+            *panels[item] = {reading.text, reading.unitText, true};
         } else {
             panels[item]->Text = item == kVoltage && NoVoltageMonitor(series) ? QString() : CommErrMsg(result);
         }
@@ -72,6 +72,21 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int
     tick.Skipped = !tick.Frequency.Text && !tick.Current.Text && !tick.Voltage.Text;
     tick.EntryFormatChanged = jog.Step() != before;
     return tick;
+}
+
+void TakeReadingAges(const MonitorTick& tick, std::array<ReadingAge, 3>& ages)
+{
+    const MonitorPanel* panels[] = {&tick.Frequency, &tick.Current, &tick.Voltage};
+    for (std::size_t i = 0; i < ages.size(); ++i) {
+        if (!panels[i]->Text) {
+            continue;
+        }
+        if (panels[i]->Read) {
+            ages[i].Stamp();
+        } else {
+            ages[i].Clear();
+        }
+    }
 }
 
 int NextMonitorInterval(std::uint32_t tickMs)

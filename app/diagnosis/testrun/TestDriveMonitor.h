@@ -3,8 +3,11 @@
 // is to be redrawn in a new number format.
 #pragma once
 
+#include "app/link/ReadingAge.h"
+
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +20,8 @@ struct MonitorPanel {
     std::optional<QString> Text;
     // Set only when a read brought a unit.
     std::optional<QString> Unit;
+    // The text is a value read now (else a failure's text).
+    bool Read = false;
 };
 
 struct MonitorTick {
@@ -35,6 +40,10 @@ struct MonitorTick {
 // after a time-out the monitors after it in the turn show it too. The jog's entry
 // format and the motor picture follow the frequency read.
 [[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int& next);
+
+// The ages of the three panels' values after `tick`: a value read ages from now, a
+// failure's text not at all, a panel the tick did not reach as before.
+void TakeReadingAges(const MonitorTick& tick, std::array<ReadingAge, 3>& ages);
 
 // The wait between monitor ticks while the station answers at once.
 inline constexpr int kMonitorInterval = 100;

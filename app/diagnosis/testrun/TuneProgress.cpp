@@ -36,9 +36,11 @@ bool TuneProgress::Take(std::uint32_t result, std::int16_t status)
 {
     if (result != kResultOk) {
         pr96_ = CommErrMsg(result);
+        pr96Age_.Clear();
         return false;
     }
     Store(status);
+    pr96Age_.Stamp();
     return true;
 }
 

@@ -1,9 +1,11 @@
 // The progress box of a running offline auto-tuning as a state machine over status
 // ticks: the stage panels, the Pr.96 panel, the box's text and button, and how the
-// tuning ends. Every stop goes through the run's checked stop.
+// tuning ends. Every stop goes through the run's checked stop. The status shown in the
+// Pr.96 panel waits for a fresh read once overdue (see ReadingAge).
 #pragma once
 
 #include "app/diagnosis/testrun/RunStop.h"
+#include "app/link/ReadingAge.h"
 
 #include <QString>
 
@@ -13,6 +15,8 @@
 class TuneProgress {
 public:
     enum class Stage { Hidden, Green, Red };
+    // The status ticks' interval.
+    static constexpr int kTickInterval = 500;
 
     TuneProgress(std::shared_ptr<TestRunLink> link, int station, std::shared_ptr<RunStop> stop);
 
@@ -28,6 +32,9 @@ public:
 
     [[nodiscard]] const std::array<Stage, 3>& Stages() const { return stages_; }
     [[nodiscard]] const QString& Pr96Text() const { return pr96_; }
+    // The status in the Pr.96 panel waits for a fresh read: it is overdue while the box
+    // is open (once it closes, the panel shows the tuning's last status).
+    [[nodiscard]] bool Pr96Waiting() const { return !closing_ && pr96Age_.Overdue(kTickInterval); }
     // 0 none, 4111 the motor may rotate, 4112 finished.
     [[nodiscard]] int LabelText() const { return label_; }
     [[nodiscard]] bool Finished() const { return finished_; }
@@ -61,6 +68,7 @@ private:
     std::array<Stage, 3> stages_{Stage::Hidden, Stage::Hidden, Stage::Hidden};
     int stage_ = 0;
     QString pr96_;
+    ReadingAge pr96Age_;
     int label_ = 0;
     bool finished_ = false;
     bool animating_ = true;

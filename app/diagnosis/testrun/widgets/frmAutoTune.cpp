@@ -8,6 +8,7 @@
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/KeyShortcuts.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/TuneRules.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -258,6 +259,7 @@ void frmAutoTune::ShowStages(const TuneProgress& progress)
     if (!progress.Pr96Text().isEmpty()) {
         panels_[2]->setText(progress.Pr96Text());
     }
+    ShowWaiting(*panels_[2], progress.Pr96Waiting());
     for (int i = 0; i < 3; ++i) {
         const TuneProgress::Stage stage = progress.Stages()[static_cast<std::size_t>(i)];
         if (stage == TuneProgress::Stage::Hidden) {
@@ -275,6 +277,7 @@ void frmAutoTune::ShowStages(const TuneProgress& progress)
 void frmAutoTune::ProgressClosed()
 {
     box_ = nullptr;
+    ShowWaiting(*panels_[2], false);
     animation_->stop();
     if (hooks_.EnablePolling) {
         hooks_.EnablePolling(true);

@@ -1,7 +1,9 @@
 // The offline auto-tuning window: the motor data the tuning needs, the readiness test
 // and its report, the Check, FWD and REV buttons, the three stage panels the progress
 // box colours, and the Stop action of a typed key while Pr.96 asks for a rotating
-// tuning. The rules live in TuneRules, the progress in TuneProgress.
+// tuning. The rules live in TuneRules, the progress in TuneProgress. While the
+// progress box is open, a status in the Pr.96 panel that waits for a fresh read shows
+// faded (see WaitingLook).
 #pragma once
 
 #include "app/diagnosis/testrun/RunStop.h"
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] QPushButton* CheckButton() const { return cmdKakunin_; }
     [[nodiscard]] QPushButton* DriveButton(int index) const { return cmdDrive_[index]; }
     [[nodiscard]] QString PanelText(int index) const;
+    [[nodiscard]] QLabel& PanelLabel(int index) const { return *panels_[index]; }
     [[nodiscard]] QLabel* StagePanel(int index) const { return gauges_[index]; }
     [[nodiscard]] frmAutoTuning* ProgressBox() const { return box_; }
     [[nodiscard]] bool RotatesNoteShown() const;

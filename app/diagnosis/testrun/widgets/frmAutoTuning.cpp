@@ -2,17 +2,12 @@
 
 #include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
+#include "app/link/widgets/WaitingLook.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kStatusInterval = 500;
-
-}  // namespace
 
 frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown, QWidget* parent)
     : QDialog(parent), progress_(progress), shown_(std::move(shown))
@@ -32,9 +27,15 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
         CloseWhenDone();
     });
     timer_ = new QTimer(this);
-    timer_->setInterval(kStatusInterval);
+    timer_->setInterval(TuneProgress::kTickInterval);
     ConnectGatedTick(*timer_, *this, gate_, [this] { OnTick(); });
     timer_->start();
+    // While a box holds the ticks, the owner still shows how old the status is.
+    StartAgeChecks(*this, [this] {
+        if (shown_) {
+            shown_();
+        }
+    });
 }
 
 void frmAutoTuning::OnTick()

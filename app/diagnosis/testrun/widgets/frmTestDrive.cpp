@@ -13,6 +13,7 @@
 #include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/TuneRules.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/KeyFilters.h"
 #include "modelfile/SeriesCodes.h"
 #include "platform/TickCount.h"
@@ -79,6 +80,7 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
     jog_->SetKeyGate(HeldKeyGate(QGuiApplication::styleHints()->keyboardAutoRepeatRate()));
     tmrMonitor_ = new QTimer(this);
     ConnectGatedTick(*tmrMonitor_, *this, monitorGate_, [this] { OnMonitorTick(); });
+    StartAgeChecks(*this, [this] { ShowAges(); });
     tmr_TstDrv_Moter_ = new QTimer(this);
     tmr_TstDrv_Moter_->setInterval(kAnimationInterval);
     connect(tmr_TstDrv_Moter_, &QTimer::timeout, this, &frmTestDrive::OnAnimationTick);
@@ -204,9 +206,7 @@ void frmTestDrive::SetupTestDrive()
     units_[0]->setText(p3 ? QStringLiteral("r/min") : QStringLiteral("Hz"));
     units_[1]->setText(QStringLiteral("A"));
     units_[2]->setText(QStringLiteral("V"));
-    for (QLabel* panel : panels_) {
-        panel->clear();
-    }
+    ClearPanels();
     txt_TstDrv_Seteiti_->clear();
     lblSetFHz_->setText(p3 ? QStringLiteral("r/min") : QStringLiteral("Hz"));
     ReadSetFrequency(QString());
@@ -235,9 +235,7 @@ void frmTestDrive::SetDriveButton(bool enabled)
     spinDown_->setEnabled(enabled);
     jogFwd_->setEnabled(jog);
     jogRev_->setEnabled(jog);
-    for (QLabel* panel : panels_) {
-        panel->clear();
-    }
+    ClearPanels();
     StopAnimation();
 }
 
@@ -319,6 +317,8 @@ void frmTestDrive::OnMonitorTick()
             units_[i]->setText(*shown[i]->Unit);
         }
     }
+    TakeReadingAges(tick, ages_);
+    ShowAges();
     if (tick.Turning && *tick.Turning) {
         if (!tmr_TstDrv_Moter_->isActive()) {
             tmr_TstDrv_Moter_->start();
@@ -332,6 +332,22 @@ void frmTestDrive::OnMonitorTick()
             txt_TstDrv_Seteiti_->setText(text);
             txt_TstDrv_Seteiti_->selectAll();
         }
+    }
+}
+
+void frmTestDrive::ClearPanels()
+{
+    for (std::size_t i = 0; i < ages_.size(); ++i) {
+        panels_[i]->clear();
+        ages_[i].Clear();
+    }
+    ShowAges();
+}
+
+void frmTestDrive::ShowAges()
+{
+    for (std::size_t i = 0; i < ages_.size(); ++i) {
+        ShowWaiting(*panels_[i], ages_[i].Overdue(kMonitorInterval));
     }
 }
 

@@ -1,14 +1,18 @@
 // The test run window: the running frequency, the hold-to-run JOG buttons and their
 // keys, and the output monitor with the turning motor. The jog and the monitor's
 // decisions live in TestDriveJog and TestDriveMonitor; this form forwards its events.
+// A monitor value waiting for a fresh read shows faded (see WaitingLook), also while
+// the window is inactive and its monitor does not read.
 #pragma once
 
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/widgets/DrivePictures.h"
 #include "app/link/LateTickGate.h"
+#include "app/link/ReadingAge.h"
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -41,6 +45,9 @@ public:
     [[nodiscard]] QTimer* MonitorTimer() const { return tmrMonitor_; }
     [[nodiscard]] QTimer* AnimationTimer() const { return tmr_TstDrv_Moter_; }
     [[nodiscard]] QString PanelText(int index) const;
+    [[nodiscard]] QLabel& PanelLabel(int index) const { return *panels_[index]; }
+    // The monitor panels in the looks their values' ages give them.
+    void ShowAges();
     [[nodiscard]] int MotorFrame() const { return frame_; }
     void MonitorTickNow() { OnMonitorTick(); }
 
@@ -56,6 +63,8 @@ private:
     void ReadSetFrequency(const QString& failedText);
     void Spin(bool up);
     void OnMonitorTick();
+    // The monitor panels emptied: no value, none waiting.
+    void ClearPanels();
     void OnAnimationTick();
     void ShowFrame(int frame);
     void StopAnimation();
@@ -75,6 +84,7 @@ private:
     QPushButton* jogFwd_ = nullptr;
     QPushButton* jogRev_ = nullptr;
     QLabel* panels_[3] = {};
+    std::array<ReadingAge, 3> ages_{};
     QLabel* units_[3] = {};
     QLabel* captions_[3] = {};
     QLabel* lblSetting_ = nullptr;

@@ -11,7 +11,9 @@
 // retries; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE; the monitor asks a silent station one attempt
 // after its wait, shows its time-out at once and asks nothing while a box is open, and
-// reads a slow station's monitors in turn, what fits in one reply time-out a tick.
+// reads a slow station's monitors in turn, what fits in one reply time-out a tick; a
+// monitor value read more than three seconds ago shows faded, also while the window is
+// inactive, until a fresh read.
 // The auto-tuning window opens beside it and follows the station. JOG REV follows the
 // station's series and memory word; the entry takes the keys of a number, 9 characters
 // at most.
@@ -32,6 +34,7 @@
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/link/testsupport/TimerTicks.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/frmMainFlame.h"
 
@@ -731,6 +734,51 @@ TEST_F(TestDriveWindow, TheMonitorTickShowsTheOutputOfTheRunningDrive)
     EXPECT_EQ(form->AnimationTimer()->interval(), 63);
     EXPECT_FALSE(form->PanelText(0).isEmpty());
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+}
+
+// The monitor's values carry the time of their read: more than three seconds later
+// (thirty ticks of the monitor) they show faded with the waiting tooltip, also while
+// the window is inactive and its monitor reads nothing, until a fresh read shows them
+// live; a time-out never waits.
+TEST_F(TestDriveWindow, AnOverdueMonitorValueShowsWaitingUntilAFreshRead)
+{
+    RunsClock clock;
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    const auto waiting = [form] {
+        std::vector<bool> panels;
+        for (int i = 0; i < 3; ++i) {
+            panels.push_back(ShownWaiting(form->PanelLabel(i)));
+        }
+        return panels;
+    };
+    const std::vector<bool> none(3, false);
+    const std::vector<bool> all(3, true);
+    form->MonitorTickNow();
+    ASSERT_EQ(form->PanelText(0), QStringLiteral("0.00"));
+    EXPECT_EQ(waiting(), none);
+    form->Deactivated();
+    clock.now += 3000;
+    form->ShowAges();
+    EXPECT_EQ(waiting(), none);
+    clock.now += 1;
+    form->ShowAges();
+    EXPECT_EQ(waiting(), all);
+    EXPECT_EQ(form->PanelLabel(0).toolTip(), WaitingTip());
+    EXPECT_EQ(form->PanelText(0), QStringLiteral("0.00")) << "the value stays, faded";
+    form->Activated();
+    form->MonitorTickNow();
+    EXPECT_EQ(waiting(), none);
+    EXPECT_TRUE(form->PanelLabel(0).toolTip().isEmpty());
+
+    Ok("fault 0 noreply");
+    form->MonitorTickNow();
+    clock.now += 60000;
+    form->ShowAges();
+    EXPECT_EQ(form->PanelText(0), QStringLiteral("TimeOut"));
+    EXPECT_EQ(waiting(), none);
+    Ok("fault 0 none");
 }
 
 // The monitor asks a silent station one attempt a tick and shows the time-out at once;

@@ -1,7 +1,8 @@
 // The offline auto-tuning against a simulated VQ-P340 station: the tuning parameter
 // dialog's Block Write (the updated values of its rows reach the drive, read back with
 // drivesim's `get`; a row without one is not written), and a tuning started with FWD
-// that goes through its stages and waits for Fin., or ends with an error after stage 2.
+// that goes through its stages and waits for Fin., or ends with an error after stage 2;
+// a status read more than three seconds ago shows faded while the box is open.
 #include "app/core/ConfiguredStations.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/Settings.h"
@@ -19,6 +20,8 @@
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/StationParamAccess.h"
@@ -206,6 +209,37 @@ TEST_F(TuneStationDrive, ATuningGoesThroughItsStagesAndWaitsForFin)
     EXPECT_EQ(pollingOn, 1);
     EXPECT_TRUE(window.CheckButton()->isEnabled());
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The status the Pr.96 panel shows carries the time of its read: more than three
+// seconds later (six status ticks) the panel shows it faded with the waiting tooltip,
+// also while no tick reads (the box's age checks look at it), until a fresh read; once
+// the box closes the panel shows the last status live.
+TEST_F(TuneStationDrive, AnOverdueStatusShowsWaitingWhileTheBoxIsOpen)
+{
+    MakeReady();
+    RunsClock clock;
+    frmAutoTune window(std::make_shared<DriveTestRunLink>(), AutoTuneHooks{});
+    window.show();
+    frmAutoTuning* box = StartTuning(window);
+    ASSERT_NE(box, nullptr);
+    box->StatusTimer()->stop();
+    box->TickNow();
+    QLabel& pr96 = window.PanelLabel(2);
+    ASSERT_FALSE(pr96.text().isEmpty());
+    EXPECT_FALSE(ShownWaiting(pr96));
+    clock.now += 3001;
+    EXPECT_TRUE(QTest::qWaitFor([&pr96] { return ShownWaiting(pr96); }, 5000));
+    EXPECT_EQ(pr96.toolTip(), WaitingTip());
+    box->TickNow();
+    EXPECT_FALSE(ShownWaiting(pr96));
+    clock.now += 3001;
+    EXPECT_TRUE(QTest::qWaitFor([&pr96] { return ShownWaiting(pr96); }, 5000));
+    box->StopButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.ProgressBox(), nullptr);
+    EXPECT_FALSE(ShownWaiting(pr96));
+    EXPECT_TRUE(DriveRuns().Empty());
 }
 
 TEST_F(TuneStationDrive, AnErrorAfterStageTwoStopsTheDriveTurnsItsPanelRedAndIsReported)
