@@ -6,6 +6,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/KeyFilters.h"
 #include "app/transfer/special/MeterLink.h"
 
@@ -120,6 +121,7 @@ frmPr900::frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent
     connect(timer_, &QTimer::timeout, this, [this] { meter_.EndBurst(); });
     ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
     timer_->start();
+    StartAgeChecks(*this, [this] { ShowAges(); });
     runsListener_ = DriveRuns().Listen([this] { ShowState(); });
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -195,10 +197,16 @@ void frmPr900::Tick()
     }
     QString text;
     QString unit;
-    if (meter_.ReadMonitor(item_.Code, text, unit)) {
+    if (meter_.ReadMonitor(item_.Code, text, unit, valueAge_)) {
         value_->setText(text);
         unit_->setText(unit);
     }
+    ShowAges();
+}
+
+void frmPr900::ShowAges()
+{
+    ShowWaiting(*value_, valueAge_.Overdue(kTickMs));
 }
 
 void frmPr900::ShowState()

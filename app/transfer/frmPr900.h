@@ -1,13 +1,15 @@
 // The meter calibration dialog (Pr.900 FM or DA1, Pr.901 AM or DA2): the running
 // frequency with Selected, forward and reverse run, the accelerating adjustment
 // spin (also Ctrl+Up and Ctrl+Down), the monitored value read every 500 ms (a late
-// tick goes by, none while a box is open; a read that missed shows the time-out), and
-// Fin.[Stop] and Cancel, each stopping a run this dialog started.
+// tick goes by, none while a box is open; a read that missed shows the time-out; a
+// value waiting for a fresh read shows faded), and Fin.[Stop] and Cancel, each
+// stopping a run this dialog started.
 // The run buttons follow the registry of drive runs: a stop taken by its retries
 // shows at once.
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/link/ReadingAge.h"
 #include "app/transfer/special/MeterCalibration.h"
 
 #include <QDialog>
@@ -47,6 +49,8 @@ public:
     void reject() override;
     // The 500 ms tick's monitor read; nothing while a box is open.
     void Tick();
+    // The monitored value in the look its age gives it.
+    void ShowAges();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +71,7 @@ private:
     QLabel* scale_ = nullptr;
     QLabel* name_ = nullptr;
     QLabel* value_ = nullptr;
+    ReadingAge valueAge_;
     QLabel* unit_ = nullptr;
     QTimer* timer_ = nullptr;
     LateTickGate gate_;

@@ -5,6 +5,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/KeyFilters.h"
 #include "app/params/ParamDefinitions.h"
@@ -113,6 +114,7 @@ frmPr902::frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* gri
 
     timer_ = new QTimer(this);
     ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
+    StartAgeChecks(*this, [this] { ShowAges(); });
     methods_[0]->setChecked(true);
     ShowMethod(0);
     offsetGain_->installEventFilter(this);
@@ -167,9 +169,15 @@ void frmPr902::Tick()
         return;
     }
     QString text;
-    if (ReadPresentInput(*link_, paramNo_, PeriodicReads(), text)) {
+    if (ReadPresentInput(*link_, paramNo_, PeriodicReads(), text, presentAge_)) {
         present_->setText(text);
     }
+    ShowAges();
+}
+
+void frmPr902::ShowAges()
+{
+    ShowWaiting(*present_, presentAge_.Overdue(kTickMs));
 }
 
 void frmPr902::accept()

@@ -1,11 +1,13 @@
 // The analog input calibration dialog (Pr.902 to 905, 917 to 920, 922, 923, 926 to
 // 929): the drive's values read before it shows, three methods (the present input
 // read every 500 ms with the source applied, a late tick going by and none while a
-// box is open, a read that missed showing the time-out; the analog value typed for
-// any point), OK writing the calibration and Cancel or the close box changing nothing.
+// box is open, a read that missed showing the time-out, a value waiting for a fresh
+// read faded; the analog value typed for any point), OK writing the calibration and
+// Cancel or the close box changing nothing.
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/link/ReadingAge.h"
 #include "app/transfer/special/AnalogCalibration.h"
 
 #include <QDialog>
@@ -39,6 +41,8 @@ public:
     void ShowMethod(int method);
     // The 500 ms tick's read of the present input; nothing while a box is open.
     void Tick();
+    // The present input in the look its age gives it.
+    void ShowAges();
     void accept() override;
     void reject() override;
 
@@ -62,6 +66,7 @@ private:
     std::array<QWidget*, 3> presentRow_{};
     std::array<QWidget*, 3> analogRow_{};
     QLabel* present_ = nullptr;
+    ReadingAge presentAge_;
     QLineEdit* analog_ = nullptr;
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/ParamRecord.h"
 #include "app/transfer/special/AdjustLink.h"
 #include "app/transfer/special/AnalogTexts.h"
@@ -62,6 +63,7 @@ frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* p
     timer_ = new QTimer(this);
     timer_->setInterval(kTickMs);
     ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
+    StartAgeChecks(*this, [this] { ShowAges(); });
     CenterForm(*this);
     loaded_ = StartTemperatureCalibration(*link_);
     if (loaded_) {
@@ -79,9 +81,15 @@ void frmPr925::Tick()
         return;
     }
     QString text;
-    if (ReadPresentInput(*link_, kTemperatureParam, PeriodicReads(), text)) {
+    if (ReadPresentInput(*link_, kTemperatureParam, PeriodicReads(), text, presentAge_)) {
         present_->setText(text);
     }
+    ShowAges();
+}
+
+void frmPr925::ShowAges()
+{
+    ShowWaiting(*present_, presentAge_.Overdue(kTickMs));
 }
 
 void frmPr925::accept()

@@ -1,9 +1,11 @@
 // The motor temperature calibration dialog (Pr.925): three steps for the user, the
 // input value read every 500 ms (a late tick goes by, none while a box is open; a read
-// that missed shows the time-out), and OK writing the calibration.
+// that missed shows the time-out; a value waiting for a fresh read shows faded), and
+// OK writing the calibration.
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/link/ReadingAge.h"
 
 #include <QDialog>
 
@@ -28,6 +30,8 @@ public:
 
     // The 500 ms tick's read of the input value; nothing while a box is open.
     void Tick();
+    // The input value in the look its age gives it.
+    void ShowAges();
     void accept() override;
 
     // Shows the dialog modally when the read before showing succeeds.
@@ -38,6 +42,7 @@ private:
     GridModel* grid_;
     bool loaded_ = false;
     QLabel* present_ = nullptr;
+    ReadingAge presentAge_;
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;
     LateTickGate gate_;

@@ -207,7 +207,7 @@ void MeterCalibration::StepDown()
     WriteStep();
 }
 
-bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit)
+bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit, ReadingAge& age)
 {
     const std::uint32_t r = reads_.Read(station_, [&] { return link_->ReadMonitor(code, text, unit); });
     if (r == kResultDeferred) {
@@ -216,7 +216,7 @@ bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit)
     if (r != kResultOk) {
         unit.clear();
     }
-    return ShowsTimerRead(r, text);
+    return ShowsTimerRead(r, text, age);
 }
 
 bool MeterCalibration::StopIfDue(bool once)

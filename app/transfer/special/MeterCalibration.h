@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadingAge.h"
 #include "app/link/RunCommands.h"
 
 #include <QString>
@@ -68,7 +69,8 @@ public:
     // The timer's monitor read, a periodic read of the station: true with the texts to
     // show, the drive's, or the time-out text and no unit when the read missed or was
     // not sent (the station waits); false when the drive refused it (nothing changes).
-    [[nodiscard]] bool ReadMonitor(int code, QString& text, QString& unit);
+    // `age` as ShowsTimerRead has it.
+    [[nodiscard]] bool ReadMonitor(int code, QString& text, QString& unit, ReadingAge& age);
 
     // Fin.[Stop]: the final store (PC copy and message 103 on success), then the stop.
     // A store that failed is told after the stop, in a box saying that the value was not

@@ -4,7 +4,7 @@
 // is sent again until taken; the monitor reads of a silent running station go once);
 // the analog methods and the linked re-read; the motor temperature calibration; a
 // parameter clear followed by the Block Read; the 500 ms reads of the three
-// calibration dialogs on a silent station.
+// calibration dialogs on a silent station, and their values faded once overdue.
 #include "SpecialDrive.h"
 #include "app/core/MessageBox.h"
 #include "app/core/MonitorLookups.h"
@@ -16,6 +16,7 @@
 #include "app/link/OperationProcedures.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/ListCommands.h"
 #include "app/params/StationParamAccess.h"
 #include "app/transfer/TransferWindows.h"
@@ -579,6 +580,75 @@ TEST_F(CalibrationReadsDriveTest, ASilentStationIsAskedOneAttemptATickAfterItsWa
         opened.tick();
         EXPECT_EQ(ReceivedBy(0), request);
         EXPECT_EQ(opened.shown(), read);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A value a dialog's tick read carries the time of its read: more than three seconds
+// later (six ticks) it shows faded with the waiting tooltip, until a fresh read shows
+// it live; the time-out never waits.
+TEST_F(CalibrationReadsDriveTest, AnOverdueValueShowsWaitingUntilAFreshRead)
+{
+    struct Shown {
+        std::unique_ptr<QDialog> dialog;
+        QLabel* panel;
+        std::function<void()> tick;
+        std::function<void()> ages;
+    };
+    struct Case {
+        const char* name;
+        std::function<Shown(FakeListWindow&)> open;
+    };
+    const Case cases[] = {
+        {"Pr.900",
+         [](FakeListWindow&) {
+             auto dialog = std::make_unique<frmPr900>(900, std::make_unique<StationMeterLink>());
+             frmPr900& d = *dialog;
+             return Shown{std::move(dialog), &d.MonitorValue(), [&d] { d.Tick(); }, [&d] { d.ShowAges(); }};
+         }},
+        {"Pr.902 with the source applied",
+         [](FakeListWindow& w) {
+             auto dialog = std::make_unique<frmPr902>(902, std::make_unique<StationAdjustLink>(), &w.grid);
+             frmPr902& d = *dialog;
+             d.Method(1).setChecked(true);
+             return Shown{std::move(dialog), &d.PresentInput(), [&d] { d.Tick(); }, [&d] { d.ShowAges(); }};
+         }},
+        {"Pr.925",
+         [](FakeListWindow& w) {
+             auto dialog = std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &w.grid);
+             frmPr925& d = *dialog;
+             return Shown{std::move(dialog), &d.PresentValue(), [&d] { d.Tick(); }, [&d] { d.ShowAges(); }};
+         }},
+    };
+    RunsClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Control("fault 0 none"), "ok");
+        clock.PastSilentWait();
+        Shown shown = c.open(window);
+        shown.tick();
+        const QString read = shown.panel->text();
+        ASSERT_FALSE(read.isEmpty());
+        ASSERT_NE(read, QStringLiteral("TimeOut"));
+        EXPECT_FALSE(ShownWaiting(*shown.panel));
+        clock.now += 3000;
+        shown.ages();
+        EXPECT_FALSE(ShownWaiting(*shown.panel));
+        clock.now += 1;
+        shown.ages();
+        EXPECT_TRUE(ShownWaiting(*shown.panel));
+        EXPECT_EQ(shown.panel->toolTip(), WaitingTip());
+        EXPECT_EQ(shown.panel->text(), read);
+        shown.tick();
+        EXPECT_FALSE(ShownWaiting(*shown.panel));
+        EXPECT_TRUE(shown.panel->toolTip().isEmpty());
+
+        ASSERT_EQ(Control("fault 0 noreply"), "ok");
+        shown.tick();
+        clock.now += 60000;
+        shown.ages();
+        EXPECT_EQ(shown.panel->text(), QStringLiteral("TimeOut"));
+        EXPECT_FALSE(ShownWaiting(*shown.panel));
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

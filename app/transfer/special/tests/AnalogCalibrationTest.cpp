@@ -5,6 +5,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/SingleAttempt.h"
+#include "app/link/testsupport/RunsClock.h"
 #include "app/params/testsupport/ListModel.h"
 #include "app/transfer/special/AdjustLink.h"
 #include "app/transfer/special/AnalogTexts.h"
@@ -319,8 +320,9 @@ TEST_F(AnalogCalibrationTest, AFailedTemperatureWriteStoresNothing)
 
 // The dialogs' timer reads of the present input are periodic reads of the current
 // station: one attempt each; one that missed shows the time-out at once and the next
-// waits without sending; a refused one leaves what is shown. OK of the motor
-// temperature calibration with the time-out shown sends nothing.
+// waits without sending; a refused one leaves what is shown. A value read carries the
+// time of its read, the time-out none. OK of the motor temperature calibration with
+// the time-out shown sends nothing.
 TEST_F(AnalogCalibrationTest, TheTimerReadsOfThePresentInputFollowThePeriodicReadRule)
 {
     DriveRunRegistry runs;
@@ -337,15 +339,18 @@ TEST_F(AnalogCalibrationTest, TheTimerReadsOfThePresentInputFollowThePeriodicRea
         bool sent;
         bool shows;
         QString text;
+        bool aged;  // the value shown carries the time of a read
     };
     const Step steps[] = {
-        {"answered", kResultOk, false, true, true, QStringLiteral("35.2")},
-        {"missed", kResultTimeout, false, true, true, timeOut},
-        {"within the wait", kResultOk, false, false, true, timeOut},
-        {"after the wait", kResultOk, true, true, true, QStringLiteral("35.2")},
-        {"refused", kRefused, false, true, false, {}},
+        {"answered", kResultOk, false, true, true, QStringLiteral("35.2"), true},
+        {"missed", kResultTimeout, false, true, true, timeOut, false},
+        {"within the wait", kResultOk, false, false, true, timeOut, false},
+        {"after the wait", kResultOk, true, true, true, QStringLiteral("35.2"), true},
+        {"refused", kRefused, false, true, false, {}, true},
     };
+    RunsClock clock;
     for (const int paramNo : {903, kTemperatureParam}) {
+        ReadingAge age;
         for (const Step& step : steps) {
             SCOPED_TRACE(std::to_string(paramNo) + " " + step.name);
             link.monitorReads.clear();
@@ -354,9 +359,14 @@ TEST_F(AnalogCalibrationTest, TheTimerReadsOfThePresentInputFollowThePeriodicRea
                 now += PeriodicReadRule::kSilentInterval;
             }
             QString text = QStringLiteral("kept");
-            EXPECT_EQ(ReadPresentInput(link, paramNo, reads, text), step.shows);
+            clock.now += 100;
+            EXPECT_EQ(ReadPresentInput(link, paramNo, reads, text, age), step.shows);
             if (step.shows) {
                 EXPECT_EQ(text, step.text);
+            }
+            EXPECT_EQ(age.Stamped(), step.aged);
+            if (step.aged && step.result == kResultOk) {
+                EXPECT_EQ(age.Age(clock.now), 0u);
             }
             using Reads = std::vector<std::pair<int, bool>>;
             const Reads sent = step.sent ? Reads{{paramNo, true}} : Reads{};

@@ -308,7 +308,8 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
             fake->monitorResult = kResultTimeout;
             QString value;
             QString unit;
-            EXPECT_TRUE(m.ReadMonitor(1, value, unit));
+            ReadingAge age;
+            EXPECT_TRUE(m.ReadMonitor(1, value, unit, age));
             EXPECT_EQ(value, QStringLiteral("TimeOut"));
         }
         fake->writeResult = c.store;
@@ -373,16 +374,18 @@ TEST_F(MeterCalibrationTest, TheMonitorReadsFollowThePeriodicReadRule)
         bool shows;
         const char* text;
         const char* unit;
+        bool aged;  // the value shown carries the time of a read
     };
     const Step steps[] = {
-        {"answered", kResultOk, false, false, true, true, "12.34", "Hz"},
-        {"missed", kResultTimeout, false, false, true, true, "TimeOut", ""},
-        {"within the wait", kResultOk, false, false, false, true, "TimeOut", ""},
-        {"running, within the wait", kResultOk, false, true, false, true, "TimeOut", ""},
-        {"running, after the wait", kResultTimeout, true, false, true, true, "TimeOut", ""},
-        {"after the next wait", kResultOk, true, false, true, true, "12.34", "Hz"},
-        {"refused", kRefused, false, false, true, false, "kept", "kept"},
+        {"answered", kResultOk, false, false, true, true, "12.34", "Hz", true},
+        {"missed", kResultTimeout, false, false, true, true, "TimeOut", "", false},
+        {"within the wait", kResultOk, false, false, false, true, "TimeOut", "", false},
+        {"running, within the wait", kResultOk, false, true, false, true, "TimeOut", "", false},
+        {"running, after the wait", kResultTimeout, true, false, true, true, "TimeOut", "", false},
+        {"after the next wait", kResultOk, true, false, true, true, "12.34", "Hz", true},
+        {"refused", kRefused, false, false, true, false, "kept", "kept", true},
     };
+    ReadingAge age;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.run) {
@@ -396,7 +399,8 @@ TEST_F(MeterCalibrationTest, TheMonitorReadsFollowThePeriodicReadRule)
         link.monitorResult = step.result;
         QString text = QStringLiteral("kept");
         QString unit = QStringLiteral("kept");
-        EXPECT_EQ(meter.ReadMonitor(1, text, unit), step.shows);
+        EXPECT_EQ(meter.ReadMonitor(1, text, unit, age), step.shows);
+        EXPECT_EQ(age.Stamped(), step.aged);
         const std::vector<Call> sent = step.sent ? std::vector<Call>{{"monitor", true}} : std::vector<Call>{};
         EXPECT_EQ(link.calls, sent);
         if (step.shows) {
