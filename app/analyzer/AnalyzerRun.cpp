@@ -169,8 +169,14 @@ void AnalyzerRun::StartStep()
         return;
     }
     progress_.Colours[step_] = StepColour::Oscillating;
+    oscillationAge_.Stamp(runs_.Now());
     answerMs_ = 0;
     phase_ = Phase::Poll;
+}
+
+bool AnalyzerRun::OscillationWaiting(int step) const
+{
+    return phase_ == Phase::Poll && step == step_ && oscillationAge_.Overdue(runs_.Now(), 0);
 }
 
 void AnalyzerRun::Register()
@@ -220,8 +226,11 @@ void AnalyzerRun::Poll()
             answerMs_ = std::max(answerMs_, kSilentPollDelay);
             return;
         }
-        if (Store(result) && state == kOscillating) {
-            return;
+        if (Store(result)) {
+            oscillationAge_.Stamp(runs_.Now());
+            if (state == kOscillating) {
+                return;
+            }
         }
     }
     AfterOscillation(state, error);

@@ -7,11 +7,13 @@
 // station (see PeriodicReadRule) over the run's registry: one attempt a poll, the
 // station asked again only after its wait once one missed, and the measurement ended
 // as a status request that timed out ended it once as many attempts in a row missed
-// as a request makes.
+// as a request makes. The oscillation a step's indicator shows carries the time of
+// the last status read that reported it, and waits for a fresh one once overdue.
 #pragma once
 
 #include "app/link/DriveRuns.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadingAge.h"
 #include "app/analyzer/AnalyzerData.h"
 #include "app/analyzer/AnalyzerDrive.h"
 #include "app/analyzer/AnalyzerMath.h"
@@ -81,6 +83,9 @@ public:
     // The drive refused the run's stop: the registry reported it and sends it again
     // until it is taken.
     [[nodiscard]] bool StopRefused() const;
+    // Step `step` shows its oscillation from a status read that is overdue (the status
+    // polls go as often as the drive answers, so after ReadingAge's least age).
+    [[nodiscard]] bool OscillationWaiting(int step) const;
 
 private:
     // PollFailed: the status read failed; the drive is stopped at the next tick.
@@ -122,6 +127,8 @@ private:
     std::uint32_t commResult_ = 0;
     std::function<std::uint32_t()> clock_;
     std::uint32_t answerMs_ = 0;
+    // The drive's last word on the step's oscillation: its start, or a status read.
+    ReadingAge oscillationAge_;
     std::optional<int> registration_;
     // A refused stop of the run was reported: that box told the run's failure.
     bool stopRefusalTold_ = false;

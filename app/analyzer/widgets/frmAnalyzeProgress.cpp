@@ -2,6 +2,7 @@
 
 #include "app/core/MessageBox.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/analyzer/PlantfitMath.h"
@@ -69,11 +70,15 @@ public:
         setFixedSize(22, 16);
     }
 
+    [[nodiscard]] int Step() const { return step_; }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), FromBgr(form_.IndicatorColour(step_)));
+        const QColor colour = FromBgr(form_.IndicatorColour(step_));
+        p.fillRect(rect(), form_.IndicatorWaiting(step_) ? WaitingColour(colour, palette().color(QPalette::Window))
+                                                         : colour);
         p.setPen(palette().color(QPalette::Dark));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -122,6 +127,7 @@ frmAnalyzeProgress::frmAnalyzeProgress(const TraceHooks& hooks, AnalyzerDrive& d
     timer_->setObjectName(QStringLiteral("tmrStep"));
     timer_->setInterval(0);
     ConnectGatedTick(*timer_, *this, stepGate_, [this] { Step(); });
+    StartAgeChecks(*this, [this] { ShowIndicators(); });
     connect(cancel_, &QPushButton::clicked, this, &frmAnalyzeProgress::Cancel);
     InitChildForm(*this, hooks, QString::fromLatin1(kAnalyzerWindow));
 }
@@ -155,6 +161,11 @@ void frmAnalyzeProgress::Cancel()
 std::uint32_t frmAnalyzeProgress::IndicatorColour(int step) const
 {
     return StepIndicatorColour(run_ ? run_->Progress().Colours[static_cast<std::size_t>(step)] : StepColour::Design);
+}
+
+bool frmAnalyzeProgress::IndicatorWaiting(int step) const
+{
+    return run_ && run_->OscillationWaiting(step);
 }
 
 bool frmAnalyzeProgress::event(QEvent* event)
@@ -222,7 +233,13 @@ void frmAnalyzeProgress::ShowProgress()
             bar.setValue(state.Value);
         }
     }
+    ShowIndicators();
+}
+
+void frmAnalyzeProgress::ShowIndicators()
+{
     for (Indicator* indicator : indicators_) {
+        indicator->setToolTip(IndicatorWaiting(indicator->Step()) ? WaitingTip() : QString());
         indicator->update();
     }
 }

@@ -4,7 +4,8 @@
 // each step's oscillation and reading and the analysis. A late tick goes by, and no
 // tick asks the drive while a box is open. Only Cancel ends it early; the close box
 // and Esc do nothing. The math library is opened when the dialog opens, before
-// anything is sent to the drive.
+// anything is sent to the drive. A step's oscillation whose status read is overdue
+// shows faded (see WaitingLook), also while a box holds the ticks.
 #pragma once
 
 #include "app/analyzer/AnalyzerData.h"
@@ -50,6 +51,8 @@ public:
 
     [[nodiscard]] ProgressBar& Bar(int row) const { return *bars_[static_cast<std::size_t>(row)]; }
     [[nodiscard]] std::uint32_t IndicatorColour(int step) const;
+    // The step's indicator shows an oscillation waiting for a fresh status read.
+    [[nodiscard]] bool IndicatorWaiting(int step) const;
     [[nodiscard]] QPushButton& CancelButton() const { return *cancel_; }
 
 protected:
@@ -61,6 +64,8 @@ private:
     void Activate();
     void Step();
     void ShowProgress();
+    // The indicators painted again, in the looks their status reads' ages give them.
+    void ShowIndicators();
     void Finish();
 
     class Indicator;

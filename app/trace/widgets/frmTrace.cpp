@@ -10,6 +10,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/TracePanel.h"
 #include "app/trace/TraceStation.h"
@@ -86,6 +87,7 @@ frmTrace::frmTrace(TraceSetupHooks hooks, std::shared_ptr<TraceWindowDrive> driv
     panel_->setObjectName(QStringLiteral("TracePanel1"));
     timer_->setInterval(kPollMs);
     ConnectGatedTick(*timer_, *this, pollGate_, [this] { PollStatus(); });
+    StartAgeChecks(*this, [this] { ShowStatusAge(); });
     connect(cmdTrace_, &QPushButton::clicked, this, &frmTrace::ClickTrace);
     connect(cmdRead_, &QPushButton::clicked, this, &frmTrace::ClickRead);
     connect(cmdSetUp_, &QPushButton::clicked, this, &frmTrace::ClickSetUp);
@@ -170,6 +172,11 @@ void frmTrace::PollStatus()
     if (!value) {
         return;
     }
+    if (*value < 0) {
+        statusAge_.Clear();
+    } else {
+        statusAge_.Stamp();
+    }
     const TraceStatusLook look =
         TraceStatusLookFor(*value, TraceState().TraceStation.ModelCode, Settings().LanguageBase == kLanguageJapanese);
     QPalette p = status_->palette();
@@ -181,7 +188,8 @@ void frmTrace::PollStatus()
         p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
         p.setColor(QPalette::WindowText, Qt::black);
     }
-    status_->setPalette(p);
+    statusPalette_ = p;
+    ShowStatusAge();
     status_->setText(look.Caption);
 
     const TraceButtonState b = TraceButtonsFor(look.Class, running_, loaded_);
@@ -193,6 +201,11 @@ void frmTrace::PollStatus()
     cmdRead_->setEnabled(b.Read);
     cmdSetUp_->setEnabled(b.SetUp);
     cmdScale_->setEnabled(b.Scale);
+}
+
+void frmTrace::ShowStatusAge()
+{
+    ShowWaiting(*status_, statusAge_.Overdue(kPollMs), statusPalette_);
 }
 
 void frmTrace::ClickTrace()

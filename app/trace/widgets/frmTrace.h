@@ -1,16 +1,19 @@
 // The trace window: the drive's trace status polled every 500 ms as a coloured text
 // (one periodic read of the station a tick, none while a box is open; a station that
-// does not answer shows "UNKNOWN" with its buttons off), the trace started and stopped
+// does not answer shows "UNKNOWN" with its buttons off; a status waiting for a fresh
+// read shows faded, see WaitingLook), the trace started and stopped
 // through Pr.538, the trace memory read back and decoded into values and ratios for
 // the trace panel, the channels' names, and the trace saved and loaded as a trace data
 // file. SETUP opens the trace settings dialog, SCALE the display references dialog.
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/link/ReadingAge.h"
 #include "app/trace/TraceDecode.h"
 #include "app/trace/TraceSetupHooks.h"
 #include "app/trace/widgets/TraceWindowDrive.h"
 
+#include <QPalette>
 #include <QWidget>
 
 #include <array>
@@ -36,6 +39,8 @@ public:
     void Activated();
     // One tick of the status poll.
     void PollStatus();
+    // The status in the look its age gives it.
+    void ShowStatusAge();
     // The buttons' clicks.
     void ClickTrace();
     void ClickRead();
@@ -101,4 +106,7 @@ private:
     TracePanel* panel_;
     QTimer* timer_;
     LateTickGate pollGate_;
+    // When the status shown was read, and its colours while it is current.
+    ReadingAge statusAge_;
+    QPalette statusPalette_;
 };

@@ -5,6 +5,8 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/analyzer/AnalyzerState.h"
 #include "app/analyzer/PlantfitMath.h"
 #include "app/trace/widgets/ProgressBar.h"
@@ -131,6 +133,38 @@ TEST_F(frmAnalyzeProgressTest, CancelInTheFirstOscillationStopsAndKeepsTheEarlie
     EXPECT_EQ(Log(drive.log.end() - 3, drive.log.end()), (Log{"Start 0 0", "Start 0 0", "Torque 50"}));
     EXPECT_EQ(result, kEarlier);
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// While a step oscillates, its indicator shows what the last status poll reported:
+// once that poll is more than three seconds old the indicator is faded until the next
+// poll reports again.
+TEST_F(frmAnalyzeProgressTest, AnOscillationWhoseStatusPollIsOverdueShowsWaiting)
+{
+    RunsClock clock;
+    drive.pollsPerStep = 10;
+    int polls = 0;
+    std::vector<bool> waiting;  // 3 s after poll 2, and after poll 4
+    QColor shown;
+    QColor faded;
+    EXPECT_TRUE(Run([&](const std::string& call) {
+        if (call != "Status") {
+            return;
+        }
+        if (++polls == 2) {
+            Later([&](frmAnalyzeProgress& f) {
+                clock.now += 3001;
+                waiting.push_back(f.IndicatorWaiting(0));
+                auto* indicator = f.findChild<QWidget*>(QStringLiteral("picStep0"));
+                ASSERT_NE(indicator, nullptr);
+                shown = indicator->grab().toImage().pixelColor(indicator->width() / 2, indicator->height() / 2);
+                faded = WaitingColour(QColor(255, 0, 0), indicator->palette().color(QPalette::Window));
+            });
+        } else if (polls == 4) {
+            Later([&](frmAnalyzeProgress& f) { waiting.push_back(f.IndicatorWaiting(0)); });
+        }
+    }));
+    EXPECT_EQ(waiting, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown, faded);
 }
 
 TEST_F(frmAnalyzeProgressTest, EscAndTheCloseBoxDoNotEndTheRun)

@@ -1,5 +1,5 @@
 // The trace window over a scripted drive: the polled status's text, colours and
-// classes with the buttons they leave, START with its wait and STOP, OFFLINE refusals,
+// classes with the buttons they leave, a status read long ago shown faded, START with its wait and STOP, OFFLINE refusals,
 // a read decoded into values, ratios, units, names and the trigger, a failed read that
 // keeps the trace, the Ctrl keys through the File items, and the file saved and loaded.
 #include "app/core/ConfiguredStations.h"
@@ -10,6 +10,8 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/link/LinkSession.h"
+#include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/trace/widgets/TracePanel.h"
 #include "app/trace/TraceWindowLogic.h"
 #include "app/trace/widgets/frmTrace.h"
@@ -196,6 +198,41 @@ TEST_F(frmTraceTest, StatusShowsTheRowsTextColourAndClass)
     Poll(0);
     EXPECT_EQ(window->Status().text(), QStringLiteral("UNKNOWN")) << "a failed read is the value -1";
     EXPECT_TRUE(boxes.boxes.empty()) << "no message" << (boxes.boxes.empty() ? std::string() : boxes.boxes[0].message.toStdString());
+}
+
+// The status carries the time of its read: more than three seconds later (six polls)
+// the panel shows it faded over its colour, with the waiting tooltip, also when no
+// poll comes (the age checks look at it), until a fresh poll; UNKNOWN, no status read,
+// never waits.
+TEST_F(frmTraceTest, AnOverdueStatusShowsWaitingUntilAFreshPoll)
+{
+    RunsClock clock;
+    QLabel& status = window->Status();
+    const QColor red(255, 0, 0);
+    const QColor behind = window->palette().color(QPalette::Window);
+    Poll(4);
+    ASSERT_EQ(status.palette().color(QPalette::Window), red);
+    EXPECT_FALSE(ShownWaiting(status));
+    clock.now += 3000;
+    window->ShowStatusAge();
+    EXPECT_FALSE(ShownWaiting(status));
+    clock.now += 1;
+    window->ShowStatusAge();
+    EXPECT_TRUE(ShownWaiting(status));
+    EXPECT_EQ(status.palette().color(QPalette::Window), WaitingColour(red, behind));
+    EXPECT_EQ(status.palette().color(QPalette::WindowText), WaitingColour(Qt::black, WaitingColour(red, behind)));
+    EXPECT_EQ(status.toolTip(), WaitingTip());
+    EXPECT_EQ(status.text(), QStringLiteral("Trace memory error"));
+    Poll(4);
+    EXPECT_FALSE(ShownWaiting(status));
+    EXPECT_EQ(status.palette().color(QPalette::Window), red);
+    EXPECT_TRUE(status.toolTip().isEmpty());
+    drive->statusResult = 0x80010001;
+    Poll(0);
+    clock.now += 60000;
+    window->ShowStatusAge();
+    EXPECT_EQ(status.text(), QStringLiteral("UNKNOWN"));
+    EXPECT_FALSE(ShownWaiting(status));
 }
 
 TEST_F(frmTraceTest, StartWaitsThenShowsStopUntilTheStatusIsIdleAgain)
