@@ -35,6 +35,8 @@ public:
     virtual void OpenAlarmWindow() = 0;
     virtual void SetModeCaption(const QString& caption) = 0;
     virtual void SetModeColour(ModeColour colour) = 0;
+    // The mode shown waits for a fresh poll (see ReadingAge); hosts without a label ignore it.
+    virtual void SetModeWaiting(bool /*waiting*/) {}
     virtual void SetTimerInterval(int milliseconds) = 0;
     virtual void SetTimerEnabled(bool enabled) = 0;
     [[nodiscard]] virtual int TimerInterval() = 0;

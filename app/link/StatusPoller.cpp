@@ -40,6 +40,15 @@ void StatusPoller::PollTick()
         pollPosition_ = 0;
     }
     busy_ = false;
+    ShowModeAge();
+}
+
+void StatusPoller::ShowModeAge()
+{
+    const int current = SystemData().CurrentStation;
+    const int refresh = static_cast<int>(RoundHalfEven(GetCommSettings().PollInterval * 1000.0));
+    host_.SetModeWaiting(host_.IsOnline() && IsStation(current) &&
+                         modeAges_[static_cast<std::size_t>(current)].Overdue(refresh));
 }
 
 bool StatusPoller::PollStationStatus(int station, bool display)
@@ -48,6 +57,7 @@ bool StatusPoller::PollStationStatus(int station, bool display)
         return true;
     }
     if (excluded_[station]) {
+        modeAges_[static_cast<std::size_t>(station)].Clear();
         if (display) {
             host_.SetModeCaption(CommErrMsg(kResultNotOpen));
             host_.SetModeColour(ModeColour::Normal);
@@ -65,6 +75,7 @@ bool StatusPoller::PollStationStatus(int station, bool display)
         return true;
     }
     polledMode_[station] = reading.mode;
+    modeAges_[static_cast<std::size_t>(station)].Stamp();
     ModeColour colour = ModeColour::Normal;
     if (PollSucceeded(station, reading, colour)) {
         return true;
@@ -78,6 +89,7 @@ bool StatusPoller::PollStationStatus(int station, bool display)
 void StatusPoller::PollFailed(int station, bool display, std::uint32_t result)
 {
     polledMode_[station] = -1;
+    modeAges_[static_cast<std::size_t>(station)].Clear();
     if (display) {
         host_.SetModeCaption(CommErrMsg(result));
     }

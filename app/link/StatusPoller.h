@@ -11,11 +11,13 @@
 // for how its polls go meanwhile); once the stop is taken the station is polled and
 // counted as any other. A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box
-// and its stations are left out as after time-outs.
+// and its stations are left out as after time-outs. A station's mode carries the time
+// of its last good poll: the label shows it waiting for a fresh poll once overdue.
 #pragma once
 
 #include "app/core/SystemData.h"
 #include "app/link/PollingHost.h"
+#include "app/link/ReadingAge.h"
 
 #include <QString>
 
@@ -45,6 +47,11 @@ public:
 
     // Leaves a station out until the exclusions are reset (one already reported as silent).
     void ExcludeStation(int station);
+
+    // Tells the mode label whether the current station's mode waits for a fresh poll:
+    // ONLINE, and its last good poll overdue for the polling time. Every tick tells it,
+    // and the main window's age checks while the polling is held.
+    void ShowModeAge();
 
     // -1 when the station is left out of polling (or is no station number), else 0.
     [[nodiscard]] int GetStationExcluded(int station) const;
@@ -77,6 +84,7 @@ private:
     std::array<int, kStationCount> runState_{};
     std::array<QString, kStationCount> statusText_{};
     std::array<int, kStationCount> polledMode_{};
+    std::array<ReadingAge, kStationCount> modeAges_{};
     bool portFailureShown_ = false;
     int pollStation_ = 0;
     int pollPosition_ = 0;

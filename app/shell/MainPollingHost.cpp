@@ -4,6 +4,7 @@
 #include "app/core/widgets/ChildScrollArea.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/frmAlarmGo.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/shell/ChildWindowHost.h"
 
 #include <QApplication>
@@ -12,11 +13,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-namespace {
-
-
-}  // namespace
 
 bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
 {
@@ -53,7 +49,29 @@ void MainPollingHost::SetModeCaption(const QString& caption)
 
 void MainPollingHost::SetModeColour(ModeColour colour)
 {
-    label_.setStyleSheet(colour == ModeColour::Alarm ? QStringLiteral("color: rgb(255, 0, 0);") : QString());
+    alarm_ = colour == ModeColour::Alarm;
+    ShowModeLook();
+}
+
+void MainPollingHost::SetModeWaiting(bool waiting)
+{
+    waiting_ = waiting;
+    ShowModeLook();
+}
+
+void MainPollingHost::ShowModeLook()
+{
+    ShowWaiting(label_, waiting_);
+    QString sheet;
+    if (alarm_) {
+        const QColor red(255, 0, 0);
+        const QWidget* behind = label_.parentWidget() != nullptr ? label_.parentWidget() : &label_;
+        const QColor shown = waiting_ ? WaitingColour(red, behind->palette().color(QPalette::Window)) : red;
+        sheet = QStringLiteral("color: %1;").arg(shown.name());
+    }
+    if (label_.styleSheet() != sheet) {
+        label_.setStyleSheet(sheet);
+    }
 }
 
 void MainPollingHost::SetTimerInterval(int milliseconds)

@@ -20,6 +20,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/params/ListWindow.h"
 #include "app/params/ParamHelp.h"
 #include "app/params/ParamRecord.h"
@@ -125,6 +126,12 @@ void frmMainFlame::Load()
             poller->PollTick();
         }
     });
+    // While the polling is held (a tuning runs), the mode label still shows how old it is.
+    StartAgeChecks(*this, [] {
+        if (StatusPoller* poller = Polling()) {
+            poller->ShowModeAge();
+        }
+    });
     auto pollingHost = std::make_unique<MainPollingHost>(*strips_.ModeLabel, *tmrErrCheck_, host_.get());
     pollingHost_ = pollingHost.get();
     InstallPolling(std::move(pollingHost));
@@ -171,6 +178,9 @@ void frmMainFlame::SetBarCaptions()
     strips_.StationBox->setEnabled(false);
     strips_.StationBox->setText(QStringLiteral("--"));
     strips_.ModeLabel->clear();
+    if (pollingHost_ != nullptr) {
+        pollingHost_->SetModeWaiting(false);
+    }
     modeTag_.clear();
     ShowLineButton(strips_, false);
 }
@@ -271,6 +281,7 @@ void frmMainFlame::ApplyLineState(bool online)
     ShowLineButton(strips_, online);
     if (!online) {
         strips_.ModeLabel->clear();
+        pollingHost_->SetModeWaiting(false);
         modeTag_.clear();
     }
     EnableDriveModeButtons(online);

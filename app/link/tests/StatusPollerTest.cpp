@@ -174,6 +174,49 @@ TEST_F(StatusPollerTest, AStationWhoseAttemptMissedIsAskedAgainOnlyAfterAWait)
     EXPECT_EQ(poller.PolledMode(3), 1);
 }
 
+// The current station's mode waits for a fresh poll once its last good poll is older
+// than three polling times or three seconds, whichever is longer: every tick and every
+// age check says so, until a good poll; a time-out, No Node and OFFLINE never wait.
+TEST_F(StatusPollerTest, TheModeShownWaitsOnceItsPollIsOverdue)
+{
+    struct Case {
+        float pollSeconds;
+        std::uint32_t overdueAfter;
+    };
+    for (const Case c : {Case{0.5f, 3000}, Case{1.0f, 3000}, Case{2.0f, 6000}}) {
+        SCOPED_TRACE(c.pollSeconds);
+        LinkSession().CommSettings.PollInterval = c.pollSeconds;
+        poller.PollTick();
+        EXPECT_EQ(host.caption, QStringLiteral("PU "));
+        EXPECT_EQ(host.waiting, false);
+        clock.now += c.overdueAfter;
+        poller.ShowModeAge();
+        EXPECT_EQ(host.waiting, false);
+        clock.now += 1;
+        poller.ShowModeAge();
+        EXPECT_EQ(host.waiting, true);
+        host.online = false;
+        poller.ShowModeAge();
+        EXPECT_EQ(host.waiting, false) << "OFFLINE";
+        host.online = true;
+        poller.PollTick();
+        EXPECT_EQ(host.waiting, false) << "a fresh poll";
+    }
+    host.Queue(3, kResultTimeout);
+    Poll(3, true);
+    EXPECT_EQ(host.caption, QStringLiteral("TimeOut"));
+    clock.now += 60000;
+    poller.ShowModeAge();
+    EXPECT_EQ(host.waiting, false) << "the time-out";
+    clock.PastSilentWait();
+    poller.PollTick();
+    clock.now += 60000;
+    poller.ExcludeStation(3);
+    poller.PollTick();
+    EXPECT_EQ(host.caption, QStringLiteral("No Node"));
+    EXPECT_EQ(host.waiting, false) << "No Node";
+}
+
 // A station whose run's stop is outstanding, refused by the drive or sent while the
 // station did not answer, is neither left out nor reported by the polling however long
 // its polls time out: the stop's box speaks for it. Once the stop is taken its

@@ -23,6 +23,7 @@ public:
     std::vector<int> polls;
     QString caption;
     std::optional<ModeColour> colour;
+    std::optional<bool> waiting;
     std::vector<std::pair<int, QString>> messages;
     std::deque<int> messageAnswers;  // 1 when empty
     std::vector<std::pair<int, std::uint32_t>> commErrors;
@@ -81,6 +82,7 @@ public:
     void OpenAlarmWindow() override { ++alarmWindowOpened; }
     void SetModeCaption(const QString& text) override { caption = text; }
     void SetModeColour(ModeColour c) override { colour = c; }
+    void SetModeWaiting(bool w) override { waiting = w; }
     void SetTimerInterval(int ms) override { timerInterval = ms; }
     void SetTimerEnabled(bool enabled) override { timerEnabled = enabled; }
     int TimerInterval() override { return timerInterval.value_or(100); }

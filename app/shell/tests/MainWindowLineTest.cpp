@@ -1,5 +1,6 @@
 // The main window going ONLINE against simulated drives through both servers:
-// its timer polls the stations, the mode label shows the current station's mode,
+// its timer polls the stations, the mode label shows the current station's mode (faded
+// once its last poll is overdue),
 // a silent station is reported once with message 2001 (the VFD status window, open
 // meanwhile, asks no drive while that box is up), and OFFLINE stops it all.
 // Going ONLINE shows its progress in a busy window whose Cancel leaves it OFFLINE.
@@ -21,6 +22,7 @@
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/RunsClock.h"
+#include "app/link/widgets/WaitingLook.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/ShellState.h"
 #include "app/shell/frmMainFlame.h"
@@ -158,6 +160,40 @@ TEST_F(MainWindowLine, GoesOnlinePollsExcludesASilentStationAndGoesOffline)
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(GetStationExcluded(2), 0);
     window.LineControl();
+}
+
+// The mode label shows the current station's mode faded, with the waiting tooltip,
+// once its last good poll is more than three seconds old (three polling times are
+// less), also while the polling timer is held: the main window's age checks look at
+// it. A fresh poll shows it live again; OFFLINE empties it, not faded.
+TEST_F(MainWindowLine, TheModeLabelShowsAnOverduePollWaitingUntilAFreshOne)
+{
+    BoxRecorder boxes;
+    frmMainFlame window;
+    ConfigureStations();
+    window.LineControl();
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
+    window.ErrCheckTimer()->stop();
+    RunsClock clock;
+    QLabel& label = *window.DriveModeLabel();
+    Polling()->PollTick();
+    EXPECT_EQ(label.text(), QStringLiteral("EXT "));
+    EXPECT_FALSE(ShownWaiting(label));
+    clock.now += 3001;
+    EXPECT_TRUE(QTest::qWaitFor([&label] { return ShownWaiting(label); }, 5000));
+    EXPECT_EQ(label.toolTip(), WaitingTip());
+    EXPECT_EQ(label.text(), QStringLiteral("EXT "));
+    Polling()->PollTick();
+    EXPECT_FALSE(ShownWaiting(label));
+    EXPECT_TRUE(label.toolTip().isEmpty());
+    clock.now += 3001;
+    Polling()->ShowModeAge();
+    ASSERT_TRUE(ShownWaiting(label));
+    window.LineControl();
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
+    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_FALSE(ShownWaiting(label));
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 // While the box of a silent station is open its event loop runs the VFD status
