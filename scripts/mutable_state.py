@@ -54,6 +54,8 @@ ALLOWED = {
     "dummy": "generated resource registration",
     # the SingleAttempt scopes alive, back to 0 once the request they cover returned
     "singleAttemptDepth": "scope count",
+    # the innermost OpeningReads scope alive, back to none once the opening ended
+    "openingUnderWay": "scope under way",
 }
 
 # Qt's own per-type registrations, instantiated from its headers.

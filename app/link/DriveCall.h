@@ -5,6 +5,7 @@
 
 #include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
+#include "app/link/OpeningReads.h"
 #include "app/link/OperationResult.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"
@@ -44,19 +45,29 @@ template <typename Call>
 }
 
 // Returns `result`, the result of a request to `station`: when the station answered it
-// (a success or the drive's refusal), what the periodic reads knew of its silence ends.
+// (a success or the drive's refusal), what the periodic reads knew of its silence ends;
+// when every attempt timed out, the link knows the station to be silent.
 [[nodiscard]] inline std::uint32_t NoteAnswer(int station, std::uint32_t result)
 {
     if (result == kResultOk || IsDriveRefusal(result)) {
         NoteAnswered(LinkSession().PeriodicReads, station);
+    } else if (result == kResultTimeout) {
+        NoteUnanswered(LinkSession().PeriodicReads, station);
     }
     return result;
 }
 
-// The whole pattern for `station`: selection, then Attempt, its answer noted.
+// The whole pattern for `station`: selection, then Attempt, its answer noted. Within a
+// window's opening (see OpeningReads) a request to a silent station goes once, or not
+// at all once the opening's first went unanswered (the time-out, unsent).
 template <typename Call>
 [[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
+    const OpeningRequest opening(station);
+    if (opening.Unsent()) {
+        LinkSession().LastResult = kResultTimeout;
+        return LinkSession().LastResult;
+    }
     LinkSession().LastResult = SelectStation(station);
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;

@@ -1,6 +1,7 @@
 #include "app/link/DriveRuns.h"
 
 #include "app/core/MessageCatalogue.h"
+#include "app/link/OpeningReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RunStopTexts.h"
 #include "app/link/SingleAttempt.h"
@@ -95,7 +96,13 @@ std::optional<std::uint32_t> DriveRunRegistry::PeriodicRead(int station, const s
     if (HasRun(station)) {
         once.emplace();
     }
-    const std::uint32_t result = read ? read() : kResultOk;
+    std::uint32_t result = kResultOk;
+    if (read) {
+        // A periodic read made while a window opens (its own, or a timer's in a box's
+        // event loop) goes by its own rule, not by the opening's.
+        const OutsideOpening periodic;
+        result = read();
+    }
     once.reset();
     const std::uint32_t now = Now();
     for (Run& run : runs_) {

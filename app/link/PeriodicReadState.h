@@ -1,6 +1,7 @@
-// What the periodic reads know of each station (see PeriodicReadRule) and the time
-// the timers' ticks have for them (see TickBudget): kept in the drive-link session,
-// so a new session starts with every station taken to answer.
+// What the periodic reads know of each station (see PeriodicReadRule), whether its
+// last request of any reader went unanswered, and the time the timers' ticks have for
+// them (see TickBudget): kept in the drive-link session, so a new session starts with
+// every station taken to answer.
 #pragma once
 
 #include "app/core/StationRecords.h"
@@ -19,6 +20,8 @@ struct PeriodicReadStation {
     std::uint32_t Wait = 0;
     // How long its last periodic read took, in ms: what the next is expected to take.
     std::uint32_t Took = 0;
+    // Its last request, whoever made it, got no answer to any of its attempts.
+    bool Unanswered = false;
 };
 
 struct PeriodicReadState {
@@ -39,5 +42,26 @@ inline void NoteAnswered(PeriodicReadState& state, int station)
         s.Missed = 0;
         s.MissedAt = 0;
         s.Wait = 0;
+        s.Unanswered = false;
     }
+}
+
+// A request to the station (a periodic read or one the user started) got no answer to
+// any of its attempts.
+inline void NoteUnanswered(PeriodicReadState& state, int station)
+{
+    if (station >= 0 && station < kStationCount) {
+        state.Stations[static_cast<std::size_t>(station)].Unanswered = true;
+    }
+}
+
+// The link knows the station to be silent: its last attempt, by any reader, went
+// unanswered and it has not answered since.
+[[nodiscard]] inline bool KnownSilent(const PeriodicReadState& state, int station)
+{
+    if (station < 0 || station >= kStationCount) {
+        return false;
+    }
+    const PeriodicReadStation& s = state.Stations[static_cast<std::size_t>(station)];
+    return s.Missed > 0 || s.Unanswered;
 }

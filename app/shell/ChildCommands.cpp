@@ -18,7 +18,10 @@ void ApplyWindowCalls(const WindowCalls& calls, ChildCommands& window)
     }
     if (calls.DriveButtons) {
         window.SetDriveButton(*calls.DriveButtons);
-        window.CheckModelSeries();
+        // The set-up that follows checks the model itself: the drive is asked once.
+        if (!calls.ReloadDriveType) {
+            window.CheckModelSeries();
+        }
     }
     if (calls.ReloadDriveType) {
         window.SetInverterType();

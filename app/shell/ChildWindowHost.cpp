@@ -6,6 +6,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
+#include "app/link/OpeningReads.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListWindow.h"
 #include "app/shell/AnalyzerWindowLink.h"
@@ -108,6 +109,9 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
         return nullptr;
     }
     SetUiReady(0);
+    // The window reads the current station's values once as it opens, up to its
+    // activation; on a silent station the opening waits one reply time-out at most.
+    const OpeningReads opening(SystemData().CurrentStation);
     if (kind >= WkAllList && kind <= WkBasicSettings2) {
         controls_.ApplyCommandState(CommandStateFor(
             {kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,

@@ -23,7 +23,7 @@ struct WindowCalls {
     std::optional<bool> AlarmButtons;    // SetButton of the alarm windows
     bool ModeChange = false;             // the no-alarm diagnosis redraws for the line
     std::optional<bool> DriveButtons;    // test run: SetDriveButton, then its model check
-    bool ReloadDriveType = false;        // test run ONLINE: SetInverterType
+    bool ReloadDriveType = false;        // test run ONLINE: SetInverterType (the model check with it)
     std::optional<int> MonitorInterval;  // test run monitor timer, ms
     std::optional<bool> TuneCheck;       // auto-tuning: check button (the run buttons off)
     std::optional<bool> SystemRead;      // system settings: the System Read button

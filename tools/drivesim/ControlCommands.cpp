@@ -45,7 +45,8 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
             return Error("usage: traffic [N] [reset]");
         const Simulator::Traffic& t = one ? simulator.CountedFor(static_cast<int>(station)) : simulator.Counted();
         const std::string text = "in " + std::to_string(t.received) + " out " + std::to_string(t.sent) + " requests " +
-                                 std::to_string(t.requests) + " wait_ms " + std::to_string(t.waitMs);
+                                 std::to_string(t.requests) + " wait_ms " + std::to_string(t.waitMs) + " asked " +
+                                 std::to_string(t.asked);
         if (words.back() == "reset")
             simulator.ResetTraffic();
         return {false, "ok " + text};

@@ -154,6 +154,8 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
         return;
     Traffic& counted = stationTraffic_[static_cast<std::size_t>(number)];
     counted.received += request.wireLength;
+    ++counted.asked;
+    ++traffic_.asked;
     const Fault fault = FaultFor(number, request);
     if (fault.kind == Fault::Kind::NoReply)
         return;

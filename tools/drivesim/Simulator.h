@@ -39,6 +39,8 @@ public:
         std::size_t sent = 0;
         std::size_t requests = 0;
         long waitMs = 0;
+        // Requests addressed to a station here, answered or not.
+        std::size_t asked = 0;
     };
     // The whole line's count; with a station number, that station's requests and replies.
     [[nodiscard]] const Traffic& Counted() const { return traffic_; }

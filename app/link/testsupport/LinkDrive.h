@@ -77,6 +77,15 @@ protected:
         return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 9));
     }
 
+    // The requests drivesim got for station `n`, answered or not (a silent station's
+    // attempts), since its counts were reset.
+    long AskedOf(int n)
+    {
+        const std::string traffic = drive_->CommandWithOutput("traffic " + std::to_string(n));
+        const std::size_t at = traffic.find("asked ");
+        return at == std::string::npos ? -1 : std::stol(traffic.substr(at + 6));
+    }
+
     void Open()
     {
         QString error;

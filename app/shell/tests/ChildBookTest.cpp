@@ -64,7 +64,7 @@ TEST_F(ChildBook, EachKindGetsTheCallsOfItsOwnControls)
         {9, false, {"start off"}},
         {10, true, {"button on"}},
         {13, true, {"mode"}},
-        {14, true, {"drive on", "series", "type", "interval 100"}},
+        {14, true, {"drive on", "type", "interval 100"}},
         {14, false, {"drive off", "series", "interval 0"}},
         {15, true, {"tune 100"}},
         {1, true, {}},

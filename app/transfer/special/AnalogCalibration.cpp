@@ -2,6 +2,7 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/OpeningReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ListRows.h"
@@ -36,7 +37,12 @@ bool AnalogCalibration::Load(GridModel* grid, Loaded& loaded)
     }
     (void)GetStationParam(Station(), paramNo_, savedValue_);
     AdjustTexts texts;
-    const std::uint32_t r = link_.ReadAdjust(paramNo_, texts);
+    std::uint32_t r = kResultOk;
+    {
+        // Read once as the dialog opens: one attempt to a station known to be silent.
+        const OpeningReads opening(Station());
+        r = link_.ReadAdjust(paramNo_, texts);
+    }
     if (r != kResultOk) {
         ShowCommError(Station(), r);
         return false;

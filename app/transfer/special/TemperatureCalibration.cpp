@@ -2,6 +2,7 @@
 
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/OpeningReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/FormatByIncrement.h"
@@ -22,7 +23,12 @@ constexpr int kWithSource = 1;
 bool StartTemperatureCalibration(AdjustLink& link)
 {
     QString text;
-    const std::uint32_t r = link.ReadAnalogMonitor(kTemperatureParam, text);
+    std::uint32_t r = kResultOk;
+    {
+        // Read once as the dialog opens: one attempt to a station known to be silent.
+        const OpeningReads opening(SystemData().CurrentStation);
+        r = link.ReadAnalogMonitor(kTemperatureParam, text);
+    }
     if (r != kResultOk) {
         ShowCommError(SystemData().CurrentStation, r);
         return false;

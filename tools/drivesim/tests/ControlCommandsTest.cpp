@@ -194,9 +194,9 @@ TEST(ControlCommands, TrafficCountsBothWays)
     const std::string reply = line.TakeDue(now + std::chrono::milliseconds(10));
     ASSERT_FALSE(reply.empty());
     const std::string expected =
-        "ok in " + std::to_string(request.size()) + " out " + std::to_string(reply.size()) + " requests 1 wait_ms 10";
+        "ok in " + std::to_string(request.size()) + " out " + std::to_string(reply.size()) + " requests 1 wait_ms 10 asked 1";
     EXPECT_EQ(RunCommand(sim, "traffic reset", now).answer, expected);
-    EXPECT_EQ(RunCommand(sim, "traffic", now).answer, "ok in 0 out 0 requests 0 wait_ms 0");
+    EXPECT_EQ(RunCommand(sim, "traffic", now).answer, "ok in 0 out 0 requests 0 wait_ms 0 asked 0");
 }
 
 TEST(ControlCommands, TrafficCountsPerStation)
@@ -220,14 +220,14 @@ TEST(ControlCommands, TrafficCountsPerStation)
     };
     const Case cases[] = {
         {"traffic 0", "ok in " + std::to_string(2 * request0.size()) + " out " + std::to_string(replies.size()) +
-                          " requests 2 wait_ms 0"},
-        {"traffic 1", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0"},
+                          " requests 2 wait_ms 0 asked 2"},
+        {"traffic 1", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0 asked 1"},
         {"traffic", "ok in " + std::to_string(2 * request0.size() + request1.size()) + " out " +
-                        std::to_string(replies.size()) + " requests 2 wait_ms 0"},
+                        std::to_string(replies.size()) + " requests 2 wait_ms 0 asked 3"},
         {"traffic 5", "error usage: traffic [N] [reset]"},
         {"traffic x", "error usage: traffic [N] [reset]"},
-        {"traffic 1 reset", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0"},
-        {"traffic 0", "ok in 0 out 0 requests 0 wait_ms 0"},
+        {"traffic 1 reset", "ok in " + std::to_string(request1.size()) + " out 0 requests 0 wait_ms 0 asked 1"},
+        {"traffic 0", "ok in 0 out 0 requests 0 wait_ms 0 asked 0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunCommand(sim, c.command, now).answer, c.answer) << c.command;

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kAnimationInterval = 63;
@@ -90,9 +92,8 @@ frmTestDrive::frmTestDrive(std::shared_ptr<TestRunLink> link, QWidget* parent)
         jog_->StopJog();
         StopAnimation();
     });
-    SetupTestDrive();
+    readAtOpening_ = SetupTestDrive(QStringLiteral("0"));
     ShowFrame(1);
-    ReadSetFrequency(QStringLiteral("0"));
 }
 
 frmTestDrive::~frmTestDrive()
@@ -190,7 +191,7 @@ void frmTestDrive::BuildControls()
     }
 }
 
-void frmTestDrive::SetupTestDrive()
+bool frmTestDrive::SetupTestDrive(const QString& failedText)
 {
     const int station = SystemData().CurrentStation;
     const int series = StationSeries(station);
@@ -209,22 +210,23 @@ void frmTestDrive::SetupTestDrive()
     ClearPanels();
     txt_TstDrv_Seteiti_->clear();
     lblSetFHz_->setText(p3 ? QStringLiteral("r/min") : QStringLiteral("Hz"));
-    ReadSetFrequency(QString());
+    return ReadSetFrequency(failedText);
 }
 
-void frmTestDrive::ReadSetFrequency(const QString& failedText)
+bool frmTestDrive::ReadSetFrequency(const QString& failedText)
 {
     const int station = jog_->Station();
     if (link_->Excluded(station) || !link_->Online()) {
-        return;
+        return false;
     }
     FrequencyReading reading;
     if (link_->ReadFrequency(station, reading) != kResultOk) {
         txt_TstDrv_Seteiti_->setText(failedText);
-        return;
+        return true;
     }
     txt_TstDrv_Seteiti_->setText(reading.text);
     lblSetFHz_->setText(reading.unitText);
+    return true;
 }
 
 void frmTestDrive::SetDriveButton(bool enabled)
@@ -266,7 +268,11 @@ void frmTestDrive::N300_check()
 
 void frmTestDrive::SetInverterType()
 {
-    SetupTestDrive();
+    const int station = SystemData().CurrentStation;
+    const bool asOpened = station == jog_->Station() && StationSeries(station) == jog_->Series();
+    if (!(std::exchange(readAtOpening_, false) && asOpened)) {
+        (void)SetupTestDrive(QString());
+    }
     N300_check();
 }
 
@@ -388,6 +394,7 @@ void frmTestDrive::Activated()
 
 void frmTestDrive::Deactivated()
 {
+    readAtOpening_ = false;
     jog_->StopJog();
     tmrMonitor_->stop();
     StopAnimation();

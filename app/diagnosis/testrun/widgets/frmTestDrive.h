@@ -59,8 +59,10 @@ protected:
 
 private:
     void BuildControls();
-    void SetupTestDrive();
-    void ReadSetFrequency(const QString& failedText);
+    // Sets the window up for the current station and reads the drive's set frequency
+    // (the entry shows `failedText` when the read fails); true when the drive was asked.
+    bool SetupTestDrive(const QString& failedText);
+    bool ReadSetFrequency(const QString& failedText);
     void Spin(bool up);
     void OnMonitorTick();
     // The monitor panels emptied: no value, none waiting.
@@ -97,5 +99,8 @@ private:
     LateTickGate monitorGate_;
     // The monitor the next tick reads first.
     int monitorNext_ = 0;
+    // The window read the set frequency as it opened: the main window's first set-up of
+    // it on the same station (its activation) reads it no second time.
+    bool readAtOpening_ = false;
     QTimer* tmr_TstDrv_Moter_ = nullptr;
 };

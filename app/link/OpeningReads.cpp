@@ -1,0 +1,53 @@
+#include "app/link/OpeningReads.h"
+
+#include "app/link/LinkSession.h"
+
+namespace {
+
+// The innermost opening under way; only the user-interface thread sends drive requests.
+// Not kept in the drive-link session: a scope lives on the stack of the code it covers.
+OpeningReads*& Current()
+{
+    static OpeningReads* openingUnderWay = nullptr;
+    return openingUnderWay;
+}
+
+}  // namespace
+
+OpeningReads::OpeningReads(int station) : station_(station), outer_(Current())
+{
+    Current() = this;
+}
+
+OpeningReads::~OpeningReads()
+{
+    Current() = outer_;
+}
+
+OpeningRequest::OpeningRequest(int station)
+{
+    OpeningReads* opening = Current();
+    if (opening == nullptr || opening->station_ != station) {
+        return;
+    }
+    const bool silent = KnownSilent(LinkSession().PeriodicReads, station);
+    // The opening asked the station already, and it did not answer.
+    if (opening->asked_ && silent) {
+        unsent_ = true;
+        return;
+    }
+    opening->asked_ = true;
+    if (silent) {
+        once_.emplace();
+    }
+}
+
+OutsideOpening::OutsideOpening() : opening_(Current())
+{
+    Current() = nullptr;
+}
+
+OutsideOpening::~OutsideOpening()
+{
+    Current() = opening_;
+}

@@ -1,0 +1,58 @@
+// The reads a window makes as it opens. On a station the link knows to be silent (its
+// last attempt, by any reader, went unanswered and it has not answered since) each goes
+// as one attempt; and once a read of the opening went unanswered, the opening's further
+// requests to that station are not sent and stand for the time-out. So a window opens
+// on a silent station within one reply time-out, showing the time-out where its values
+// stand. Requests to other stations and the timers' periodic reads go as ever; reads
+// the user starts later keep every attempt. Scopes nest: the innermost one holds.
+#pragma once
+
+#include "app/link/SingleAttempt.h"
+
+#include <optional>
+
+class OpeningReads {
+public:
+    explicit OpeningReads(int station);
+    ~OpeningReads();
+    OpeningReads(const OpeningReads&) = delete;
+    OpeningReads& operator=(const OpeningReads&) = delete;
+
+private:
+    friend class OpeningRequest;
+    friend class OutsideOpening;
+
+    int station_;
+    // A request of the opening went to the station.
+    bool asked_ = false;
+    OpeningReads* outer_;
+};
+
+// One drive request to `station`, as the opening under way has it (see CallDrive):
+// Unsent when it is not to be sent; else it goes, as one attempt while this lives when
+// the station is known to be silent.
+class OpeningRequest {
+public:
+    explicit OpeningRequest(int station);
+    OpeningRequest(const OpeningRequest&) = delete;
+    OpeningRequest& operator=(const OpeningRequest&) = delete;
+
+    [[nodiscard]] bool Unsent() const { return unsent_; }
+
+private:
+    bool unsent_ = false;
+    std::optional<SingleAttempt> once_;
+};
+
+// While this lives, requests are none of an opening's (the periodic reads that a
+// window's opening or a box within it lets run).
+class OutsideOpening {
+public:
+    OutsideOpening();
+    ~OutsideOpening();
+    OutsideOpening(const OutsideOpening&) = delete;
+    OutsideOpening& operator=(const OutsideOpening&) = delete;
+
+private:
+    OpeningReads* opening_;
+};

@@ -1,0 +1,90 @@
+#include "app/link/OpeningReads.h"
+
+#include "app/link/CommLine.h"
+#include "app/link/DriveCall.h"
+#include "app/link/LinkSession.h"
+#include "app/link/ResultCodes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpeningReadsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetLinkSession();
+        LinkSession().CommSettings.RetryCount = 3;
+    }
+    void TearDown() override { ResetLinkSession(); }
+
+    // How a request to `station` would go now: 0 unsent, else its attempts.
+    static int Goes(int station)
+    {
+        const OpeningRequest request(station);
+        return request.Unsent() ? 0 : RetryAttempts();
+    }
+};
+
+// A request whose attempts all missed, whoever made it, makes the station known to be
+// silent until it answers one.
+TEST_F(OpeningReadsTest, TheLinkKnowsAStationSilentFromItsLastRequestUntilItAnswers)
+{
+    EXPECT_FALSE(KnownSilent(LinkSession().PeriodicReads, 3));
+    (void)NoteAnswer(3, kResultTimeout);
+    EXPECT_TRUE(KnownSilent(LinkSession().PeriodicReads, 3));
+    EXPECT_FALSE(KnownSilent(LinkSession().PeriodicReads, 4));
+    (void)NoteAnswer(3, kResultSendFailure);
+    EXPECT_TRUE(KnownSilent(LinkSession().PeriodicReads, 3)) << "a request not sent is no answer";
+    (void)NoteAnswer(3, 0x80010004u);
+    EXPECT_FALSE(KnownSilent(LinkSession().PeriodicReads, 3)) << "a refusal is an answer";
+    (void)NoteAnswer(3, kResultTimeout);
+    (void)NoteAnswer(3, kResultOk);
+    EXPECT_FALSE(KnownSilent(LinkSession().PeriodicReads, 3));
+}
+
+// Within an opening, a station known to be silent is asked one attempt, and once the
+// opening's request went unanswered nothing more goes to it; a station that answers, or
+// one known silent only after the opening asked it with every attempt, is asked as ever
+// until then. Other stations, periodic reads and requests after the opening go as ever.
+TEST_F(OpeningReadsTest, AnOpeningAsksASilentStationOnceAndThenNothing)
+{
+    struct Case {
+        const char* name;
+        bool silentBefore;
+        int first;  // attempts of the opening's first request
+    };
+    for (const Case& c : {Case{"known silent", true, 1}, Case{"answering so far", false, 3}}) {
+        SCOPED_TRACE(c.name);
+        ResetLinkSession();
+        LinkSession().CommSettings.RetryCount = 3;
+        if (c.silentBefore) {
+            (void)NoteAnswer(3, kResultTimeout);
+        }
+        {
+            const OpeningReads opening(3);
+            EXPECT_EQ(Goes(3), c.first);
+            (void)NoteAnswer(3, kResultTimeout);
+            EXPECT_EQ(Goes(3), 0);
+            EXPECT_EQ(Goes(4), 3);
+            {
+                const OutsideOpening periodic;
+                EXPECT_EQ(Goes(3), 3);
+            }
+            EXPECT_EQ(Goes(3), 0);
+        }
+        EXPECT_EQ(Goes(3), 3);
+    }
+
+    // The station answered the opening's request: the opening asks it as ever.
+    ResetLinkSession();
+    LinkSession().CommSettings.RetryCount = 3;
+    (void)NoteAnswer(3, kResultTimeout);
+    const OpeningReads opening(3);
+    EXPECT_EQ(Goes(3), 1);
+    (void)NoteAnswer(3, kResultOk);
+    EXPECT_EQ(Goes(3), 3);
+    EXPECT_EQ(Goes(3), 3);
+}
+
+}  // namespace
