@@ -95,6 +95,10 @@ MeterCalibration::Selected MeterCalibration::Select(QString& text)
     const std::uint32_t written = link_->WriteFrequency(static_cast<float>(number));
     if (written != kResultOk) {
         Report(written);
+        // The drive did not answer: the read would wait as long for the same box.
+        if (written == kResultTimeout) {
+            return Selected::Failed;
+        }
     }
     std::int32_t value = 0;
     std::int16_t limit = 0;

@@ -51,7 +51,8 @@ public:
     MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo);
 
     enum class Selected { NotANumber, Failed, Loaded };
-    // Writes the frequency (a failure is reported and the step goes on) and loads the
+    // Writes the frequency (a failure is reported and the step goes on, but for a
+    // station that did not answer: one failed action, one box) and loads the
     // calibration value and the limit flag; `text` becomes the number with two decimals.
     [[nodiscard]] Selected Select(QString& text);
 

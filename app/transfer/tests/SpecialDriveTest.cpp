@@ -114,6 +114,35 @@ TEST_F(MeterDriveTest, FinishStoresTheValueAndStopsTheMotor)
     EXPECT_EQ(present, 206.0f);
 }
 
+// Selected on a station that does not answer: the failed frequency write is the one
+// box of the action, and the calibration value is not read after it (nothing can run);
+// once the station answers, Selected loads the value. Pr.900 and Pr.901 alike.
+TEST_F(MeterDriveTest, SelectedOnASilentStationShowsOneBoxAndReadsNothingAfterTheWrite)
+{
+    for (const int paramNo : {900, 901}) {
+        SCOPED_TRACE(paramNo);
+        boxes.boxes.clear();
+        frmPr900 dialog(paramNo, std::make_unique<StationMeterLink>());
+        ASSERT_EQ(Control("fault 0 noreply"), "ok");
+        ASSERT_EQ(Control("traffic reset").rfind("ok", 0), 0u);
+        dialog.Frequency().setText(QStringLiteral("60"));
+        dialog.SelectButton().click();
+        const long write = AskedOf(0);
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_FALSE(dialog.RunButton(0).isEnabled());
+
+        // What the write alone asks a silent station: the same again, nothing more.
+        ASSERT_EQ(Control("traffic reset").rfind("ok", 0), 0u);
+        ASSERT_EQ(WriteFrequency(0, 60.0f), kResultTimeout);
+        EXPECT_EQ(AskedOf(0), write) << "a request went after the failed write";
+
+        ASSERT_EQ(Control("fault 0 none"), "ok");
+        dialog.SelectButton().click();
+        EXPECT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_TRUE(dialog.RunButton(0).isEnabled());
+    }
+}
+
 TEST_F(MeterDriveTest, NoUpStepIsWrittenAtTheMeterLimit)
 {
     ASSERT_EQ(Control("meterlimit 0 900 150"), "ok");
