@@ -181,12 +181,13 @@ std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool onli
         return {};
     }
     sampled_ = next_;
-    std::vector<HealthCellUpdate> updates = SampleRow(link, next_, online, excluded(next_), item_);
-    if (item_ < static_cast<int>(items_.size())) {
-        // The row goes on at the next tick.
-        return updates;
+    int& from = from_[static_cast<std::size_t>(next_)];
+    std::vector<HealthCellUpdate> updates = SampleRow(link, next_, online, excluded(next_), from);
+    if (from >= static_cast<int>(items_.size())) {
+        from = 0;
     }
-    item_ = 0;
+    // A row whose reads were deferred goes on at the station's next turn: the stations
+    // after it are not held up by it.
     next_ = NextConfiguredStation(next_);
     return updates;
 }

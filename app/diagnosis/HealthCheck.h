@@ -3,9 +3,11 @@
 // of a sampled cell, and the sampling round over the configured stations with its
 // hold and absolute/percent display. Each cell of a station's row is a periodic read
 // of the station (see PeriodicReadRule): the first that times out ends the row, as
-// the station then waits. A row whose reads do not fit in one tick's budget goes on
-// at the next tick from the cell it stopped at. A cell's value waits for a fresh read
-// once it is overdue for a round of the stations (see ReadingAge).
+// the station then waits. A row whose reads were deferred (they did not fit in the
+// tick's budget, or the slow station's reads rest) goes on from the cell it stopped at
+// at the station's next turn, while the other stations take theirs. A cell's value
+// waits for a fresh read once it is overdue for a round of the stations (see
+// ReadingAge).
 #pragma once
 
 #include "app/core/ReferenceRows.h"
@@ -83,9 +85,9 @@ public:
     [[nodiscard]] std::vector<HealthCellUpdate> UpdateStationRow(DiagnosisLink& link, int station, bool online,
                                                                  bool excluded);
     // One timer tick: the next station's row, then the station after it in turn.
-    // Returns the cells of the station it sampled (`Sampled`). Cells whose reads did
-    // not fit in the tick's budget are read by the next tick before the row is left;
-    // until then they show what the station's last row read.
+    // Returns the cells of the station it sampled (`Sampled`). Cells whose reads were
+    // deferred are read first at the station's next turn; until then they show what
+    // the station's last row read.
     [[nodiscard]] std::vector<HealthCellUpdate> Tick(DiagnosisLink& link, bool online,
                                                      const std::function<bool(int)>& excluded);
     [[nodiscard]] int Sampled() const { return sampled_; }
@@ -117,8 +119,8 @@ private:
     bool showAbsolute_ = true;
     bool held_ = false;
     int next_ = -1;
-    // The item of next_'s row the next tick reads first.
-    int item_ = 0;
+    // The item of each station's row its next turn reads first.
+    std::array<int, 32> from_{};
     int sampled_ = -1;
 };
 

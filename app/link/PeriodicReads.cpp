@@ -18,7 +18,8 @@ bool IsStation(int station)
 
 }  // namespace
 
-std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint32_t()>& read)
+std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint32_t()>& read,
+                                     TickBudget::Urgency urgency)
 {
     if (!IsStation(station)) {
         return read ? read() : kResultOk;
@@ -28,7 +29,8 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
         return kResultTimeout;
     }
     const bool budgeted = state_.Reader != nullptr;
-    if (budgeted && !state_.Budget.Grant(state_.Reader, station, s.Took, Budget(), runs_.Now(), state_.ReaderTicks)) {
+    if (budgeted && !state_.Budget.Grant(state_.Reader, station, s.Took, Budget(), runs_.Now(), state_.ReaderTicks,
+                                                 urgency)) {
         return kResultDeferred;
     }
     const std::uint32_t start = runs_.Now();
@@ -50,7 +52,8 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
     if (!result || *result == kResultTimeout) {
         ++s.Missed;
         s.MissedAt = runs_.Now();
-        s.Wait = static_cast<std::uint32_t>(kSilentInterval) + (budgeted && result ? s.Took * TickBudget::kRestPerHeld : 0);
+        s.Wait = static_cast<std::uint32_t>(kSilentInterval) +
+                 (budgeted && result ? state_.Budget.RestAfter(s.Took, runs_.Now()) : 0);
         return kResultTimeout;
     }
     s.Missed = 0;
@@ -92,6 +95,11 @@ int PeriodicReadRule::ReadAttempts()
 PeriodicReadRule PeriodicReads()
 {
     return {DriveRuns(), LinkSession().PeriodicReads};
+}
+
+TickBudget::Urgency RunUrgency(const DriveRunRegistry& runs, int station)
+{
+    return runs.HasRun(station) ? TickBudget::Urgency::Urgent : TickBudget::Urgency::Normal;
 }
 
 PeriodicTick::PeriodicTick(PeriodicReadState& state, TickBudget::Reader reader, TickBudget::Ticking ticking)

@@ -12,9 +12,10 @@
 // and keep every attempt.
 // The reads of the timers' ticks (within a PeriodicTick) share one budget of a reply
 // time-out between two returns to the event loop (see TickBudget): a read that does
-// not fit, or comes while the reads rest after a stretch that waited long on a
-// station, is not sent (kResultDeferred) and its reader goes on from it at a later
-// tick, ahead of the readers that did not wait.
+// not fit, or a read of a slow or silent station while such reads rest after a stretch
+// that waited long, is not sent (kResultDeferred); its reader reads its other items and
+// goes on from it at a later tick, ahead of the readers that did not wait. Reads of
+// the stations that answer at once do not rest.
 #pragma once
 
 #include "app/link/PeriodicReadState.h"
@@ -40,7 +41,10 @@ public:
     // a missed attempt, or while the stop of its silent run goes first (which counts
     // as a missed attempt). Within a tick, kResultDeferred when the read did not fit
     // in the tick's budget: nothing was sent, and nothing is known of the station.
-    [[nodiscard]] std::uint32_t Read(int station, const std::function<std::uint32_t()>& read);
+    // An urgent read (the value of a motor the program drives) rests less after a
+    // stretch that waited long on a station, and goes before the long reads that wait.
+    [[nodiscard]] std::uint32_t Read(int station, const std::function<std::uint32_t()>& read,
+                                     TickBudget::Urgency urgency = TickBudget::Urgency::Normal);
 
     // The station's read failed: as many attempts in a row missed as a read has.
     [[nodiscard]] bool Failed(int station) const { return FailedReads(station) > 0; }
@@ -67,6 +71,10 @@ private:
 // The program's rule: the program's registry of drive runs and the drive-link
 // session's record.
 [[nodiscard]] PeriodicReadRule PeriodicReads();
+
+// How urgent a read of `station` by the window of a run is: urgent while `runs` records
+// a run of the station (the motor the program drives goes first).
+[[nodiscard]] TickBudget::Urgency RunUrgency(const DriveRunRegistry& runs, int station);
 
 // The scope of one timer tick of `reader`, whose periodic reads through `state`
 // the budget counts; `ticking` tells whether the reader's timer still runs.

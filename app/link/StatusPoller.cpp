@@ -32,10 +32,11 @@ void StatusPoller::PollTick()
     }
     pollStation_ = SystemData().ConfiguredStations.at(pollPosition_).toInt();
     const int current = SystemData().CurrentStation;
-    // A poll that did not fit in the tick's budget is made by the next tick, from the
-    // same station in turn.
-    const bool polled =
-        PollStationStatus(current, true) && (pollStation_ == current || PollStationStatus(pollStation_, false));
+    // A poll that was deferred (it did not fit in the tick's budget, or the slow
+    // station's reads rest) is made by a later tick: the current station's at each
+    // tick, the station in turn before the turn goes on. Neither holds up the other.
+    const bool currentPolled = PollStationStatus(current, true);
+    const bool polled = pollStation_ == current ? currentPolled : PollStationStatus(pollStation_, false);
     if (polled && ++pollPosition_ >= SystemData().ConfiguredStations.size()) {
         pollPosition_ = 0;
     }

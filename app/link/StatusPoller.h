@@ -29,9 +29,10 @@ public:
     explicit StatusPoller(PollingHost& host) : host_(host) {}
 
     // The timer tick: polls the current station with display and the next station
-    // of the configured list without; nested ticks return at once. A poll that did
-    // not fit in the tick's budget (see TickBudget) is made by the next tick, which
-    // goes first then; the mode label meanwhile shows the last poll's.
+    // of the configured list without; nested ticks return at once. A poll that was
+    // deferred (see TickBudget) is made by a later tick, and the turn goes on only
+    // once the station in turn was polled; the mode label meanwhile shows the last
+    // poll's.
     void PollTick();
 
     // Polls one station; `display` shows the result in the mode label. False when

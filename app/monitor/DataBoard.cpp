@@ -4,7 +4,6 @@
 #include "app/core/Language.h"
 #include "app/core/StationSeries.h"
 #include "app/link/PeriodicReads.h"
-#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/monitor/MonitorDrive.h"
@@ -154,7 +153,7 @@ void DataBoard::StartRows()
 
 void DataBoard::Tick()
 {
-    (void)ReadInTurn(next_, kRows, [this](int row) {
+    (void)turns_.Read(kRows, [this](int row) {
         const DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
         if (station < 0) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/ReadTurns.h"
 #include "app/link/ReadingAge.h"
 #include "app/monitor/MdtFile.h"
 #include "app/monitor/ReadingStats.h"
@@ -95,10 +96,10 @@ public:
     void StartRows();
     // One tick: every row with an item to show read in turn, each a periodic read of
     // its station (see PeriodicReadRule); a row whose read failed shows the failure,
-    // its lamps off. A read that does not fit in the tick's budget ends the turn: the
-    // next tick starts at that row (ReadInTurn). Meanwhile a row shows what its last
-    // turn read: every row is read once a round, so none stands unread longer than
-    // the others take to be read once.
+    // its lamps off. A row whose read was deferred is read before the others at the
+    // next tick (ReadTurns), so the rows of a slow station come in as its reads allow
+    // while those of the stations that answer at once are read at every tick; until
+    // then a row shows what its last read read.
     void Tick();
     // False when the read was deferred (nothing of the row changed).
     bool ReadDataRow(int row, int mode, const QString& itemName);
@@ -119,6 +120,6 @@ private:
 
     MonitorDrive& drive_;
     std::array<DataRow, kRows> rows_;
-    // The row the next tick reads first.
-    int next_ = 0;
+    // How long each row has waited for a read.
+    ReadTurns turns_;
 };

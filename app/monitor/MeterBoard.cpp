@@ -6,7 +6,6 @@
 #include "app/core/StationSeries.h"
 #include "app/core/SystemData.h"
 #include "app/link/PeriodicReads.h"
-#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
@@ -130,7 +129,7 @@ void MeterBoard::StartMeters()
 
 void MeterBoard::Tick()
 {
-    (void)ReadInTurn(next_, kMeters, [this](int i) { return ReadMeter(i, At(i).Tag); });
+    (void)turns_.Read(kMeters, [this](int i) { return ReadMeter(i, At(i).Tag); });
 }
 
 bool MeterBoard::ReadMeter(int i, const QString& itemName)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/ReadTurns.h"
 #include "app/link/ReadingAge.h"
 #include "app/monitor/FullScales.h"
 #include "app/monitor/HariTable.h"
@@ -74,10 +75,10 @@ public:
     void StartMeters();
     // One tick: the meters read in turn, each a periodic read of its station (see
     // PeriodicReadRule); a meter whose read failed shows the failure and no needle.
-    // A read that does not fit in the tick's budget ends the turn: the next tick
-    // starts at that meter (ReadInTurn). Meanwhile a meter shows the value of its
-    // last turn: every meter is read once a round, so none stands unread longer
-    // than the others take to be read once.
+    // A meter whose read was deferred is read before the others at the next tick
+    // (ReadTurns), so the meters of a slow station come in as its reads allow while
+    // those of the stations that answer at once are read at every tick; until then a
+    // meter shows the value of its last read.
     void Tick();
     // False when the read was deferred (nothing changed).
     bool ReadMeter(int i, const QString& itemName);
@@ -99,8 +100,8 @@ private:
 
     MonitorDrive& drive_;
     std::array<Meter, kMeters> meters_;
-    // The meter the next tick reads first.
-    int next_ = 0;
+    // How long each meter has waited for a read.
+    ReadTurns turns_;
     FullScaleTable fullScales_;
     HariTable hari_{};
 };

@@ -4,13 +4,11 @@
 #include "app/diagnosis/testrun/TestDriveJog.h"
 #include "app/diagnosis/testrun/TestRunLink.h"
 #include "app/link/PeriodicReads.h"
-#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -31,7 +29,7 @@ bool NoVoltageMonitor(int series)
 
 }  // namespace
 
-MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int& next)
+MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, MonitorTurn& turn)
 {
     MonitorTick tick;
     if (!link.Online()) {
@@ -48,10 +46,13 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int
                                   kOutputVoltage};
     MonitorPanel* const panels[kMonitors] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     const float before = jog.Step();
-    (void)ReadInTurn(next, kMonitors, [&](int item) {
+    // While the program drives the motor, and until it stands still, its frequency goes first.
+    const bool urgent = jog.RunningFlag() != 0 || turn.Moving;
+    (void)turn.Turns.Read(kMonitors, [&](int item) {
         MonitorReading reading;
-        const std::uint32_t result =
-            PeriodicReads().Read(station, [&] { return link.ReadMonitor(station, codes[item], reading); });
+        const std::uint32_t result = PeriodicReads().Read(
+            station, [&] { return link.ReadMonitor(station, codes[item], reading); },
+            urgent && item == kFrequency ? TickBudget::Urgency::Urgent : TickBudget::Urgency::Normal);
         if (result == kResultDeferred) {
             return false;
         }
@@ -66,6 +67,7 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int
                 jog.SetDecimals(reading.decimals);
             }
             tick.Turning = result == kResultOk && reading.value != 0.0f && link.RunState(station) != kRunAlarm;
+            turn.Moving = result == kResultOk ? reading.value != 0.0f : turn.Moving;
         }
         return true;
     });
@@ -87,11 +89,6 @@ void TakeReadingAges(const MonitorTick& tick, std::array<ReadingAge, 3>& ages)
             ages[i].Clear();
         }
     }
-}
-
-int NextMonitorInterval(std::uint32_t tickMs)
-{
-    return static_cast<int>(std::clamp<std::uint32_t>(tickMs, kMonitorInterval, kSlowMonitorInterval));
 }
 
 int NextMotorFrame(int frame, int runState)

@@ -3,12 +3,12 @@
 // is to be redrawn in a new number format.
 #pragma once
 
+#include "app/link/ReadTurns.h"
 #include "app/link/ReadingAge.h"
 
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <optional>
 
 class TestDriveJog;
@@ -32,27 +32,30 @@ struct MonitorTick {
     bool EntryFormatChanged = false;
 };
 
-// Reads the three monitors of the jog's station in turn from `next` (ReadInTurn), each
-// a periodic read of the station (see PeriodicReadRule) of one attempt: a read that
-// does not fit in the tick's budget ends the tick and `next` keeps it for the next
-// tick. A station that is not asked (it waits after a missed attempt, or the stop of
-// its silent run goes first) shows the time-out at once, as a missed read does, so
-// after a time-out the monitors after it in the turn show it too. The jog's entry
-// format and the motor picture follow the frequency read.
-[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, int& next);
+// Where the monitor's turn stands: how long each monitor has waited for a read, and
+// whether the motor turned at the last frequency read.
+struct MonitorTurn {
+    ReadTurns Turns;
+    bool Moving = false;
+};
+
+// Reads the three monitors of the jog's station in turn (ReadTurns), each a periodic
+// read of the station (see PeriodicReadRule) of one attempt: a read that is deferred
+// (the tick's budget is spent, or the slow station's reads rest) is made first at the
+// next tick. While the jog's run lasts and until a frequency read
+// finds the motor standing, the frequency read is urgent, so it comes every two reads'
+// time or sooner however slowly the station answers. A station that is not asked (it
+// waits after a missed attempt, or the stop of its silent run goes first) shows the
+// time-out at once, as a missed read does. The jog's entry format and the motor
+// picture follow the frequency read.
+[[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, MonitorTurn& turn);
 
 // The ages of the three panels' values after `tick`: a value read ages from now, a
 // failure's text not at all, a panel the tick did not reach as before.
 void TakeReadingAges(const MonitorTick& tick, std::array<ReadingAge, 3>& ages);
 
-// The wait between monitor ticks while the station answers at once.
+// The wait between monitor ticks.
 inline constexpr int kMonitorInterval = 100;
-// The longest wait between monitor ticks.
-inline constexpr int kSlowMonitorInterval = 2500;
-// The wait before the next tick: kMonitorInterval, or as long as the last tick took
-// (`tickMs`, up to kSlowMonitorInterval) when the station answers slowly, so the
-// program is free at least half the time.
-[[nodiscard]] int NextMonitorInterval(std::uint32_t tickMs);
 
 // The next motor frame (0..3) for the station's run state.
 [[nodiscard]] int NextMotorFrame(int frame, int runState);

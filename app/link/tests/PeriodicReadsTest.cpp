@@ -188,10 +188,11 @@ TEST_F(PeriodicReadsTest, ATicksReadsHoldTheProgramForOneReplyTimeOut)
 }
 
 // The polling's tick: the current station, silent, then the next one, which answers
-// at once; a tick every second for a minute. The silent station's wait counts from
-// the end of the rest its time-out brought, so the ticks after the rest read the
-// other station, and the silent one is asked again after them.
-TEST_F(PeriodicReadsTest, AStationBehindASilentOneIsReadAfterTheRest)
+// at once; a tick every second for a minute. Every read rests after the silent
+// station's time-out, and the silent station's wait counts from the end of that rest,
+// so the ticks after the rest read the other station, and the silent one is asked
+// again after them.
+TEST_F(PeriodicReadsTest, AStationBesideASilentOneIsReadAfterTheRest)
 {
     constexpr std::uint32_t kTimeOut = 1000;
     LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(kTimeOut);
@@ -204,14 +205,11 @@ TEST_F(PeriodicReadsTest, AStationBehindASilentOneIsReadAfterTheRest)
             const PeriodicTick scope(state, &reader, {});
             int i = 0;
             for (const int station : {3, 0}) {
-                const std::uint32_t result = rule.Read(station, [&] {
+                (void)rule.Read(station, [&] {
                     ++reads[static_cast<std::size_t>(i)];
                     now += station == 3 ? kTimeOut : 10;
                     return station == 3 ? kResultTimeout : kResultOk;
                 });
-                if (result == kResultDeferred) {
-                    break;
-                }
                 ++i;
             }
         }

@@ -1,6 +1,6 @@
 // The time the timers' ticks have for periodic reads between two returns to the event
 // loop: one reply time-out for all of them, a reader turned away goes first, and a
-// stretch that waited long on a station is followed by a rest.
+// stretch that waited long on a station is followed by a rest of the long reads.
 #include "app/link/TickBudget.h"
 
 #include <gtest/gtest.h>
@@ -112,13 +112,15 @@ TEST(TickBudget, ASlowReadAfterQuickOnesGoesAtTheReadersNextTick)
     EXPECT_EQ(reads, "1|10|10|");
 }
 
-// What a stretch's reads took, and when after its last read the next may go.
-TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
+// What a stretch's reads took, and when after its last read the next read of a slow
+// station may go: an ordinary one after three times that, an urgent one after half of
+// that; a read of a station that answers at once goes at any time but after a time-out.
+TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestOfLongReads)
 {
     struct RestCase {
         const char* name;
         std::vector<std::uint32_t> takes;
-        // The first moment after the last read's end at which a read goes again.
+        // The first moment after the last read's end at which a long read goes again.
         std::uint32_t rest;
         std::uint32_t budget = kBudget;
     };
@@ -133,69 +135,188 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestThriceItsLength)
         {"a short time-out: a time-out", {200}, 600, 200},
     };
     const int reader = 0;
+    struct Kind {
+        const char* name;
+        std::uint32_t expected;
+        TickBudget::Urgency urgency;
+        // The rest of this kind of read against what the stretch held, in sixths.
+        std::uint32_t sixths;
+    };
     for (const RestCase& c : cases) {
-        for (const std::uint32_t later : {c.rest, c.rest == 0 ? 0 : c.rest - 1}) {
-            TickBudget budget;
-            const std::uint32_t end = 0xFFFFFFF0u;  // the tick count wraps meanwhile
-            for (const std::uint32_t took : c.takes) {
-                ASSERT_TRUE(budget.Grant(&reader, 0, 0, c.budget, end - took, {})) << c.name;
-                budget.Spend(took, end);
+        const Kind kinds[] = {
+            {"long", c.budget, TickBudget::Urgency::Normal, 6 * TickBudget::kRestPerHeld},
+            {"urgent", c.budget, TickBudget::Urgency::Urgent, 6 / TickBudget::kUrgentRestPart},
+            // Quick reads rest only after a read that got no answer.
+            {"quick", 10, TickBudget::Urgency::Normal,
+             std::any_of(c.takes.begin(), c.takes.end(), [&c](std::uint32_t took) { return took >= c.budget; })
+                 ? 6 * TickBudget::kRestPerHeld
+                 : 0},
+        };
+        for (const Kind& kind : kinds) {
+            const std::uint32_t rest = c.rest / TickBudget::kRestPerHeld * kind.sixths / 6;
+            for (const std::uint32_t later : {rest, rest == 0 ? 0 : rest - 1}) {
+                TickBudget budget;
+                const std::uint32_t end = 0xFFFFFFF0u;  // the tick count wraps meanwhile
+                for (const std::uint32_t took : c.takes) {
+                    ASSERT_TRUE(budget.Grant(&reader, 0, 0, c.budget, end - took, {})) << c.name;
+                    budget.Spend(took, end);
+                }
+                budget.Close();
+                EXPECT_EQ(budget.Grant(&reader, 0, kind.expected, c.budget, end + later, {}, kind.urgency),
+                          later == rest)
+                    << c.name << ", " << kind.name << " read at " << later;
+                EXPECT_EQ(budget.RestLeft(end + later), later < c.rest ? c.rest - later : 0) << c.name;
             }
-            budget.Close();
-            EXPECT_EQ(budget.Grant(&reader, 0, 0, c.budget, end + later, {}), later == c.rest)
-                << c.name << " at " << later;
         }
     }
 }
 
-// Windows ticking every 100 ms read stations that answer late or not at all, as the
-// program does for a minute: the reads hold it at most a quarter of the time plus a
-// stretch, no stretch longer than the budget and the first read, and every reader reads.
-TEST(TickBudget, SlowAndSilentStationsLeaveTheProgramFreeThreeQuartersOfTheTime)
+// The quick reads held the program a share of the last ten seconds before a slow read:
+// the slow reads' rest after it leaves them what the quick ones left of a third of the
+// time, at least a twentieth and at most a quarter.
+TEST(TickBudget, TheSlowReadsTakeWhatTheQuickOnesLeaveOfTheReadsShare)
+{
+    struct ShareCase {
+        std::uint32_t quickPercent;
+        std::uint32_t rest;  // after a slow read of 800 ms
+    };
+    const ShareCase cases[] = {{0, 2400}, {8, 2400}, {20, 800 * 87 / 13}, {30, 15200}, {60, 15200}};
+    const int reader = 0;
+    for (const ShareCase& c : cases) {
+        SCOPED_TRACE(c.quickPercent);
+        TickBudget budget;
+        // Each of the ten seconds before holds the share in reads of at most 100 ms.
+        for (std::uint32_t second = 11; second <= 20; ++second) {
+            std::uint32_t left = c.quickPercent * 10;
+            for (std::uint32_t at = second * 1000; left > 0; at += 100) {
+                const std::uint32_t took = std::min<std::uint32_t>(left, 100);
+                ASSERT_TRUE(budget.Grant(&reader, 1, 10, kBudget, at, {}));
+                budget.Spend(took, at + took);
+                budget.Close();
+                left -= took;
+            }
+        }
+        const std::uint32_t end = 20900;
+        ASSERT_TRUE(budget.Grant(&reader, 0, 0, kBudget, end - 800, {}));
+        budget.Spend(800, end);
+        budget.Close();
+        EXPECT_EQ(budget.RestLeft(end), c.rest);
+        EXPECT_EQ(budget.RestAfter(800, end), c.rest);
+    }
+}
+
+struct Load {
+    // What a read of the reader's station takes.
+    std::uint32_t takes;
+    TickBudget::Urgency urgency = TickBudget::Urgency::Normal;
+};
+
+// Readers ticking every 100 ms, as the program runs them for a minute: what the long
+// reads and all reads held the program, the longest stretch, the ticks, and each
+// reader's reads and the longest time between the ends of two of its reads.
+struct LoadRun {
+    std::uint32_t longHeld = 0;
+    std::uint32_t held = 0;
+    std::uint32_t longest = 0;
+    int ticks = 0;
+    std::vector<int> reads;
+    std::vector<std::uint32_t> longestGap;
+};
+
+LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
+{
+    constexpr std::uint32_t kTick = 100;
+    TickBudget budget;
+    std::vector<int> readers(loads.size());
+    LoadRun out;
+    out.reads.assign(loads.size(), 0);
+    out.longestGap.assign(loads.size(), 0);
+    std::vector<std::uint32_t> lastRead(loads.size(), 0);
+    std::uint32_t now = 0;
+    while (now < run) {
+        const std::uint32_t start = now;
+        for (std::size_t r = 0; r < readers.size(); ++r) {
+            budget.TickStarted(&readers[r]);
+            const Load& load = loads[r];
+            if (budget.Grant(&readers[r], static_cast<int>(r), load.takes, kBudget, now, {}, load.urgency)) {
+                now += load.takes;
+                budget.Spend(load.takes, now);
+                out.longHeld += TickBudget::Long(load.takes, kBudget) ? load.takes : 0;
+                out.held += load.takes;
+                ++out.reads[r];
+                if (out.reads[r] > 1) {
+                    out.longestGap[r] = std::max(out.longestGap[r], now - lastRead[r]);
+                }
+                lastRead[r] = now;
+            }
+            budget.TickEnded(&readers[r]);
+        }
+        budget.Close();
+        ++out.ticks;
+        out.longest = std::max(out.longest, now - start);
+        now = start + std::max(kTick, now - start);
+    }
+    return out;
+}
+
+// Slow and silent stations hold the program at most a quarter of the time (and a
+// stretch), no stretch is longer than the budget, every reader reads, and beside slow
+// stations the readers of stations that answer at once read at nearly every tick, as
+// long as they hold the program no more than a quarter of the time.
+TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOnesKeepTheirPace)
 {
     struct LoadCase {
         const char* name;
-        // What a read of each reader's station takes.
-        std::vector<std::uint32_t> takes;
+        std::vector<Load> loads;
     };
     const std::vector<LoadCase> cases = {
-        {"one slow station", {800}},
-        {"a slow station beside a quick one", {800, 20}},
-        {"two silent stations", {kBudget, kBudget}},
-        {"a silent station beside quick ones", {kBudget, 20, 20}},
+        {"one slow station", {{800}}},
+        {"a slow station beside a quick one", {{800}, {20}}},
+        {"two silent stations", {{kBudget}, {kBudget}}},
+        {"a silent station beside quick ones", {{kBudget}, {20}, {20}}},
+        {"three silent stations beside a quick one", {{kBudget}, {kBudget}, {kBudget}, {20}}},
     };
-    constexpr std::uint32_t kTick = 100;
     constexpr std::uint32_t kRun = 60000;
     for (const LoadCase& c : cases) {
-        TickBudget budget;
-        std::vector<int> readers(c.takes.size());
-        std::vector<int> reads(c.takes.size());
-        std::uint32_t now = 0;
-        std::uint32_t held = 0;
-        std::uint32_t longest = 0;
-        while (now < kRun) {
-            const std::uint32_t start = now;
-            for (std::size_t r = 0; r < readers.size(); ++r) {
-                budget.TickStarted(&readers[r]);
-                const int station = static_cast<int>(r);
-                if (budget.Grant(&readers[r], station, c.takes[r], kBudget, now, {})) {
-                    now += c.takes[r];
-                    budget.Spend(c.takes[r], now);
-                    ++reads[r];
-                }
-                budget.TickEnded(&readers[r]);
+        const LoadRun out = RunLoad(c.loads, kRun);
+        EXPECT_LE(out.longHeld, kRun / 4 + kBudget) << c.name;
+        EXPECT_LE(out.longest, kBudget) << c.name;
+        for (std::size_t r = 0; r < c.loads.size(); ++r) {
+            EXPECT_GT(out.reads[r], 0) << c.name << ", reader " << r;
+            const bool silent = std::any_of(c.loads.begin(), c.loads.end(),
+                                            [](const Load& load) { return load.takes >= kBudget; });
+            if (!silent && !TickBudget::Long(c.loads[r].takes, kBudget)) {
+                // Only the ticks whose budget a slow read spent go without its read.
+                EXPECT_GE(out.reads[r] * 4, out.ticks * 3) << c.name << ", reader " << r;
             }
-            budget.Close();
-            held += now - start;
-            longest = std::max(longest, now - start);
-            now = start + std::max(kTick, now - start);
-        }
-        EXPECT_LE(held, kRun / 4 + kBudget) << c.name;
-        EXPECT_LE(longest, kBudget) << c.name;
-        for (std::size_t r = 0; r < reads.size(); ++r) {
-            EXPECT_GT(reads[r], 0) << c.name << ", reader " << r;
         }
     }
+}
+
+// Beside a slow station, quick reads that would hold the program 40 % of the time
+// hold it 28 % at most, at more than half their pace, and all reads together about a
+// third: the slow station's reads take about a twentieth.
+TEST(TickBudget, BesideASlowStationTheReadsTogetherHoldTheProgramAboutAThirdOfTheTime)
+{
+    constexpr std::uint32_t kRun = 300000;
+    const LoadRun out = RunLoad({{800}, {40}}, kRun);
+    // Within a few percent: the ticks round each rest and each quick read up.
+    EXPECT_LE(out.held, kRun * (TickBudget::kHeldShare + 4) / 100);
+    EXPECT_LE(out.longHeld, kRun * (TickBudget::kLeastLongShare + 5) / 100);
+    EXPECT_GT(out.reads[0], 0);
+    EXPECT_GE(out.reads[1] * 2, out.ticks);
+}
+
+// The motor the program drives, on a station that answers 0.9 s late: its urgent read
+// comes at least every 1.5 s, beside the ordinary reads of the same station and a
+// quick station's, which go on at their pace.
+TEST(TickBudget, AnUrgentReadOfASlowStationComesEveryTwoSeconds)
+{
+    const std::vector<Load> loads = {{900}, {900, TickBudget::Urgency::Urgent}, {20}};
+    const LoadRun out = RunLoad(loads, 60000);
+    EXPECT_LE(out.longestGap[1], 1500u);
+    EXPECT_GE(out.reads[2] * 4, out.ticks * 3);
+    EXPECT_LE(out.longest, kBudget);
 }
 
 TEST(TickBudget, AReaderLeavesTheLineWhenItsTimerStopsOrAfterItsHold)

@@ -36,6 +36,7 @@ struct Station {
 };
 
 constexpr Station kStations[] = {{OnlineMainWindow::kOtherStation, "VQ-M440", 2.2f},
+                                 {OnlineMainWindow::kThirdStation, "VQ-L320", 0.75f},
                                  {OnlineMainWindow::kStation, "VQ-P340", 1.5f}};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The main window ONLINE against drivesim, for the benchmarks of the windows: the
 // shipped data laid out as an installation has it, both servers registered into a
-// temporary class registry, drivesim with the shipped VQ-M440 (2.2 kW) on station 0
-// and VQ-P340 (1.5 kW, a series with the trace and the machine analyzer) on station 3,
+// temporary class registry, drivesim with the shipped VQ-M440 (2.2 kW) on station 0,
+// VQ-L320 (0.75 kW) on station 1 and VQ-P340 (1.5 kW, a series with the trace and the
+// machine analyzer) on station 3,
 // the shipped communication settings, and the main window on the system file of both,
 // shown, ONLINE, station 3 current and no child window open. Undone at the end.
 #pragma once
@@ -20,8 +21,9 @@ class frmMainFlame;
 class OnlineMainWindow {
 public:
     static constexpr int kStation = 3;
-    // The other station on the line, polled by the main window as well.
+    // The other stations on the line, polled by the main window as well.
     static constexpr int kOtherStation = 0;
+    static constexpr int kThirdStation = 1;
 
     // `error` says what failed; the window is then missing.
     explicit OnlineMainWindow(std::string& error);

@@ -2,21 +2,30 @@
 // reads a drive on a timer works with stations that answer late or not at all: the
 // main window ONLINE against drivesim (OnlineMainWindow), the window opened and its
 // work started as the user does it. Each benchmark is a window (kCases) in a variant
-// (kVariants): station 3, the one the window reads, silent (drivesim's "fault 3
-// noreply") once the window works ("after") or before it opens ("before"), answering
-// 800 ms late once it works ("slow"), or silent together with station 0, which the
-// window reads as well where it reads both and the main window's polling reads anyway
-// ("two_silent"); for the variant's seconds, or KELDARE_SILENT_WINDOWS_SECONDS when
-// set, at the shipped reply time-out (1000 ms) and attempts. A 10 ms timer probes the
-// loop: longest_stall_ms is the longest time between two of its ticks, free_share the
-// share of the time the loop was not held beyond the probe's interval, boxes the
-// program's boxes meanwhile (each answered at once as Return does). The label gives
-// each item the window reads with the fresh values it got meanwhile (drivesim's intact
-// data replies to the item's instruction, the polling's reads of the same instruction
-// included where it has one); fresh_least is the fewest of the items of the stations
-// that answer (-1 when none does). goal_met 1 when the goal holds: a longest stall of
-// at most one reply time-out plus 0.1 s, a free share of at least 60 % and every item
-// of a station that answers (late or not) read at least once.
+// (kVariants): every station answering at once ("none", the pace to compare with),
+// station 3, the one the window reads, silent (drivesim's "fault 3 noreply") once the
+// window works ("after") or before it opens ("before"), answering 800 ms late once it
+// works ("slow"), silent together with station 0, which the window reads as well where
+// it reads both and the main window's polling reads anyway ("two_silent"), or with
+// stations 0 and 1 ("three_silent"); for the variant's seconds, or
+// KELDARE_SILENT_WINDOWS_SECONDS when set, at the shipped reply time-out (1000 ms) and
+// attempts. A 10 ms timer probes the loop: longest_stall_ms is the longest time between
+// two of its ticks, free_share the share of the time the loop was not held beyond the
+// probe's interval, boxes the program's boxes meanwhile (each answered at once as
+// Return does). The label gives each item the window reads with the fresh values it
+// got meanwhile (drivesim's intact data replies to the item's instruction, the
+// polling's reads of the same instruction included where it has one); fresh_least is
+// the fewest of the items of the stations that answer (-1 when none does), and
+// pace_least the least share of an answering station's item's fresh values a second
+// against the same window in "none" (-1 when that did not run before). goal_met 1 when
+// the goal holds: a longest stall of at most one reply time-out plus 0.1 s, a free
+// share of at least 60 %, every item of a station that answers (late or not) read at
+// least once, and each answering station's item read at least half as often as with no
+// fault.
+// BM_JogOnSlowStation holds the test run's JOG FWD on station 3, makes the station
+// answer 800 ms late once the drive runs, releases the button after 3 s and goes on
+// until the drive stands still: frequency_age_ms is the longest time meanwhile since
+// the station last gave the frequency the window shows (goal: 2 s at most).
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
 // program folder of the build.
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
@@ -49,10 +58,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -81,6 +92,10 @@ const std::string kStation = std::to_string(OnlineMainWindow::kStation);
 // The stations whose items the windows read: the one that fails in every variant, and the other.
 constexpr int kFirst = OnlineMainWindow::kStation;
 constexpr int kSecond = OnlineMainWindow::kOtherStation;
+// The order in which the stations fail: the window's, then the one only the polling reads.
+constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation};
+constexpr double kGoalPace = 0.5;
+constexpr double kGoalFrequencyAgeMs = 2000.0;
 
 // The answer Return gives a box of `style`: its default button's.
 int DefaultAnswer(int style)
@@ -367,28 +382,30 @@ const WindowCase kCases[] = {
      {{"current", kFirst, "0602"}, {"voltage", kFirst, "0603"}, {"frequency", kFirst, "0606"}}},
 };
 
-// How the stations fail: drivesim's fault, on station 3 alone or on station 0 too,
-// set once the window works or before it opens; for how long, in ms: so much, and so
-// much more for each item the window reads of station 3 (time for each to be read
-// once when a slow station's reads are spread over the ticks: a slow read a stretch,
-// each stretch followed by the reads' rest of three times its length, the polling's
-// reads of the station taking their turns). A silent station is
+// How the stations fail: drivesim's fault (none: no fault), on the first `failing`
+// stations of kFailOrder, set once the window works or before it opens; for how long,
+// in ms: so much, and so much more for each item the window reads of station 3 (time
+// for each to be read once when a slow station's reads are spread over the ticks: a
+// slow read a stretch, each stretch followed by the slow reads' rest of three times its
+// length, the polling's reads of the station taking their turns). A silent station is
 // asked one attempt (a reply time-out) and then waits 2.5 s; 6.5 s hold two such
 // cycles, where a shorter run would weigh a second time-out against too little time.
 struct Variant {
     const char* name;
     const char* fault;
-    bool otherStation;
+    int failing;
     bool beforeOpening;
     int ms;
     int msPerItem;
 };
 
 const Variant kVariants[] = {
-    {"after", "noreply", false, false, 6500, 0},
-    {"before", "noreply", false, true, 6500, 0},
-    {"slow", "late 800", false, false, 4000, 11000},
-    {"two_silent", "noreply", true, false, 6500, 0},
+    {"none", "", 0, false, 20000, 0},
+    {"after", "noreply", 1, false, 6500, 0},
+    {"before", "noreply", 1, true, 6500, 0},
+    {"slow", "late 800", 1, false, 4000, 11000},
+    {"two_silent", "noreply", 2, false, 6500, 0},
+    {"three_silent", "noreply", 3, false, 6500, 0},
 };
 
 // The variant's time for the window, or KELDARE_SILENT_WINDOWS_SECONDS when set.
@@ -405,18 +422,20 @@ int DurationMs(const WindowCase& c, const Variant& v)
 
 std::vector<int> FailingStations(const Variant& v)
 {
-    std::vector<int> stations = {kFirst};
-    if (v.otherStation) {
-        stations.push_back(kSecond);
-    }
-    return stations;
+    return {std::begin(kFailOrder), std::begin(kFailOrder) + v.failing};
+}
+
+// The station has no fault in the variant.
+bool Unfaulted(const Variant& v, int station)
+{
+    const std::vector<int> failing = FailingStations(v);
+    return std::find(failing.begin(), failing.end(), station) == failing.end();
 }
 
 // The station gives values in the variant: it is not among the silent ones.
 bool Answering(const Variant& v, int station)
 {
-    const std::vector<int> failing = FailingStations(v);
-    return std::string(v.fault) != "noreply" || std::find(failing.begin(), failing.end(), station) == failing.end();
+    return std::string(v.fault) != "noreply" || Unfaulted(v, station);
 }
 
 // drivesim's intact data replies of the station since its counts started, by instruction.
@@ -534,6 +553,38 @@ int LeastFresh(const WindowCase& c, const Variant& v, const Outcome& out, std::s
     return least;
 }
 
+// The fresh values a second of each item of each window with no fault, as "none" measured them.
+std::map<const WindowCase*, std::vector<double>>& PaceWithoutFault()
+{
+    static std::map<const WindowCase*, std::vector<double>> paces;
+    return paces;
+}
+
+// The least share of the fresh values a second of the items of the stations without a
+// fault against the window's with no fault; -1 when that is not known or every station
+// of the window's items has one.
+double LeastPace(const WindowCase& c, const Variant& v, const Outcome& out)
+{
+    std::vector<double> paces;
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        paces.push_back(out.seconds > 0.0 ? out.fresh[i] / out.seconds : 0.0);
+    }
+    if (v.failing == 0) {
+        PaceWithoutFault()[&c] = paces;
+        return 1.0;
+    }
+    const auto known = PaceWithoutFault().find(&c);
+    double least = -1.0;
+    for (std::size_t i = 0; known != PaceWithoutFault().end() && i < c.items.size(); ++i) {
+        const double without = known->second[i];
+        if (Unfaulted(v, c.items[i].station) && without > 0.0) {
+            const double share = paces[i] / without;
+            least = least < 0.0 ? share : std::min(least, share);
+        }
+    }
+    return least;
+}
+
 void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant* v)
 {
     std::string error;
@@ -552,14 +603,155 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant
         state.SetIterationTime(out.seconds);
         std::string label;
         const int least = LeastFresh(*c, *v, out, label);
+        const double pace = LeastPace(*c, *v, out);
         const double goalMs = GetCommSettings().TimeOut + kGoalMarginMs;
         state.counters["longest_stall_ms"] = out.longestStallMs;
         state.counters["free_share"] = out.freeShare;
         state.counters["boxes"] = out.boxes;
         state.counters["fresh_least"] = least;
-        state.counters["goal_met"] =
-            out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare && least != 0 ? 1 : 0;
+        state.counters["pace_least"] = pace;
+        state.counters["goal_met"] = out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare && least != 0 &&
+                                             (pace < 0.0 || pace >= kGoalPace)
+                                         ? 1
+                                         : 0;
         state.SetLabel(label);
+    }
+}
+
+// The fresh values of station 3's frequency as the test run reads it (monitor 6 on its
+// series), and the output frequency drivesim's station 3 runs at (-1 when not known).
+int FrequencyReads(const OnlineMainWindow& main)
+{
+    return FreshReads(main, kFirst)["0606"];
+}
+
+double OutputFrequency(const OnlineMainWindow& main)
+{
+    const std::string status = main.Status();
+    const std::string::size_type at = status.find(" output ");
+    return at == std::string::npos ? -1.0 : std::atof(status.c_str() + at + 8);
+}
+
+struct JogOutcome {
+    double seconds = 0.0;
+    double longestStallMs = 0.0;
+    double freeShare = 0.0;
+    double frequencyAgeMs = 0.0;
+    std::string error;
+};
+
+constexpr int kJogWatchInterval = 100;
+constexpr int kJogHoldMs = 3000;
+
+// The test run's JOG FWD held on station 3 until the drive runs, the station then 800 ms
+// late, the button released 3 s later; measured until the window read the frequency
+// after the drive stood still.
+JogOutcome MeasureJog(const OnlineMainWindow& main)
+{
+    JogOutcome out;
+    auto* form = qobject_cast<frmTestDrive*>(main.Open(WkTestRun));
+    if (form == nullptr) {
+        out.error = "the test run did not open";
+        return out;
+    }
+    enum class Phase { Starting, Pressed, Held, Released, Ending };
+    Phase phase = Phase::Starting;
+    QEventLoop loop;
+    LoopProbe probe;
+    QElapsedTimer clock;
+    QDeadlineTimer deadline(kSettleMs);
+    int lastReads = 0;
+    qint64 lastFresh = 0;
+    qint64 stoodStill = -1;
+    const auto finish = [&] {
+        probe.Stop();
+        out.seconds = static_cast<double>(probe.TotalMs()) / 1000.0;
+        out.longestStallMs = probe.LongestStallMs();
+        out.freeShare = probe.FreeShare();
+        (void)main.Command("fault all none");
+        phase = Phase::Ending;
+        deadline.setRemainingTime(kSettleMs);
+    };
+    QTimer watch;
+    watch.setInterval(kJogWatchInterval);
+    QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+        switch (phase) {
+        case Phase::Starting:
+            if (form->JogButton(0)->isEnabled() && form->MonitorTimer()->isActive()) {
+                QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+                phase = Phase::Pressed;
+            }
+            break;
+        case Phase::Pressed:
+            if (OutputFrequency(main) > 0.0) {
+                (void)main.Command("fault " + kStation + " late 800");
+                (void)main.Command("traffic reset");
+                probe.Start();
+                clock.start();
+                phase = Phase::Held;
+                QTimer::singleShot(kJogHoldMs, &loop, [&] {
+                    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+                    phase = Phase::Released;
+                });
+            }
+            break;
+        case Phase::Held:
+        case Phase::Released: {
+            const qint64 now = clock.elapsed();
+            out.frequencyAgeMs = std::max(out.frequencyAgeMs, static_cast<double>(now - lastFresh));
+            const int reads = FrequencyReads(main);
+            if (reads > lastReads) {
+                lastReads = reads;
+                lastFresh = now;
+                if (stoodStill >= 0) {
+                    finish();
+                    break;
+                }
+            }
+            if (phase == Phase::Released && stoodStill < 0 && OutputFrequency(main) == 0.0) {
+                stoodStill = now;
+            }
+            break;
+        }
+        case Phase::Ending:
+            EndModalWork();
+            if ((QApplication::activeModalWidget() == nullptr && DriveRuns().Empty()) || deadline.hasExpired()) {
+                watch.stop();
+                loop.quit();
+            }
+            return;
+        }
+        if (phase != Phase::Ending && deadline.hasExpired()) {
+            out.error = "the jog did not run and end in time";
+            finish();
+        }
+    });
+    watch.start();
+    loop.exec();
+    form->close();
+    return out;
+}
+
+void BM_JogOnSlowStation(benchmark::State& state)
+{
+    std::string error;
+    Answers answers;
+    OnlineMainWindow main(error);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const JogOutcome out = MeasureJog(main);
+        if (!out.error.empty()) {
+            state.SkipWithError(out.error.c_str());
+            break;
+        }
+        state.SetIterationTime(out.seconds);
+        state.counters["longest_stall_ms"] = out.longestStallMs;
+        state.counters["free_share"] = out.freeShare;
+        state.counters["frequency_age_ms"] = out.frequencyAgeMs;
+        state.counters["goal_met"] = out.frequencyAgeMs <= kGoalFrequencyAgeMs ? 1 : 0;
     }
 }
 
@@ -576,6 +768,10 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant
                 ->Unit(benchmark::kSecond);
         }
     }
+    benchmark::RegisterBenchmark("BM_JogOnSlowStation", BM_JogOnSlowStation)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kSecond);
     return true;
 }();
 

@@ -213,7 +213,8 @@ void MeterCalibration::StepDown()
 
 bool MeterCalibration::ReadMonitor(int code, QString& text, QString& unit, ReadingAge& age)
 {
-    const std::uint32_t r = reads_.Read(station_, [&] { return link_->ReadMonitor(code, text, unit); });
+    const std::uint32_t r =
+        reads_.Read(station_, [&] { return link_->ReadMonitor(code, text, unit); }, RunUrgency(runs_, station_));
     if (r == kResultDeferred) {
         return false;
     }

@@ -85,8 +85,8 @@ protected:
     RunsClock clock;
     std::shared_ptr<RecordingTestRunLink> link;
     std::shared_ptr<TestDriveJog> jog;
-    // The monitor the next tick reads first.
-    int next = 0;
+    // Where the monitor's turn stands.
+    MonitorTurn next;
 };
 
 TEST_F(MonitorTickTest, ReadsThreeMonitorsAndTurnsWhileTheDriveRuns)
@@ -190,23 +190,6 @@ TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
     jog->SetUp(3, kSeriesP3);
     (void)RunMonitorTick(*link, kSeriesP3, *jog, next);
     EXPECT_EQ(link->calls.first(), QStringLiteral("monitor 3 1542"));
-}
-
-// A slow station's ticks are as far apart as a tick takes, so the window is free at
-// least half the time, up to the longest wait.
-TEST(TestDriveMonitor, TicksAreAsFarApartAsASlowStationTakes)
-{
-    struct Case {
-        std::uint32_t tickMs;
-        int interval;
-    };
-    const Case cases[] = {
-        {0, kMonitorInterval}, {40, kMonitorInterval}, {2400, 2400}, {9000, kSlowMonitorInterval},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.tickMs);
-        EXPECT_EQ(NextMonitorInterval(c.tickMs), c.interval);
-    }
 }
 
 TEST(TestDriveMonitor, MotorFramesAndDrivePictures)

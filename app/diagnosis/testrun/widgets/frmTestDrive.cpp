@@ -16,7 +16,6 @@
 #include "app/link/widgets/WaitingLook.h"
 #include "app/params/KeyFilters.h"
 #include "modelfile/SeriesCodes.h"
-#include "platform/TickCount.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -305,14 +304,9 @@ void frmTestDrive::OnMonitorTick()
     if (MessageBoxes().blnMsgBox == -1) {
         return;
     }
-    const std::uint32_t started = platform::GetTickCount();
-    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorNext_);
+    const MonitorTick tick = RunMonitorTick(*link_, StationSeries(jog_->Station()), *jog_, monitorTurn_);
     if (tick.Skipped) {
         return;
-    }
-    const int interval = NextMonitorInterval(platform::GetTickCount() - started);
-    if (tmrMonitor_->isActive() && tmrMonitor_->interval() != interval) {
-        tmrMonitor_->start(interval);
     }
     const MonitorPanel* shown[3] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/diagnosis/testrun/TestDriveJog.h"
+#include "app/diagnosis/testrun/TestDriveMonitor.h"
 #include "app/diagnosis/testrun/widgets/DrivePictures.h"
 #include "app/link/LateTickGate.h"
 #include "app/link/ReadingAge.h"
@@ -97,8 +98,8 @@ private:
     QLabel* imgMotor_ = nullptr;
     QTimer* tmrMonitor_ = nullptr;
     LateTickGate monitorGate_;
-    // The monitor the next tick reads first.
-    int monitorNext_ = 0;
+    // Where the monitor's turn stands.
+    MonitorTurn monitorTurn_;
     // The window read the set frequency as it opened: the main window's first set-up of
     // it on the same station (its activation) reads it no second time.
     bool readAtOpening_ = false;

@@ -2,7 +2,7 @@
 // the history of each station, a silent station's cells, the details of the selected
 // cell after every read, Alarm Clear and VFD Reset;
 // the running data at the alarm; each live chart once; the health check's cells, and
-// what its ticks ask a silent or a slow station.
+// what its ticks ask a silent or a slow station and the stations beside a slow one.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryState.h"
@@ -316,10 +316,10 @@ TEST_F(DiagnosisDrive, HealthCheckAsksASilentStationOneAttemptAfterItsWaitAndThe
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// A station that answers 0.6 s late, within a reply time-out of a second: a tick reads
-// what of its row fits in one time-out (one cell), the next tick goes on from the cell
-// after it, and the next station's row comes once every cell of it was read.
-TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellByCell)
+// A station that answers 0.6 s late, within a reply time-out of a second: its turn
+// reads what of its row fits in one time-out (one cell), the other stations take their
+// turns as they do without it, and its next turn goes on from the cell after it.
+TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowCellByCellWhileTheOthersTakeTheirTurns)
 {
     UseHealthItems();
     TimerTicks timerTicks;
@@ -330,7 +330,8 @@ TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellB
         int cellsOfStation1;         // read so far
     };
     const std::vector<Tick> ticks = {
-        {{3, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 1, 0}, 2}, {{0, 1, 0}, 3}, {{0, 0, 3}, 3},
+        {{3, 0, 0}, 0}, {{0, 1, 0}, 1}, {{0, 0, 3}, 1}, {{3, 0, 0}, 1},
+        {{0, 1, 0}, 2}, {{0, 0, 3}, 2}, {{3, 0, 0}, 2}, {{0, 1, 0}, 3},
     };
     for (std::size_t t = 0; t < ticks.size(); ++t) {
         Command("traffic reset");
@@ -341,6 +342,50 @@ TEST_F(SlowDiagnosisDrive, HealthCheckReadsASlowStationsRowOverSeveralTicksCellB
             EXPECT_EQ(!cell.isEmpty(), col - 2 < ticks[t].cellsOfStation1) << "tick " << t << " col " << col;
             EXPECT_NE(cell, QStringLiteral("TimeOut")) << "tick " << t << " col " << col;
         }
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The health check's ticks on the real clock, one every 500 ms as its timer makes
+// them, while station 1 answers 0.8 s late: every turn of stations 0 and 2 reads their
+// whole row, as it does with no slow station beside them, while station 1's cells come
+// one at a time, its reads resting between; its row is whole in the end.
+TEST_F(SlowDiagnosisDrive, HealthCheckReadsTheAnsweringStationsAtEveryTurnBesideASlowOne)
+{
+    UseHealthItems();
+    frmStatsChk window({});
+    Command("fault 1 late 800");
+    const auto station1Whole = [&window] {
+        for (int col = 2; col <= 4; ++col) {
+            if (window.Grid().Text(col, 2).isEmpty()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    int turns = 0;
+    for (int tick = 0; tick < 120 && !(station1Whole() && turns >= 6); ++tick) {
+        Command("traffic reset");
+        const int station = window.Sampler().NextStation();
+        {
+            const PeriodicTick scope(LinkSession().PeriodicReads, &window, {});
+            window.SampleNext();
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        const std::vector<long> requests = {RequestsTo(0), RequestsTo(1), RequestsTo(2)};
+        if (station != 1) {
+            ++turns;
+            std::vector<long> whole(3, 0);
+            whole[static_cast<std::size_t>(station)] = 3;
+            EXPECT_EQ(requests, whole) << "tick " << tick << ", station " << station;
+        } else {
+            EXPECT_LE(requests[1], 1) << "tick " << tick;
+        }
+        QTest::qWait(500);
+    }
+    EXPECT_TRUE(station1Whole());
+    for (int col = 2; col <= 4; ++col) {
+        EXPECT_NE(window.Grid().Text(col, 2), QStringLiteral("TimeOut")) << col;
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -1,7 +1,6 @@
 #include "app/monitor/oscillo/sampling/SamplingEngine.h"
 
 #include "app/link/PeriodicReads.h"
-#include "app/link/ReadInTurn.h"
 #include "app/link/ResultCodes.h"
 
 #include <algorithm>
@@ -123,7 +122,7 @@ void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
 {
     std::array<SampleRead, kOsiroChannelCount> reads;
     reads.fill({kMissingSample, 0, true});
-    (void)ReadInTurn(nextChannel_, kOsiroChannelCount, [&](int c) {
+    (void)channelTurns_.Read(kOsiroChannelCount, [&](int c) {
         if (!ReadsSomething(channels_[c])) {
             return true;
         }

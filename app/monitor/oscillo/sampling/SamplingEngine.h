@@ -9,6 +9,7 @@
 // a read the tick's budget holds back is a missing sample too, never a time-out.
 #pragma once
 
+#include "app/link/ReadTurns.h"
 #include "app/monitor/oscillo/OsiroState.h"
 #include "app/monitor/oscillo/sampling/SamplingChannel.h"
 #include "app/monitor/oscillo/sampling/SamplingLamps.h"
@@ -33,12 +34,11 @@ public:
 
     // Step k is due k sampling times after the first call. A step late by less than
     // one sampling time runs at the next call, the one after it at the call after
-    // that, until they are on time. The channels are read in turn (ReadInTurn), then
+    // that, until they are on time. The channels are read in turn (ReadTurns), then
     // the trigger: a read that would start once the step's sampling time has passed
-    // (an earlier read blocked), or that does not fit in the tick's budget
-    // (kResultDeferred), is not made. Such a channel ends the step's turn: its sample
-    // and those of the channels after it are missing and counted as missed, and the
-    // next step reads it first, so a channel after a station that answers late is not
+    // (an earlier read blocked), or that is deferred (kResultDeferred), is not made:
+    // its sample is missing and counted as missed, and the next step reads it before
+    // the channels read since, so a channel beside a station that answers late is not
     // left out step after step. Such a trigger is not tested in this step; a step whose
     // whole sampling time passed before it ran reads nothing. A trigger read that
     // timed out (or whose station was not asked) is not tested in its step; sampling
@@ -116,8 +116,8 @@ private:
     std::array<int, kOsiroChannelCount> failed_{};
     std::array<int, kOsiroChannelCount> missed_{};
     std::array<std::uint32_t, kOsiroChannelCount> lastError_{};
-    // The channel the next step reads first.
-    int nextChannel_ = 0;
+    // How long each channel has waited for a read.
+    ReadTurns channelTurns_;
     int sampleCount_ = 0;
     int ringIndex_ = 0;
     bool ringFull_ = false;

@@ -11,9 +11,10 @@
 // retries; reverse on series 85 follows the memory word 00B0;
 // Enter writes nothing while OFFLINE; the monitor asks a silent station one attempt
 // after its wait, shows its time-out at once and asks nothing while a box is open, and
-// reads a slow station's monitors in turn, what fits in one reply time-out a tick; a
-// monitor value read more than three seconds ago shows faded, also while the window is
-// inactive, until a fresh read.
+// reads a slow station's monitors in turn, what fits in one reply time-out a tick,
+// and its frequency first during a JOG on it until the motor stands; a monitor value
+// read more than three seconds ago shows faded, also while the window is inactive,
+// until a fresh read.
 // The auto-tuning window opens beside it and follows the station. JOG REV follows the
 // station's series and memory word; the entry takes the keys of a number, 9 characters
 // at most.
@@ -859,6 +860,43 @@ TEST_F(SlowTestDriveWindow, TheMonitorReadsASlowStationOneMonitorATickInTurn)
         }
     }
     EXPECT_EQ(form->PanelText(0), QStringLiteral("0.00"));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// The values station `n` gave for instruction `code` since the last traffic reset.
+long ReadsOf(drivesim::DrivesimProcess& drive, int n, const std::string& code)
+{
+    const std::string reads = drive.CommandWithOutput("reads " + std::to_string(n));
+    const std::size_t at = reads.find("read " + code + " ");
+    return at == std::string::npos ? 0 : std::stol(reads.substr(at + 6 + code.size()));
+}
+
+// A JOG on a station that answers 0.8 s late, the monitor on its own timer: while the
+// button is held the frequency is read first, every two reads' time or sooner, and
+// the other monitors wait; the stop goes out on the release, and the frequency goes on
+// being read until the panel shows the motor standing.
+TEST_F(SlowTestDriveWindow, DuringAJogOnASlowStationTheMonitorFollowsTheFrequencyUntilTheMotorStands)
+{
+    constexpr char kFrequency[] = "0601";
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("fault 0 late 800");
+    Ok("traffic reset");
+    QTest::qWait(8000);
+    const long frequencies = ReadsOf(*drive_, 0, kFrequency);
+    EXPECT_GE(frequencies, 3) << drive_->CommandWithOutput("reads 0");
+    EXPECT_LE(ReadsOf(*drive_, 0, "0602") + ReadsOf(*drive_, 0, "0603"), 1) << drive_->CommandWithOutput("reads 0");
+    EXPECT_NE(form->PanelText(0), QStringLiteral("0.00"));
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return drive_->CommandWithOutput("status 0").find(" output 0 Hz") !=
+                                                std::string::npos; },
+                                20000));
+    EXPECT_TRUE(QTest::qWaitFor([form] { return form->PanelText(0) == QStringLiteral("0.00"); }, 5000))
+        << form->PanelText(0).toStdString();
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

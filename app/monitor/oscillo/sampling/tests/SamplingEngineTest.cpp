@@ -293,10 +293,11 @@ TEST_F(SamplingEngineTest, ADeferredReadIsAMissingSampleAndNeverATimeOut)
         RunInTicks(engine, 2);
         const int reads = timed.monitorReads + timed.inputReads;
         for (std::uint32_t k = 2; k < 2 + held; ++k) {
-            // Another read of the step's tick takes the whole budget first.
+            // Another read of the step's tick, of a station not read before, takes the
+            // whole budget first.
             now = 1000 + k * kSampling;
-            RunInTicks(engine, k + 1, [this] {
-                (void)PeriodicReads().Read(7, [this] {
+            RunInTicks(engine, k + 1, [this, k] {
+                (void)PeriodicReads().Read(static_cast<int>(7 + k), [this] {
                     now += static_cast<std::uint32_t>(GetCommSettings().TimeOut);
                     return kResultOk;
                 });

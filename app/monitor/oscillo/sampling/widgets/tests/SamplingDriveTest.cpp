@@ -460,12 +460,13 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
         }
         EXPECT_EQ(engine.FailedReads(ch), missing);
     }
-    // Channel 1's read waited: channels 2 and 4 missed that step, and the steps after
-    // it read from channel 2 on. Channel 4's read waited in turn, before channel 1's:
-    // channel 1 missed that step and no other.
+    // Channel 1's read waited: channels 2 and 4 missed that step, and the next read
+    // them first. Once every channel was read again the steps read in channel order:
+    // channel 4's read waited in turn, after channels 1 and 2, which missed nothing.
     EXPECT_EQ(engine.MissedSteps(), 0u);
+    const int missedReads[] = {0, 1, 0, 1};
     for (int ch : {0, 1, 3}) {
-        EXPECT_EQ(engine.MissedReads(ch), 1) << ch;
+        EXPECT_EQ(engine.MissedReads(ch), missedReads[ch]) << ch;
     }
     EXPECT_GT(engine.FailedReads(3), engine.MissedReads(3)) << "station 2's time-outs";
 }

@@ -1,0 +1,43 @@
+// The items a tick reads in turn (the meters, the data rows, the oscilloscope's
+// channels, the test run's monitors): every item tried once a tick, the one that has
+// waited longest since it was last read first, so an item whose read was deferred (its
+// slow station rests, or the ticks' share of the program was spent) goes before the
+// items read since, none is left unread however slow its station, and the items of
+// the stations that answer at once are read at every tick they fit in.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+// What the turns know of their items: how many ticks each has waited since its last read.
+class ReadTurns {
+public:
+    // Tries items 0 to count - 1 through `read`, which returns false when the item's
+    // read was deferred (kResultDeferred), the longest waiting first (the lower item
+    // first among equals). True when every item was read.
+    bool Read(int count, const std::function<bool(int)>& read)
+    {
+        const auto n = static_cast<std::size_t>(count < 0 ? 0 : count);
+        waiting_.resize(n, 0);
+        std::vector<std::size_t> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [this](std::size_t a, std::size_t b) { return waiting_[a] > waiting_[b]; });
+        bool whole = true;
+        for (const std::size_t item : order) {
+            if (read(static_cast<int>(item))) {
+                waiting_[item] = 0;
+            } else {
+                ++waiting_[item];
+                whole = false;
+            }
+        }
+        return whole;
+    }
+
+private:
+    std::vector<unsigned> waiting_;
+};
