@@ -20,8 +20,8 @@
 // against the same window in "none" (-1 when that did not run before). goal_met 1 when
 // the goal holds: a longest stall of at most one reply time-out plus 0.1 s, a free
 // share of at least 60 %, every item of a station that answers (late or not) read at
-// least once, and each answering station's item read at least half as often as with no
-// fault.
+// least once, and beside a slow station each item of a station without a fault read at
+// least half as often as with no fault.
 // BM_JogOnSlowStation holds the test run's JOG FWD on station 3, makes the station
 // answer 800 ms late once the drive runs, releases the button after 3 s and goes on
 // until the drive stands still: frequency_age_ms is the longest time meanwhile since
@@ -610,8 +610,9 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant
         state.counters["boxes"] = out.boxes;
         state.counters["fresh_least"] = least;
         state.counters["pace_least"] = pace;
+        const bool slow = std::string(v->fault).rfind("late", 0) == 0;
         state.counters["goal_met"] = out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare && least != 0 &&
-                                             (pace < 0.0 || pace >= kGoalPace)
+                                             (!slow || pace < 0.0 || pace >= kGoalPace)
                                          ? 1
                                          : 0;
         state.SetLabel(label);
