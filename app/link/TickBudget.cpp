@@ -58,10 +58,12 @@ bool TickBudget::QuickTime(std::uint32_t now)
 {
     const bool slowStations = held_ > 0 && now - restFrom_ < rest_ + kShareSeconds * 1000;
     if (!slowStations) {
-        quickTime_ = kQuickBurst;
+        quickTime_ = kQuickBurst * 100;
     } else {
-        const std::int64_t earned = static_cast<std::int64_t>(now - quickTimeAt_) * (kHeldShare - kLeastLongShare) / 100;
-        quickTime_ = std::min<std::int64_t>(quickTime_ + earned, kQuickBurst);
+        // Counted in hundredths of a ms, so that no part of a ms earned is lost however
+        // often the reads ask.
+        const std::int64_t earned = static_cast<std::int64_t>(now - quickTimeAt_) * (kHeldShare - kLeastLongShare);
+        quickTime_ = std::min<std::int64_t>(quickTime_ + earned, kQuickBurst * 100);
     }
     quickTimeAt_ = now;
     return quickTime_ > 0;
@@ -72,7 +74,7 @@ void TickBudget::Spend(std::uint32_t ms, std::uint32_t now)
     spent_ += ms;
     const bool isLong = Long(ms, budget_);
     if (!isLong) {
-        quickTime_ -= ms;
+        quickTime_ -= static_cast<std::int64_t>(ms) * 100;
     }
     waitedLong_ = waitedLong_ || isLong;
     timedOut_ = timedOut_ || ms >= budget_;

@@ -126,10 +126,10 @@ private:
     };
     static constexpr std::size_t kShareSeconds = 10;
     std::array<QuickSecond, kShareSeconds> quick_{};
-    // The time, in ms, the quick reads may still hold the program beside slow stations,
-    // and when it was last counted.
+    // The time, in hundredths of a ms, the quick reads may still hold the program beside
+    // slow stations (at most kQuickBurst ms), and when it was last counted.
     static constexpr std::int64_t kQuickBurst = 100;
-    std::int64_t quickTime_ = kQuickBurst;
+    std::int64_t quickTime_ = kQuickBurst * 100;
     std::uint32_t quickTimeAt_ = 0;
 
     // Readers turned away from a quick read by a spent budget, and from a long read.

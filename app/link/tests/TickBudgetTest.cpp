@@ -307,6 +307,35 @@ TEST(TickBudget, BesideASlowStationTheReadsTogetherHoldTheProgramAboutAThirdOfTh
     EXPECT_GE(out.reads[1] * 2, out.ticks);
 }
 
+// Beside a slow station, quick reads asked every few ms (items read one after another,
+// each tick a return to the event loop) get their whole share of the time: what each
+// ms earns counts however little passed since the last read asked.
+TEST(TickBudget, QuickReadsAskedEveryFewMsGetTheirWholeShareBesideASlowStation)
+{
+    TickBudget budget;
+    const int slow = 0;
+    const int quick = 0;
+    std::uint32_t now = 1000;
+    ASSERT_TRUE(budget.Grant(&slow, 0, 0, kBudget, now, {}));
+    now += 800;
+    budget.Spend(800, now);
+    budget.Close();
+    constexpr std::uint32_t kRun = 10000;
+    std::uint32_t held = 0;
+    for (const std::uint32_t end = now + kRun; now < end;) {
+        if (budget.Grant(&quick, 1, 2, kBudget, now, {})) {
+            now += 2;
+            budget.Spend(2, now);
+            held += 2;
+        }
+        budget.Close();
+        now += 1;
+    }
+    const std::uint32_t share = TickBudget::kHeldShare - TickBudget::kLeastLongShare;
+    EXPECT_GE(held * 100, kRun * (share - 1));
+    EXPECT_LE(held * 100, kRun * (share + 2));
+}
+
 // The motor the program drives, on a station that answers 0.9 s late: its urgent read
 // comes at least every 1.5 s, beside the ordinary reads of the same station and a
 // quick station's, which go on at their pace.

@@ -461,10 +461,11 @@ TEST_F(SamplingDrive, EachChannelKeepsOnlyAReadThatBeganWithinItsStep)
         EXPECT_EQ(engine.FailedReads(ch), missing);
     }
     // Channel 1's read waited: channels 2 and 4 missed that step, and the next read
-    // them first. Once every channel was read again the steps read in channel order:
-    // channel 4's read waited in turn, after channels 1 and 2, which missed nothing.
+    // them first, channel 1 after them. So the steps went on reading channel 1 last:
+    // when station 2 fell silent, channel 4's read waited in turn, and channel 1 missed
+    // that step.
     EXPECT_EQ(engine.MissedSteps(), 0u);
-    const int missedReads[] = {0, 1, 0, 1};
+    const int missedReads[] = {1, 1, 0, 1};
     for (int ch : {0, 1, 3}) {
         EXPECT_EQ(engine.MissedReads(ch), missedReads[ch]) << ch;
     }
