@@ -197,6 +197,9 @@ std::uint32_t DriveRunRegistry::Send(int id, Telling telling, TimedOut timedOut)
         once.emplace();
     }
     std::uint32_t result = kResultOk;
+    // A stop is never one of a window's opening requests, even when it is sent (a retry)
+    // from a box of an opening on the same station.
+    const OutsideOpening stopping;
     try {
         result = stop ? stop() : kResultOk;
     } catch (...) {

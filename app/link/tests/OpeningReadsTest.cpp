@@ -2,6 +2,7 @@
 
 #include "app/link/CommLine.h"
 #include "app/link/DriveCall.h"
+#include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 
@@ -85,6 +86,27 @@ TEST_F(OpeningReadsTest, AnOpeningAsksASilentStationOnceAndThenNothing)
     (void)NoteAnswer(3, kResultOk);
     EXPECT_EQ(Goes(3), 3);
     EXPECT_EQ(Goes(3), 3);
+}
+
+// A stop is none of an opening's requests: while a window opens on a silent station
+// (its box open, whose event loop runs the stops' retries), the stop of a run on that
+// station goes with every attempt it would have outside.
+TEST_F(OpeningReadsTest, AStopGoesWhileAWindowOpensOnItsSilentStation)
+{
+    DriveRunRegistry runs;
+    std::vector<int> attempts;
+    const int id = runs.Register(3, [&attempts] {
+        attempts.push_back(Goes(3));
+        return kResultOk;
+    });
+    (void)NoteAnswer(3, kResultTimeout);
+    const OpeningReads opening(3);
+    ASSERT_EQ(Goes(3), 1);
+    (void)NoteAnswer(3, kResultTimeout);
+    ASSERT_EQ(Goes(3), 0);
+    EXPECT_EQ(runs.Stop(id), kResultOk);
+    EXPECT_EQ(attempts, (std::vector<int>{3}));
+    EXPECT_EQ(Goes(3), 0) << "the opening's own requests still wait";
 }
 
 }  // namespace
