@@ -11,6 +11,7 @@
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +70,16 @@ void DataBoard::ResetReadings(int row)
     r.Stats.Reset();
     // What it shows until its first read waits for it from now.
     r.Age.Stamp();
+    // A failed read of the terminals was of the row's former station or item: the lamps
+    // look as a row's not read yet.
+    r.LampsFailure.clear();
+    const auto notRead = [](auto& colors) {
+        if (std::find(colors.begin(), colors.end(), kLampUnknown) != colors.end()) {
+            colors.fill(kLampOff);
+        }
+    };
+    notRead(r.InputColors);
+    notRead(r.OutputColors);
 }
 
 void DataBoard::ChangeRowStation(int station, int row, bool click)

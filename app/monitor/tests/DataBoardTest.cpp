@@ -103,6 +103,18 @@ TEST_F(DataBoardTest, VersionTextAndTerminalRowsAndExcludedStations)
     drive.excluded = {0};
     board.Tick();
     EXPECT_EQ(drive.log, std::vector<std::string>{"outputs 5"});
+    // The row turned to another station keeps neither the failure nor the unknown lamps
+    // of the former one: it looks as a row not read yet until its station is read.
+    drive.failures[0] = kResultTimeout;
+    drive.excluded.clear();
+    clock.PastSilentWait();
+    board.Tick();
+    ASSERT_EQ(board.Row(1).LampsFailure, "TimeOut");
+    drive.excluded = {5};
+    Show(1, 5, 4);
+    board.Tick();
+    EXPECT_TRUE(board.Row(1).LampsFailure.isEmpty());
+    EXPECT_EQ(board.Row(1).InputColors[0], kLampOff);
 }
 
 // Each row's value carries the time of its last good read: once three seconds passed
