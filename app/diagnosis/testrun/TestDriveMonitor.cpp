@@ -9,7 +9,6 @@
 #include "app/link/VbNumbers.h"
 #include "modelfile/SeriesCodes.h"
 
-
 namespace {
 
 constexpr int kOutputFrequency = 1537;
@@ -46,6 +45,10 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, Mon
                                   kOutputVoltage};
     MonitorPanel* const panels[kMonitors] = {&tick.Frequency, &tick.Current, &tick.Voltage};
     const float before = jog.Step();
+    if (turn.Station != station) {
+        turn.Station = station;
+        turn.Moving = false;
+    }
     // While the program drives the motor, and until it stands still, its frequency goes first.
     const bool urgent = jog.RunningFlag() != 0 || turn.Moving;
     (void)turn.Turns.Read(kMonitors, [&](int item) {
@@ -67,7 +70,7 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, Mon
                 jog.SetDecimals(reading.decimals);
             }
             tick.Turning = result == kResultOk && reading.value != 0.0f && link.RunState(station) != kRunAlarm;
-            turn.Moving = result == kResultOk ? reading.value != 0.0f : turn.Moving;
+            turn.Moving = result == kResultOk ? urgent && reading.value != 0.0f : turn.Moving;
         }
         return true;
     });

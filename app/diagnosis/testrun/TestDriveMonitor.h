@@ -32,10 +32,12 @@ struct MonitorTick {
     bool EntryFormatChanged = false;
 };
 
-// Where the monitor's turn stands: how long each monitor has waited for a read, and
-// whether the motor turned at the last frequency read.
+// Where the monitor's turn stands: how long each monitor has waited for a read, and,
+// for the station read last, whether the motor the jog ran still turned at the last
+// frequency read (a motor the drive runs from elsewhere is not the program's).
 struct MonitorTurn {
     ReadTurns Turns;
+    int Station = -1;
     bool Moving = false;
 };
 

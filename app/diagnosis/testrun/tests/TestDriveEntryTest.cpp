@@ -185,6 +185,33 @@ TEST_F(MonitorTickTest, EachReadGoesOnceAndASilentStationIsNotAskedUntilItsWaitI
     EXPECT_EQ(tick.Turning, true);
 }
 
+// The frequency read goes first while the jog's run lasts and until the motor it ran
+// stands still: never for a motor the drive runs from elsewhere, nor for another station.
+TEST_F(MonitorTickTest, TheFrequencyGoesFirstOnlyForTheMotorTheJogRan)
+{
+    link->monitor = {30.0f, QStringLiteral("30.00"), QStringLiteral("Hz"), 2};
+    link->runState = 1;
+    (void)RunMonitorTick(*link, kSeriesL3, *jog, next);
+    EXPECT_FALSE(next.Moving) << "run from its terminals";
+    JogHooks hooks;
+    hooks.EntryText = [] { return QStringLiteral("30.00"); };
+    jog->SetHooks(hooks);
+    jog->StartJog(0);
+    ASSERT_NE(jog->RunningFlag(), 0);
+    (void)RunMonitorTick(*link, kSeriesL3, *jog, next);
+    EXPECT_TRUE(next.Moving);
+    jog->StopJog();
+    ASSERT_EQ(jog->RunningFlag(), 0);
+    (void)RunMonitorTick(*link, kSeriesL3, *jog, next);
+    EXPECT_TRUE(next.Moving) << "until it stands still";
+    jog->SetUp(2, kSeriesL3);
+    (void)RunMonitorTick(*link, kSeriesL3, *jog, next);
+    EXPECT_FALSE(next.Moving) << "another station's motor";
+    jog->SetUp(3, kSeriesL3);
+    (void)RunMonitorTick(*link, kSeriesL3, *jog, next);
+    EXPECT_FALSE(next.Moving) << "back on the station, the run is over";
+}
+
 TEST_F(MonitorTickTest, SeriesP3ReadsTheMotorSpeed)
 {
     jog->SetUp(3, kSeriesP3);
