@@ -287,8 +287,7 @@ bool frmPrFile::Save(const QString& name)
     if (path.isEmpty()) {
         return false;
     }
-    DocState& state = session_.Slots.State(slot_);
-    DiskGuard guard{state.Disk, [this, &path] {
+    DiskGuard guard{session_.Slots.State(slot_).Disk, [this, &path] {
                         QApplication::setOverrideCursor(Qt::ArrowCursor);
                         const BoxAnswer answer = ShowBox(this, {EditorText(kChangedOnDisk), path, BoxButtons::YesNo});
                         QApplication::restoreOverrideCursor();
@@ -306,6 +305,8 @@ bool frmPrFile::Save(const QString& name)
         }
         return false;
     }
+    // Looked up after the write: its question's event loop may have opened other windows.
+    DocState& state = session_.Slots.State(slot_);
     state.Disk = guard.Known;
     state.Modified = false;
     setWindowTitle(path);
