@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -226,14 +228,124 @@ std::optional<PlainStream> StreamOf(const QByteArray& pdf, const XrefEntry& entr
     return stream;
 }
 
-// The edits of every font's ToUnicode map that its twins change.
-std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsOfFont& twinsOf)
+using Objects = std::map<qint64, const XrefEntry*>;
+
+// The object of number `n` as [offset, its "endobj").
+std::optional<std::pair<qsizetype, qsizetype>> ObjectNumbered(const QByteArray& pdf, const Objects& objects, qint64 n)
 {
-    std::map<qint64, const XrefEntry*> objects;
+    const auto object = objects.find(n);
+    const qsizetype end = object == objects.end() ? -1 : pdf.indexOf("endobj", object->second->Offset);
+    if (end < 0) {
+        return std::nullopt;
+    }
+    return std::pair{object->second->Offset, end};
+}
+
+// The object that "key N G R" within `object` names ("key [N G R]" too).
+std::optional<std::pair<qsizetype, qsizetype>> Named(const QByteArray& pdf, const Objects& objects,
+                                                     std::pair<qsizetype, qsizetype> object, const QByteArray& key)
+{
+    qsizetype pos = pdf.indexOf(key, object.first);
+    if (pos < 0 || pos >= object.second) {
+        return std::nullopt;
+    }
+    pos += key.size();
+    SkipBlanks(pdf, pos);
+    if (pos < object.second && pdf[pos] == '[') {
+        ++pos;
+    }
+    const std::optional<qint64> n = ReferenceAfter(pdf, pos, object.second);
+    return n ? ObjectNumbered(pdf, objects, *n) : std::nullopt;
+}
+
+// The data of a stream object, unpacked where it is packed with Flate (no other filter).
+std::optional<QByteArray> StreamData(const QByteArray& pdf, const Objects& objects,
+                                     std::pair<qsizetype, qsizetype> object)
+{
+    const qsizetype keyword = pdf.indexOf("stream", object.first);
+    if (keyword < 0 || keyword > object.second) {
+        return std::nullopt;
+    }
+    const QByteArray dictionary = pdf.mid(object.first, keyword - object.first);
+    qsizetype key = dictionary.indexOf("/Length");
+    while (key >= 0 && key + 7 < dictionary.size() && IsDigit(dictionary[key + 7])) {  // "/Length1"
+        key = dictionary.indexOf("/Length", key + 7);
+    }
+    if (key < 0) {
+        return std::nullopt;
+    }
+    qsizetype pos = object.first + key + 7;
+    std::optional<qint64> length = Number(pdf, pos);
+    qsizetype after = pos;
+    if (length && Number(pdf, after)) {  // "N G R": the length stands in object N
+        const auto holder = ObjectNumbered(pdf, objects, *length);
+        qsizetype inside = holder ? pdf.indexOf("obj", holder->first) + 3 : -1;
+        length = holder && inside > 2 ? Number(pdf, inside) : std::nullopt;
+    }
+    pos = keyword + qsizetype(sizeof("stream")) - 1;
+    pos += pdf.mid(pos, 2) == "\r\n" ? 2 : 1;
+    if (!length || pos + *length > object.second) {
+        return std::nullopt;
+    }
+    const QByteArray data = pdf.mid(pos, *length);
+    const qsizetype filter = dictionary.indexOf("/Filter");
+    if (filter < 0) {
+        return data;
+    }
+    if (dictionary.indexOf("/FlateDecode", filter) != filter + 8 || dictionary.indexOf("/DecodeParms") >= 0) {
+        return std::nullopt;
+    }
+    qsizetype sized = dictionary.indexOf("/Length1");
+    std::optional<qint64> size;
+    if (sized >= 0) {
+        sized += object.first + 8;
+        size = Number(pdf, sized);
+    }
+    const quint32 expected = static_cast<quint32>(std::clamp<qint64>(size.value_or(data.size() * 4), 1, 1 << 28));
+    QByteArray packed(4, '\0');
+    for (int i = 0; i < 4; ++i) {
+        packed[i] = static_cast<char>((expected >> (24 - 8 * i)) & 0xFF);
+    }
+    const QByteArray unpacked = qUncompress(packed + data);
+    return unpacked.isEmpty() ? std::nullopt : std::optional<QByteArray>(unpacked);
+}
+
+// The embedded TrueType subset of a Type0 font object.
+std::optional<QByteArray> EmbeddedFont(const QByteArray& pdf, const Objects& objects,
+                                       std::pair<qsizetype, qsizetype> font)
+{
+    const auto descendant = Named(pdf, objects, font, "/DescendantFonts");
+    const auto descriptor = descendant ? Named(pdf, objects, *descendant, "/FontDescriptor") : std::nullopt;
+    const auto file = descriptor ? Named(pdf, objects, *descriptor, "/FontFile2") : std::nullopt;
+    return file ? StreamData(pdf, objects, *file) : std::nullopt;
+}
+
+// The glyphs of `ttf` that `map` gives no text, by their codes.
+std::map<char16_t, SubsetGlyph> UnnamedGlyphs(const QByteArray& map, const QByteArray& ttf)
+{
+    std::map<char16_t, SubsetGlyph> unnamed;
+    const std::set<char16_t> named = NamedCodes(map);
+    const int count = std::min(SubsetGlyphCount(ttf), 0x10000);
+    for (int code = 1; code < count; ++code) {
+        if (named.count(static_cast<char16_t>(code)) == 0) {
+            if (std::optional<SubsetGlyph> glyph = ReadSubsetGlyph(ttf, code)) {
+                unnamed.emplace(static_cast<char16_t>(code), std::move(*glyph));
+            }
+        }
+    }
+    return unnamed;
+}
+
+// The edits of every font's ToUnicode map that its twins change or whose glyphs it names not.
+std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsOfFont& twinsOf,
+                           const GlyphTextOfFont& glyphsOf)
+{
+    Objects objects;
     for (const XrefEntry& entry : xref.Entries) {
         objects.emplace(entry.Object, &entry);
     }
     std::map<QByteArray, RadicalTwins> fonts;
+    std::map<QByteArray, GlyphText> texts;
     std::vector<Edit> edits;
     const QByteArray key = "/ToUnicode";
     for (qsizetype at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + key.size())) {
@@ -249,11 +361,29 @@ std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsO
             twins = fonts.emplace(name, name.isEmpty() ? RadicalTwins() : twinsOf(name)).first;
         }
         const std::optional<PlainStream> stream = StreamOf(pdf, *object->second);
-        if (twins->second.empty() || !stream) {
+        if (!stream) {
             continue;
         }
         const QByteArray old = pdf.mid(stream->DataBegin, stream->DataEnd - stream->DataBegin);
-        const QByteArray mended = MendToUnicodeMap(old, twins->second);
+        QByteArray mended = twins->second.empty() ? old : MendToUnicodeMap(old, twins->second);
+        const std::optional<QByteArray> ttf =
+            glyphsOf && !name.isEmpty() ? EmbeddedFont(pdf, objects, *font) : std::nullopt;
+        const std::map<char16_t, SubsetGlyph> unnamed =
+            ttf ? UnnamedGlyphs(mended, *ttf) : std::map<char16_t, SubsetGlyph>();
+        if (!unnamed.empty()) {
+            auto glyphs = texts.find(name);
+            if (glyphs == texts.end()) {
+                glyphs = texts.emplace(name, glyphsOf(name)).first;
+            }
+            std::map<char16_t, char16_t> named;
+            for (const auto& [code, glyph] : unnamed) {
+                const std::optional<char16_t> character = glyphs->second ? glyphs->second(glyph) : std::nullopt;
+                if (character) {
+                    named.emplace(code, *character);
+                }
+            }
+            mended = WithNamedCodes(mended, named);
+        }
         if (mended != old) {
             edits.push_back({stream->LengthBegin, stream->LengthEnd, QByteArray::number(mended.size())});
             edits.push_back({stream->DataBegin, stream->DataEnd, mended});
@@ -265,13 +395,13 @@ std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsO
 
 }  // namespace
 
-QByteArray MendPdfTextLayer(const QByteArray& pdf, const TwinsOfFont& twinsOf)
+QByteArray MendPdfTextLayer(const QByteArray& pdf, const TwinsOfFont& twinsOf, const GlyphTextOfFont& glyphsOf)
 {
     const std::optional<Xref> xref = ReadXref(pdf);
     if (!xref) {
         return pdf;
     }
-    const std::vector<Edit> edits = MapEdits(pdf, *xref, twinsOf);
+    const std::vector<Edit> edits = MapEdits(pdf, *xref, twinsOf, glyphsOf);
     for (std::size_t i = 1; i < edits.size(); ++i) {
         if (edits[i].Begin < edits[i - 1].End) {
             return pdf;
@@ -309,4 +439,13 @@ QByteArray MendPdfTextLayer(const QByteArray& pdf, const TwinsOfFont& twinsOf)
 RadicalTwins InstalledTwins(const QByteArray& baseFont)
 {
     return RadicalTwinsOf(FaceOfPostScriptName(QString::fromLatin1(baseFont)));
+}
+
+GlyphText InstalledGlyphText(const QByteArray& baseFont)
+{
+    auto glyphs = std::make_shared<const SubstitutedGlyphs>(FaceOfPostScriptName(QString::fromLatin1(baseFont)));
+    if (glyphs->Empty()) {
+        return {};
+    }
+    return [glyphs](const SubsetGlyph& glyph) { return glyphs->TextOf(glyph); };
 }

@@ -52,7 +52,7 @@ bool PrintJob::Finish()
     if (!whole) {
         return false;
     }
-    const QByteArray mended = MendPdfTextLayer(bytes, InstalledTwins);
+    const QByteArray mended = MendPdfTextLayer(bytes, InstalledTwins, InstalledGlyphText);
     return platform::WriteFileAtomically(file.toStdString(), std::string_view(mended.constData(), mended.size()));
 }
 

@@ -1,5 +1,6 @@
 #include "grid/print/ToUnicodeMap.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -189,4 +190,63 @@ QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins)
         pos = end;
     }
     return mender.Result();
+}
+
+std::set<char16_t> NamedCodes(const QByteArray& cmap)
+{
+    std::set<char16_t> named;
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype chars = cmap.indexOf("beginbfchar", pos);
+        const qsizetype ranges = cmap.indexOf("beginbfrange", pos);
+        if (chars < 0 && ranges < 0) {
+            break;
+        }
+        const bool range = chars < 0 || (ranges >= 0 && ranges < chars);
+        const qsizetype body = range ? ranges + qsizetype(sizeof("beginbfrange")) - 1
+                                     : chars + qsizetype(sizeof("beginbfchar")) - 1;
+        const qsizetype end = cmap.indexOf(range ? "endbfrange" : "endbfchar", body);
+        if (end < 0) {
+            break;
+        }
+        Tokens tokens(cmap, body, end);
+        while (const auto source = tokens.Next()) {
+            const std::optional<char16_t> lo = Code(cmap, *source);
+            const auto last = range ? tokens.Next() : source;
+            const std::optional<char16_t> hi = last ? Code(cmap, *last) : std::nullopt;
+            const auto destination = last ? tokens.Next() : std::nullopt;
+            if (!lo || !hi || !destination) {
+                break;
+            }
+            for (char32_t code = *lo; code <= *hi; ++code) {
+                named.insert(static_cast<char16_t>(code));
+            }
+            if (range && tokens.At(destination->first) == '[') {
+                for (auto element = tokens.Next(); element && tokens.At(element->first) != ']';
+                     element = tokens.Next()) {
+                }
+            }
+        }
+        pos = end;
+    }
+    return named;
+}
+
+QByteArray WithNamedCodes(const QByteArray& cmap, const std::map<char16_t, char16_t>& texts)
+{
+    const qsizetype end = cmap.lastIndexOf("endcmap");
+    if (texts.empty() || end < 0) {
+        return cmap;
+    }
+    constexpr std::size_t kSection = 100;  // the most entries a section may hold
+    QByteArray entries;
+    std::size_t left = texts.size();
+    for (auto text = texts.begin(); text != texts.end(); left -= std::min(left, kSection)) {
+        entries += QByteArray::number(qulonglong(std::min(left, kSection))) + " beginbfchar\n";
+        for (std::size_t i = 0; i < kSection && text != texts.end(); ++i, ++text) {
+            entries += '<' + Hex4(text->first) + "> <" + Hex4(text->second) + ">\n";
+        }
+        entries += "endbfchar\n";
+    }
+    return cmap.left(end) + entries + cmap.mid(end);
 }

@@ -7,8 +7,18 @@
 
 #include <QByteArray>
 
+#include <map>
+#include <set>
+
 // `cmap` with every destination of four hex digits that `twins` names replaced by its
 // twin, in bfchar and bfrange entries; a range of consecutive destinations that holds
 // one becomes an array of them. The rest stands as written; an unchanged map is
 // returned as it came.
 [[nodiscard]] QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins);
+
+// The character codes `cmap` gives text to, in its bfchar and bfrange entries.
+[[nodiscard]] std::set<char16_t> NamedCodes(const QByteArray& cmap);
+
+// `cmap` with a bfchar entry for each of `texts` (code, the character it stands for) put
+// before its end; without texts, or without an end, it comes back as it came.
+[[nodiscard]] QByteArray WithNamedCodes(const QByteArray& cmap, const std::map<char16_t, char16_t>& texts);

@@ -1,8 +1,10 @@
 // The text layer of printed PDF files: a font's radical twins, the ToUnicode maps
 // mended to name the ideographs, the file's cross-reference table kept true to the
-// bytes, Japanese prints that read back with the ideographs they draw, and a print
-// that replaces its file whole.
+// bytes, Japanese prints that read back with the ideographs they draw, digits the
+// Japanese font draws after Latin letters given their text, and a print that replaces
+// its file whole.
 #include "grid/GridModel.h"
+#include "grid/PagePicture.h"
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
 #include "grid/print/PdfTextLayer.h"
@@ -14,10 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QPainter>
+#include <QPicture>
 #include <QRawFont>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace {
 
@@ -224,6 +231,60 @@ TEST_P(JapaneseTextLayer, APrintReadsBackWithTheIdeographsItDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(GridAndLines, JapaneseTextLayer, ::testing::Bool());
+
+// Codes the map names, and entries put in for codes it does not.
+TEST(ToUnicodeMap, CodesWithoutTextGetTheirOwnEntries)
+{
+    const QByteArray map = "2 beginbfrange\n<0000> <0000> <0000>\n<0001> <0003> [<0053> <0058> <0030>]\nendbfrange\n"
+                           "1 beginbfrange\n<0006> <0007> <0041>\nendbfrange\n1 beginbfchar\n<0009> <0031>\nendbfchar\n"
+                           "endcmap\n";
+    EXPECT_EQ(NamedCodes(map), (std::set<char16_t>{0, 1, 2, 3, 6, 7, 9}));
+    EXPECT_EQ(WithNamedCodes(map, {}), map);
+    EXPECT_EQ(WithNamedCodes(map, {{4, 0x31}, {5, 0x39}}),
+              map.left(map.size() - 8) + "2 beginbfchar\n<0004> <0031>\n<0005> <0039>\nendbfchar\nendcmap\n");
+    std::map<char16_t, char16_t> many;
+    for (char16_t code = 0x10; code < 0x10 + 150; ++code) {
+        many.emplace(code, 0x41);
+    }
+    const QByteArray added = WithNamedCodes(map, many);
+    EXPECT_TRUE(added.contains("\n100 beginbfchar\n<0010> <0041>\n")) << "at most a hundred entries a section";
+    EXPECT_TRUE(added.contains("endbfchar\n50 beginbfchar\n<0074> <0041>\n"));
+    EXPECT_EQ(NamedCodes(added).size(), 7U + 150U);
+}
+
+// Letters and digits in the Japanese face as a window draws them (its hard copy prints
+// the window's picture): after Latin letters the face draws digits of Latin height,
+// glyphs its character map does not reach, and they read back as the digits.
+TEST(JapaneseTextLayer, DigitsAfterLettersInThePictureOfAWindowReadBack)
+{
+    const QStringList words = {QStringLiteral("STF/X10"),   QStringLiteral("STR/X11"),  QStringLiteral("RES/X9"),
+                               QStringLiteral("AU1"),       QStringLiteral("x2345"),    QStringLiteral("JOG678"),
+                               QString::fromUtf8("局番00"), QString::fromUtf8("入力X0")};
+    const QFont font(kJapanese, 10);
+    PagePicture picture;
+    picture.Size = QSizeF(400, 40.0 * words.size());
+    {
+        QPainter painter(&picture.Drawing);
+        painter.setFont(font);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            painter.drawText(QPointF(10, 30 + 40.0 * i), words.at(i));
+        }
+    }
+    TempDir dir;
+    const QString path = QString::fromStdString(dir.File("window.pdf"));
+    auto printer = MakePdfPrinter(path);
+    LineDocument doc = NewLineDocument(*printer, font);
+    ASSERT_TRUE(doc.PrintImageInBox(picture, QRectF(700, 700, 6000, 8000)));
+    ASSERT_EQ(PrintLineDocument(*printer, font, doc), PrintOutcome::Printed);
+    const std::vector<PdfPage> pages = ReadPdfWords(path);
+    ASSERT_EQ(pages.size(), 1U);
+    for (const QString& word : words) {
+        EXPECT_NE(pages[0].Find(word), nullptr) << word.toStdString() << " in " << pages[0].Text().toStdString();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ExpectConsistent(file.readAll());
+}
 
 // A print over a file replaces it whole and leaves nothing beside it; one that cannot
 // be written leaves the folder as it was.
