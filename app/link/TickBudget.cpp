@@ -24,9 +24,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
                                     (line.empty() && quickLine_.empty())
                               : reader == quickAhead_ || quickHead || line.empty();
     const bool anyLength = (leads && station == line.front().Station) || (reader == ahead_ && station == aheadStation_);
-    // After a time-out the quick reads rest too, but only as long as an urgent read: the
-    // long reads' rest leaves the quick ones the time they need.
-    const bool rests = isLong ? Resting(now, urgency) : restsAll_ && Resting(now, Urgency::Urgent);
+    const bool rests = isLong ? Resting(now, urgency) : restsAll_ && Resting(now, Urgency::Normal);
     const bool fits = !rests && (!open_ || (spent_ < budget && (anyLength || expected <= budget - spent_)));
     // Beside slow stations the quick reads wait for their share of the program's time;
     // they do not stand in line for it.

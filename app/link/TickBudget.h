@@ -13,8 +13,7 @@
 // slow station unless that held the program more than 28 % of the time. Quick
 // reads rest only after a stretch in which a station did not answer (a read as long as
 // the budget): a station that falls silent may not be the only one, and each found
-// silent holds the program for a whole time-out. They rest as long as an urgent read,
-// so that what they show is not overdue meanwhile. A read the caller marks urgent (the
+// silent holds the program for a whole time-out. A read the caller marks urgent (the
 // value of a motor the program drives) rests only half as long as the stretch held the
 // program, and goes before the long reads that wait: on a station that answers 0.9 s
 // late it comes every 1.5 s or so.
