@@ -24,7 +24,9 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
                                     (line.empty() && quickLine_.empty())
                               : reader == quickAhead_ || quickHead || line.empty();
     const bool anyLength = (leads && station == line.front().Station) || (reader == ahead_ && station == aheadStation_);
-    const bool rests = isLong ? Resting(now, urgency) : restsAll_ && Resting(now, Urgency::Normal);
+    // After a station was newly found silent the quick reads rest too, but no longer than
+    // three times what that stretch held: the long reads' rest leaves them their time.
+    const bool rests = isLong ? Resting(now, urgency) : restsAll_ && now - restFrom_ < quickRest_;
     const bool fits = !rests && (!open_ || (spent_ < budget && (anyLength || expected <= budget - spent_)));
     // Beside slow stations the quick reads wait for their share of the program's time;
     // they do not stand in line for it.
@@ -51,6 +53,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
         budget_ = budget;
     }
     open_ = true;
+    grantedQuick_ = !isLong;
     return true;
 }
 
@@ -77,7 +80,7 @@ void TickBudget::Spend(std::uint32_t ms, std::uint32_t now)
         quickTime_ -= static_cast<std::int64_t>(ms) * 100;
     }
     waitedLong_ = waitedLong_ || isLong;
-    timedOut_ = timedOut_ || ms >= budget_;
+    foundSilent_ = foundSilent_ || (grantedQuick_ && ms >= budget_);
     lastEnd_ = now;
     if (!isLong) {
         QuickSecond& second = quick_[(now / 1000) % quick_.size()];
@@ -126,11 +129,12 @@ void TickBudget::Close()
     if (open_ && waitedLong_) {
         held_ = spent_;
         restFrom_ = lastEnd_;
-        restsAll_ = timedOut_;
+        restsAll_ = foundSilent_;
         rest_ = RestAfter(held_, lastEnd_);
+        quickRest_ = std::min(rest_, held_ * kRestPerHeld);
     }
     waitedLong_ = false;
-    timedOut_ = false;
+    foundSilent_ = false;
     open_ = false;
     closeArranged_ = false;
     spent_ = 0;

@@ -11,9 +11,12 @@
 // twentieth and at most a quarter of the time, however slow or silent the stations;
 // the quick reads take what they need of the rest, which is the pace they have with no
 // slow station unless that held the program more than 28 % of the time. Quick
-// reads rest only after a stretch in which a station did not answer (a read as long as
-// the budget): a station that falls silent may not be the only one, and each found
-// silent holds the program for a whole time-out. A read the caller marks urgent (the
+// reads rest only after a stretch in which a station was newly found silent (a read
+// expected quick took the whole budget): a station that falls silent may not be the
+// only one, and each found silent holds the program for a whole time-out. They rest
+// three times what that stretch held at most, so that what they show is not overdue
+// for long; a station already known silent that still does not answer rests only the
+// long reads. A read the caller marks urgent (the
 // value of a motor the program drives) rests only half as long as the stretch held the
 // program, and goes before the long reads that wait: on a station that answers 0.9 s
 // late it comes every 1.5 s or so.
@@ -147,16 +150,20 @@ private:
     // The open stretch's budget, whether one of its reads took long, and when its last ended.
     std::uint32_t budget_ = 0;
     bool waitedLong_ = false;
-    // One of the open stretch's reads took the whole budget: a station did not answer.
-    bool timedOut_ = false;
+    // The last read granted was expected quick; one such read of the open stretch took
+    // the whole budget: a station was newly found silent.
+    bool grantedQuick_ = false;
+    bool foundSilent_ = false;
     std::uint32_t lastEnd_ = 0;
     // What the last stretch that waited long held the program, when it ended, and the
     // rest of the long reads from then (RestAfter); urgent ones rest half of what it held.
     std::uint32_t held_ = 0;
     std::uint32_t restFrom_ = 0;
     std::uint32_t rest_ = 0;
-    // The last stretch that waited long had a read that got no answer: every read rests.
+    // The last stretch that waited long found a station silent: the quick reads rest
+    // too, for quickRest_ from restFrom_.
     bool restsAll_ = false;
+    std::uint32_t quickRest_ = 0;
     bool open_ = false;
     bool closeArranged_ = false;
 };

@@ -262,7 +262,9 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
 // Slow and silent stations hold the program at most a quarter of the time (and a
 // stretch), no stretch is longer than the budget, every reader reads, and beside slow
 // stations the readers of stations that answer at once read at nearly every tick, as
-// long as they hold the program no more than a quarter of the time.
+// long as they hold the program no more than a quarter of the time; beside stations
+// known to be silent they read at a third of the ticks at least and never wait as long
+// as a value takes to be overdue (3 s), however much of the time they hold the program.
 TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOnesKeepTheirPace)
 {
     struct LoadCase {
@@ -275,6 +277,7 @@ TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOne
         {"two silent stations", {{kBudget}, {kBudget}}},
         {"a silent station beside quick ones", {{kBudget}, {20}, {20}}},
         {"three silent stations beside a quick one", {{kBudget}, {kBudget}, {kBudget}, {20}}},
+        {"a silent station beside quick reads that hold the program 40 % of the time", {{kBudget}, {40}}},
     };
     constexpr std::uint32_t kRun = 60000;
     for (const LoadCase& c : cases) {
@@ -285,11 +288,48 @@ TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOne
             EXPECT_GT(out.reads[r], 0) << c.name << ", reader " << r;
             const bool silent = std::any_of(c.loads.begin(), c.loads.end(),
                                             [](const Load& load) { return load.takes >= kBudget; });
-            if (!silent && !TickBudget::Long(c.loads[r].takes, kBudget)) {
+            if (TickBudget::Long(c.loads[r].takes, kBudget)) {
+                continue;
+            }
+            if (!silent) {
                 // Only the ticks whose budget a slow read spent go without its read.
                 EXPECT_GE(out.reads[r] * 4, out.ticks * 3) << c.name << ", reader " << r;
+            } else {
+                EXPECT_GE(out.reads[r] * 3, out.ticks) << c.name << ", reader " << r;
+                EXPECT_LT(out.longestGap[r], 3000u) << c.name << ", reader " << r;
             }
         }
+    }
+}
+
+// A station newly found silent (its read was expected quick) makes the quick reads rest
+// too, three times what the stretch held, even where the slow reads rest far longer
+// beside quick reads that hold the program 40 % of the time; a station already known
+// to be silent that still does not answer makes only the slow reads rest.
+TEST(TickBudget, QuickReadsRestOnlyAfterAStationIsNewlyFoundSilent)
+{
+    const int reader = 0;
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known silent" : "newly found silent");
+        TickBudget budget;
+        std::uint32_t now = 1000;
+        // Ten seconds of quick reads holding 40 % of the time.
+        for (; now < 11000; now += 100) {
+            ASSERT_TRUE(budget.Grant(&reader, 1, 10, kBudget, now, {}));
+            budget.Spend(40, now + 40);
+            budget.Close();
+        }
+        ASSERT_TRUE(budget.Grant(&reader, 0, known ? kBudget : 10, kBudget, now, {}));
+        now += kBudget;
+        budget.Spend(kBudget, now);
+        budget.Close();
+        const std::uint32_t quickRest = known ? 0 : kBudget * TickBudget::kRestPerHeld;
+        EXPECT_GT(budget.RestLeft(now), kBudget * TickBudget::kRestPerHeld) << "the slow reads rest longer";
+        if (quickRest > 0) {
+            EXPECT_FALSE(budget.Grant(&reader, 1, 10, kBudget, now + quickRest - 1, {}));
+            budget.Close();
+        }
+        EXPECT_TRUE(budget.Grant(&reader, 1, 10, kBudget, now + quickRest, {}));
     }
 }
 
