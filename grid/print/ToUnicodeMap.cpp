@@ -164,6 +164,30 @@ private:
     std::vector<Edit> edits_;
 };
 
+// Calls `section(body, end, range)` for each bfchar and bfrange section of `cmap`, in
+// order: its entries lie in [body, end).
+template <typename Section>
+void ForEachSection(const QByteArray& cmap, Section&& section)
+{
+    qsizetype pos = 0;
+    for (;;) {
+        const qsizetype chars = cmap.indexOf("beginbfchar", pos);
+        const qsizetype ranges = cmap.indexOf("beginbfrange", pos);
+        if (chars < 0 && ranges < 0) {
+            break;
+        }
+        const bool range = chars < 0 || (ranges >= 0 && ranges < chars);
+        const qsizetype body =
+            range ? ranges + qsizetype(sizeof("beginbfrange")) - 1 : chars + qsizetype(sizeof("beginbfchar")) - 1;
+        const qsizetype end = cmap.indexOf(range ? "endbfrange" : "endbfchar", body);
+        if (end < 0) {
+            break;
+        }
+        section(body, end, range);
+        pos = end;
+    }
+}
+
 }  // namespace
 
 QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins)
@@ -172,43 +196,14 @@ QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins)
         return cmap;
     }
     Mender mender(cmap, twins);
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype chars = cmap.indexOf("beginbfchar", pos);
-        const qsizetype ranges = cmap.indexOf("beginbfrange", pos);
-        if (chars < 0 && ranges < 0) {
-            break;
-        }
-        const bool range = chars < 0 || (ranges >= 0 && ranges < chars);
-        const qsizetype body = range ? ranges + qsizetype(sizeof("beginbfrange")) - 1
-                                     : chars + qsizetype(sizeof("beginbfchar")) - 1;
-        const qsizetype end = cmap.indexOf(range ? "endbfrange" : "endbfchar", body);
-        if (end < 0) {
-            break;
-        }
-        mender.Section(body, end, range);
-        pos = end;
-    }
+    ForEachSection(cmap, [&mender](qsizetype body, qsizetype end, bool range) { mender.Section(body, end, range); });
     return mender.Result();
 }
 
 std::set<char16_t> NamedCodes(const QByteArray& cmap)
 {
     std::set<char16_t> named;
-    qsizetype pos = 0;
-    for (;;) {
-        const qsizetype chars = cmap.indexOf("beginbfchar", pos);
-        const qsizetype ranges = cmap.indexOf("beginbfrange", pos);
-        if (chars < 0 && ranges < 0) {
-            break;
-        }
-        const bool range = chars < 0 || (ranges >= 0 && ranges < chars);
-        const qsizetype body = range ? ranges + qsizetype(sizeof("beginbfrange")) - 1
-                                     : chars + qsizetype(sizeof("beginbfchar")) - 1;
-        const qsizetype end = cmap.indexOf(range ? "endbfrange" : "endbfchar", body);
-        if (end < 0) {
-            break;
-        }
+    ForEachSection(cmap, [&cmap, &named](qsizetype body, qsizetype end, bool range) {
         Tokens tokens(cmap, body, end);
         while (const auto source = tokens.Next()) {
             const std::optional<char16_t> lo = Code(cmap, *source);
@@ -227,8 +222,7 @@ std::set<char16_t> NamedCodes(const QByteArray& cmap)
                 }
             }
         }
-        pos = end;
-    }
+    });
     return named;
 }
 
