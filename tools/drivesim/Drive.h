@@ -116,6 +116,8 @@ private:
     [[nodiscard]] std::uint16_t OutputBits() const;
     [[nodiscard]] int AutoTuneStatus(Clock::time_point now);
     [[nodiscard]] std::uint32_t AnalogInput(int number) const;
+    // A parameter's raw value as held, 0 for one never set; the read adds no entry.
+    [[nodiscard]] std::uint32_t Value(int number) const;
     void Advance(Clock::time_point now);
     void Reset();
     // The trace (DriveTrace.cpp): Pr.538 = 1 starts a recording, 0 stops it.

@@ -66,7 +66,7 @@ Drive::Drive(StationModel model, Clock::time_point now)
 
 void Drive::Advance(Clock::time_point now)
 {
-    motion_.Advance(now, values_[7], values_[20]);
+    motion_.Advance(now, Value(7), Value(20));
     static_cast<void>(TraceStatus(now));
     analyzer_.Advance(now);
     if (tuning_)
@@ -75,9 +75,9 @@ void Drive::Advance(Clock::time_point now)
 
 int Drive::AutoTuneStatus(Clock::time_point now)
 {
-    const int base = values_[96] >= 100 ? 100 : 0;
+    const int base = Value(96) >= 100 ? 100 : 0;
     if (!tuning_)
-        return static_cast<int>(values_[96]);
+        return static_cast<int>(Value(96));
     const auto elapsed = now - tuneStart_;
     if (elapsed < kTuneStage)
         return base + 1;
@@ -207,7 +207,7 @@ Reply Drive::Control(int bits, Clock::time_point now)
     const auto wanted = (bits & 0x02) != 0   ? Motion::Direction::Forward
                         : (bits & 0x04) != 0 ? Motion::Direction::Reverse
                                              : Motion::Direction::Stopped;
-    const int tuneSetting = static_cast<int>(values_[96]);
+    const int tuneSetting = static_cast<int>(Value(96));
     if (wanted != Motion::Direction::Stopped && (tuneSetting == 1 || tuneSetting == 101)) {
         tuning_ = true;
         tuneStart_ = now;
@@ -338,9 +338,7 @@ Reply Drive::Setting(int code) const
     const int number = kParams[code - 0x0642];
     const ParamSpec* spec = model_.Find(number);
     const int attribute = spec != nullptr ? spec->Attribute() : 0;
-    const auto value = values_.find(number);
-    return Reply::WithData("00" + Hex(value == values_.end() ? 0 : value->second, 6) +
-                           Hex(static_cast<std::uint32_t>(attribute), 2) + "00");
+    return Reply::WithData("00" + Hex(Value(number), 6) + Hex(static_cast<std::uint32_t>(attribute), 2) + "00");
 }
 
 Reply Drive::WriteFrequency(const std::string& data)
@@ -348,7 +346,7 @@ Reply Drive::WriteFrequency(const std::string& data)
     std::uint32_t value = 0;
     if (data.size() != 8 || !ParseHex(data.substr(0, 6), value))
         return Reply::Refused(kNakFormat);
-    if (value > values_[1])
+    if (value > Value(1))
         return Reply::Refused(kNakRange);
     motion_.SetFrequency(value);
     return Reply::Accepted();

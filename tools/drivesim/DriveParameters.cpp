@@ -96,13 +96,16 @@ Reply Drive::ReadParameter(int number, const std::string& data)
         return Reply::WithData("0000" + Hex(fmAm_[i], 6) + Hex(atLimit ? 1 : 0, 2));
     }
     if (IsAdjust(number)) {
-        const Adjustment& a = adjust_[number];
         if (data == "1000") {
             // The analog input now present at the terminal.
             return Reply::WithData(Hex(AnalogInput(number), 4) + "00" + Hex(kPercentOneDecimal, 2));
         }
-        if (data == "0000")
+        if (data == "0000") {
+            // A calibration never written reads as zeros and stays unwritten.
+            const auto it = adjust_.find(number);
+            const Adjustment a = it != adjust_.end() ? it->second : Adjustment{};
             return Reply::WithData(Hex(a.analog, 4) + Hex(a.offsetGain, 6) + Hex(kHzTwoDecimals, 2));
+        }
         return Reply::Refused(kNakFormat);
     }
     const ParamSpec* spec = model_.Find(number);
@@ -110,7 +113,7 @@ Reply Drive::ReadParameter(int number, const std::string& data)
         return Reply::Refused(kNakInstruction);
     if (!data.empty())
         return Reply::Refused(kNakFormat);
-    return Reply::WithData("0000" + Hex(values_[number], 6) + Hex(static_cast<std::uint32_t>(spec->Attribute()), 2));
+    return Reply::WithData("0000" + Hex(Value(number), 6) + Hex(static_cast<std::uint32_t>(spec->Attribute()), 2));
 }
 
 std::optional<std::string> Drive::StepText(int number) const
@@ -121,6 +124,12 @@ std::optional<std::string> Drive::StepText(int number) const
     return "raw " + std::to_string(step.frequency) + " decimals " + std::to_string(kStepDecimals) +
            " direction " + std::to_string(step.direction) + " time " + std::to_string(step.timeInt) + " " +
            std::to_string(step.timeDec);
+}
+
+std::uint32_t Drive::Value(int number) const
+{
+    const auto it = values_.find(number);
+    return it != values_.end() ? it->second : 0;
 }
 
 std::uint32_t Drive::AnalogInput(int number) const

@@ -67,7 +67,7 @@ void Drive::RecordTrace()
 {
     std::array<std::uint16_t, 17> settings{};
     for (int k = 0; k < 17; ++k)
-        settings[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(values_[520 + k]);
+        settings[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(Value(520 + k));
     trace_.Record(settings,
                   {static_cast<std::uint16_t>(model_.modelCode), static_cast<std::uint16_t>(model_.capacityCode),
                    static_cast<std::uint16_t>(model_.ratedCurrent),

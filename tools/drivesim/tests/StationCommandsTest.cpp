@@ -35,6 +35,27 @@ TEST_F(StationCommands, TroubleA2AndE2RomWordsReadBack)
     EXPECT_EQ(Data("0F04", "00B2"), "0000");
 }
 
+// The calibration dialogs read a calibration (the input present and the value held)
+// through either programme's instruction: reading writes nothing, so `status` is as
+// before; a write is what lists it.
+TEST_F(StationCommands, ReadingACalibrationLeavesTheStatusAsItWas)
+{
+    const std::string before = Run("status 0");
+    EXPECT_EQ(before.find(" adjust "), std::string::npos) << before;
+    for (const char* instruction : {"0386", "2386"}) {
+        EXPECT_EQ(Data(instruction, "1000"), "0190"
+                                             "00"
+                                             "25");  // the input present: 40.0 %
+        EXPECT_EQ(Data(instruction, "0000"), "0000"
+                                             "000000"
+                                             "41");
+    }
+    EXPECT_EQ(Run("status 0"), before);
+    EXPECT_EQ(Ask("8386", "01F400006400").kind, Reply::Kind::Ack);  // input 500 with value 100
+    const std::string written = Run("status 0");
+    EXPECT_NE(written.find(" adjust 902 500 100 "), std::string::npos) << written;
+}
+
 TEST_F(StationCommands, BadInputAnswersErrorAndChangesNothing)
 {
     ASSERT_EQ(Run("trouble2 0 1 100"), "ok");
