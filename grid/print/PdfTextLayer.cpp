@@ -336,7 +336,7 @@ std::map<char16_t, SubsetGlyph> UnnamedGlyphs(const QByteArray& map, const QByte
     return unnamed;
 }
 
-// The edits of every font's ToUnicode map that its twins change or whose glyphs it names not.
+// The edits of every font's ToUnicode map that the mend changes or whose glyphs it names not.
 std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsOfFont& twinsOf,
                            const GlyphTextOfFont& glyphsOf)
 {
@@ -365,7 +365,7 @@ std::vector<Edit> MapEdits(const QByteArray& pdf, const Xref& xref, const TwinsO
             continue;
         }
         const QByteArray old = pdf.mid(stream->DataBegin, stream->DataEnd - stream->DataBegin);
-        QByteArray mended = twins->second.empty() ? old : MendToUnicodeMap(old, twins->second);
+        QByteArray mended = MendToUnicodeMap(old, twins->second);
         const std::optional<QByteArray> ttf =
             glyphsOf && !name.isEmpty() ? EmbeddedFont(pdf, objects, *font) : std::nullopt;
         const std::map<char16_t, SubsetGlyph> unnamed =

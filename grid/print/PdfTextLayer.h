@@ -1,8 +1,9 @@
 // The text layer of a PDF file the programs print (text search, copy, pdftotext):
 // Qt's writer names some ideographs by the radical their font shares the glyph with,
-// and gives no text to glyphs that shaping substitutes (SubstitutedGlyphs); this puts
-// the ideograph, and the character such a glyph stands for, in each font's ToUnicode
-// map and keeps the file's cross-reference table true to the bytes.
+// a ligature by its presentation form (U+FB01 for fi), and gives no text to glyphs that
+// shaping substitutes (SubstitutedGlyphs); this puts the ideograph, the letters, and
+// the character such a glyph stands for, in each font's ToUnicode map and keeps the
+// file's cross-reference table true to the bytes.
 #pragma once
 
 #include "grid/print/RadicalTwins.h"

@@ -1,5 +1,7 @@
 #include "grid/print/ToUnicodeMap.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -71,13 +73,31 @@ std::optional<char16_t> Code(const QByteArray& text, std::pair<qsizetype, qsizet
     return ok ? std::optional<char16_t>(static_cast<char16_t>(code)) : std::nullopt;
 }
 
-std::optional<char16_t> TwinOf(const RadicalTwins& twins, std::optional<char16_t> code)
+// The Alphabetic Presentation Forms block: the ligatures ff, fi, fl, ffi, ffl, long s t
+// and st, the Armenian ones and the Hebrew letters with their points or of other widths.
+constexpr char16_t kFirstPresentationForm = 0xFB00;
+constexpr char16_t kLastPresentationForm = 0xFB4F;
+
+// The text a mended map gives a destination, as hex digits of its UTF-16 code units:
+// a radical's twin, the letters a presentation form stands for (its compatibility
+// decomposition); none for any other code, which stands.
+std::optional<QByteArray> MendedText(const RadicalTwins& twins, char16_t code)
 {
-    if (!code) {
+    if (const auto twin = twins.find(code); twin != twins.end()) {
+        return Hex4(twin->second);
+    }
+    if (code < kFirstPresentationForm || code > kLastPresentationForm) {
         return std::nullopt;
     }
-    const auto twin = twins.find(*code);
-    return twin == twins.end() ? std::nullopt : std::optional<char16_t>(twin->second);
+    const QString letters = QString(QChar(code)).normalized(QString::NormalizationForm_KD);
+    if (letters == QChar(code)) {
+        return std::nullopt;
+    }
+    QByteArray hex;
+    for (const QChar letter : letters) {
+        hex += Hex4(letter.unicode());
+    }
+    return hex;
 }
 
 class Mender {
@@ -86,8 +106,9 @@ public:
 
     void Destination(std::pair<qsizetype, qsizetype> token)
     {
-        if (const std::optional<char16_t> twin = TwinOf(twins_, Code(cmap_, token))) {
-            edits_.push_back({token.first, token.second, '<' + Hex4(*twin) + '>'});
+        const std::optional<char16_t> code = Code(cmap_, token);
+        if (const std::optional<QByteArray> text = code ? MendedText(twins_, *code) : std::nullopt) {
+            edits_.push_back({token.first, token.second, '<' + *text + '>'});
         }
     }
 
@@ -102,9 +123,9 @@ public:
         bool mended = false;
         for (int i = 0; i <= hi - lo; ++i) {
             const char16_t code = static_cast<char16_t>(*start + i);
-            const std::optional<char16_t> twin = TwinOf(twins_, code);
-            mended = mended || twin.has_value();
-            array += (i > 0 ? " <" : "<") + Hex4(twin.value_or(code)) + '>';
+            const std::optional<QByteArray> text = MendedText(twins_, code);
+            mended = mended || text.has_value();
+            array += (i > 0 ? " <" : "<") + text.value_or(Hex4(code)) + '>';
         }
         if (mended) {
             edits_.push_back({first.first, first.second, array + ']'});
@@ -192,9 +213,6 @@ void ForEachSection(const QByteArray& cmap, Section&& section)
 
 QByteArray MendToUnicodeMap(const QByteArray& cmap, const RadicalTwins& twins)
 {
-    if (twins.empty()) {
-        return cmap;
-    }
     Mender mender(cmap, twins);
     ForEachSection(cmap, [&mender](qsizetype body, qsizetype end, bool range) { mender.Section(body, end, range); });
     return mender.Result();

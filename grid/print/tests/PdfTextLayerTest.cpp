@@ -1,9 +1,10 @@
 // The text layer of printed PDF files: a font's radical twins, the ToUnicode maps
-// mended to name the ideographs, the file's cross-reference table kept true to the
-// bytes, Japanese prints that read back with the ideographs they draw, digits the
-// Japanese font draws after Latin letters given their text, and a print that replaces
-// its file whole.
+// mended to name the ideographs and the letters of ligatures, the file's cross-reference
+// table kept true to the bytes, Japanese prints that read back with the ideographs they
+// draw, English ones with the letters their ligatures join, digits the Japanese font
+// draws after Latin letters given their text, and a print that replaces its file whole.
 #include "grid/GridModel.h"
+#include "grid/HeaderCodes.h"
 #include "grid/PagePicture.h"
 #include "grid/print/GridPrint.h"
 #include "grid/print/LinePrint.h"
@@ -33,7 +34,9 @@ const QString kJapanese = QStringLiteral("Noto Sans CJK JP");
 // 一 丨 丶 and 高 as the tests' fonts would have them.
 const RadicalTwins kTwins = {{0x2F00, 0x4E00}, {0x2F01, 0x4E28}, {0x2F02, 0x4E36}, {0x2FBC, 0x9AD8}};
 
-TEST(ToUnicodeMap, EveryDestinationATwinNamesIsReplacedAndNothingElse)
+// Destinations that are twins give way to their ideographs, ligatures (presentation
+// forms of letters, in any font) to their letters.
+TEST(ToUnicodeMap, EveryTwinAndLigatureIsReplacedAndNothingElse)
 {
     const struct {
         const char* map;
@@ -52,6 +55,18 @@ TEST(ToUnicodeMap, EveryDestinationATwinNamesIsReplacedAndNothingElse)
         {"1 beginbfchar\n<0001> <2E80>\nendbfchar\n", nullptr},
         {"1 beginbfchar\n<0001> <D840DC0B>\nendbfchar\n", nullptr},
         {"/CMapType 2 def\n1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n", nullptr},
+        // A ligature becomes its letters, a destination of several code units.
+        {"1 beginbfchar\n<0003> <FB01>\nendbfchar\n", "1 beginbfchar\n<0003> <00660069>\nendbfchar\n"},
+        {"1 beginbfrange\n<0005> <0005> <FB02>\nendbfrange\n",
+         "1 beginbfrange\n<0005> <0005> <0066006C>\nendbfrange\n"},
+        {"1 beginbfrange\n<0001> <0004> [<0061> <FB03> <FB04> <2FBC>]\nendbfrange\n",
+         "1 beginbfrange\n<0001> <0004> [<0061> <006600660069> <00660066006C> <9AD8>]\nendbfrange\n"},
+        {"1 beginbfrange\n<0010> <0017> <FAFF>\nendbfrange\n",
+         "1 beginbfrange\n<0010> <0017> [<FAFF> <00660066> <00660069> <0066006C> <006600660069> <00660066006C> "
+         "<00730074> <00730074>]\nendbfrange\n"},
+        {"1 beginbfchar\n<0001> <FB13>\nendbfchar\n", "1 beginbfchar\n<0001> <05740576>\nendbfchar\n"},
+        // Codes of the block that stand for no letters, the block after it.
+        {"1 beginbfchar\n<0001> <FB07>\n<0002> <FB1E>\n<0003> <FB50>\nendbfchar\n", nullptr},
     };
     for (const auto& c : cases) {
         const QByteArray map = c.map;
@@ -59,6 +74,8 @@ TEST(ToUnicodeMap, EveryDestinationATwinNamesIsReplacedAndNothingElse)
     }
     EXPECT_EQ(MendToUnicodeMap("1 beginbfchar\n<0003> <2FBC>\nendbfchar\n", {}),
               QByteArray("1 beginbfchar\n<0003> <2FBC>\nendbfchar\n"));
+    EXPECT_EQ(MendToUnicodeMap("1 beginbfchar\n<0003> <FB01>\nendbfchar\n", {}),
+              QByteArray("1 beginbfchar\n<0003> <00660069>\nendbfchar\n"));
 }
 
 // The Japanese face draws 高, 一 and 力 with the glyphs of their Kangxi radicals, 戸 with
@@ -185,6 +202,36 @@ const QStringList kWords = {QString::fromUtf8("全パラメータ一覧"), QStri
                             QString::fromUtf8("多段速度設定(高速)"), QString::fromUtf8("MRS入力選択"),
                             QString::fromUtf8("戸")};
 
+// Prints `lines` in `font` to the PDF file `path`: on a grid, the first as its page
+// header and the others as the rows of its one column, or as the lines of a text page.
+void PrintLines(const QString& path, const QFont& font, const QStringList& lines, bool grid)
+{
+    auto printer = MakePdfPrinter(path);
+    if (grid) {
+        GridModel model;
+        model.SetFont(font);
+        model.SetMaxCols(1);
+        model.SetMaxRows(static_cast<int>(lines.size()) - 1);
+        model.SetText(1, 0, QString::fromUtf8("名称"));
+        for (int row = 1; row < lines.size(); ++row) {
+            model.SetText(1, row, lines.at(row));
+        }
+        GridPrintSettings settings;
+        settings.Header = QStringLiteral("/l") + HeaderLiteral(lines.at(0));
+        settings.MarginTop = 500;
+        settings.MarginLeft = 500;
+        ASSERT_EQ(PrintGrid(*printer, model, settings), PrintOutcome::Printed);
+    } else {
+        LineDocument doc = NewLineDocument(*printer, font);
+        doc.SetY(500);
+        for (const QString& line : lines) {
+            doc.SetX(500);
+            doc.Print(line);
+        }
+        ASSERT_EQ(PrintLineDocument(*printer, font, doc), PrintOutcome::Printed);
+    }
+}
+
 class JapaneseTextLayer : public ::testing::TestWithParam<bool> {
 protected:
     TempDir dir;
@@ -192,32 +239,8 @@ protected:
 
 TEST_P(JapaneseTextLayer, APrintReadsBackWithTheIdeographsItDraws)
 {
-    const QFont font(kJapanese, 10);
     const QString path = QString::fromStdString(dir.File("japanese.pdf"));
-    auto printer = MakePdfPrinter(path);
-    if (GetParam()) {
-        GridModel model;
-        model.SetFont(font);
-        model.SetMaxCols(1);
-        model.SetMaxRows(static_cast<int>(kWords.size()) - 1);
-        model.SetText(1, 0, QString::fromUtf8("名称"));
-        for (int row = 1; row < kWords.size(); ++row) {
-            model.SetText(1, row, kWords.at(row));
-        }
-        GridPrintSettings settings;
-        settings.Header = QStringLiteral("/l") + kWords.at(0);
-        settings.MarginTop = 500;
-        settings.MarginLeft = 500;
-        ASSERT_EQ(PrintGrid(*printer, model, settings), PrintOutcome::Printed);
-    } else {
-        LineDocument doc = NewLineDocument(*printer, font);
-        doc.SetY(500);
-        for (const QString& word : kWords) {
-            doc.SetX(500);
-            doc.Print(word);
-        }
-        ASSERT_EQ(PrintLineDocument(*printer, font, doc), PrintOutcome::Printed);
-    }
+    ASSERT_NO_FATAL_FAILURE(PrintLines(path, QFont(kJapanese, 10), kWords, GetParam()));
     const std::vector<PdfPage> pages = ReadPdfWords(path);
     ASSERT_EQ(pages.size(), 1U);
     const QString text = pages[0].Text();
@@ -231,6 +254,36 @@ TEST_P(JapaneseTextLayer, APrintReadsBackWithTheIdeographsItDraws)
 }
 
 INSTANTIATE_TEST_SUITE_P(GridAndLines, JapaneseTextLayer, ::testing::Bool());
+
+class EnglishTextLayer : public JapaneseTextLayer {};
+
+// English texts in the print font of the Japanese face, whose Latin family joins f and
+// i, f and l, ... into one glyph: they read back letter by letter.
+TEST_P(EnglishTextLayer, LigaturesReadBackAsTheirLetters)
+{
+    const QStringList lines = {QStringLiteral("/home/user/files/J.INV"), QStringLiteral("100 V/F1 (first frequency)"),
+                               QStringLiteral("821 Speed setting filter 2"),
+                               QStringLiteral("offset baffle affine flow")};
+    const QString path = QString::fromStdString(dir.File("english.pdf"));
+    ASSERT_NO_FATAL_FAILURE(PrintLines(path, QFont(kJapanese, 10), lines, GetParam()));
+    ASSERT_TRUE(PdfFontNames(path).contains(QStringLiteral("DejaVuSans"))) << "the Latin family that joins them";
+    const std::vector<PdfPage> pages = ReadPdfWords(path);
+    ASSERT_EQ(pages.size(), 1U);
+    const QString text = pages[0].Text();
+    for (const QString& line : lines) {
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            EXPECT_NE(pages[0].Find(word), nullptr) << word.toStdString() << " in " << text.toStdString();
+        }
+    }
+    for (char16_t ligature = 0xFB00; ligature <= 0xFB06; ++ligature) {
+        EXPECT_FALSE(text.contains(QChar(ligature))) << std::hex << int(ligature) << " in " << text.toStdString();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ExpectConsistent(file.readAll());
+}
+
+INSTANTIATE_TEST_SUITE_P(GridAndLines, EnglishTextLayer, ::testing::Bool());
 
 // Codes the map names, and entries put in for codes it does not.
 TEST(ToUnicodeMap, CodesWithoutTextGetTheirOwnEntries)
