@@ -14,6 +14,7 @@
 #include "app/shell/ShellState.h"
 #include "app/shell/frmKankyou.h"
 #include "app/shell/frmVersion.h"
+#include "platform/mdi/MdiTile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,7 +141,7 @@ void MainMenuCommands::Run(MenuCommand command)
         main_.MdiArea()->cascadeSubWindows();
         break;
     case MenuCommand::Tile:
-        Tile();
+        TileDocumentWindows(*main_.MdiArea());
         break;
     case MenuCommand::Contents:
         ShowHelp(&main_.Frame(), Settings().HelpFilePath, kContentsContext);
@@ -221,22 +222,6 @@ void MainMenuCommands::FillWindowList()
             }
         });
         windowList_.append(item);
-    }
-}
-
-void MainMenuCommands::Tile()
-{
-    QMdiArea* area = main_.MdiArea();
-    QList<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* sub : area->subWindowList()) {
-        if (sub->isVisible() && !sub->isMinimized()) {
-            windows.append(sub);
-        }
-    }
-    const std::vector<QRect> places = TileOneAboveTheOther(static_cast<int>(windows.size()), area->viewport()->size());
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        windows[i]->showNormal();
-        windows[i]->setGeometry(places[static_cast<std::size_t>(i)]);
     }
 }
 

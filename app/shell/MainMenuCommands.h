@@ -55,7 +55,6 @@ private:
     void Save(int oldFormat, bool saveAs);
     void FileMenuOpened();
     void FillWindowList();
-    void Tile();
     void ShowEnvironmentSettings();
     void ShowAbout();
 

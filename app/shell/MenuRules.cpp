@@ -45,18 +45,3 @@ int WindowKindOf(MenuCommand command)
     }
     return -1;
 }
-
-std::vector<QRect> TileOneAboveTheOther(int count, QSize area)
-{
-    std::vector<QRect> places;
-    if (count <= 0) {
-        return places;
-    }
-    const int height = area.height() / count;
-    for (int i = 0; i < count; ++i) {
-        const int top = i * height;
-        const int h = i == count - 1 ? area.height() - top : height;
-        places.emplace_back(0, top, area.width(), h);
-    }
-    return places;
-}

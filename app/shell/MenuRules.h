@@ -1,12 +1,6 @@
 // The main window's menu commands as plain decisions: which commands refuse while a
-// window loads (UiReady 0), which child-window kind an item opens, and where Tile
-// puts the child windows.
+// window loads (UiReady 0) and which child-window kind an item opens.
 #pragma once
-
-#include <QRect>
-#include <QSize>
-
-#include <vector>
 
 enum class MenuCommand {
     Open,
@@ -47,7 +41,3 @@ enum class MenuCommand {
 
 // The child-window kind the command shows (single instance), -1 for other commands.
 [[nodiscard]] int WindowKindOf(MenuCommand command);
-
-// Tile: the windows one above the other, each the full width of `area`, the heights
-// shared out from the top (the last takes what is left).
-[[nodiscard]] std::vector<QRect> TileOneAboveTheOther(int count, QSize area);

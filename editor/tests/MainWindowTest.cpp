@@ -269,6 +269,34 @@ TEST_F(MainWindowTest, YesAndAFailedOrCancelledSaveKeepTheWindowOpen)
     EXPECT_TRUE(QFileInfo::exists(Temp("A.INV")));
 }
 
+// Window > Tile puts the document windows one above the other, each as wide as the area,
+// in the order they were opened, the maximised one restored.
+TEST_F(MainWindowTest, TileStacksTheDocumentWindowsEachFullWidth)
+{
+    MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));
+    openPaths = {Shipped("files/us/VQL320.INE")};
+    w.ActiveDocument()->Menus().at(0)->actions().at(0)->trigger();  // File > Open...
+    const QList<QMdiSubWindow*> subs = w.Area().subWindowList();
+    ASSERT_EQ(subs.size(), 3);
+    subs[1]->showMaximized();
+    QMenu* menu = w.ActiveDocument()->Menus().at(3);
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    ASSERT_EQ(menu->actions().at(1)->text(), QStringLiteral("&Tile"));
+    menu->actions().at(1)->trigger();
+
+    const QSize area = w.Area().viewport()->size();
+    int top = 0;
+    for (const QMdiSubWindow* sub : subs) {
+        EXPECT_FALSE(sub->isMaximized());
+        EXPECT_EQ(sub->geometry().left(), 0);
+        EXPECT_EQ(sub->geometry().width(), area.width());
+        EXPECT_EQ(sub->geometry().top(), top);
+        EXPECT_GE(sub->geometry().height(), area.height() / 3);
+        top = sub->geometry().bottom() + 1;
+    }
+    EXPECT_EQ(top, area.height());
+}
+
 TEST_F(MainWindowTest, TheWindowMenuListsTheDocumentsWithTheActiveOneChecked)
 {
     MDIfrmVellum& w = Start(Shipped("files/us/VXH200.INE"));

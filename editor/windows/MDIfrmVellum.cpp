@@ -13,6 +13,7 @@
 #include "editor/windows/frmVisualInf.h"
 #include "grid/view/GridView.h"
 #include "modelfile/CommaItems.h"
+#include "platform/mdi/MdiTile.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -209,7 +210,7 @@ void MDIfrmVellum::FillWindowMenu(QMenu* menu)
 {
     menu->clear();
     connect(AddMenuItem(menu, 41), &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(AddMenuItem(menu, 42), &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(AddMenuItem(menu, 42), &QAction::triggered, this, [this] { TileDocumentWindows(*area_); });
     const QList<QMdiSubWindow*> windows = area_->subWindowList();
     if (!windows.isEmpty()) {
         menu->addSeparator();

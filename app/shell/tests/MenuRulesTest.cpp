@@ -1,5 +1,5 @@
 // The menu rules: the refusals while a window loads, the windows the items show,
-// the tiled places, Open's repetition rule and the about and wait box texts.
+// Open's repetition rule and the about and wait box texts.
 #include "app/shell/MenuRules.h"
 #include "app/core/Language.h"
 #include "app/core/Settings.h"
@@ -55,17 +55,6 @@ TEST(MenuRules, ItemsShowTheirWindowKinds)
     }
     EXPECT_EQ(FormNameOfKind(16), QStringLiteral("frmTrace"));
     EXPECT_TRUE(FormNameOfKind(21).isEmpty());
-}
-
-TEST(MenuRules, TileStacksTheWindowsEachFullWidth)
-{
-    const std::vector<QRect> three = TileOneAboveTheOther(3, QSize(600, 301));
-    ASSERT_EQ(three.size(), 3u);
-    EXPECT_EQ(three[0], QRect(0, 0, 600, 100));
-    EXPECT_EQ(three[1], QRect(0, 100, 600, 100));
-    EXPECT_EQ(three[2], QRect(0, 200, 600, 101));
-    EXPECT_EQ(TileOneAboveTheOther(1, QSize(50, 40)).front(), QRect(0, 0, 50, 40));
-    EXPECT_TRUE(TileOneAboveTheOther(0, QSize(50, 40)).empty());
 }
 
 TEST(FileRoutes, OpenTakesOnlyANameWithTheDefaultExtension)
