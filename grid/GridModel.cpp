@@ -532,6 +532,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return f.Fore ? QVariant(*f.Fore) : QVariant();
     case Qt::BackgroundRole:
         return f.Back ? QVariant(*f.Back) : QVariant();
+    case Qt::ToolTipRole:
+        return f.Dim && !look_.DimTip.isEmpty() ? QVariant(look_.DimTip) : QVariant();
     case Qt::FontRole:
         return font_;
     case CellTypeRole:

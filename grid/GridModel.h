@@ -20,8 +20,9 @@ struct GridLook {
     // Set: the header cells are drawn flat in HeaderBack with this colour as their
     // dark edge (right and bottom); unset: the style's own header look.
     QColor HeaderShadow;
-    // The text colour of the cells drawn dim.
+    // The text colour of the cells drawn dim, and their tooltip (none when empty).
     QColor DimFore = QColor(Qt::gray);
+    QString DimTip;
     bool HorizontalLines = true;
     bool VerticalLines = true;
     bool RowHeaders = true;

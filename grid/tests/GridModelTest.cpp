@@ -1,5 +1,5 @@
-// The grid model without a view: cells, formats, blocks, the active cell,
-// selection, top row, redraw off/on and row heights fitted to wrapped text.
+// The grid model without a view: cells, formats (dim cells among them), blocks, the
+// active cell, selection, top row, redraw off/on and row heights fitted to wrapped text.
 #include "grid/GridCell.h"
 #include "grid/GridModel.h"
 
@@ -67,6 +67,26 @@ TEST_F(GridModelTest, ColumnFormatsReachNewRows)
     EXPECT_EQ(grid.Format(2, 6), CellFormat{});
     EXPECT_EQ(grid.data(grid.index(5, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
               Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A dim cell (a value that is not current) shows in the look's dim colour with its
+// tooltip; the other cells have none, nor has a dim cell while the look gives no tip.
+TEST_F(GridModelTest, ADimCellTakesTheDimColourAndTooltip)
+{
+    CellFormat dim;
+    dim.Dim = true;
+    grid.SetFormat(2, 3, dim);
+    const QModelIndex dimCell = grid.index(2, 1);
+    EXPECT_FALSE(grid.data(dimCell, Qt::ToolTipRole).isValid());
+    GridLook look = grid.Look();
+    look.DimFore = Qt::darkGray;
+    look.DimTip = QStringLiteral("not current");
+    grid.SetLook(look);
+    EXPECT_EQ(grid.data(dimCell, Qt::ForegroundRole).value<QColor>(), QColor(Qt::darkGray));
+    EXPECT_EQ(grid.data(dimCell, Qt::ToolTipRole).toString(), QStringLiteral("not current"));
+    EXPECT_FALSE(grid.data(grid.index(2, 2), Qt::ToolTipRole).isValid());
+    grid.SetFormat(2, 3, CellFormat{});
+    EXPECT_FALSE(grid.data(dimCell, Qt::ToolTipRole).isValid());
 }
 
 TEST_F(GridModelTest, UserEditsAreCutLockedAndAnnounced)

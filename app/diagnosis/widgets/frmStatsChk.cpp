@@ -95,6 +95,7 @@ frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> li
     SetupStationGrid(*grid_, cols);
     GridLook look = grid_->Look();
     look.DimFore = WaitingColour(Qt::black, Qt::white);
+    look.DimTip = WaitingTip();
     grid_->SetLook(look);
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         grid_->SetText(i + 2, 0, items[static_cast<std::size_t>(i)].Name);

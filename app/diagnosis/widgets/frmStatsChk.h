@@ -4,7 +4,8 @@
 // colour, shown as absolute values or percentages. A tick redraws only the cells
 // whose text or colour changed; a late tick goes by (LateTickGate), and no tick reads
 // while a message box is open, so the box is answered at once. A value waiting for a
-// fresh read shows dim on its faded colour, on the screen and in the printout.
+// fresh read shows dim on its faded colour, on the screen and in the printout, with
+// the waiting tooltip on the screen.
 #pragma once
 
 #include "app/diagnosis/DiagnosisLink.h"

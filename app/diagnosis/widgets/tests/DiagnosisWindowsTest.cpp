@@ -1,7 +1,8 @@
 // The alarm and diagnosis windows on the offscreen platform over a scripted link:
 // the history rows and cells, their details and file; the pop-up's two forms; the
 // symptom rows by line state and the charts they open; the current hint sheet; the
-// health check's cells and colours, and its values waiting for a fresh read.
+// health check's cells and colours, and its values waiting for a fresh read with their
+// tooltip.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryState.h"
 #include "app/diagnosis/widgets/frmAlarmGo.h"
@@ -333,8 +334,8 @@ TEST_F(DiagnosisWindows, HealthCheckTicksChangeOnlyTheCellsWhoseReadingChanged)
 }
 
 // A cell's value read more than three rounds of the stations ago (two stations, one a
-// 500 ms tick: 3 s) is shown dim on its faded colour until its station's row is read
-// again; a held grid and a time-out are never shown waiting.
+// 500 ms tick: 3 s) is shown dim on its faded colour, with the waiting tooltip, until
+// its station's row is read again; a held grid and a time-out are never shown waiting.
 TEST_F(DiagnosisWindows, HealthCheckShowsAnOverdueValueWaitingUntilItsRowIsReadAgain)
 {
     References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
@@ -354,6 +355,9 @@ TEST_F(DiagnosisWindows, HealthCheckShowsAnOverdueValueWaitingUntilItsRowIsReadA
                 const CellFormat format = grid.Format(col, row);
                 cells.push_back(format.Dim);
                 EXPECT_EQ(format.Back, format.Dim ? faded : white) << col << ", " << row;
+                EXPECT_EQ(grid.data(grid.index(row - 1, col - 1), Qt::ToolTipRole).toString(),
+                          format.Dim ? WaitingTip() : QString())
+                    << col << ", " << row;
             }
         }
         return cells;
@@ -380,6 +384,29 @@ TEST_F(DiagnosisWindows, HealthCheckShowsAnOverdueValueWaitingUntilItsRowIsReadA
     window.ShowAges();
     EXPECT_EQ(grid.Text(2, 6), QStringLiteral("TimeOut"));
     EXPECT_EQ(waiting(), (std::vector<bool>{true, true, false, false})) << "station 5 silent";
+}
+
+// The waiting tooltip of an overdue cell is the one the other monitoring windows give,
+// in the language of the windows.
+TEST_F(DiagnosisWindows, HealthCheckWaitingTooltipInBothLanguages)
+{
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0}};
+    const std::pair<int, const char*> cases[] = {
+        {kLanguageEnglish, "Waiting for a fresh reading: the value shown is not current."},
+        {kLanguageJapanese, "新しい読み出しを待っています。表示中の値は最新ではありません。"},
+    };
+    for (const auto& [language, tip] : cases) {
+        Settings().LanguageBase = language;
+        RunsClock clock;
+        frmStatsChk window({}, Link());
+        window.SampleNext();
+        clock.now += 60000;
+        window.ShowAges();
+        const GridModel& grid = window.Grid();
+        ASSERT_TRUE(grid.Format(2, 4).Dim) << language;
+        EXPECT_EQ(grid.data(grid.index(3, 1), Qt::ToolTipRole).toString(), QString::fromUtf8(tip)) << language;
+    }
+    Settings().LanguageBase = kLanguageEnglish;
 }
 
 TEST_F(DiagnosisWindows, HealthCheckHeadingsAndTextsReadWholeInBothLanguages)
