@@ -1,17 +1,22 @@
 // A temporary program folder for the core data tests: files/us and files/jp below it,
 // the program folder pointed there, English chosen and the table file names set to
-// their defaults. Tables, models and the system data start empty.
+// their defaults. Tables, models and the system data start empty. A system file of
+// the loaded models may be written there.
 #pragma once
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/Language.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/Settings.h"
+#include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/core/SystemFile.h"
 #include "platform/testsupport/TempDir.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,6 +76,29 @@ public:
     {
         ListModelFiles();
         LoadModelTable();
+    }
+
+    struct Station {
+        int Number;
+        const char* Model;
+        float Capacity;
+    };
+    // The system of `stations` of the loaded models (no values) made the system data and
+    // written here as plant.dsf; its path, empty when it was not written.
+    [[nodiscard]] QString WriteSystem(std::initializer_list<Station> stations) const
+    {
+        SystemData().StationTable = SystemHeader();
+        for (const Station& s : stations) {
+            StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(s.Number)];
+            entry.ModelName.Assign(QString::fromLatin1(s.Model));
+            entry.Capacity = s.Capacity;
+            entry.ParamCount = static_cast<std::int16_t>(
+                ModelTable().Models[static_cast<std::size_t>(FindModel(QString::fromLatin1(s.Model)))].Paramater);
+        }
+        BuildConfiguredStationList();
+        BuildStationParamData(SystemData().ConfiguredCount);
+        const QString path = Path("plant.dsf");
+        return WriteSystemFile(path, 0) ? path : QString();
     }
 
     TempDir dir;

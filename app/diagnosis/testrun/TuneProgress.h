@@ -1,7 +1,9 @@
 // The progress box of a running offline auto-tuning as a state machine over status
 // ticks: the stage panels, the Pr.96 panel, the box's text and button, and how the
 // tuning ends. Every stop goes through the run's checked stop. The status shown in the
-// Pr.96 panel waits for a fresh read once overdue (see ReadingAge).
+// Pr.96 panel waits for a fresh read once overdue (see ReadingAge). The tuning holds
+// the polling until the program sends its stop, and the motor is drawn turning until
+// the drive took it.
 #pragma once
 
 #include "app/diagnosis/testrun/RunStop.h"
@@ -43,7 +45,13 @@ public:
     // What the box says meanwhile: the drive refused the stop, or it did not reach it.
     [[nodiscard]] QString RefusalText() const;
     [[nodiscard]] int Station() const { return station_; }
-    [[nodiscard]] bool Animating() const { return animating_; }
+    // The motor is drawn turning: while the tuning runs and, after the Stop, until the
+    // drive took a stop (a retry taken inside any box stops it at once).
+    [[nodiscard]] bool Animating() const { return animating_ && (!stopping_ || stop_->Outstanding()); }
+    // The polling is held while the tuning runs. Once the program sent its stop (the
+    // button, an ending status, the box closing) it runs again: a stop the drive did not
+    // take is sent again beside it, and the stop's box speaks for the tuned station.
+    [[nodiscard]] bool HoldsPolling() const { return !stopping_ && !closing_; }
     // The box is to close (an ending status, or the button).
     [[nodiscard]] bool Closing() const { return closing_; }
     // The ending status whose message is shown after the box closed (8, 9, 91, 92, 93), else 0.

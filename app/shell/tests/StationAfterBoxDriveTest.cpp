@@ -7,15 +7,12 @@
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 #include "app/analyzer/widgets/frmAnalyzeStart.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
-#include "app/core/ConfiguredStations.h"
-#include "app/core/ModelFiles.h"
 #include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemData.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/core/SystemFile.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "app/core/testsupport/ShownBoxes.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
@@ -119,35 +116,13 @@ protected:
         int error = 0;
         ASSERT_EQ(ReadAllReferenceTables(error), 0) << error;
         ResetAnalyzerState();
-        Settings().DefaultSysFile = WriteSystem({{0, "VQ-M440", 2.2f}, {kChosen, "VQ-P340", 1.5f}});
+        Settings().DefaultSysFile = folder_.WriteSystem({{0, "VQ-M440", 2.2f}, {kChosen, "VQ-P340", 1.5f}});
+        ASSERT_FALSE(Settings().DefaultSysFile.isEmpty());
     }
     void TearDown() override
     {
         ResetShellSession();
         LinkDrive::TearDown();
-    }
-
-    struct Station {
-        int Number;
-        const char* Model;
-        float Capacity;
-    };
-    // A system file of the stations; its path.
-    QString WriteSystem(std::initializer_list<Station> stations)
-    {
-        SystemData().StationTable = SystemHeader();
-        for (const Station& s : stations) {
-            StationInfo& entry = SystemData().StationTable.Station[static_cast<std::size_t>(s.Number)];
-            entry.ModelName.Assign(QString::fromLatin1(s.Model));
-            entry.Capacity = s.Capacity;
-            entry.ParamCount = static_cast<std::int16_t>(
-                ModelTable().Models[static_cast<std::size_t>(FindModel(QString::fromLatin1(s.Model)))].Paramater);
-        }
-        BuildConfiguredStationList();
-        BuildStationParamData(SystemData().ConfiguredCount);
-        const QString path = folder_.Path("plant.dsf");
-        EXPECT_TRUE(WriteSystemFile(path, 0));
-        return path;
     }
 
     // The main window on the system file, shown, active and ONLINE.

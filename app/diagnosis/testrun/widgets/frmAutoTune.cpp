@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -150,6 +151,11 @@ bool frmAutoTune::RotatesNoteShown() const
     return !rotates_->isHidden();
 }
 
+bool frmAutoTune::MotorTurning() const
+{
+    return animation_->isActive();
+}
+
 void frmAutoTune::DispParameter()
 {
     const TuneDisplay shown = DisplayFor(StationTuneValues(Station()), Series());
@@ -225,9 +231,7 @@ void frmAutoTune::Start(int index)
         return;
     }
     SetDriveButton(false, false, true);
-    if (hooks_.EnablePolling) {
-        hooks_.EnablePolling(false);
-    }
+    HoldPolling(true);
     const std::uint32_t result = link_->SendRunCommand(station, index == 1 ? kRunReverse : kRunForward);
     gauges_[0]->show();
     if (result != kResultOk) {
@@ -236,9 +240,7 @@ void frmAutoTune::Start(int index)
             run_ = RunStop::Start(link_, station);
             return *run_;
         });
-        if (hooks_.EnablePolling) {
-            hooks_.EnablePolling(true);
-        }
+        HoldPolling(false);
         return;
     }
     justStarted_ = true;
@@ -246,16 +248,24 @@ void frmAutoTune::Start(int index)
     direction_ = index;
     animation_->start();
     progress_ = std::make_unique<TuneProgress>(link_, station, run_);
-    ShowStages(*progress_);
+    // A refused stop is told before its box opens, a retry taken in any box's event loop:
+    // the polling and the motor follow at once. The run may outlive this window.
+    run_->SetFailureHook([window = QPointer<frmAutoTune>(this)](bool) {
+        if (window) {
+            window->ShowProgress();
+        }
+    });
+    ShowProgress();
     gauges_[0]->setStyleSheet(QStringLiteral("background: #00FF00"));
-    box_ = new frmAutoTuning(*progress_, [this] { ShowStages(*progress_); }, this);
+    box_ = new frmAutoTuning(*progress_, [this] { ShowProgress(); }, this);
     box_->setAttribute(Qt::WA_DeleteOnClose);
     connect(box_, &QDialog::finished, this, &frmAutoTune::ProgressClosed);
     box_->open();
 }
 
-void frmAutoTune::ShowStages(const TuneProgress& progress)
+void frmAutoTune::ShowProgress()
 {
+    const TuneProgress& progress = *progress_;
     if (!progress.Pr96Text().isEmpty()) {
         panels_[2]->setText(progress.Pr96Text());
     }
@@ -272,6 +282,20 @@ void frmAutoTune::ShowStages(const TuneProgress& progress)
     if (!progress.Animating()) {
         animation_->stop();
     }
+    if (!progress.HoldsPolling()) {
+        HoldPolling(false);
+    }
+}
+
+void frmAutoTune::HoldPolling(bool hold)
+{
+    if (hold == pollingHeld_) {
+        return;
+    }
+    pollingHeld_ = hold;
+    if (hooks_.EnablePolling) {
+        hooks_.EnablePolling(!hold);
+    }
 }
 
 void frmAutoTune::ProgressClosed()
@@ -279,9 +303,7 @@ void frmAutoTune::ProgressClosed()
     box_ = nullptr;
     ShowWaiting(*panels_[2], false);
     animation_->stop();
-    if (hooks_.EnablePolling) {
-        hooks_.EnablePolling(true);
-    }
+    HoldPolling(false);
     cmdKakunin_->setEnabled(true);
     if (progress_) {
         progress_->ShowEndMessage();

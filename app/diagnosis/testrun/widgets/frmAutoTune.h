@@ -3,7 +3,9 @@
 // box colours, and the Stop action of a typed key while Pr.96 asks for a rotating
 // tuning. The rules live in TuneRules, the progress in TuneProgress. While the
 // progress box is open, a status in the Pr.96 panel that waits for a fresh read shows
-// faded (see WaitingLook).
+// faded (see WaitingLook). The polling is held while the tuning runs and given back
+// as the progress says (also while a refused stop is sent again); the motor drawing
+// follows the progress, told by the run of a stop refused or taken inside any box.
 #pragma once
 
 #include "app/diagnosis/testrun/RunStop.h"
@@ -47,6 +49,7 @@ public:
     [[nodiscard]] QLabel& PanelLabel(int index) const { return *panels_[index]; }
     [[nodiscard]] QLabel* StagePanel(int index) const { return gauges_[index]; }
     [[nodiscard]] frmAutoTuning* ProgressBox() const { return box_; }
+    [[nodiscard]] bool MotorTurning() const;
     [[nodiscard]] bool RotatesNoteShown() const;
     void Check();
     void Start(int index);
@@ -57,7 +60,11 @@ protected:
 
 private:
     void BuildControls();
-    void ShowStages(const TuneProgress& progress);
+    // The stages, Pr.96 and the motor as the progress has them; the polling given back
+    // once the progress no longer holds it.
+    void ShowProgress();
+    // Holds the polling, or gives it back; each once.
+    void HoldPolling(bool hold);
     void ProgressClosed();
     void OnAnimationTick();
     [[nodiscard]] int Station() const;
@@ -68,6 +75,7 @@ private:
     std::shared_ptr<RunStop> run_;
     std::unique_ptr<TuneProgress> progress_;
     frmAutoTuning* box_ = nullptr;
+    bool pollingHeld_ = false;
     bool keyStop_ = false;
     bool justStarted_ = false;
     MotorFrames motorFrames_;

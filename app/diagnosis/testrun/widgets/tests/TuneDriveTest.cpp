@@ -2,7 +2,8 @@
 // run go through the stages to 3 and wait for Fin.; an error ending, Stop, a Stop the
 // drive refuses (the main window's note of it taken stays until the next run), a
 // station that stops answering in stage 2, a station that waits after another window's
-// read of it missed, and no status read while a box is open.
+// read of it missed, no status read while a box is open, and the polling given back
+// once the stop is sent, the motor drawn turning until the drive took it.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/TuneProgress.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
@@ -219,6 +220,33 @@ TEST_F(TuneDrive, AStopToASilentStationTakenByARetryClosesWithTheStatusTheDriveR
     EXPECT_FALSE(progress->Animating());
     EXPECT_NE(progress->Pr96Text(), QStringLiteral("TimeOut"));
     EXPECT_NE(Status().find("tuning " + progress->Pr96Text().toStdString()), std::string::npos) << Status();
+    progress->Close();
+    EXPECT_EQ(boxes.boxes.size(), 1u);
+}
+
+// The tuning holds the polling until its stop is sent: while the stop of a silent station
+// is sent again, the polling runs. The motor is drawn turning until the drive took the
+// stop, no longer once a retry was taken, before any status tick.
+TEST_F(TuneDrive, AStopNotTakenGivesThePollingBackAndTheMotorTurnsUntilTheDriveTakesIt)
+{
+    auto progress = StartTuning();
+    ASSERT_TRUE(TickUntil(*progress, [&] { return progress->Stages()[0] == S::Green; }));
+    EXPECT_TRUE(progress->HoldsPolling());
+    Ok("fault 0 noreply");
+    progress->Button();
+    ASSERT_TRUE(progress->StopRefused());
+    EXPECT_FALSE(progress->HoldsPolling());
+    EXPECT_TRUE(progress->Animating());
+    progress->Tick();
+    EXPECT_TRUE(progress->Animating());
+    EXPECT_FALSE(progress->Closing());
+
+    Ok("fault 0 none");
+    EXPECT_TRUE(QTest::qWaitFor([] { return DriveRuns().Empty(); }, 10000));
+    EXPECT_FALSE(progress->Animating());
+    EXPECT_FALSE(progress->HoldsPolling());
+    progress->Tick();
+    EXPECT_TRUE(progress->Closing());
     progress->Close();
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
