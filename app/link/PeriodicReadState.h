@@ -22,6 +22,9 @@ struct PeriodicReadStation {
     std::uint32_t Took = 0;
     // Its last request, whoever made it, got no answer to any of its attempts.
     bool Unanswered = false;
+    // The failure of its last periodic read, when the link could not read the reply
+    // after the whole time-out; it then waits from MissedAt as after a missed attempt.
+    std::uint32_t Garbled = 0;
 };
 
 struct PeriodicReadState {
@@ -43,6 +46,7 @@ inline void NoteAnswered(PeriodicReadState& state, int station)
         s.MissedAt = 0;
         s.Wait = 0;
         s.Unanswered = false;
+        s.Garbled = 0;
     }
 }
 

@@ -25,12 +25,15 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
         return read ? read() : kResultOk;
     }
     PeriodicReadStation& s = state_.Stations[static_cast<std::size_t>(station)];
-    if (Waits(s)) {
-        return kResultTimeout;
-    }
     const bool budgeted = state_.Reader != nullptr;
+    if (Waits(s) || Garbled(s)) {
+        if (budgeted) {
+            state_.Budget.Served(state_.Reader, station);
+        }
+        return Waits(s) ? kResultTimeout : s.Garbled;
+    }
     if (budgeted && !state_.Budget.Grant(state_.Reader, station, s.Took, Budget(), runs_.Now(), state_.ReaderTicks,
-                                                 urgency)) {
+                                         urgency, s.Missed > 0)) {
         return kResultDeferred;
     }
     const std::uint32_t start = runs_.Now();
@@ -51,13 +54,20 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
     // time-out it would get.
     if (!result || *result == kResultTimeout) {
         ++s.Missed;
-        s.MissedAt = runs_.Now();
-        s.Wait = static_cast<std::uint32_t>(kSilentInterval) +
-                 (budgeted && result ? state_.Budget.RestAfter(s.Took, runs_.Now()) : 0);
-        return kResultTimeout;
+    } else {
+        s.Missed = 0;
     }
-    s.Missed = 0;
-    return *result;
+    // A reply the link could not read, after the whole time-out (garbled, or naming
+    // another station), is not silence, but the station is asked again no sooner than
+    // a silent one: meanwhile its reads stand for that failure.
+    const bool missed = s.Missed > 0;
+    const bool garbled = !missed && *result != kResultOk && !IsDriveRefusal(*result) && s.Took >= Budget();
+    s.Garbled = garbled ? *result : kResultOk;
+    if (missed || garbled) {
+        s.MissedAt = runs_.Now();
+        s.Wait = static_cast<std::uint32_t>(kSilentInterval);
+    }
+    return missed ? kResultTimeout : *result;
 }
 
 int PeriodicReadRule::FailedReads(int station) const
@@ -73,6 +83,16 @@ int PeriodicReadRule::FailedReads(int station) const
 bool PeriodicReadRule::Silent(int station) const
 {
     return IsStation(station) && state_.Stations[static_cast<std::size_t>(station)].Missed > 0;
+}
+
+bool PeriodicReadRule::Slow(int station) const
+{
+    return IsStation(station) && TickBudget::Long(state_.Stations[static_cast<std::size_t>(station)].Took, Budget());
+}
+
+bool PeriodicReadRule::Garbled(const PeriodicReadStation& station) const
+{
+    return station.Garbled != kResultOk && runs_.Now() - station.MissedAt < station.Wait;
 }
 
 bool PeriodicReadRule::Waits(const PeriodicReadStation& station) const
@@ -103,16 +123,14 @@ TickBudget::Urgency RunUrgency(const DriveRunRegistry& runs, int station)
 }
 
 PeriodicTick::PeriodicTick(PeriodicReadState& state, TickBudget::Reader reader, TickBudget::Ticking ticking)
-    : state_(state), reader_(reader), outer_(state.Reader), outerTicks_(std::move(state.ReaderTicks))
+    : state_(state), outer_(state.Reader), outerTicks_(std::move(state.ReaderTicks))
 {
     state_.Reader = reader;
     state_.ReaderTicks = std::move(ticking);
-    state_.Budget.TickStarted(reader);
 }
 
 PeriodicTick::~PeriodicTick()
 {
-    state_.Budget.TickEnded(reader_);
     state_.Reader = outer_;
     state_.ReaderTicks = std::move(outerTicks_);
 }

@@ -5,10 +5,11 @@
 // instead: a read of a station fails, as a request whose attempts all timed out
 // fails, once that many attempts in a row missed (one after a read of it failed).
 // A station whose attempt missed is asked again no sooner than kSilentInterval
-// later, by whichever window reads it, until it answers; meanwhile its reads stand
-// for the time-out they would get. A missed attempt of a tick counts its wait from
-// the end of the rest it brought the ticks' reads (see below), so that the other
-// stations are read before it is asked again. Reads a user starts with a click do not come here
+// later, by whichever window reads it, until it answers; meanwhile its reads stand for
+// the time-out they would get. Its next attempt then goes first among the slow reads
+// once their rest is over (see TickBudget), so its box comes in bounded time. A station whose reply the link could not read
+// after the whole time-out (garbled, or naming another station) waits kSilentInterval,
+// its reads standing for that failure meanwhile; it is not silent. Reads a user starts with a click do not come here
 // and keep every attempt.
 // The reads of the timers' ticks (within a PeriodicTick) share one budget of a reply
 // time-out between two returns to the event loop (see TickBudget): a read that does
@@ -53,6 +54,8 @@ public:
     [[nodiscard]] int FailedReads(int station) const;
     // The station's last attempt missed: what a window shows of it is the time-out.
     [[nodiscard]] bool Silent(int station) const;
+    // The station's last periodic read was long (see TickBudget::Long).
+    [[nodiscard]] bool Slow(int station) const;
 
     // Starts afresh: every station is taken to answer (the polling reset, a test).
     void Forget() { state_.Stations.fill({}); }
@@ -61,6 +64,8 @@ private:
     [[nodiscard]] static int ReadAttempts();
     // The station waits after a missed attempt.
     [[nodiscard]] bool Waits(const PeriodicReadStation& station) const;
+    // The station waits after a reply the link could not read.
+    [[nodiscard]] bool Garbled(const PeriodicReadStation& station) const;
     // The tick's budget: one reply time-out.
     [[nodiscard]] static std::uint32_t Budget();
 
@@ -88,7 +93,6 @@ public:
 
 private:
     PeriodicReadState& state_;
-    TickBudget::Reader reader_;
     TickBudget::Reader outer_;
     TickBudget::Ticking outerTicks_;
 };

@@ -9,6 +9,8 @@
 #include "app/link/ResultTexts.h"
 #include "modelfile/CommaItems.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTimeoutMessage = 2001;
@@ -33,11 +35,17 @@ void StatusPoller::PollTick()
     pollStation_ = SystemData().ConfiguredStations.at(pollPosition_).toInt();
     const int current = SystemData().CurrentStation;
     // A poll that was deferred (it did not fit in the tick's budget, or the slow
-    // station's reads rest) is made by a later tick: the current station's at each
-    // tick, the station in turn before the turn goes on. Neither holds up the other.
-    const bool currentPolled = PollStationStatus(current, true);
-    const bool polled = pollStation_ == current ? currentPolled : PollStationStatus(pollStation_, false);
-    if (polled && ++pollPosition_ >= SystemData().ConfiguredStations.size()) {
+    // station's reads rest) is owed: the current station's is made at each tick, and
+    // each tick makes the owed polls of the other stations, oldest first, while the
+    // turn goes on.
+    // No station's deferred poll holds up the others'.
+    (void)PollStationStatus(current, true);
+    std::erase_if(owed_, [&](int station) { return station == current || PollStationStatus(station, false); });
+    if (pollStation_ != current && std::find(owed_.begin(), owed_.end(), pollStation_) == owed_.end() &&
+        !PollStationStatus(pollStation_, false)) {
+        owed_.push_back(pollStation_);
+    }
+    if (++pollPosition_ >= SystemData().ConfiguredStations.size()) {
         pollPosition_ = 0;
     }
     busy_ = false;
@@ -202,6 +210,7 @@ void StatusPoller::ResetPolling()
     PeriodicReads().Forget();
     alarmShown_.fill(false);
     excluded_.fill(false);
+    owed_.clear();
     timeoutCount_.fill(0);
     failedReadsSeen_.fill(0);
     portFailureShown_ = false;

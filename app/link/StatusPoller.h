@@ -22,17 +22,17 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 #include <cstdint>
 
 class StatusPoller {
 public:
     explicit StatusPoller(PollingHost& host) : host_(host) {}
 
-    // The timer tick: polls the current station with display and the next station
-    // of the configured list without; nested ticks return at once. A poll that was
-    // deferred (see TickBudget) is made by a later tick, and the turn goes on only
-    // once the station in turn was polled; the mode label meanwhile shows the last
-    // poll's.
+    // The timer tick: polls the current station with display, the owed polls and the
+    // next station of the configured list without; nested ticks return at once. A
+    // poll that was deferred (see TickBudget) is owed and made by a later tick while
+    // the turn goes on; the mode label meanwhile shows the last poll's.
     void PollTick();
 
     // Polls one station; `display` shows the result in the mode label. False when
@@ -88,6 +88,8 @@ private:
     std::array<ReadingAge, kStationCount> modeAges_{};
     bool portFailureShown_ = false;
     int pollStation_ = 0;
+    // The stations whose poll was deferred, oldest first.
+    std::vector<int> owed_;
     int pollPosition_ = 0;
     bool busy_ = false;
 };

@@ -1,38 +1,34 @@
 // How long the periodic reads of the timers' ticks may hold the program between two
 // returns to the event loop: all windows' ticks that run in one go share one reply
-// time-out. A read may start while what the reads of this stretch took, together
-// with what its station's last read took, stays within the budget; the first read
-// of a stretch always may.
+// time-out, the budget. A quick read may start while what the stretch held stays
+// within half of it and, with its station's last read, within it; the first read of a
+// stretch always may. So no stretch holds the program much over one and a half.
 // A read is long when its station's last read was (over a quarter of the budget and
-// over kQuickRead, or a time-out). Beside slow or silent stations the timers' reads
-// hold the program about a third of the time (kHeldShare) at most: a stretch in which a
-// read waited long is followed by a rest in which no long read goes, so that the long
-// reads take what the quick reads of the last seconds left of that share, at least a
-// twentieth and at most a quarter of the time, however slow or silent the stations;
-// the quick reads take what they need of the rest, which is the pace they have with no
-// slow station unless that held the program more than 28 % of the time. Quick
-// reads rest only after a stretch in which a station was newly found silent (a read
-// expected quick took the whole budget): a station that falls silent may not be the
-// only one, and each found silent holds the program for a whole time-out. They rest
-// three times what that stretch held at most, so that what they show is not overdue
-// for long; a station already known silent that still does not answer rests only the
-// long reads. A read the caller marks urgent (the
-// value of a motor the program drives) rests only half as long as the stretch held the
-// program, and goes before the long reads that wait: on a station that answers 0.9 s
-// late it comes every 1.5 s or so.
-// Readers (a window's tick) turned away wait in line, one line for quick reads and one
-// for long reads: while a reader waits first in a line, the reads of that kind of the
-// readers behind it are turned away too (and long reads while a quick one waits), so
-// its next read is its own and no reader is left without reads however long the
-// others take. The head of the long line leads one stretch: its first long read goes
-// while the stretch is not spent, whatever it is expected to take, so a read that
-// comes after quick ones in each of its ticks (the oscilloscope's trigger after its
-// channels, the polling's second station after the current one) is not put off for
-// ever, and it reads on first for the rest of that tick. A reader leaves a line once
-// it read, when its timer stopped, or when it asked for nothing for kLineHold (a
-// window that no longer reads holds no other up for longer).
+// over kQuickRead, or a time-out). A stretch in which a read waited long is followed
+// by a rest in which no long read goes, so that the long reads take what the quick
+// reads of the last seconds left of kHeldShare, at least kLeastLongShare and at most
+// kMostLongShare of the time, however slow or silent the stations. Beside slow
+// stations the quick reads take what they need up to kMostQuickShare, the readers that
+// want more taking turns. Quick reads rest only after a stretch in which a station was
+// newly found silent (a read expected quick took the whole budget), as long as that
+// stretch held the program at most. A read the caller marks urgent (the value of a
+// motor the program drives) rests only a quarter of what the stretch held the program,
+// a read of a measurement as long as it held it; both go before the long reads that
+// wait, but after the head of the line once its reader came for it.
+// The long reads wait in one line, a place for each reader and station: the reads of a
+// station known to be silent (its probes, which bring its box) first, unless a slow
+// station's place waited kProbesAhead, then the others in the order they were turned
+// away. Only the head's station is read, by whichever reader asks for it first once
+// the rest is over, whatever the read is expected to take, in a stretch that held the
+// program no more than a quarter of the budget (kQuickRead at least); while it is due
+// the quick reads leave it that room. The station's other places then go behind the
+// other stations' and wait afresh, so slow stations take turns. A head whose station no
+// reader asks for within kHeadGrace goes to the back, and a place nobody asked for in
+// kLineHold, or whose reader's timer stopped, is dropped, so no reader or station
+// holds the line, and every place comes to the head in turn.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,17 +41,25 @@ public:
     using Reader = const void*;
     // Whether a reader still ticks (its timer runs); empty: while it is in line.
     using Ticking = std::function<bool()>;
-    // How much a read matters now: the value of a motor the program drives is urgent.
-    enum class Urgency { Normal, Urgent };
-    // The longest a reader waits in line, in ms.
+    // How much a read matters now: the value of a motor the program drives is urgent; a
+    // measurement the user waits for (the oscilloscope's sampling) goes first too, but
+    // leaves the program half of the time.
+    enum class Urgency { Normal, Measure, Urgent };
+    // The longest a place in the line is kept without its reader asking for it, in ms.
     static constexpr std::uint32_t kLineHold = 5000;
+    // How long the head of the line stays first without its reader asking for it.
+    static constexpr std::uint32_t kHeadGrace = 2500;
     // The share of the program's time, in percent, the timers' reads may hold it: the
     // quick reads what they need, the long reads what is left, within these bounds; an
     // urgent read's rest is this part of what it held.
-    static constexpr std::uint32_t kHeldShare = 33;
-    static constexpr std::uint32_t kLeastLongShare = 5;
+    static constexpr std::uint32_t kHeldShare = 40;
+    static constexpr std::uint32_t kLeastLongShare = 20;
     static constexpr std::uint32_t kMostLongShare = 25;
-    static constexpr std::uint32_t kUrgentRestPart = 2;
+    static constexpr std::uint32_t kUrgentRestPart = 4;
+    // The most the quick reads hold the program beside slow stations: over half of it,
+    // so that a window whose reads held it all (with the polling beside it) still reads
+    // its stations at least half as often.
+    static constexpr std::uint32_t kMostQuickShare = 65;
     // The rest after a stretch that waited long, against what it held the program, while
     // no quick read held it.
     static constexpr std::uint32_t kRestPerHeld = (100 - kMostLongShare) / kMostLongShare;
@@ -70,10 +74,15 @@ public:
     [[nodiscard]] std::uint32_t RestAfter(std::uint32_t held, std::uint32_t now) const;
 
     // May `reader` start a read of `station` expected to take `expected` ms, with a
-    // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it
-    // was not open); false puts the reader in line (once).
+    // budget of `budget` ms, at `now` (ms, wrapping)? `probe`: the station is known to
+    // be silent. True opens the stretch (when it was not open); false keeps a long
+    // read's place in the line.
     [[nodiscard]] bool Grant(Reader reader, int station, std::uint32_t expected, std::uint32_t budget,
-                             std::uint32_t now, const Ticking& ticking, Urgency urgency = Urgency::Normal);
+                             std::uint32_t now, const Ticking& ticking, Urgency urgency = Urgency::Normal,
+                             bool probe = false);
+    // The reader's read of the station ended without waiting for the budget (it was
+    // made, or stood for a time-out unsent): its place in the line, if any, goes.
+    void Served(Reader reader, int station);
     // A granted read took `ms`, and ended at `now`.
     void Spend(std::uint32_t ms, std::uint32_t now);
     // The program got back to its event loop: the next read opens a new stretch, after
@@ -89,38 +98,51 @@ public:
     // True once for an open stretch: the caller arranges its Close at the return to
     // the event loop.
     [[nodiscard]] bool ArrangeClose();
-
-    // A tick of `reader` starts, and ends.
-    void TickStarted(Reader reader);
-    void TickEnded(Reader reader);
-    // The reader is in a line.
+    // The reader has a place in the line.
     [[nodiscard]] bool Waits(Reader reader) const;
 
 private:
-    struct Waiter {
+    struct Place {
         Reader Who = nullptr;
-        Ticking StillTicking;
-        // When it was last turned away.
-        std::uint32_t Since = 0;
-        bool TurnedAwayThisTick = false;
-        // The station of the first read turned away in its last tick that was.
         int Station = -1;
+        Ticking StillTicking;
+        // When it was taken, and when its reader last asked for it.
+        std::uint32_t Since = 0;
+        std::uint32_t Asked = 0;
+        bool Probe = false;
     };
-    using Line = std::vector<Waiter>;
-    static void TurnAway(Line& line, Reader reader, int station, std::uint32_t now, const Ticking& ticking);
-    void DropStopped(std::uint32_t now);
-    [[nodiscard]] std::uint32_t RestOf(Urgency urgency) const
+    void DropStale(std::uint32_t now);
+    // The place that goes next at `now`, or none: the probes first, unless a slow
+    // station's place has waited kProbesAhead.
+    static constexpr std::uint32_t kProbesAhead = 20000;
+    [[nodiscard]] Place* Head(std::uint32_t now);
+    // A long read waits for its turn at `now`: the rest is over and the line not empty.
+    [[nodiscard]] bool LongDue(std::uint32_t now) const { return !line_.empty() && !Resting(now, Urgency::Normal); }
+    // The most a stretch may have held the program for the head of the line to go.
+    [[nodiscard]] static std::uint32_t Room(std::uint32_t budget) { return std::max(budget / 4, kQuickRead); }
+    [[nodiscard]] bool Resting(std::uint32_t now, Urgency urgency) const
     {
-        return urgency == Urgency::Urgent ? held_ / kUrgentRestPart : rest_;
+        switch (urgency) {
+        case Urgency::Urgent:
+            return now - urgentFrom_ < urgentHeld_ / kUrgentRestPart;
+        case Urgency::Measure:
+            return now - urgentFrom_ < urgentHeld_;
+        case Urgency::Normal:
+            break;
+        }
+        return now - restFrom_ < rest_;
     }
-    [[nodiscard]] bool Resting(std::uint32_t now, Urgency urgency) const { return now - restFrom_ < RestOf(urgency); }
-    [[nodiscard]] static Waiter* Find(Line& line, Reader reader);
     // The share of the last kShareSeconds, in percent, the quick reads held the program.
     [[nodiscard]] std::uint32_t QuickShare(std::uint32_t now) const;
     // Whether a quick read may go at `now`: always while no station was slow in the
     // last kShareSeconds; else while the quick reads held the program no more than
-    // kHeldShare less the long reads' least share, beyond a burst of kQuickBurst.
+    // kMostQuickShare, beyond a burst of kQuickBurst.
     [[nodiscard]] bool QuickTime(std::uint32_t now);
+    // The quick reads share their time beside slow stations in turn: the readers turned
+    // away for want of it go in the order they were, each once there is some.
+    [[nodiscard]] bool QuickTurn(Reader reader, std::uint32_t now, const Ticking& ticking);
+    // Opens the stretch for a granted read.
+    void Opened(std::uint32_t budget, bool quick);
 
     // What the quick reads held the program in one second of the tick count.
     struct QuickSecond {
@@ -135,17 +157,22 @@ private:
     std::int64_t quickTime_ = kQuickBurst * 100;
     std::uint32_t quickTimeAt_ = 0;
 
-    // Readers turned away from a quick read by a spent budget, and from a long read.
-    Line quickLine_;
-    Line longLine_;
-    // The reader that came from the head of the long line, for the rest of its tick,
-    // whether one did in this stretch, and the station whose next read of it goes
-    // whatever it is expected to take; the reader that came from the head of the quick
-    // line, for the rest of its tick.
-    Reader ahead_ = nullptr;
-    bool aheadUsed_ = false;
-    int aheadStation_ = -1;
-    Reader quickAhead_ = nullptr;
+    // The readers turned away for want of the quick reads' time, in turn, and when
+    // each last asked.
+    struct QuickWaiter {
+        Reader Who = nullptr;
+        Ticking StillTicking;
+        std::uint32_t Asked = 0;
+    };
+    std::vector<QuickWaiter> quickLine_;
+    // The reader whose turn it was in this stretch: it reads on while there is time.
+    Reader quickHolder_ = nullptr;
+    // The long reads waiting, in order; the head's station when a long read was last
+    // asked for, the end of the rest it waited for, and when its grace began.
+    std::vector<Place> line_;
+    std::uint32_t headDue_ = 0;
+    std::uint32_t headRestEnd_ = 0;
+    int headStation_ = -1;
     std::uint32_t spent_ = 0;
     // The open stretch's budget, whether one of its reads took long, and when its last ended.
     std::uint32_t budget_ = 0;
@@ -154,9 +181,16 @@ private:
     // the whole budget: a station was newly found silent.
     bool grantedQuick_ = false;
     bool foundSilent_ = false;
+    // The last read granted was urgent; one such read of the open stretch took long.
+    bool grantedUrgent_ = false;
+    bool waitedUrgent_ = false;
     std::uint32_t lastEnd_ = 0;
     // What the last stretch that waited long held the program, when it ended, and the
-    // rest of the long reads from then (RestAfter); urgent ones rest half of what it held.
+    // rest of the long reads from then (RestAfter). Urgent reads rest from the end of
+    // the last stretch that waited long on any read, a part of what it held; a stretch
+    // that waited long on urgent reads alone leaves the other long reads' rest as it was.
+    std::uint32_t urgentFrom_ = 0;
+    std::uint32_t urgentHeld_ = 0;
     std::uint32_t held_ = 0;
     std::uint32_t restFrom_ = 0;
     std::uint32_t rest_ = 0;

@@ -49,13 +49,13 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, Mon
         turn.Station = station;
         turn.Moving = false;
     }
-    // While the program drives the motor, and until it stands still, its frequency goes first.
+    // While the program drives the motor, and until it stands still, its monitors go first.
     const bool urgent = jog.RunningFlag() != 0 || turn.Moving;
     (void)turn.Turns.Read(kMonitors, [&](int item) {
         MonitorReading reading;
         const std::uint32_t result = PeriodicReads().Read(
             station, [&] { return link.ReadMonitor(station, codes[item], reading); },
-            urgent && item == kFrequency ? TickBudget::Urgency::Urgent : TickBudget::Urgency::Normal);
+            urgent ? TickBudget::Urgency::Urgent : TickBudget::Urgency::Normal);
         if (result == kResultDeferred) {
             return false;
         }

@@ -44,11 +44,12 @@ struct MonitorTurn {
 // Reads the three monitors of the jog's station in turn (ReadTurns), each a periodic
 // read of the station (see PeriodicReadRule) of one attempt: a read that is deferred
 // (the tick's budget is spent, or the slow station's reads rest) is made first at the
-// next tick. While the jog's run lasts and until a frequency read
-// finds the motor standing, the frequency read is urgent, so it comes every two reads'
-// time or sooner however slowly the station answers. A station that is not asked (it
-// waits after a missed attempt, or the stop of its silent run goes first) shows the
-// time-out at once, as a missed read does. The jog's entry format and the motor
+// next tick. While the jog's run lasts and until a frequency read finds the motor
+// standing, the reads are urgent: they go before the other windows' slow reads and
+// rest only a part of what they took, the frequency first of the three, so on a
+// station that answers 0.9 s late each comes every 5 s or sooner. A station that is
+// not asked (it waits after a missed attempt, or the stop of its silent run goes
+// first) shows the time-out at once, as a missed read does. The jog's entry format and the motor
 // picture follow the frequency read.
 [[nodiscard]] MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, MonitorTurn& turn);
 

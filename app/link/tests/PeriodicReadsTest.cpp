@@ -1,6 +1,8 @@
 // The rule of the reads timers make: one attempt a read, a read's attempts counted
-// across reads, a station whose attempt missed left alone for a while, the waits of
-// a silent drive run, and one reply time-out for the reads of a tick.
+// across reads, a station whose attempt missed left alone for a while (kSilentInterval,
+// within a tick until the rest of the slow reads it brought is over too), a read that
+// stands for a time-out leaving its place in the slow reads' line, the waits of a
+// silent drive run, and one reply time-out for the reads of a tick.
 #include "app/link/PeriodicReads.h"
 
 #include "app/core/testsupport/BoxRecorder.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -188,17 +191,20 @@ TEST_F(PeriodicReadsTest, ATicksReadsHoldTheProgramForOneReplyTimeOut)
 }
 
 // The polling's tick: the current station, silent, then the next one, which answers
-// at once; a tick every second for a minute. Every read rests after the silent
-// station's time-out, and the silent station's wait counts from the end of that rest,
-// so the ticks after the rest read the other station, and the silent one is asked
-// again after them.
+// at once; a tick every second for a minute. Each time-out brings the slow reads a
+// rest of three times what it held, longer than kSilentInterval: the silent station is
+// asked again at the first tick after the rest, every 4 s, so it holds the program a
+// quarter of the time, and the other station is read at each of the three ticks
+// between (but the first, while the quick reads rest after the station was newly
+// found silent).
 TEST_F(PeriodicReadsTest, AStationBesideASilentOneIsReadAfterTheRest)
 {
     constexpr std::uint32_t kTimeOut = 1000;
+    constexpr std::uint32_t kRun = 60000;
     LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(kTimeOut);
     std::vector<int> reads(2);
     const std::uint32_t start = now;
-    while (now - start < 60000) {
+    while (now - start < kRun) {
         const std::uint32_t tick = now;
         {
             const int reader = 0;
@@ -216,11 +222,106 @@ TEST_F(PeriodicReadsTest, AStationBesideASilentOneIsReadAfterTheRest)
         state.Budget.Close();
         now = tick + std::max<std::uint32_t>(1000, now - tick);
     }
-    // The silent station every 7 s (a time-out, its rest and its wait, in whole ticks),
-    // the other at each of the three ticks after the rest.
-    EXPECT_GE(reads[0], 8);
-    EXPECT_LE(reads[0], 10);
+    const int cycle = static_cast<int>(kTimeOut * (1 + TickBudget::kRestPerHeld));
+    EXPECT_GE(reads[0], static_cast<int>(kRun) / cycle - 1);
+    EXPECT_LE(reads[0], static_cast<int>(kRun) / cycle + 1);
     EXPECT_GE(reads[1], 3 * (reads[0] - 1)) << reads[0];
+}
+
+// A station whose attempt missed is asked again once kSilentInterval is over, and in a
+// tick once the rest of the slow reads that attempt brought is over too: at the later
+// of the two ends, not after one and then the other. Its reads before are not sent.
+TEST_F(PeriodicReadsTest, AMissedAttemptIsFollowedByTheLongerOfItsIntervalAndTheRestItBrought)
+{
+    struct WaitCase {
+        const char* name;
+        std::uint32_t timeOut;
+        bool inTick;
+        std::uint32_t wait;
+    };
+    const std::vector<WaitCase> cases = {
+        {"a rest longer than the interval", 1000, true, 1000 * TickBudget::kRestPerHeld},
+        {"a rest shorter than the interval", 500, true, PeriodicReadRule::kSilentInterval},
+        {"outside a tick", 1000, false, PeriodicReadRule::kSilentInterval},
+    };
+    const int reader = 0;
+    for (const WaitCase& c : cases) {
+        rule.Forget();
+        state.Budget = TickBudget{};
+        LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(c.timeOut);
+        const auto read = [&](std::uint32_t answer) {
+            const auto answering = [&] {
+                ++sent;
+                now += answer == kResultTimeout ? c.timeOut : 10;
+                return answer;
+            };
+            if (!c.inTick) {
+                return rule.Read(4, answering);
+            }
+            std::uint32_t result = 0;
+            {
+                const PeriodicTick scope(state, &reader, {});
+                result = rule.Read(4, answering);
+            }
+            state.Budget.Close();
+            return result;
+        };
+        EXPECT_EQ(read(kResultTimeout), kResultTimeout) << c.name;
+        sent = 0;
+        now += c.wait - 1;
+        EXPECT_NE(read(kResultOk), kResultOk) << c.name;
+        EXPECT_EQ(sent, 0) << c.name;
+        now += 1;
+        EXPECT_EQ(read(kResultOk), kResultOk) << c.name;
+        EXPECT_EQ(sent, 1) << c.name;
+    }
+}
+
+// A reader's slow read deferred by the rest keeps its place in the line; once the
+// station waits after a missed attempt (here one made outside a tick), the reader's
+// next read of it stands for the time-out unsent and its place goes, so that it holds
+// no other slow read up: another window's read of another slow station goes once the
+// rest is over.
+TEST_F(PeriodicReadsTest, AReadThatStandsForATimeOutLeavesTheLine)
+{
+    constexpr std::uint32_t kTimeOut = 1000;
+    LinkSession().CommSettings.TimeOut = static_cast<std::int16_t>(kTimeOut);
+    const int reader = 0;
+    const int other = 0;
+    const auto tick = [&](const int& who, int station, const std::function<std::uint32_t()>& read) {
+        std::uint32_t result = 0;
+        {
+            const PeriodicTick scope(state, &who, {});
+            result = rule.Read(station, read);
+        }
+        state.Budget.Close();
+        return result;
+    };
+    const auto slowAnswer = [&] {
+        ++sent;
+        now += 800;
+        return kResultOk;
+    };
+    ASSERT_EQ(tick(reader, 5, slowAnswer), kResultOk);
+    // The station is slow now: its next read waits for the rest.
+    ASSERT_EQ(tick(reader, 5, slowAnswer), kResultDeferred);
+    EXPECT_TRUE(state.Budget.Waits(&reader));
+    EXPECT_EQ(rule.Read(5,
+                        [&] {
+                            ++sent;
+                            now += kTimeOut;
+                            return kResultTimeout;
+                        }),
+              kResultTimeout);
+    EXPECT_EQ(sent, 2);
+    EXPECT_EQ(tick(reader, 5, slowAnswer), kResultTimeout);
+    EXPECT_EQ(sent, 2);
+    EXPECT_FALSE(state.Budget.Waits(&reader));
+    // Station 6 answers slowly too.
+    EXPECT_EQ(rule.Read(6, slowAnswer), kResultOk);
+    now += state.Budget.RestLeft(now);
+    EXPECT_EQ(tick(other, 6, slowAnswer), kResultOk);
+    EXPECT_EQ(sent, 4);
 }
 
 TEST_F(PeriodicReadsTest, ReadsOutsideATickAreNotCounted)

@@ -5,6 +5,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -66,6 +68,45 @@ TEST_F(StatusPollerTest, CurrentStationEveryTickOthersInTurn)
     const std::vector<std::vector<int>> expected = {{3, 0}, {3}, {3, 5}, {3, 0}};
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(host.caption, QStringLiteral("PU "));
+}
+
+// A poll the ticks' budget defers (its station answers slowly and the slow reads
+// rest) is owed and made at a later tick, while the turn goes on: the other stations
+// keep their turns however long the slow one waits.
+TEST_F(StatusPollerTest, ADeferredPollIsOwedWhileTheTurnGoesOn)
+{
+    // Station 0 answers slowly; its first poll takes so long that the slow reads rest
+    // for the rest of the test.
+    struct SlowHost : FakePollingHost {
+        explicit SlowHost(RunsClock& c) : clock(c) {}
+        std::uint32_t ReadOperationMode(int station, ModeReading& reading) override
+        {
+            clock.now += station != 0 ? 10 : first ? 15000 : 900;
+            first = first && station != 0;
+            return FakePollingHost::ReadOperationMode(station, reading);
+        }
+        RunsClock& clock;
+        bool first = true;
+    };
+    SlowHost slow(clock);
+    StatusPoller polling(slow);
+    LinkSession().PeriodicReads.Stations[0].Took = 900;
+    std::map<int, int> polls;
+    for (int tick = 0; tick < 30; ++tick) {
+        slow.polls.clear();
+        {
+            const PeriodicTick scope(LinkSession().PeriodicReads, &polling, {});
+            polling.PollTick();
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        for (const int station : slow.polls) {
+            ++polls[station];
+        }
+        clock.now += 1000;
+    }
+    EXPECT_EQ(polls[3], 30);
+    EXPECT_EQ(polls[0], 1);
+    EXPECT_GE(polls[5], 9) << "station 5 keeps its turn, one tick in three";
 }
 
 TEST_F(StatusPollerTest, OneStationIsPolledOncePerTick)

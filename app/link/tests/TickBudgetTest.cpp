@@ -1,13 +1,19 @@
 // The time the timers' ticks have for periodic reads between two returns to the event
-// loop: one reply time-out for all of them, a reader turned away goes first, and a
-// stretch that waited long on a station is followed by a rest of the long reads.
+// loop: one reply time-out for all of them, the quick reads starting within half of
+// it; the long reads waiting in one line, a place for each reader and station, whose
+// head goes in a stretch that held a quarter of the budget at most (the probes of a
+// silent station first, the slow stations in turn, a head whose reader does not come
+// for it going to the back, a place nobody asks for or whose timer stopped dropped);
+// the rests after a stretch that waited long (the long reads', the urgent and the
+// measuring reads' own, the quick reads' after a station newly found silent); and
+// beside slow stations the quick reads' share of the time, taken in turn.
 #include "app/link/TickBudget.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +32,8 @@ struct StretchCase {
     std::size_t granted;
 };
 
+// A quick read goes while the stretch held no more than half the budget; a long one
+// only in a stretch that held a quarter of it at most, whatever it is expected to take.
 TEST(TickBudget, AStretchHoldsTheProgramForAboutOneReplyTimeOut)
 {
     const std::vector<StretchCase> cases = {
@@ -33,8 +41,10 @@ TEST(TickBudget, AStretchHoldsTheProgramForAboutOneReplyTimeOut)
         {"two silent stations, known", {kBudget, kBudget}, {kBudget, kBudget}, 1},
         {"one slow station, many items", {0, 800, 800, 800}, {800, 800, 800, 800}, 1},
         {"fast stations fill it", {0, 10, 10, 10, 10}, {10, 10, 10, 10, 10}, 5},
+        {"no quick read starts once the stretch held half of it", {0, 10, 10, 10}, {250, 250, 10, 10}, 3},
         {"a slow item after fast ones", {0, 10, 800, 800}, {10, 10, 800, 800}, 3},
-        {"a silent station after a fast one waits", {0, kBudget}, {10, kBudget}, 1},
+        {"a silent station after a fast one goes", {0, kBudget}, {10, kBudget}, 2},
+        {"a silent station after fast ones that held over a quarter waits", {0, 0, kBudget}, {200, 60, kBudget}, 2},
         {"the first read always goes", {kBudget * 3 / 2}, {kBudget * 3 / 2}, 1},
     };
     int reader = 0;
@@ -55,8 +65,8 @@ TEST(TickBudget, AStretchHoldsTheProgramForAboutOneReplyTimeOut)
 }
 
 // Two windows whose timers come due together, A's always first, each tick reading two
-// slow items: no stretch reads more than one, and B, turned away behind A, reads in
-// turn with A instead of after A's ticks only.
+// slow items: no stretch reads more than one, and B, whose place in the line came
+// before A's second one, reads in turn with A instead of after A's ticks only.
 TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
 {
     TickBudget budget;
@@ -66,7 +76,6 @@ TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
     std::uint32_t now = 0;
     for (int stretch = 0; stretch < 6; ++stretch) {
         for (const void* reader : {static_cast<const void*>(&a), static_cast<const void*>(&b)}) {
-            budget.TickStarted(reader);
             // Each tick would read two slow items.
             for (int item = 0; item < 2; ++item) {
                 if (!budget.Grant(reader, reader == &a ? 0 : 1, 800, kBudget, now, {})) {
@@ -75,7 +84,6 @@ TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
                 budget.Spend(800, now);
                 order += reader == &a ? 'A' : 'B';
             }
-            budget.TickEnded(reader);
         }
         budget.Close();
         // The next ticks come after the rest.
@@ -85,75 +93,239 @@ TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
     EXPECT_EQ(order, "A|A|B|A|B|A|");
 }
 
-// Each tick reads a quick station, then twice one whose last read took the whole
-// time-out (the oscilloscope's channel, then its trigger): turned away at the first
-// tick, the slow read goes at each tick after, behind the quick one, but only once.
-TEST(TickBudget, ASlowReadAfterQuickOnesGoesAtTheReadersNextTick)
+// Readers named by a letter, each asking for a read of its station that is expected to
+// take, and takes, `takes` ms.
+struct Asker {
+    char name;
+    int station;
+    std::uint32_t takes;
+    TickBudget::Urgency urgency = TickBudget::Urgency::Normal;
+    // The station is known to be silent.
+    bool probe = false;
+};
+
+// Once the long reads' rest after the stretch before is over.
+constexpr std::uint32_t kRestOver = ~0u;
+
+// A stretch `after` ms after the one before ended (its last read's end, or its start
+// when it read nothing), or once the long reads' rest is over; the readers named by
+// `asks` ask for a read in that order.
+struct Stretch {
+    std::uint32_t after;
+    std::string asks;
+};
+
+// The readers granted in each stretch, "-" for none, each stretch closed by "|".
+std::string RunStretches(const std::vector<Asker>& askers, const std::vector<Stretch>& stretches)
 {
     TickBudget budget;
-    const int reader = 0;
-    std::string reads;
-    std::uint32_t now = 0;
-    for (int tick = 0; tick < 3; ++tick) {
-        budget.TickStarted(&reader);
-        std::uint32_t held = 0;
-        for (const auto& [station, expected] : {std::pair{1, 5u}, std::pair{0, kBudget}, std::pair{0, kBudget}}) {
-            if (budget.Grant(&reader, station, expected, kBudget, now, {})) {
-                budget.Spend(expected, now);
-                held += expected;
-                reads += std::to_string(station);
+    std::uint32_t now = 0xFFFFF000u;  // the tick count wraps meanwhile
+    std::string out;
+    for (const Stretch& stretch : stretches) {
+        now += stretch.after == kRestOver ? budget.RestLeft(now) : stretch.after;
+        std::string granted;
+        for (const char name : stretch.asks) {
+            const auto asker =
+                std::find_if(askers.begin(), askers.end(), [name](const Asker& a) { return a.name == name; });
+            if (asker == askers.end()) {
+                ADD_FAILURE() << "no reader " << name;
+                return out;
+            }
+            if (budget.Grant(&*asker, asker->station, asker->takes, kBudget, now, {}, asker->urgency, asker->probe)) {
+                now += asker->takes;
+                budget.Spend(asker->takes, now);
+                granted += name;
             }
         }
-        budget.TickEnded(&reader);
         budget.Close();
-        now += held * TickBudget::kRestPerHeld;
-        reads += '|';
+        out += (granted.empty() ? "-" : granted) + "|";
     }
-    EXPECT_EQ(reads, "1|10|10|");
+    return out;
 }
 
-// What a stretch's reads took, and when after its last read the next read of a slow
-// station may go: an ordinary one after three times that, an urgent one after half of
-// that; a read of a station that answers at once goes at any time but after a time-out.
+struct LineCase {
+    const char* name;
+    std::vector<Asker> askers;
+    std::vector<Stretch> stretches;
+    std::string granted;
+};
+
+// Each tick reads a quick station, then twice one whose last read took the whole
+// time-out (the oscilloscope's channel, then its trigger): the slow read goes behind
+// the quick ones in the same stretch while they held no more than a quarter of the
+// budget, else at the reader's next tick, where the quick reads leave it that room;
+// its second read waits, so the station is read once a stretch.
+TEST(TickBudget, ASlowReadAfterQuickOnesGoesInTheirStretchOrAtTheReadersNextTick)
+{
+    const std::vector<LineCase> cases = {
+        {"quick reads that hold a quarter at most",
+         {{'Q', 1, 5}, {'S', 0, kBudget}},
+         {{0, "QSS"}, {kRestOver, "QSS"}, {kRestOver, "QSS"}},
+         "QS|QS|QS|"},
+        {"quick reads that hold over a quarter",
+         {{'Q', 1, 90}, {'S', 0, kBudget}},
+         {{0, "QQQSS"}, {100, "QQQSS"}, {kRestOver, "QQQSS"}},
+         "QQQ|QQS|QQS|"},
+        {"quick reads up to half the budget while no long read waits",
+         {{'Q', 1, 100}, {'S', 0, 800}},
+         {{0, "QQQQQQQS"}, {100, "QQQQQQQS"}},
+         "QQQQQQ|QQS|"},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(RunStretches(c.askers, c.stretches), c.granted) << c.name;
+    }
+}
+
+// The long reads wait in one line, a place for each reader and station, in the order
+// they were first turned away, whatever the order the readers ask in; the probes of a
+// station known to be silent come first. Only the head goes once the rest is over;
+// the other places of its station then go behind the other stations', so the slow
+// stations take turns. A head whose reader does not come for it within kHeadGrace of
+// the first long read asked after the rest goes to the back.
+TEST(TickBudget, TheLongReadsWaitInOneLine)
+{
+    const std::vector<Asker> three = {{'X', 3, 800}, {'A', 1, 800}, {'B', 2, 800}};
+    // A read over a quarter of the budget: long, with a rest short enough that the
+    // places of the stretch are kept over the head's grace.
+    const std::vector<Asker> shortRest = {{'X', 3, 300}, {'A', 1, 800}, {'B', 2, 800}};
+    const std::vector<LineCase> cases = {
+        {"in the order they were first turned away",
+         three,
+         {{0, "XAB"}, {kRestOver, "BA"}, {kRestOver, "BA"}},
+         "X|A|B|"},
+        {"a probe of a silent station goes first",
+         {{'X', 3, 800}, {'A', 1, 800}, {'P', 2, kBudget, TickBudget::Urgency::Normal, true}},
+         {{0, "XAP"}, {kRestOver, "AP"}, {kRestOver, "AP"}},
+         "X|P|A|"},
+        {"a read of a station not known to be silent waits its turn",
+         {{'X', 3, 800}, {'A', 1, 800}, {'P', 2, kBudget}},
+         {{0, "XAP"}, {kRestOver, "AP"}, {kRestOver, "AP"}},
+         "X|A|P|"},
+        {"the slow stations take turns",
+         {{'X', 3, 800}, {'A', 1, 800}, {'B', 1, 800}, {'C', 2, 800}},
+         {{0, "XABC"}, {kRestOver, "ABC"}, {kRestOver, "BC"}, {kRestOver, "B"}},
+         "X|A|C|B|"},
+        {"a head whose reader comes for it within its grace goes",
+         shortRest,
+         {{0, "XAB"}, {kRestOver, "B"}, {TickBudget::kHeadGrace - 1, "BA"}},
+         "X|-|A|"},
+        {"a head whose reader does not come for it goes to the back",
+         shortRest,
+         {{0, "XAB"}, {kRestOver, "B"}, {TickBudget::kHeadGrace - 1, "B"}, {1, "B"}, {0, "B"}, {kRestOver, "A"}},
+         "X|-|-|-|B|A|"},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(RunStretches(c.askers, c.stretches), c.granted) << c.name;
+    }
+}
+
+// An urgent read rests a quarter of what the last stretch that waited long held, a
+// measurement as long as it held, and neither waits in line: each goes before the
+// places ahead of it once its own rest is over, unless the head of the line is due
+// and its reader already came for it after the rest. A stretch that waited long on
+// such reads alone leaves the other long reads' rest as it was.
+TEST(TickBudget, UrgentAndMeasuringReadsDoNotWaitInLine)
+{
+    const std::vector<Asker> askers = {{'X', 3, 800},
+                                       {'A', 1, 800},
+                                       {'U', 2, 800, TickBudget::Urgency::Urgent},
+                                       {'M', 2, 800, TickBudget::Urgency::Measure}};
+    const std::vector<LineCase> cases = {
+        {"an urgent read after a quarter of what the stretch held, before the line",
+         askers,
+         {{0, "XAU"}, {800 / 4 - 1, "UA"}, {1, "UA"}},
+         "X|-|U|"},
+        {"a measurement after what the stretch held, before the line",
+         askers,
+         {{0, "XAM"}, {800 - 1, "MA"}, {1, "MA"}},
+         "X|-|M|"},
+        {"an urgent read gives way to the head whose reader came for it after the rest",
+         askers,
+         {{0, "XA"}, {kRestOver, "UA"}, {800 / 4, "UA"}, {kRestOver, "U"}},
+         "X|U|A|U|"},
+        {"a measurement gives way to the head whose reader came for it after the rest",
+         askers,
+         {{0, "XA"}, {kRestOver, "MA"}, {800, "MA"}, {kRestOver, "M"}},
+         "X|M|A|M|"},
+        // X's stretch ends at 800 and its rest at 3200; U's ends at 1800.
+        {"a stretch that waited long on an urgent read leaves the long reads' rest",
+         askers,
+         {{0, "XAU"}, {800 / 4, "UA"}, {3200 - 1800 - 1, "A"}, {1, "A"}},
+         "X|U|-|A|"},
+        // M's stretch ends at 2400.
+        {"a stretch that waited long on a measurement leaves the long reads' rest",
+         askers,
+         {{0, "XAM"}, {800, "MA"}, {3200 - 2400 - 1, "A"}, {1, "A"}},
+         "X|M|-|A|"},
+    };
+    for (const LineCase& c : cases) {
+        EXPECT_EQ(RunStretches(c.askers, c.stretches), c.granted) << c.name;
+    }
+}
+
+// Beside a slow station the readers short of the quick reads' time take turns: A asks
+// first at every tick, yet B, turned away, reads first once there is time again, while
+// A waits behind it; the reader whose turn came reads on for the rest of the stretch.
+// With no slow station the quick reads take what they need.
+TEST(TickBudget, BesideASlowStationTheReadersShortOfQuickTimeTakeTurns)
+{
+    const std::vector<Asker> askers = {{'X', 3, 800}, {'A', 1, 40}, {'B', 2, 40}};
+    std::vector<Stretch> slow = {{0, "X"}};
+    std::vector<Stretch> fast = {{0, "AAAABBBB"}};
+    for (int tick = 0; tick < 6; ++tick) {
+        slow.push_back({100, "AAAABBBB"});
+        fast.push_back({100, "AAAABBBB"});
+    }
+    // Both read within the quick reads' burst; then, the time short, B's turn comes at
+    // every other tick although A asks first.
+    EXPECT_EQ(RunStretches(askers, slow), "X|AAAABBBB|AAAA|BBBB|AAAABB|BBBB|AAAAB|");
+    EXPECT_EQ(RunStretches(askers, fast), "AAAABBBB|AAAABBBB|AAAABBBB|AAAABBBB|AAAABBBB|AAAABBBB|AAAABBBB|");
+}
+
+// What a stretch's reads took, and when after its last read the next read of each kind
+// may go: an ordinary long read after the long reads' rest (three times what the
+// stretch held, while the quick reads hold little of the time), an urgent one after a
+// quarter of what it held, a measurement after what it held; a read of a station that
+// answers at once goes at any time but after a station was newly found silent (these
+// reads were all expected quick), then after what the stretch held.
 TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestOfLongReads)
 {
     struct RestCase {
         const char* name;
         std::vector<std::uint32_t> takes;
-        // The first moment after the last read's end at which a long read goes again.
+        // The first moment after the last read's end at which a read of each kind goes.
         std::uint32_t rest;
+        std::uint32_t urgentRest;
+        std::uint32_t measureRest;
+        std::uint32_t quickRest;
         std::uint32_t budget = kBudget;
     };
     const std::vector<RestCase> cases = {
-        {"quick reads fill the budget", {100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, 0},
-        {"a quarter of the budget is quick", {kBudget / 4}, 0},
-        {"a slow read", {800}, 2400},
-        {"quick reads, then a slow one", {10, 10, 800}, 2460},
-        {"a time-out", {kBudget}, 3000},
-        {"a short time-out: a quick read over its quarter", {TickBudget::kQuickRead}, 0, 200},
-        {"a short time-out: a slower read", {TickBudget::kQuickRead + 1}, 303, 200},
-        {"a short time-out: a time-out", {200}, 600, 200},
+        {"quick reads up to half the budget", {100, 100, 100, 100, 100, 100}, 0, 0, 0, 0},
+        {"a quarter of the budget is quick", {kBudget / 4}, 0, 0, 0, 0},
+        {"a slow read", {800}, 2400, 200, 800, 0},
+        {"quick reads, then a slow one", {10, 10, 800}, 2460, 205, 820, 0},
+        {"a time-out", {kBudget}, 3000, 250, 1000, 1000},
+        {"a short time-out: a quick read over its quarter", {TickBudget::kQuickRead}, 0, 0, 0, 0, 200},
+        {"a short time-out: a slower read", {TickBudget::kQuickRead + 1}, 303, 25, 101, 0, 200},
+        {"a short time-out: a time-out", {200}, 600, 50, 200, 200, 200},
     };
     const int reader = 0;
     struct Kind {
         const char* name;
         std::uint32_t expected;
         TickBudget::Urgency urgency;
-        // The rest of this kind of read against what the stretch held, in sixths.
-        std::uint32_t sixths;
+        std::uint32_t RestCase::*rest;
     };
     for (const RestCase& c : cases) {
         const Kind kinds[] = {
-            {"long", c.budget, TickBudget::Urgency::Normal, 6 * TickBudget::kRestPerHeld},
-            {"urgent", c.budget, TickBudget::Urgency::Urgent, 6 / TickBudget::kUrgentRestPart},
-            // Quick reads rest only after a read that got no answer.
-            {"quick", 10, TickBudget::Urgency::Normal,
-             std::any_of(c.takes.begin(), c.takes.end(), [&c](std::uint32_t took) { return took >= c.budget; })
-                 ? 6 * TickBudget::kRestPerHeld
-                 : 0},
+            {"long", c.budget, TickBudget::Urgency::Normal, &RestCase::rest},
+            {"urgent", c.budget, TickBudget::Urgency::Urgent, &RestCase::urgentRest},
+            {"measure", c.budget, TickBudget::Urgency::Measure, &RestCase::measureRest},
+            {"quick", 10, TickBudget::Urgency::Normal, &RestCase::quickRest},
         };
         for (const Kind& kind : kinds) {
-            const std::uint32_t rest = c.rest / TickBudget::kRestPerHeld * kind.sixths / 6;
+            const std::uint32_t rest = c.*kind.rest;
             for (const std::uint32_t later : {rest, rest == 0 ? 0 : rest - 1}) {
                 TickBudget budget;
                 const std::uint32_t end = 0xFFFFFFF0u;  // the tick count wraps meanwhile
@@ -172,15 +344,17 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestOfLongReads)
 }
 
 // The quick reads held the program a share of the last ten seconds before a slow read:
-// the slow reads' rest after it leaves them what the quick ones left of a third of the
-// time, at least a twentieth and at most a quarter.
+// the slow reads' rest after it leaves them what the quick ones left of two fifths of
+// the time, at least a fifth and at most a quarter.
 TEST(TickBudget, TheSlowReadsTakeWhatTheQuickOnesLeaveOfTheReadsShare)
 {
     struct ShareCase {
         std::uint32_t quickPercent;
         std::uint32_t rest;  // after a slow read of 800 ms
     };
-    const ShareCase cases[] = {{0, 2400}, {8, 2400}, {20, 800 * 87 / 13}, {30, 15200}, {60, 15200}};
+    const ShareCase cases[] = {
+        {0, 2400}, {15, 2400}, {17, 800 * 77 / 23}, {19, 800 * 79 / 21}, {20, 3200}, {60, 3200},
+    };
     const int reader = 0;
     for (const ShareCase& c : cases) {
         SCOPED_TRACE(c.quickPercent);
@@ -211,6 +385,8 @@ struct Load {
     TickBudget::Urgency urgency = TickBudget::Urgency::Normal;
 };
 
+constexpr std::uint32_t kTick = 100;
+
 // Readers ticking every 100 ms, as the program runs them for a minute: what the long
 // reads and all reads held the program, the longest stretch, the ticks, and each
 // reader's reads and the longest time between the ends of two of its reads.
@@ -225,7 +401,6 @@ struct LoadRun {
 
 LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
 {
-    constexpr std::uint32_t kTick = 100;
     TickBudget budget;
     std::vector<int> readers(loads.size());
     LoadRun out;
@@ -236,7 +411,6 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
     while (now < run) {
         const std::uint32_t start = now;
         for (std::size_t r = 0; r < readers.size(); ++r) {
-            budget.TickStarted(&readers[r]);
             const Load& load = loads[r];
             if (budget.Grant(&readers[r], static_cast<int>(r), load.takes, kBudget, now, {}, load.urgency)) {
                 now += load.takes;
@@ -249,7 +423,6 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
                 }
                 lastRead[r] = now;
             }
-            budget.TickEnded(&readers[r]);
         }
         budget.Close();
         ++out.ticks;
@@ -261,10 +434,10 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
 
 // Slow and silent stations hold the program at most a quarter of the time (and a
 // stretch), no stretch is longer than the budget, every reader reads, and beside slow
-// stations the readers of stations that answer at once read at nearly every tick, as
-// long as they hold the program no more than a quarter of the time; beside stations
-// known to be silent they read at a third of the ticks at least and never wait as long
-// as a value takes to be overdue (3 s), however much of the time they hold the program.
+// stations the readers of stations that answer at once read at three ticks in four at
+// least; beside stations known to be silent they read at a third of the ticks at least
+// and never wait as long as a value takes to be overdue (3 s), however much of the
+// time they hold the program.
 TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOnesKeepTheirPace)
 {
     struct LoadCase {
@@ -286,8 +459,8 @@ TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOne
         EXPECT_LE(out.longest, kBudget) << c.name;
         for (std::size_t r = 0; r < c.loads.size(); ++r) {
             EXPECT_GT(out.reads[r], 0) << c.name << ", reader " << r;
-            const bool silent = std::any_of(c.loads.begin(), c.loads.end(),
-                                            [](const Load& load) { return load.takes >= kBudget; });
+            const bool silent =
+                std::any_of(c.loads.begin(), c.loads.end(), [](const Load& load) { return load.takes >= kBudget; });
             if (TickBudget::Long(c.loads[r].takes, kBudget)) {
                 continue;
             }
@@ -303,9 +476,9 @@ TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOne
 }
 
 // A station newly found silent (its read was expected quick) makes the quick reads rest
-// too, three times what the stretch held, even where the slow reads rest far longer
-// beside quick reads that hold the program 40 % of the time; a station already known
-// to be silent that still does not answer makes only the slow reads rest.
+// too, as long as the stretch held, even where the slow reads rest far longer beside
+// quick reads that hold the program 40 % of the time; a station already known to be
+// silent (its probe) that still does not answer makes only the slow reads rest.
 TEST(TickBudget, QuickReadsRestOnlyAfterAStationIsNewlyFoundSilent)
 {
     const int reader = 0;
@@ -319,12 +492,14 @@ TEST(TickBudget, QuickReadsRestOnlyAfterAStationIsNewlyFoundSilent)
             budget.Spend(40, now + 40);
             budget.Close();
         }
-        ASSERT_TRUE(budget.Grant(&reader, 0, known ? kBudget : 10, kBudget, now, {}));
+        ASSERT_TRUE(
+            budget.Grant(&reader, 0, known ? kBudget : 10, kBudget, now, {}, TickBudget::Urgency::Normal, known));
         now += kBudget;
         budget.Spend(kBudget, now);
         budget.Close();
-        const std::uint32_t quickRest = known ? 0 : kBudget * TickBudget::kRestPerHeld;
-        EXPECT_GT(budget.RestLeft(now), kBudget * TickBudget::kRestPerHeld) << "the slow reads rest longer";
+        const std::uint32_t quickRest = known ? 0 : kBudget;
+        // The quick reads held over a fifth of the time: the slow reads take the least share.
+        EXPECT_EQ(budget.RestLeft(now), kBudget * (100 - TickBudget::kLeastLongShare) / TickBudget::kLeastLongShare);
         if (quickRest > 0) {
             EXPECT_FALSE(budget.Grant(&reader, 1, 10, kBudget, now + quickRest - 1, {}));
             budget.Close();
@@ -333,18 +508,36 @@ TEST(TickBudget, QuickReadsRestOnlyAfterAStationIsNewlyFoundSilent)
     }
 }
 
-// Beside a slow station, quick reads that would hold the program 40 % of the time
-// hold it 28 % at most, at more than half their pace, and all reads together about a
-// third: the slow station's reads take about a twentieth.
-TEST(TickBudget, BesideASlowStationTheReadsTogetherHoldTheProgramAboutAThirdOfTheTime)
+// Beside a slow station the quick reads take what they need, up to kMostQuickShare of
+// the time, and the slow station's reads what they leave of kHeldShare (between
+// kLeastLongShare and kMostLongShare). Quick reads that need less than what is left are
+// made at every tick the slow read did not take; a window whose quick reads would hold
+// the program all the time still reads at least half as often as with no slow station.
+TEST(TickBudget, BesideASlowStationTheQuickReadsTakeWhatTheyNeedUpToTwoThirdsOfTheTime)
 {
+    struct ShareCase {
+        const char* name;
+        std::uint32_t quick;  // ms of each tick of 100 ms
+        std::uint32_t longShare;
+        bool everyTick;
+    };
+    const ShareCase cases[] = {
+        {"quick reads holding a tenth of the time", 10, TickBudget::kMostLongShare, true},
+        {"quick reads holding two fifths of the time", 40, TickBudget::kLeastLongShare, true},
+        {"quick reads holding all of the time", kTick, TickBudget::kLeastLongShare, false},
+    };
     constexpr std::uint32_t kRun = 300000;
-    const LoadRun out = RunLoad({{800}, {40}}, kRun);
-    // Within a few percent: the ticks round each rest and each quick read up.
-    EXPECT_LE(out.held, kRun * (TickBudget::kHeldShare + 4) / 100);
-    EXPECT_LE(out.longHeld, kRun * (TickBudget::kLeastLongShare + 5) / 100);
-    EXPECT_GT(out.reads[0], 0);
-    EXPECT_GE(out.reads[1] * 2, out.ticks);
+    for (const ShareCase& c : cases) {
+        const LoadRun out = RunLoad({{800}, {c.quick}}, kRun);
+        // Within a percent: the ticks round each rest up.
+        EXPECT_LE(out.longHeld, kRun * (c.longShare + 1) / 100) << c.name;
+        EXPECT_GE(out.longHeld, kRun * (c.longShare - 1) / 100) << c.name;
+        EXPECT_LE(out.held - out.longHeld, kRun * TickBudget::kMostQuickShare / 100) << c.name;
+        EXPECT_GE(static_cast<std::uint32_t>(out.reads[1]) * kTick * 2, kRun) << c.name;
+        if (c.everyTick) {
+            EXPECT_EQ(out.reads[0] + out.reads[1], out.ticks) << c.name;
+        }
+    }
 }
 
 // Beside a slow station, quick reads asked every few ms (items read one after another,
@@ -371,35 +564,58 @@ TEST(TickBudget, QuickReadsAskedEveryFewMsGetTheirWholeShareBesideASlowStation)
         budget.Close();
         now += 1;
     }
-    const std::uint32_t share = TickBudget::kHeldShare - TickBudget::kLeastLongShare;
+    const std::uint32_t share = TickBudget::kMostQuickShare;
     EXPECT_GE(held * 100, kRun * (share - 1));
     EXPECT_LE(held * 100, kRun * (share + 2));
 }
 
-// The motor the program drives, on a station that answers 0.9 s late: its urgent read
-// comes at least every 1.5 s, beside the ordinary reads of the same station and a
-// quick station's, which go on at their pace.
-TEST(TickBudget, AnUrgentReadOfASlowStationComesEveryTwoSeconds)
+// The motor the program drives, or the oscilloscope's sampling, on a station that
+// answers 0.9 s late, beside another window's ordinary reads of a slow station and a
+// quick station's: between two of its reads there is at most its own rest, one slow
+// read whose reader came for it after the long reads' rest, and its rest after that,
+// each begun at a tick (an urgent read rests a quarter of what it held, a measurement
+// as long). The ordinary reads go on, and the quick station is read at every tick that
+// no slow read took.
+TEST(TickBudget, UrgentAndMeasuringReadsOfASlowStationComeAfterTheirOwnRest)
 {
-    const std::vector<Load> loads = {{900}, {900, TickBudget::Urgency::Urgent}, {20}};
-    const LoadRun out = RunLoad(loads, 60000);
-    EXPECT_LE(out.longestGap[1], 1500u);
-    EXPECT_GE(out.reads[2] * 4, out.ticks * 3);
-    EXPECT_LE(out.longest, kBudget);
+    struct UrgentCase {
+        const char* name;
+        TickBudget::Urgency urgency;
+        std::uint32_t rest;
+    };
+    constexpr std::uint32_t kSlow = 900;
+    const UrgentCase cases[] = {
+        {"urgent", TickBudget::Urgency::Urgent, kSlow / TickBudget::kUrgentRestPart},
+        {"a measurement", TickBudget::Urgency::Measure, kSlow},
+    };
+    for (const UrgentCase& c : cases) {
+        const LoadRun out = RunLoad({{kSlow}, {kSlow, c.urgency}, {20}}, 60000);
+        EXPECT_LE(out.longestGap[1], 2 * (kSlow + c.rest + kTick)) << c.name;
+        EXPECT_GT(out.reads[0], 0) << c.name;
+        EXPECT_EQ(out.reads[0] + out.reads[1] + out.reads[2], out.ticks) << c.name;
+        EXPECT_LE(out.longest, kBudget) << c.name;
+    }
 }
 
-TEST(TickBudget, AReaderLeavesTheLineWhenItsTimerStopsOrAfterItsHold)
+// A long read turned away keeps its place in the line, ahead of the places after it,
+// until its reader's timer stopped, its read was served without waiting for the budget
+// (its station waits after a missed attempt), or nobody asked for it for kLineHold.
+TEST(TickBudget, APlaceLeavesTheLineWhenItsTimerStopsItsReadIsServedOrAfterItsHold)
 {
     struct LineCase {
         const char* name;
         bool timerRuns;
+        // The station whose read of the waiting reader was served, or -1.
+        int served;
         std::uint32_t later;  // ms after it was turned away
         bool waits;
     };
     const std::vector<LineCase> cases = {
-        {"its timer runs", true, TickBudget::kLineHold - 1, true},
-        {"its timer stopped", false, kBudget * TickBudget::kRestPerHeld, false},
-        {"it waited its hold", true, TickBudget::kLineHold, false},
+        {"its timer runs", true, -1, TickBudget::kLineHold - 1, true},
+        {"its timer stopped", false, -1, kBudget * TickBudget::kRestPerHeld, false},
+        {"it waited its hold", true, -1, TickBudget::kLineHold, false},
+        {"its read was served", true, 2, kBudget * TickBudget::kRestPerHeld, false},
+        {"a read of another station was served", true, 1, TickBudget::kLineHold - 1, true},
     };
     for (const LineCase& c : cases) {
         TickBudget budget;
@@ -407,16 +623,18 @@ TEST(TickBudget, AReaderLeavesTheLineWhenItsTimerStopsOrAfterItsHold)
         const int other = 0;
         bool timerRuns = true;
         std::uint32_t now = 0xFFFFFF00u;  // the tick count wraps meanwhile
-        ASSERT_TRUE(budget.Grant(&other, 1, 0, kBudget, now, {}));
+        ASSERT_TRUE(budget.Grant(&other, 1, kBudget, kBudget, now, {}));
         budget.Spend(kBudget, now);
-        budget.TickStarted(&waiting);
-        EXPECT_FALSE(budget.Grant(&waiting, 2, 0, kBudget, now, [&timerRuns] { return timerRuns; })) << c.name;
-        budget.TickEnded(&waiting);
+        EXPECT_FALSE(budget.Grant(&waiting, 2, kBudget, kBudget, now, [&timerRuns] { return timerRuns; })) << c.name;
+        EXPECT_TRUE(budget.Waits(&waiting)) << c.name;
         budget.Close();
         timerRuns = c.timerRuns;
+        if (c.served >= 0) {
+            budget.Served(&waiting, c.served);
+        }
         now += c.later;
-        // Another reader is turned away while it waits first.
-        EXPECT_EQ(budget.Grant(&other, 1, 0, kBudget, now, {}), !c.waits) << c.name;
+        // Another reader's long read is turned away while the place is the head.
+        EXPECT_EQ(budget.Grant(&other, 1, kBudget, kBudget, now, {}), !c.waits) << c.name;
         EXPECT_EQ(budget.Waits(&waiting), c.waits) << c.name;
     }
 }

@@ -17,13 +17,6 @@ constexpr std::int16_t kAlarmRunState = 3;
 constexpr std::array<int, 12> kAlarmZeroCodes = {1537, 1538, 1539, 1568, 1569, 1570,
                                                  1654, 1655, 1661, 1662, 1665, 1666};
 
-bool DriveShowsAlarm(MonitorDrive& drive, int station, std::uint32_t& result)
-{
-    OperationModeReading reading;
-    result = drive.ReadOperationMode(station, reading);
-    return result == 0 && reading.runState == kAlarmRunState;
-}
-
 SampleRead Analog(MonitorDrive& drive, int station, int code)
 {
     SampleRead read{kMissingSample, 0};
@@ -48,6 +41,13 @@ SampleRead Bit(MonitorDrive& drive, const SamplingChannel& channel)
 }
 
 }  // namespace
+
+bool ReadAlarmState(MonitorDrive& drive, int station, std::uint32_t& result)
+{
+    OperationModeReading reading;
+    result = drive.ReadOperationMode(station, reading);
+    return result == 0 && reading.runState == kAlarmRunState;
+}
 
 bool ReadsSomething(const SamplingChannel& channel)
 {
@@ -78,21 +78,12 @@ SamplingChannel PrepareSamplingChannel(const OsiroChannel& channel)
     return prepared;
 }
 
-SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive, const std::function<bool()>& onTime)
+SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive)
 {
     switch (channel.Kind) {
     case kReadAnalog:
+    case kReadAnalogUnlessAlarm:
         return Analog(drive, channel.Station, channel.Code);
-    case kReadAnalogUnlessAlarm: {
-        std::uint32_t result = 0;
-        if (DriveShowsAlarm(drive, channel.Station, result)) {
-            return {0.0f, 0};
-        }
-        if (result != 0) {
-            return {kMissingSample, result};
-        }
-        return onTime() ? Analog(drive, channel.Station, channel.Code) : SampleRead{kMissingSample, 0, true};
-    }
     case kReadInputBit:
     case kReadOutputBit:
         return Bit(drive, channel);
@@ -111,7 +102,7 @@ int ReadTriggerLevel(const OsiroSettingRec& setting, int level, MonitorDrive& dr
     result = 0;
     std::int32_t word = 0;
     if (setting.TrigerKind == kTriggerAlarm) {
-        const bool alarm = DriveShowsAlarm(drive, setting.TrigerStation, result);
+        const bool alarm = ReadAlarmState(drive, setting.TrigerStation, result);
         if (result != 0) {
             return -1;
         }

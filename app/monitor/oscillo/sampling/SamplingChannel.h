@@ -6,7 +6,6 @@
 #include "app/monitor/oscillo/OsiroState.h"
 
 #include <cstdint>
-#include <functional>
 
 class MonitorDrive;
 
@@ -35,12 +34,14 @@ struct SampleRead {
     bool Missed = false;  // not made: it would have started after the step's time
 };
 
-// One sample of a channel that reads something: the analog value (0 while a kind-240
-// channel's drive shows an alarm), or 1 and 0 for a set and a clear bit. A kind-240
-// channel reads the operation mode first; its value read is not made unless `onTime`
-// then still holds.
-[[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive,
-                                    const std::function<bool()>& onTime);
+// One sample of a channel that reads something: the analog value (a kind-240 channel's
+// too: whether its drive shows an alarm is read apart, see ReadAlarmState), or 1 and 0
+// for a set and a clear bit.
+[[nodiscard]] SampleRead ReadSample(const SamplingChannel& channel, MonitorDrive& drive);
+
+// Whether the drive of `station` shows an alarm, from its operation mode; `result` the
+// read's result (false when it failed).
+[[nodiscard]] bool ReadAlarmState(MonitorDrive& drive, int station, std::uint32_t& result);
 
 // True when the trigger of the measurement conditions reads its station: the alarm
 // trigger, or a terminal trigger that names a terminal.

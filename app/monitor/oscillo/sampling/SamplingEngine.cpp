@@ -102,17 +102,66 @@ bool SamplingEngine::OnTime()
     return ElapsedMs(false) < stepEnd_;
 }
 
-SampleRead SamplingEngine::ReadChannel(const SamplingChannel& channel)
+std::uint32_t SamplingEngine::Read(int station, const std::function<std::uint32_t()>& read)
+{
+    // The measurement the user waits for goes before the other windows' slow reads. It
+    // leaves half of the time to a channel on a station that answers at once; with
+    // none, the slow channels take turns at a shorter rest.
+    const PeriodicReadRule reads = PeriodicReads();
+    const bool quickBeside = std::any_of(channels_.begin(), channels_.end(), [&](const SamplingChannel& c) {
+        return ReadsSomething(c) && c.Station != station && !reads.Slow(c.Station);
+    });
+    return PeriodicReads().Read(station, read,
+                                quickBeside ? TickBudget::Urgency::Measure : TickBudget::Urgency::Urgent);
+}
+
+bool SamplingEngine::AlarmCheckDue(int c)
+{
+    const AlarmState& state = alarms_[c];
+    if (!state.Known) {
+        return true;
+    }
+    // A station quick enough for both reads in one sampling time is checked at every
+    // sample; a slower one now and then, so that its value reads keep their pace.
+    const bool bothFit = 2 * state.Took <= static_cast<std::uint32_t>(std::max<int>(setting_.SamplingTime, 0));
+    return bothFit || clock_() - state.At >= kAlarmCheckMs;
+}
+
+SampleRead SamplingEngine::ReadChannel(int c)
 {
     constexpr SampleRead kNotMade{kMissingSample, 0, true};
     if (!OnTime()) {
         return kNotMade;
     }
+    const SamplingChannel& channel = channels_[c];
+    AlarmState& alarm = alarms_[c];
+    if (channel.Kind == kReadAnalogUnlessAlarm && AlarmCheckDue(c)) {
+        bool shows = false;
+        const std::uint32_t start = clock_();
+        const std::uint32_t result = Read(channel.Station, [&] {
+            std::uint32_t r = 0;
+            shows = ReadAlarmState(drive_, channel.Station, r);
+            return r;
+        });
+        if (result == kResultDeferred) {
+            return kNotMade;
+        }
+        if (result != kResultOk) {
+            return {kMissingSample, result};
+        }
+        alarm = {true, shows, clock_(), clock_() - start};
+        if (!shows && !OnTime()) {
+            return kNotMade;
+        }
+    }
+    if (channel.Kind == kReadAnalogUnlessAlarm && alarm.Shows) {
+        return {0.0f, 0};
+    }
     // A station that is not asked (it waits after a missed attempt) gives a gap with
     // the time-out, at once.
     SampleRead read{kMissingSample, kResultTimeout, false};
-    const std::uint32_t result = PeriodicReads().Read(channel.Station, [&] {
-        read = ReadSample(channel, drive_, [this] { return OnTime(); });
+    const std::uint32_t result = Read(channel.Station, [&] {
+        read = ReadSample(channel, drive_);
         return read.Result;
     });
     return result == kResultDeferred ? kNotMade : read;
@@ -126,7 +175,7 @@ void SamplingEngine::ReadChannels(OsiroSamplingBuffer& into, int index)
         if (!ReadsSomething(channels_[c])) {
             return true;
         }
-        reads[c] = ReadChannel(channels_[c]);
+        reads[c] = ReadChannel(c);
         return !reads[c].Missed;
     });
     for (int c = 0; c < kOsiroChannelCount; ++c) {
@@ -176,7 +225,7 @@ int SamplingEngine::TriggerLevel()
         return 0;
     }
     int level = -1;
-    const std::uint32_t result = PeriodicReads().Read(setting_.TrigerStation, [&] {
+    const std::uint32_t result = Read(setting_.TrigerStation, [&] {
         level = ReadTriggerLevel(setting_, triggerLevel_, drive_, triggerError_);
         return triggerError_;
     });

@@ -6,7 +6,15 @@
 // missing, never a made-up value: every read of a step starts within its sampling time.
 // Each read is a periodic read of its station (see PeriodicReadRule): one attempt, and
 // a station that waits after a missed attempt is not asked, its samples missing at once;
-// a read the tick's budget holds back is a missing sample too, never a time-out.
+// a read the tick's budget holds back is a missing sample too, never a time-out. The
+// reads are urgent: the measurement the user waits for goes before the other windows'
+// slow reads; a slow read rests as long as it took, leaving a channel on a station
+// that answers at once half of the time, and a quarter of that beside slow channels
+// only. A channel whose item reads 0 while
+// the drive shows an alarm reads the alarm state apart from the value: at every sample
+// where both reads fit in one sampling time, else every kAlarmCheckMs, so that a
+// channel on a station that answers late still has a sample every two seconds, but
+// around its alarm check.
 #pragma once
 
 #include "app/link/ReadTurns.h"
@@ -84,9 +92,14 @@ private:
     [[nodiscard]] std::uint32_t ElapsedMs(bool restart);
     // True while the running step's sampling time has not passed.
     [[nodiscard]] bool OnTime();
-    // One sample of the channel; missed when its read (or, for a kind-240 channel, its
-    // value read after the operation mode) would start late or was deferred.
-    [[nodiscard]] SampleRead ReadChannel(const SamplingChannel& channel);
+    // A periodic read of the station for the measurement: it goes before the other
+    // windows' slow reads.
+    [[nodiscard]] std::uint32_t Read(int station, const std::function<std::uint32_t()>& read);
+    // Whether a kind-240 channel reads its drive's alarm state before its value.
+    [[nodiscard]] bool AlarmCheckDue(int c);
+    // One sample of channel `c`; missed when its read (or, for a kind-240 channel, its
+    // value read after its alarm state) would start late or was deferred.
+    [[nodiscard]] SampleRead ReadChannel(int c);
     // Reads the channels in turn into sample `index`, from the one the last step did
     // not read; from a missed one on the step's samples are missing.
     void ReadChannels(OsiroSamplingBuffer& into, int index);
@@ -118,6 +131,17 @@ private:
     std::array<std::uint32_t, kOsiroChannelCount> lastError_{};
     // How long each channel has waited for a read.
     ReadTurns channelTurns_;
+    // What a kind-240 channel last read of its drive's alarm state, when, and how long
+    // that read took. A station too slow for both reads in one sampling time has it
+    // read again after kAlarmCheckMs.
+    struct AlarmState {
+        bool Known = false;
+        bool Shows = false;
+        std::uint32_t At = 0;
+        std::uint32_t Took = 0;
+    };
+    static constexpr std::uint32_t kAlarmCheckMs = 5000;
+    std::array<AlarmState, kOsiroChannelCount> alarms_{};
     int sampleCount_ = 0;
     int ringIndex_ = 0;
     bool ringFull_ = false;

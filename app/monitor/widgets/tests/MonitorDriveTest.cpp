@@ -358,11 +358,15 @@ TEST_F(SlowMonitorDrive, ASlowStationsValueShowsWaitingOnceOverdueAndLiveAfterAF
     ASSERT_EQ(row.NowPanel, QStringLiteral("0.00Hz "));
     ASSERT_FALSE(row.Waiting);
     ASSERT_EQ(drive_->Command("fault 0 late 900").substr(0, 2), "ok");
-    // Ticks of both windows until `shown` holds of the data display's first row.
+    // Ticks of both windows in turn until `shown` holds of the data display's first
+    // row after one of them.
     const auto tickUntil = [&](const std::function<bool()>& shown) {
-        for (int tick = 0; tick < 40; ++tick) {
-            ticks.Run(&data, [&data] { data.TickNow(); });
-            ticks.Run(&meters, [&meters] { meters.TickNow(); });
+        for (int tick = 0; tick < 80; ++tick) {
+            if (tick % 2 == 0) {
+                ticks.Run(&data, [&data] { data.TickNow(); });
+            } else {
+                ticks.Run(&meters, [&meters] { meters.TickNow(); });
+            }
             data.ShowAges();
             meters.ShowAges();
             if (shown()) {

@@ -872,9 +872,10 @@ long ReadsOf(drivesim::DrivesimProcess& drive, int n, const std::string& code)
 }
 
 // A JOG on a station that answers 0.8 s late, the monitor on its own timer: while the
-// button is held the frequency is read first, every two reads' time or sooner, and
-// the other monitors wait; the stop goes out on the release, and the frequency goes on
-// being read until the panel shows the motor standing.
+// button is held the monitors go before the other windows' slow reads, the frequency
+// first and the current and the voltage in turn, each within five seconds; the stop
+// goes out on the release, and the frequency goes on being read until the panel shows
+// the motor standing.
 TEST_F(SlowTestDriveWindow, DuringAJogOnASlowStationTheMonitorFollowsTheFrequencyUntilTheMotorStands)
 {
     constexpr char kFrequency[] = "0601";
@@ -887,8 +888,9 @@ TEST_F(SlowTestDriveWindow, DuringAJogOnASlowStationTheMonitorFollowsTheFrequenc
     Ok("traffic reset");
     QTest::qWait(8000);
     const long frequencies = ReadsOf(*drive_, 0, kFrequency);
-    EXPECT_GE(frequencies, 3) << drive_->CommandWithOutput("reads 0");
-    EXPECT_LE(ReadsOf(*drive_, 0, "0602") + ReadsOf(*drive_, 0, "0603"), 1) << drive_->CommandWithOutput("reads 0");
+    EXPECT_GE(frequencies, 2) << drive_->CommandWithOutput("reads 0");
+    EXPECT_GE(ReadsOf(*drive_, 0, "0602"), 1) << drive_->CommandWithOutput("reads 0");
+    EXPECT_GE(ReadsOf(*drive_, 0, "0603"), 1) << drive_->CommandWithOutput("reads 0");
     EXPECT_NE(form->PanelText(0), QStringLiteral("0.00"));
     QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
     EXPECT_EQ(RunCommandOf(0), "stop");

@@ -3,6 +3,7 @@
 #include "app/monitor/oscillo/sampling/tests/SamplingFixture.h"
 
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -55,6 +56,44 @@ TEST_F(SamplingEngineTest, AlarmZeroItemReadsZeroWhileTheDriveShowsAnAlarm)
     EXPECT_EQ(out.Channels[0].Samples[2], 0.0f);
     EXPECT_EQ(out.Channels[0].Samples[3], 0.0f);
     EXPECT_EQ(timed.monitorReads, 2);
+}
+
+// On a station too slow for the alarm state and the value in one sampling time, the
+// alarm state is read apart, every few seconds: the value reads between keep their
+// pace, and an alarm still makes the samples 0 from the next alarm check on.
+TEST_F(SamplingEngineTest, AnAlarmZeroItemOnASlowStationReadsItsAlarmStateApart)
+{
+    Analog(0, "Output frequency", 0);
+    timed.monitors[{0, 1537}] = MonitorReading{};
+    timed.slowStations = {0};
+    timed.slowModeReads = {1, 2, 3, 4, 5, 6, 7, 8};
+    // The drive shows an alarm from its fourth operation mode read on.
+    timed.alarmScript = [](int read) { return static_cast<std::int16_t>(read >= 4 ? 3 : 1); };
+    SamplingEngine engine = Engine();
+    RunInTicks(engine, 120);
+    OsiroState out;
+    engine.HandOver(out);
+    // 24 s of sampling: an alarm check about every 5 s, a value read in between.
+    EXPECT_GE(timed.modeReads, 4);
+    EXPECT_LE(timed.modeReads, 6);
+    EXPECT_GE(timed.monitorReads, 8);
+    // The samples read before the fourth alarm check are values; those after it are 0.
+    int values = 0;
+    bool zeroSince = false;
+    for (int k = 0; k < 120; ++k) {
+        const float sample = out.Channels[0].Samples[static_cast<std::size_t>(k)];
+        if (std::isnan(sample)) {
+            continue;
+        }
+        if (sample == 0.0f) {
+            zeroSince = true;
+        } else {
+            EXPECT_FALSE(zeroSince) << "a value after the alarm, sample " << k;
+            ++values;
+        }
+    }
+    EXPECT_GE(values, 6);
+    EXPECT_TRUE(zeroSince);
 }
 
 TEST_F(SamplingEngineTest, DirectTakes8192SamplesOnTheSamplingTime)
