@@ -36,8 +36,11 @@ OpeningRequest::OpeningRequest(int station)
         unsent_ = true;
         return;
     }
+    // The opening's first request goes once too: a station that fell silent just before
+    // the window opened is not yet known to be so.
+    const bool first = !opening->asked_;
     opening->asked_ = true;
-    if (silent) {
+    if (silent || first) {
         once_.emplace();
     }
 }

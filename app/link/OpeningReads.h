@@ -1,9 +1,9 @@
-// The reads a window makes as it opens. On a station the link knows to be silent (its
-// last attempt, by any reader, went unanswered and it has not answered since) each goes
-// as one attempt; and once a read of the opening went unanswered, the opening's further
-// requests to that station are not sent and stand for the time-out. So a window opens
-// on a silent station within one reply time-out, showing the time-out where its values
-// stand. Requests to other stations and the timers' periodic reads go as ever; reads
+// The reads a window makes as it opens. The first goes as one attempt, and so does each
+// on a station the link knows to be silent (its last attempt, by any reader, went
+// unanswered and it has not answered since); once a read of the opening went
+// unanswered, the opening's further requests to that station are not sent and stand
+// for the time-out. So a window opens within one reply time-out on a station that is
+// silent, or fell silent just before, showing the time-out where its values stand. Requests to other stations and the timers' periodic reads go as ever; reads
 // the user starts later keep every attempt. Scopes nest: the innermost one holds.
 #pragma once
 
@@ -30,7 +30,7 @@ private:
 
 // One drive request to `station`, as the opening under way has it (see CallDrive):
 // Unsent when it is not to be sent; else it goes, as one attempt while this lives when
-// the station is known to be silent.
+// it is the opening's first or the station is known to be silent.
 class OpeningRequest {
 public:
     explicit OpeningRequest(int station);

@@ -44,10 +44,11 @@ TEST_F(OpeningReadsTest, TheLinkKnowsAStationSilentFromItsLastRequestUntilItAnsw
     EXPECT_FALSE(KnownSilent(LinkSession().PeriodicReads, 3));
 }
 
-// Within an opening, a station known to be silent is asked one attempt, and once the
-// opening's request went unanswered nothing more goes to it; a station that answers, or
-// one known silent only after the opening asked it with every attempt, is asked as ever
-// until then. Other stations, periodic reads and requests after the opening go as ever.
+// Within an opening, the first request and any to a station known to be silent go as
+// one attempt, so a station that fell silent just before the window opened holds it one
+// reply time-out, not every attempt; once the opening's request went unanswered nothing
+// more goes to it. A station that answered the opening is asked as ever. Other
+// stations, periodic reads and requests after the opening go as ever.
 TEST_F(OpeningReadsTest, AnOpeningAsksASilentStationOnceAndThenNothing)
 {
     struct Case {
@@ -55,7 +56,7 @@ TEST_F(OpeningReadsTest, AnOpeningAsksASilentStationOnceAndThenNothing)
         bool silentBefore;
         int first;  // attempts of the opening's first request
     };
-    for (const Case& c : {Case{"known silent", true, 1}, Case{"answering so far", false, 3}}) {
+    for (const Case& c : {Case{"known silent", true, 1}, Case{"silent just before, not known yet", false, 1}}) {
         SCOPED_TRACE(c.name);
         ResetLinkSession();
         LinkSession().CommSettings.RetryCount = 3;
