@@ -1,0 +1,143 @@
+// The readers' schedule as a whole, on a clock the world moves: the program's status
+// polling and the window in front (VFD status, data display, meters, oscilloscope
+// sampling or test run, each its own plain logic) tick as the event loop runs their
+// timers, and read stations on one line whose faults come and go as drivesim's do. A
+// read takes the time it would on the line, so every wait, rest and turn of the
+// schedule runs as in the program. The world records each request, box and pass of
+// the event loop for the rules a test or benchmark checks.
+#pragma once
+
+#include "app/link/LateTickGate.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ScheduleWorld {
+public:
+    enum class Fault { None, NoReply, Late, Nak, BadSum, WrongStation, Garbage };
+    struct StationFault {
+        Fault Kind = Fault::None;
+        std::uint32_t LateMs = 0;
+    };
+    // The windows that may stand in front; None: the polling alone.
+    enum class Front { None, VfdStatus, DataDisplay, Meters, Oscilloscope, TestRun };
+    // Who asked: the polling or the window in front.
+    enum class Asker { Polling, Front, Other };
+    struct Request {
+        std::uint32_t At = 0;
+        int Station = 0;
+        Asker By = Asker::Other;
+        // The station gave what was asked.
+        bool Answered = false;
+        // The monitor code read, 0 for another kind of read.
+        int Code = 0;
+    };
+    struct Box {
+        std::uint32_t At = 0;
+        int Station = 0;
+    };
+
+    static constexpr int kStations = 4;
+    // The monitor codes of the oscilloscope's two channels.
+    static constexpr std::array<int, 2> kScopeCodes{1537, 1543};
+    static constexpr int kCurrentStation = 1;
+    // What a reply takes on the line when the station answers at once.
+    static constexpr std::uint32_t kReplyMs = 12;
+
+    ScheduleWorld();
+    ~ScheduleWorld();
+    ScheduleWorld(const ScheduleWorld&) = delete;
+    ScheduleWorld& operator=(const ScheduleWorld&) = delete;
+
+    void SetFault(int station, StationFault fault);
+    [[nodiscard]] StationFault FaultOf(int station) const { return faults_[static_cast<std::size_t>(station)]; }
+    // Brings a window to the front (the one before stops, as when it is deactivated).
+    // The oscilloscope samples channel 1 (the output frequency, 0 in an alarm) on
+    // `scopeStations[0]` and channel 2 (the bus voltage) on `scopeStations[1]` every
+    // 200 ms, with the polling paused; the test run jogs `runStation` forward.
+    void SetFront(Front front);
+    [[nodiscard]] Front FrontWindow() const { return front_; }
+    std::array<int, 2> scopeStations{0, kCurrentStation};
+    int runStation = 0;
+    // The stations the window in front reads.
+    [[nodiscard]] std::vector<int> FrontStations() const;
+
+    // Runs the event loop until the clock reads `until`.
+    void RunUntil(std::uint32_t until);
+    [[nodiscard]] std::uint32_t Now() const { return now_; }
+
+    // Whether the polling left the station out after its box.
+    [[nodiscard]] bool Excluded(int station) const;
+
+    const std::vector<Request>& Requests() const { return requests_; }
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    // The longest the event loop was held in one pass, and when that pass began.
+    [[nodiscard]] std::uint32_t LongestPass() const { return longestPass_; }
+    [[nodiscard]] std::uint32_t LongestPassAt() const { return longestPassAt_; }
+    // The time the event loop was held over the whole run.
+    [[nodiscard]] std::uint64_t HeldMs() const { return heldMs_; }
+
+    // One request on the line to `station`: the clock moves by what it takes. `code`
+    // names what was read where it matters.
+    [[nodiscard]] std::uint32_t Ask(int station, int code = 0);
+
+private:
+    struct Timer;
+    struct Readers;
+    void StartFront();
+    void StopFront();
+    void Pass();
+
+    std::uint32_t now_ = 1000;
+    std::array<StationFault, kStations> faults_{};
+    Front front_ = Front::None;
+    std::vector<Request> requests_;
+    std::vector<Box> boxes_;
+    std::uint32_t longestPass_ = 0;
+    std::uint32_t longestPassAt_ = 0;
+    std::uint64_t heldMs_ = 0;
+    std::unique_ptr<Readers> readers_;
+};
+
+// A seeded sequence of faults as a user meets them: every 15 to 40 s a random station
+// gets a random fault (none among them), and the window in front changes every
+// `frontMs`; after `ms` every fault is lifted and the world runs `settleMs` more.
+struct FaultSoak {
+    std::uint32_t Seed = 1;
+    std::uint32_t Ms = 180000;
+    std::uint32_t FrontMs = 60000;
+    std::uint32_t SettleMs = 15000;
+};
+
+// What the rules found: each broken rule as a line (empty when all held).
+struct SoakVerdict {
+    std::vector<std::string> Broken;
+    // The front window's reads of a station with no fault against its reads with none
+    // anywhere, the least over every stretch of each window (1 = the same pace).
+    double LeastPace = 1.0;
+    std::uint32_t LongestPass = 0;
+    double FreeShare = 1.0;
+};
+
+// Runs the soak in a fresh world and checks the rules: every station that answers at
+// once is asked by the polling and the window in front never 10 s apart, and at least
+// half as often as with no fault; a station silent for 35 s has its box by then; every
+// station not left out is read again within 10 s of the last fault's end; the
+// oscilloscope has a sample of a channel whose station answers within the time-out in
+// every 2 s; the test run reads each monitor of the run's station at least every 5 s;
+// no pass of the event loop holds the program over one reply time-out plus 0.5 s.
+[[nodiscard]] SoakVerdict RunFaultSoak(const FaultSoak& soak);
+
+// A fixed sequence of faults, as (time from the start, station, fault) with station -1
+// for every station, checked by the same rules.
+struct FaultStep {
+    std::uint32_t At = 0;
+    int Station = -1;
+    ScheduleWorld::StationFault Fault;
+};
+[[nodiscard]] SoakVerdict RunFaultSteps(ScheduleWorld::Front front, const std::vector<FaultStep>& steps,
+                                        std::uint32_t ms);
