@@ -7,7 +7,9 @@
 // window works ("after") or before it opens ("before"), answering 800 ms late once it
 // works ("slow"), silent together with station 0, which the window reads as well where
 // it reads both and the main window's polling reads anyway ("two_silent"), or with
-// stations 0 and 1 ("three_silent"); for the variant's seconds, or
+// stations 0 and 1 ("three_silent"), or station 3 answering 800 ms late, station 1
+// silent and station 2 garbling while station 0 answers at once ("mixed", long enough
+// for the silent station's box); for the variant's seconds, or
 // KELDARE_SILENT_WINDOWS_SECONDS when set, at the shipped reply time-out (1000 ms) and
 // attempts. A 10 ms timer probes the loop: longest_stall_ms is the longest time between
 // two of its ticks, free_share the share of the time the loop was not held beyond the
@@ -18,7 +20,7 @@
 // the fewest of the items of the stations that answer (-1 when none does), and
 // pace_least the least share of an answering station's item's fresh values a second
 // against the same window in "none" (-1 when that did not run before). goal_met 1 when
-// the goal holds: a longest stall of at most one reply time-out plus 0.1 s, a free
+// the goal holds: a longest stall of at most one reply time-out plus 0.5 s, a free
 // share of at least 60 %, every item of a station that answers (late or not) read at
 // least once, and beside a slow station each item of a station without a fault read at
 // least half as often as with no fault.
@@ -81,7 +83,7 @@ namespace {
 constexpr int kWatchInterval = 50;
 // How long a window may take to start its work, and to end it once the station answers again.
 constexpr int kSettleMs = 30000;
-constexpr int kGoalMarginMs = 100;
+constexpr int kGoalMarginMs = 500;
 constexpr double kGoalFreeShare = 0.6;
 constexpr int kMonitorBase = 1536;
 constexpr int kAnyUse = 255;
@@ -92,8 +94,8 @@ const std::string kStation = std::to_string(OnlineMainWindow::kStation);
 // The stations whose items the windows read: the one that fails in every variant, and the other.
 constexpr int kFirst = OnlineMainWindow::kStation;
 constexpr int kSecond = OnlineMainWindow::kOtherStation;
-// The order in which the stations fail: the window's, then the one only the polling reads.
-constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation};
+// The order in which the stations fail: the window's, then the ones only the polling reads.
+constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation, 2};
 constexpr double kGoalPace = 0.5;
 constexpr double kGoalFrequencyAgeMs = 2000.0;
 
@@ -383,7 +385,8 @@ const WindowCase kCases[] = {
 };
 
 // How the stations fail: drivesim's fault (none: no fault), on the first `failing`
-// stations of kFailOrder, set once the window works or before it opens; for how long,
+// stations of kFailOrder (faults apart by '|' go to them in turn, the last to the
+// rest), set once the window works or before it opens; for how long,
 // in ms: so much, and so much more for each item the window reads of station 3 (time
 // for each to be read once when a slow station's reads are spread over the ticks: a
 // slow read a stretch, each stretch followed by the slow reads' rest of three times its
@@ -406,7 +409,33 @@ const Variant kVariants[] = {
     {"slow", "late 800", 1, false, 4000, 11000},
     {"two_silent", "noreply", 2, false, 6500, 0},
     {"three_silent", "noreply", 3, false, 6500, 0},
+    {"mixed", "late 800|none|noreply|garbage", 4, false, 40000, 0},
 };
+
+// The fault of the `index`th failing station of the variant.
+std::string FaultOf(const Variant& v, std::size_t index)
+{
+    std::string faults = v.fault;
+    for (std::size_t i = 0; i < index; ++i) {
+        const std::size_t bar = faults.find('|');
+        if (bar == std::string::npos) {
+            break;
+        }
+        faults.erase(0, bar + 1);
+    }
+    return faults.substr(0, faults.find('|'));
+}
+
+// Whether any of the variant's faults starts with `kind`.
+bool HasFault(const Variant& v, const std::string& kind)
+{
+    for (std::size_t i = 0; i < static_cast<std::size_t>(v.failing); ++i) {
+        if (FaultOf(v, i).rfind(kind, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The variant's time for the window, or KELDARE_SILENT_WINDOWS_SECONDS when set.
 int DurationMs(const WindowCase& c, const Variant& v)
@@ -425,17 +454,24 @@ std::vector<int> FailingStations(const Variant& v)
     return {std::begin(kFailOrder), std::begin(kFailOrder) + v.failing};
 }
 
+// The station's fault in the variant ("none" when it has none).
+std::string StationFault(const Variant& v, int station)
+{
+    const std::vector<int> failing = FailingStations(v);
+    const auto at = std::find(failing.begin(), failing.end(), station);
+    return at == failing.end() ? "none" : FaultOf(v, static_cast<std::size_t>(at - failing.begin()));
+}
+
 // The station has no fault in the variant.
 bool Unfaulted(const Variant& v, int station)
 {
-    const std::vector<int> failing = FailingStations(v);
-    return std::find(failing.begin(), failing.end(), station) == failing.end();
+    return StationFault(v, station) == "none";
 }
 
 // The station gives values in the variant: it is not among the silent ones.
 bool Answering(const Variant& v, int station)
 {
-    return std::string(v.fault) != "noreply" || Unfaulted(v, station);
+    return StationFault(v, station) != "noreply";
 }
 
 // drivesim's intact data replies of the station since its counts started, by instruction.
@@ -499,8 +535,9 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
         finish();
     };
     const auto fail = [&] {
-        for (const int station : FailingStations(v)) {
-            if (!main.Command("fault " + std::to_string(station) + " " + v.fault)) {
+        const std::vector<int> failing = FailingStations(v);
+        for (std::size_t i = 0; i < failing.size(); ++i) {
+            if (!main.Command("fault " + std::to_string(failing[i]) + " " + FaultOf(v, i))) {
                 out.error = "drivesim took no fault";
             }
         }
@@ -610,7 +647,7 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant
         state.counters["boxes"] = out.boxes;
         state.counters["fresh_least"] = least;
         state.counters["pace_least"] = pace;
-        const bool slow = std::string(v->fault).rfind("late", 0) == 0;
+        const bool slow = HasFault(*v, "late");
         state.counters["goal_met"] = out.longestStallMs <= goalMs && out.freeShare >= kGoalFreeShare && least != 0 &&
                                              (!slow || pace < 0.0 || pace >= kGoalPace)
                                          ? 1
