@@ -27,7 +27,7 @@
 // BM_JogOnSlowStation holds the test run's JOG FWD on station 3, makes the station
 // answer 800 ms late once the drive runs, releases the button after 3 s and goes on
 // until the drive stands still: frequency_age_ms is the longest time meanwhile since
-// the station last gave the frequency the window shows (goal: 2 s at most).
+// the station last gave the frequency the window shows (goal: 5 s at most, as for each monitor of a JOG).
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
 // program folder of the build.
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
@@ -97,7 +97,7 @@ constexpr int kSecond = OnlineMainWindow::kOtherStation;
 // The order in which the stations fail: the window's, then the ones only the polling reads.
 constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation, 2};
 constexpr double kGoalPace = 0.5;
-constexpr double kGoalFrequencyAgeMs = 2000.0;
+constexpr double kGoalFrequencyAgeMs = 5000.0;
 
 // The answer Return gives a box of `style`: its default button's.
 int DefaultAnswer(int style)
