@@ -124,12 +124,18 @@ struct SoakVerdict {
 };
 
 // Runs the soak in a fresh world and checks the rules: every station that answers at
-// once is asked by the polling and the window in front never 10 s apart, and at least
-// half as often as with no fault; a station silent for 35 s has its box by then; every
-// station not left out is read again within 10 s of the last fault's end; the
-// oscilloscope has a sample of a channel whose station answers within the time-out in
-// every 2 s; the test run reads each monitor of the run's station at least every 5 s;
-// no pass of the event loop holds the program over one reply time-out plus 0.5 s.
+// once is asked by the polling and the window in front never 10 s apart (20 s after it
+// began to answer at once while other stations stay slow, silent or garbled: it waits
+// its turn among the slow reads), and, 10 s after its last fault, at least half as
+// often as with no fault; a station silent for 35 s has its box by then (but the
+// station the test run drives, whose run's stop speaks for it, and while the sampling
+// pauses the polling); every station not left out is read again within 10 s of the
+// last fault's end; the oscilloscope has a sample of a channel whose station answers
+// within the time-out in every 2 s (one time-out more beside a channel whose station
+// does not answer, 4 s for an item that reads 0 in an alarm, whose alarm state a slow
+// station reads apart now and then); the test run reads each monitor of the run's
+// station at least every 5 s; no pass of the event loop holds the program over one
+// reply time-out plus 0.5 s.
 [[nodiscard]] SoakVerdict RunFaultSoak(const FaultSoak& soak);
 
 // A fixed sequence of faults, as (time from the start, station, fault) with station -1
