@@ -63,9 +63,10 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
         headRestEnd_ = restEnd;
         headDue_ = now;
     }
-    // The head's station may be read by any reader: its turn is the station's. A head
-    // whose station no reader came for goes to the back.
-    if (head->Station != station && now - headDue_ >= kHeadGrace) {
+    // The head goes to its own reader within its grace, then to any reader of its
+    // station; a head whose station no reader came for goes to the back.
+    const bool graceOver = now - headDue_ >= kHeadGrace;
+    if (head->Station != station && graceOver) {
         const auto late = line_.begin() + (head - line_.data());
         // It is a probe again when its reader comes for it, and waits afresh.
         late->Probe = false;
@@ -74,7 +75,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
         headStation_ = -1;
         return false;
     }
-    if (head->Station != station || !roomLeft) {
+    if (head->Station != station || (head != &*place && !graceOver) || !roomLeft) {
         return false;
     }
     // The other readers' places of the station go behind the other stations' and wait

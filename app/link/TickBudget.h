@@ -18,12 +18,13 @@
 // The long reads wait in one line, a place for each reader and station: the reads of a
 // station known to be silent (its probes, which bring its box) first, unless a slow
 // station's place waited kProbesAhead, then the others in the order they were turned
-// away. Only the head's station is read, by whichever reader asks for it first once
-// the rest is over, whatever the read is expected to take, in a stretch that held the
-// program no more than a quarter of the budget (kQuickRead at least); while it is due
-// the quick reads leave it that room. The station's other places then go behind the
-// other stations' and wait afresh, so slow stations take turns. A head whose station no
-// reader asks for within kHeadGrace goes to the back, and a place nobody asked for in
+// away. Only the head's station is read, by the head's reader once the rest is over,
+// or after kHeadGrace by whichever reader of the station asks first, whatever the read
+// is expected to take, in a stretch that held the program no more than a quarter of
+// the budget (kQuickRead at least); while it is due the quick reads leave it that room.
+// The station's other places then go behind the other stations' and wait afresh, so
+// slow stations, and the readers of each, take turns. A head whose station no reader
+// asks for within kHeadGrace goes to the back, and a place nobody asked for in
 // kLineHold, or whose reader's timer stopped, is dropped, so no reader or station
 // holds the line, and every place comes to the head in turn.
 #pragma once

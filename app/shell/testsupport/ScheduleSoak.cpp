@@ -18,6 +18,8 @@ constexpr std::uint32_t kLongestGap = 10000;
 constexpr std::uint32_t kBoxWithin = 35000;
 // A station that begins to answer while other stations stay slow is read within this.
 constexpr std::uint32_t kRecoverGap = 20000;
+// A station that answers late is asked by each window that shows it at least this often.
+constexpr std::uint32_t kSlowGap = 40000;
 constexpr std::uint32_t kSampleGap = 2000;
 constexpr std::uint32_t kMonitorGap = 5000;
 constexpr std::uint32_t kBaselineMs = 30000;
@@ -191,6 +193,11 @@ public:
                     std::size_t reads = 0;
                     for (const Span span : FaultSpans(s, phase.When, Quick)) {
                         Gaps(span, times, FirstAfter(s, span.From), kLongestGap, what.str());
+                    }
+                    // A station that answers late is read by every window that shows it,
+                    // taking turns with the other slow stations.
+                    for (const Span span : FaultSpans(s, phase.When, [](auto f) { return f.Kind == Fault::Late; })) {
+                        Gaps(span, times, kSlowGap, kSlowGap, what.str() + " (slow)");
                     }
                     // A refusal changes what a window asks next (no value read after a
                     // refused mode): the pace is that of the stations with no fault, once
