@@ -2,6 +2,7 @@
 
 #include "app/link/LinkSession.h"
 #include "app/link/OperationResult.h"
+#include "app/link/ReadPass.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/RetryWhileTimeout.h"
@@ -29,7 +30,7 @@ std::uint32_t ApplyCommSettings(IDispTalInvCommunication& object)
 int RetryAttempts()
 {
     const int retry = GetCommSettings().RetryCount;
-    return retry < 1 || SingleAttempt::Active() ? 1 : retry;
+    return retry < 1 || SingleAttempt::Active() || ReadPass::Current() != nullptr ? 1 : retry;
 }
 
 IDispTalInvCommunication* Automation()

@@ -1,7 +1,10 @@
 #include "app/link/DriveCall.h"
 
 #include "app/core/StationSeries.h"
+#include "app/link/CommSettings.h"
+#include "platform/TickCount.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -14,6 +17,11 @@ constexpr auto kSeriesWait = std::chrono::milliseconds(10);
 
 std::uint32_t SelectStation(int station)
 {
+    if (ReadPass* pass = ReadPass::Current()) {
+        if (const std::optional<std::uint32_t> unsent = pass->Selected(station)) {
+            return *unsent;
+        }
+    }
     IDispTalInvCommunication* object = Automation();
     if (object == nullptr) {
         return kResultNotOpen;
@@ -36,6 +44,14 @@ std::uint32_t GetSelectedStation(int& station)
         station = address;
     }
     return result;
+}
+
+void NotePassAnswer(std::uint32_t result, std::uint32_t start)
+{
+    if (ReadPass* pass = ReadPass::Current()) {
+        pass->Answered(result, platform::GetTickCount() - start,
+                       static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0)));
+    }
 }
 
 void PostCommWait()

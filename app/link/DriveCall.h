@@ -7,18 +7,25 @@
 #include "app/link/LinkSession.h"
 #include "app/link/OpeningReads.h"
 #include "app/link/OperationResult.h"
+#include "app/link/ReadPass.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"
+#include "platform/TickCount.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 
 #include <cstdint>
 
 // Selects the station on the server, again while it times out; 0x80A00101 without
-// an object. Leaves LastResult alone.
+// an object. Leaves LastResult alone. Within a pass of reads, what the pass has a
+// request to the station stand for when it is not to be sent (see ReadPass).
 [[nodiscard]] std::uint32_t SelectStation(int station);
 
 // The station selected on the server; 0x80A00101 and station 0 without an object.
 [[nodiscard]] std::uint32_t GetSelectedStation(int& station);
+
+// The request that began at `start` (the tick count) ended with `result`: the pass of
+// reads under way, if any, takes note.
+void NotePassAnswer(std::uint32_t result, std::uint32_t start);
 
 // After each request: a short pause when the selected station is of a series that
 // needs one.
@@ -34,6 +41,7 @@ template <typename Call>
 [[nodiscard]] std::uint32_t Attempt(Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
     IDispTalInvCommunication& object = *Automation();
+    const std::uint32_t start = platform::GetTickCount();
     LinkSession().LastResult = RetryWhileTimeout(
         RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); },
         [after] {
@@ -41,6 +49,7 @@ template <typename Call>
                 PostCommWait();
             }
         });
+    NotePassAnswer(LinkSession().LastResult, start);
     return LinkSession().LastResult;
 }
 

@@ -36,10 +36,6 @@ std::uint32_t LateTickGate::Now() const
     return clock_ ? clock_() : platform::GetTickCount();
 }
 
-namespace {
-
-// The ticks' reads of this stretch held the program: the next pass of the event
-// loop starts a new budget.
 void CloseBudgetAtLoop()
 {
     if (LinkSession().PeriodicReads.Budget.ArrangeClose()) {
@@ -47,8 +43,6 @@ void CloseBudgetAtLoop()
             QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.Close(); }, Qt::QueuedConnection);
     }
 }
-
-}  // namespace
 
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick)
 {

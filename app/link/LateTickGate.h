@@ -36,6 +36,10 @@ private:
     bool wentBy_ = false;
 };
 
+// The reads of this stretch held the program: the next pass of the event loop starts
+// a new budget of the timers' reads.
+void CloseBudgetAtLoop();
+
 // Runs `tick` on each timeout of `owner`'s `timer` that `gate` (owner's too) lets go,
 // as a PeriodicTick of the program's periodic reads (the gate's address names the
 // reader): the ticks that run before the program gets back to its event loop share

@@ -1,6 +1,7 @@
 #include "app/link/OpeningReads.h"
 
 #include "app/link/LinkSession.h"
+#include "app/link/ReadPass.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ OpeningRequest::OpeningRequest(int station)
     }
 }
 
-OutsideOpening::OutsideOpening() : opening_(Current())
+OutsideOpening::OutsideOpening() : opening_(Current()), pass_(ReadPass::Swap(nullptr))
 {
     Current() = nullptr;
 }
@@ -53,4 +54,5 @@ OutsideOpening::OutsideOpening() : opening_(Current())
 OutsideOpening::~OutsideOpening()
 {
     Current() = opening_;
+    ReadPass::Swap(pass_);
 }

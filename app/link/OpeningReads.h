@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class ReadPass;
+
 class OpeningReads {
 public:
     explicit OpeningReads(int station);
@@ -44,8 +46,9 @@ private:
     std::optional<SingleAttempt> once_;
 };
 
-// While this lives, requests are none of an opening's (the periodic reads that a
-// window's opening or a box within it lets run).
+// While this lives, requests are none of an opening's nor of a pass of reads (the
+// periodic reads and stops that a window's opening, a pass's step or a box within
+// either lets run).
 class OutsideOpening {
 public:
     OutsideOpening();
@@ -55,4 +58,5 @@ public:
 
 private:
     OpeningReads* opening_;
+    ReadPass* pass_;
 };

@@ -20,6 +20,9 @@ inline constexpr std::uint32_t kResultNoStation = 2007;
 // A periodic read that was not sent: the time its tick had for drive requests was
 // spent (see TickBudget). Nothing was asked; the reader reads it at a later tick.
 inline constexpr std::uint32_t kResultDeferred = 2008;
+// A request of a pass of reads to a station the polling has left out: not sent, shown
+// as "No Node" (see ReadPass).
+inline constexpr std::uint32_t kResultLeftOut = 0x80A001FFu;
 
 // True for a failure of the port itself (a request that could not be sent, a line
 // that is gone) rather than of one station's answer.

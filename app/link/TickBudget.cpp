@@ -181,6 +181,16 @@ void TickBudget::Spend(std::uint32_t ms, std::uint32_t now)
     }
 }
 
+void TickBudget::HeldOutside(std::uint32_t ms, std::uint32_t budget, std::uint32_t now)
+{
+    if (!open_) {
+        budget_ = budget;
+        open_ = true;
+    }
+    spent_ += ms;
+    lastEnd_ = now;
+}
+
 std::uint32_t TickBudget::RestAfter(std::uint32_t held, std::uint32_t now) const
 {
     const std::uint32_t quick = QuickShare(now);

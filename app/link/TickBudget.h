@@ -86,6 +86,12 @@ public:
     void Served(Reader reader, int station);
     // A granted read took `ms`, and ended at `now`.
     void Spend(std::uint32_t ms, std::uint32_t now);
+    // A read outside the timers (a step of a pass of reads) held the program `ms`, ending
+    // at `now`: the timers' reads of the same stretch count it, as a read of a budget of
+    // `budget` ms would be; it brings no rest.
+    void HeldOutside(std::uint32_t ms, std::uint32_t budget, std::uint32_t now);
+    // What the open stretch held the program so far, in ms; 0 while none is open.
+    [[nodiscard]] std::uint32_t Held() const { return open_ ? spent_ : 0; }
     // The program got back to its event loop: the next read opens a new stretch, after
     // the rest this one earned for long reads.
     void Close();

@@ -7,6 +7,7 @@
 #include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OpeningReads.h"
+#include "app/link/ReadPass.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListWindow.h"
 #include "app/shell/AnalyzerWindowLink.h"
@@ -110,8 +111,11 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     }
     SetUiReady(0);
     // The window reads the current station's values once as it opens, up to its
-    // activation; on a silent station the opening waits one reply time-out at most.
+    // activation; on a silent station the opening waits one reply time-out at most, and
+    // so does each other station it reads (one pass of reads).
     const OpeningReads opening(SystemData().CurrentStation);
+    ReadPass pass;
+    const ReadPass::Step passStep(pass);
     if (kind >= WkAllList && kind <= WkBasicSettings2) {
         controls_.ApplyCommandState(CommandStateFor(
             {kind, LinkSession().OnlineFlag == -1, SystemData().ConfiguredCount > 0, Shell().TraceDataLoaded,

@@ -1,0 +1,74 @@
+#include "app/link/ReadPass.h"
+
+#include "app/link/PollingService.h"
+#include "app/link/ResultCodes.h"
+
+#include <cstddef>
+
+namespace {
+
+// The pass whose step runs now; only the user-interface thread sends drive requests.
+ReadPass*& CurrentPass()
+{
+    static ReadPass* passUnderWay = nullptr;
+    return passUnderWay;
+}
+
+bool IsStation(int station)
+{
+    return station >= 0 && station < kStationCount;
+}
+
+}  // namespace
+
+ReadPass::Step::Step(ReadPass& pass) : outer_(Swap(&pass)) {}
+
+ReadPass::Step::~Step()
+{
+    Swap(outer_);
+}
+
+ReadPass* ReadPass::Current()
+{
+    return CurrentPass();
+}
+
+ReadPass* ReadPass::Swap(ReadPass* pass)
+{
+    ReadPass* was = CurrentPass();
+    CurrentPass() = pass;
+    return was;
+}
+
+std::optional<std::uint32_t> ReadPass::Selected(int station)
+{
+    selected_ = -1;
+    if (!IsStation(station)) {
+        return std::nullopt;
+    }
+    if (GaveUp(station)) {
+        return failed_[static_cast<std::size_t>(station)];
+    }
+    if (GetStationExcluded(station) != 0) {
+        return kResultLeftOut;
+    }
+    selected_ = station;
+    return std::nullopt;
+}
+
+void ReadPass::Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout)
+{
+    if (selected_ < 0) {
+        return;
+    }
+    // No reply, or one the link could not read once the whole time-out had passed.
+    const bool garbled = result != kResultOk && !IsDriveRefusal(result) && !IsPortFailure(result) && took >= timeout;
+    if (result == kResultTimeout || garbled) {
+        failed_[static_cast<std::size_t>(selected_)] = result;
+    }
+}
+
+bool ReadPass::GaveUp(int station) const
+{
+    return IsStation(station) && failed_[static_cast<std::size_t>(station)] != kResultOk;
+}

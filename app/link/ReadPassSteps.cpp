@@ -1,0 +1,107 @@
+#include "app/link/ReadPassSteps.h"
+
+#include "app/link/CommSettings.h"
+#include "app/link/LateTickGate.h"
+#include "app/link/LinkSession.h"
+#include "platform/TickCount.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::uint32_t ReplyTimeout()
+{
+    return static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
+}
+
+}  // namespace
+
+ReadPassSteps::ReadPassSteps(QObject* parent) : QObject(parent)
+{
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &ReadPassSteps::Turn);
+}
+
+void ReadPassSteps::Start(StepFunction step, std::function<void()> done)
+{
+    Cancel();
+    pass_ = std::make_shared<ReadPass>();
+    step_ = std::move(step);
+    done_ = std::move(done);
+    timer_.start();
+}
+
+void ReadPassSteps::Cancel()
+{
+    timer_.stop();
+    ++generation_;
+    step_ = {};
+    done_ = {};
+    pass_.reset();
+}
+
+void ReadPassSteps::Finish()
+{
+    if (!Running()) {
+        return;
+    }
+    timer_.stop();
+    After after = After::More;
+    while (after == After::More) {
+        after = MakeStep();
+    }
+    if (after == After::Over) {
+        End();
+    }
+}
+
+void ReadPassSteps::Turn()
+{
+    // The timers' reads of this turn held the program long already: the step waits for
+    // the next.
+    if (LinkSession().PeriodicReads.Budget.Held() > ReplyTimeout() / 2) {
+        return;
+    }
+    if (MakeStep() == After::Over) {
+        timer_.stop();
+        End();
+    }
+}
+
+ReadPassSteps::After ReadPassSteps::MakeStep()
+{
+    const std::uint32_t start = platform::GetTickCount();
+    const unsigned generation = generation_;
+    const QPointer<ReadPassSteps> alive(this);
+    bool more = false;
+    {
+        // The step may run an event loop (a box) that cancels or restarts the pass: it
+        // works on its own copies.
+        const std::shared_ptr<ReadPass> pass = pass_;
+        const StepFunction step = step_;
+        const ReadPass::Step scope(*pass);
+        more = step();
+    }
+    const std::uint32_t now = platform::GetTickCount();
+    LinkSession().PeriodicReads.Budget.HeldOutside(now - start, ReplyTimeout(), now);
+    CloseBudgetAtLoop();
+    if (!alive || generation != generation_) {
+        return After::Left;
+    }
+    return more ? After::More : After::Over;
+}
+
+void ReadPassSteps::End()
+{
+    std::function<void()> done = std::move(done_);
+    ++generation_;
+    step_ = {};
+    done_ = {};
+    pass_.reset();
+    if (done) {
+        done();
+    }
+}
