@@ -1,5 +1,6 @@
 #include "app/shell/BusyWindow.h"
 
+#include "app/core/StringTable.h"
 #include "app/shell/ShellState.h"
 #include "app/transfer/frmLoadmsg.h"
 
@@ -94,6 +95,41 @@ void ShowBusyWindow(int show, const QString& caption, const QString& message)
     }
     busy.Window->show();
     busy.Window->repaint();
+}
+
+namespace {
+
+int& OpeningCount()
+{
+    static int openingsUnderWay = 0;
+    return openingsUnderWay;
+}
+
+constexpr int kLoadingText = 68;
+
+}  // namespace
+
+void SetOpeningBusy(bool busy, const QString& title)
+{
+    int& count = OpeningCount();
+    if (busy) {
+        ++count;
+        SetUiReady(0);
+        ShowBusyWindow(-1, LoadText(kLoadingText), title);
+        return;
+    }
+    if (count == 0) {
+        return;
+    }
+    if (--count == 0) {
+        ShowBusyWindow(0);
+        SetUiReady(-1);
+    }
+}
+
+int OpeningsBusy()
+{
+    return OpeningCount();
 }
 
 bool BusyWindowShown()

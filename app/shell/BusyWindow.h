@@ -13,6 +13,13 @@ void SetUiReady(int ready);
 // value takes it away. Failures to show it are ignored.
 void ShowBusyWindow(int show, const QString& caption = QString(), const QString& message = QString());
 
+// The busy state of a window whose opening reads go on in steps after it opened (a
+// pass of reads): while any such window reads, the program is busy and the busy window
+// shows the loading text with `title` (the last one given); the last to end ends both.
+void SetOpeningBusy(bool busy, const QString& title = QString());
+// How many windows' opening reads go on in steps.
+[[nodiscard]] int OpeningsBusy();
+
 // Whether the busy window shows, and its texts (for tests).
 [[nodiscard]] bool BusyWindowShown();
 [[nodiscard]] QString BusyWindowMessage();

@@ -144,7 +144,9 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     const QMdiSubWindow* sub = child->Sub;
     connect(child->Sub, &QObject::destroyed, this, [this, sub] { Closed(sub); });
     children_.push_back(std::move(child));
-    ShowBusyWindow(0);
+    if (OpeningsBusy() == 0) {
+        ShowBusyWindow(0);
+    }
     if (frameActive) {
         frame->activateWindow();
     }
@@ -155,7 +157,10 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
         shown->show();
     }
     area_.setActiveSubWindow(shown);
-    SetUiReady(-1);
+    // A window whose opening reads go on in steps keeps the program busy until they end.
+    if (OpeningsBusy() == 0) {
+        SetUiReady(-1);
+    }
     return shown;
 }
 
