@@ -72,6 +72,13 @@ std::uint32_t ReleaseAccessLevels(int station)
     return Attempt([](IDispTalInvCommunication& a, LONG& ret) { return a.ReleaseLevel3(&ret); });
 }
 
+std::uint32_t ReleaseAccessLevel(int station, int level)
+{
+    return CallDrive(station, [level](IDispTalInvCommunication& a, LONG& ret) {
+        return level == 2 ? a.ReleaseLevel2(&ret) : a.ReleaseLevel3(&ret);
+    });
+}
+
 std::uint32_t ReadRomVersion(int station, QString& text)
 {
     QString version;

@@ -13,6 +13,8 @@
 [[nodiscard]] std::uint32_t WritePuCode(int station);
 // Releases access level 2, then (when that succeeded) level 3.
 [[nodiscard]] std::uint32_t ReleaseAccessLevels(int station);
+// Releases access level 2 or 3 alone.
+[[nodiscard]] std::uint32_t ReleaseAccessLevel(int station, int level);
 // Four characters of the version, then "*" or the first character of the sub-number.
 [[nodiscard]] std::uint32_t ReadRomVersion(int station, QString& text);
 [[nodiscard]] std::uint32_t ReadRegionCode(int station, std::int16_t& code);

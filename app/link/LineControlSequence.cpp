@@ -8,6 +8,7 @@
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/SingleAttempt.h"
 
 #include <QScopedValueRollback>
 #include <QStringList>
@@ -37,6 +38,14 @@ void ShowReports(const LineSwitchReport& report)
     if (report.refusingStation >= 0) {
         ShowCommError(report.refusingStation, report.refusal);
     }
+}
+
+// A request sent once, also when it times out.
+template <typename Request>
+std::uint32_t Once(Request&& request)
+{
+    const SingleAttempt once;
+    return request();
 }
 
 }  // namespace
@@ -97,23 +106,36 @@ bool LineControlSequence::PrepareStations(LineSwitchReport& report)
     const std::vector<int> stations = ConfiguredStationNumbers();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const int station = stations[i];
-        if (!host_.StationProgress(static_cast<int>(i), station)) {
+        if (!host_.StationProgress(static_cast<int>(i), station) || !PrepareStation(station, report)) {
             return false;
         }
-        std::uint32_t result = WritePuCode(station);
-        if (result == kResultTimeout) {
-            // A station that does not answer would only time out again on the release.
-            report.silentStations.push_back(station);
-            continue;
+    }
+    return true;
+}
+
+bool LineControlSequence::PrepareStation(int station, LineSwitchReport& report)
+{
+    std::uint32_t result = Once([station] { return WritePuCode(station); });
+    if (result == kResultTimeout) {
+        // A station that does not answer would only time out again on the release.
+        report.silentStations.push_back(station);
+        return true;
+    }
+    for (int level : {2, 3}) {
+        if (!host_.BetweenRequests()) {
+            return false;
         }
-        const std::uint32_t release = ReleaseAccessLevels(station);
-        if (result == kResultOk) {
-            result = release;
+        const std::uint32_t release = Once([station, level] { return ReleaseAccessLevel(station, level); });
+        if (release != kResultOk) {
+            if (result == kResultOk) {
+                result = release;
+            }
+            break;
         }
-        if (result != kResultOk && report.refusingStation < 0) {
-            report.refusingStation = station;
-            report.refusal = result;
-        }
+    }
+    if (result != kResultOk && report.refusingStation < 0) {
+        report.refusingStation = station;
+        report.refusal = result;
     }
     return true;
 }

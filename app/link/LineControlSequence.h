@@ -1,6 +1,7 @@
 // The ONLINE/OFFLINE switch as the main window runs it, apart from the window.
 // ONLINE opens the line, announces the parameter unit and releases access levels 2
-// and 3 on every configured station (with progress and a cancel between stations),
+// and 3 on every configured station (with progress and a cancel between requests, each
+// request sent once, so a silent station holds the program one reply time-out),
 // starts the polling and then reports, once per switch, the stations that stayed
 // silent (together, in one box) and the first station that refused. OFFLINE stops
 // the polling and keeps the line open until the next switch.
@@ -18,6 +19,8 @@ public:
     // Before each station: `done` stations are finished and `station` is next. The
     // host shows it and lets pending events run; false cancels going ONLINE.
     [[nodiscard]] virtual bool StationProgress(int done, int station) = 0;
+    // Between two requests to the same station: pending events run; false cancels.
+    [[nodiscard]] virtual bool BetweenRequests() = 0;
     // The busy window closes and the pointer returns (also after a failure or cancel).
     virtual void EndProgress() = 0;
     // The switch took place: the window shows the new state (button, mode label,
@@ -58,6 +61,7 @@ private:
     // The parameter-unit code and access-level release of each configured station;
     // false when the user cancelled.
     [[nodiscard]] bool PrepareStations(LineSwitchReport& report);
+    [[nodiscard]] bool PrepareStation(int station, LineSwitchReport& report);
 
     LineControlHost& host_;
     bool running_ = false;

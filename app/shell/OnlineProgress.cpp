@@ -43,6 +43,14 @@ bool OnlineProgress::StationProgress(int done, int station)
     window_->setLabelText(LoadText(kNodeText) + QStringLiteral(" : ") +
                           QString::number(station).rightJustified(2, QLatin1Char('0')));
     window_->setValue(done);
+    return BetweenRequests();
+}
+
+bool OnlineProgress::BetweenRequests()
+{
+    if (!window_) {
+        return true;
+    }
     QApplication::processEvents();
     return !window_->wasCanceled();
 }

@@ -1,6 +1,6 @@
 // The busy window of going ONLINE: an hourglass and a small window naming the
 // station being prepared, with a Cancel button. Only that window takes input while
-// it shows; painting and timers run between stations. The window that owns the
+// it shows; painting and timers run between requests. The window that owns the
 // switch shows the new line state through `applyState`.
 #pragma once
 
@@ -21,6 +21,7 @@ public:
 
     void BeginProgress(int stations) override;
     [[nodiscard]] bool StationProgress(int done, int station) override;
+    [[nodiscard]] bool BetweenRequests() override;
     void EndProgress() override;
     void ApplyLineState(bool online) override;
 

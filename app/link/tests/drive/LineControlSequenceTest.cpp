@@ -14,6 +14,9 @@
 #include "app/link/PollingService.h"
 #include "platform/testsupport/ScopedEnv.h"
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <functional>
 #include <numeric>
 
@@ -21,16 +24,31 @@ namespace {
 
 class RecordingHost : public LineControlHost {
 public:
-    void BeginProgress(int stations) override { begun.push_back(stations); }
+    void BeginProgress(int stations) override
+    {
+        begun.push_back(stations);
+        clock.start();
+        last = 0;
+    }
     bool StationProgress(int done, int station) override
     {
         prepared.push_back(station);
         if (inside) {
             inside();
         }
+        Note();
         return done != cancelBefore;
     }
-    void EndProgress() override { ++ended; }
+    bool BetweenRequests() override
+    {
+        Note();
+        return true;
+    }
+    void EndProgress() override
+    {
+        Note();
+        ++ended;
+    }
     void ApplyLineState(bool online) override { applied.push_back(online); }
 
     int cancelBefore = -1;  // the count of finished stations at which the user cancels
@@ -39,6 +57,19 @@ public:
     std::vector<int> prepared;
     int ended = 0;
     std::vector<bool> applied;
+    // The longest time the sequence held the program between two of its host's calls
+    // (the window lets events through at each).
+    qint64 longestHold = 0;
+
+private:
+    void Note()
+    {
+        const qint64 now = clock.elapsed();
+        longestHold = std::max(longestHold, now - last);
+        last = now;
+    }
+    QElapsedTimer clock;
+    qint64 last = 0;
 };
 
 class LineSequenceDrive : public LinkDrive {
@@ -97,6 +128,28 @@ TEST_F(LineSequenceDrive, ASilentStationIsReportedAndLeftOutAndOnlineCompletes)
     EXPECT_EQ(GetStationExcluded(3), -1);
     EXPECT_EQ(GetStationExcluded(2), 0);
     EXPECT_EQ(ClearParameters(2, 0), 0u);
+}
+
+// A station 0.9 s late and one that stays silent: each holds the program one request
+// at a time, the silent one is asked once, and the late one is prepared.
+TEST_F(LineSequenceDrive, EachRequestHoldsTheProgramOneTimeOutAtMostAndASilentStationIsAskedOnce)
+{
+    CommSettings settings = GetCommSettings();
+    settings.TimeOut = 1200;
+    ReplaceCommSettings(settings);
+    Configure({0, 1, 2});
+    ASSERT_EQ(drive_->Command("fault 1 late 900").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::Online);
+    EXPECT_EQ(report.silentStations, std::vector<int>{2});
+    EXPECT_EQ(report.refusingStation, -1);
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(AskedOf(1), 3);
+    EXPECT_LE(host_.longestHold, settings.TimeOut + 500);
+    ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
+    EXPECT_EQ(ClearParameters(1, 0), 0u);
 }
 
 TEST_F(LineSequenceDrive, TheFirstRefusingStationIsReportedOnceAndOnlineContinues)
