@@ -56,6 +56,8 @@ ALLOWED = {
     "singleAttemptDepth": "scope count",
     # the innermost OpeningReads scope alive, back to none once the opening ended
     "openingUnderWay": "scope under way",
+    # the pass of reads whose step runs, back to none once the step ended
+    "passUnderWay": "scope under way",
 }
 
 # Qt's own per-type registrations, instantiated from its headers.

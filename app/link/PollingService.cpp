@@ -51,3 +51,12 @@ int GetStationExcluded(int station)
     const StatusPoller* poller = Polling();
     return poller != nullptr ? poller->GetStationExcluded(station) : 0;
 }
+
+std::array<bool, kStationCount> LeftOutStations()
+{
+    std::array<bool, kStationCount> leftOut{};
+    for (int s = 0; s < kStationCount; ++s) {
+        leftOut[static_cast<std::size_t>(s)] = GetStationExcluded(s) != 0;
+    }
+    return leftOut;
+}

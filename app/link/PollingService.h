@@ -6,6 +6,9 @@
 #include "app/link/PollingHost.h"
 #include "app/link/StatusPoller.h"
 
+#include "app/core/StationRecords.h"
+
+#include <array>
 #include <memory>
 
 // Creates the program's polling over `host` (replacing an earlier one).
@@ -23,3 +26,5 @@ void EnablePolling(bool enable);
 
 // -1 when polling has left the station out (or it is no station number), else 0.
 [[nodiscard]] int GetStationExcluded(int station);
+// The stations the polling has left out now.
+[[nodiscard]] std::array<bool, kStationCount> LeftOutStations();

@@ -1,6 +1,5 @@
 #include "app/link/ReadPass.h"
 
-#include "app/link/PollingService.h"
 #include "app/link/ResultCodes.h"
 
 #include <cstddef>
@@ -49,7 +48,7 @@ std::optional<std::uint32_t> ReadPass::Selected(int station)
     if (GaveUp(station)) {
         return failed_[static_cast<std::size_t>(station)];
     }
-    if (GetStationExcluded(station) != 0) {
+    if (leftOut_[static_cast<std::size_t>(station)]) {
         return kResultLeftOut;
     }
     selected_ = station;

@@ -17,7 +17,8 @@
 
 class ReadPass {
 public:
-    ReadPass() = default;
+    // `leftOut`: the stations the polling has left out as the pass begins.
+    explicit ReadPass(const std::array<bool, kStationCount>& leftOut = {}) : leftOut_(leftOut) {}
     ReadPass(const ReadPass&) = delete;
     ReadPass& operator=(const ReadPass&) = delete;
 
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] bool GaveUp(int station) const;
 
 private:
+    std::array<bool, kStationCount> leftOut_{};
     std::array<std::uint32_t, kStationCount> failed_{};
     int selected_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "app/link/CommSettings.h"
 #include "app/link/LateTickGate.h"
 #include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
 #include "platform/TickCount.h"
 
 #include <QPointer>
@@ -28,7 +29,7 @@ ReadPassSteps::ReadPassSteps(QObject* parent) : QObject(parent)
 void ReadPassSteps::Start(StepFunction step, std::function<void()> done)
 {
     Cancel();
-    pass_ = std::make_shared<ReadPass>();
+    pass_ = std::make_shared<ReadPass>(LeftOutStations());
     step_ = std::move(step);
     done_ = std::move(done);
     timer_.start();

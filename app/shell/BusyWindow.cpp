@@ -99,19 +99,13 @@ void ShowBusyWindow(int show, const QString& caption, const QString& message)
 
 namespace {
 
-int& OpeningCount()
-{
-    static int openingsUnderWay = 0;
-    return openingsUnderWay;
-}
-
 constexpr int kLoadingText = 68;
 
 }  // namespace
 
 void SetOpeningBusy(bool busy, const QString& title)
 {
-    int& count = OpeningCount();
+    int& count = Shell().OpeningsBusy;
     if (busy) {
         ++count;
         SetUiReady(0);
@@ -129,7 +123,7 @@ void SetOpeningBusy(bool busy, const QString& title)
 
 int OpeningsBusy()
 {
-    return OpeningCount();
+    return Shell().OpeningsBusy;
 }
 
 bool BusyWindowShown()

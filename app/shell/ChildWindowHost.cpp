@@ -7,6 +7,7 @@
 #include "app/core/widgets/ChildScrollArea.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OpeningReads.h"
+#include "app/link/PollingService.h"
 #include "app/link/ReadPass.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListWindow.h"
@@ -114,7 +115,7 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     // activation; on a silent station the opening waits one reply time-out at most, and
     // so does each other station it reads (one pass of reads).
     const OpeningReads opening(SystemData().CurrentStation);
-    ReadPass pass;
+    ReadPass pass(LeftOutStations());
     const ReadPass::Step passStep(pass);
     if (kind >= WkAllList && kind <= WkBasicSettings2) {
         controls_.ApplyCommandState(CommandStateFor(

@@ -10,6 +10,8 @@ struct ShellStateRecord {
     // -1 ready, 0 busy: while 0 the menu commands, the station spin, the line switch,
     // the mode buttons and the Edit button do nothing.
     int UiReady = 0;
+    // How many windows' opening reads go on in steps after they opened (SetOpeningBusy).
+    int OpeningsBusy = 0;
     // -1 once the station table holds a loaded, read or confirmed system.
     int SystemLoaded = 0;
     bool TraceDataLoaded = false;

@@ -76,7 +76,7 @@ TEST_F(ReadPassTest, AStationThePollingLeftOutIsNotAsked)
 {
     InstallPolling(std::make_unique<FakePollingHost>());
     Polling()->ExcludeStation(2);
-    ReadPass pass;
+    ReadPass pass(LeftOutStations());
     EXPECT_EQ(pass.Selected(2), std::optional<std::uint32_t>(kResultLeftOut));
     EXPECT_FALSE(pass.Selected(1).has_value());
     EXPECT_FALSE(pass.GaveUp(2)) << "left out by the polling, not by the pass";
