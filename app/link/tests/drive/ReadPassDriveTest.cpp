@@ -1,0 +1,117 @@
+// A pass of reads against simulated drives: a silent station is asked once in the
+// pass, a station the polling left out not at all ("No Node"), the others answer every
+// read; run as steps, a pass on a slow station never holds the event loop more than
+// one reply time-out and a half second.
+#include "app/link/testsupport/FakePollingHost.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
+
+#include "app/link/ParameterProcedures.h"
+#include "app/link/PollingService.h"
+#include "app/link/ReadPass.h"
+#include "app/link/ReadPassSteps.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/ResultTexts.h"
+
+#include <QCoreApplication>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+class ReadPassDrive : public LinkDrive {
+protected:
+    void SetUp() override
+    {
+        replyTimeOut_ = 400;
+        LinkDrive::SetUp();
+        Configure({0, 1, 2});
+        Open();
+        ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    }
+
+    // Reads Pr.1 to Pr.4 of each station, in a row; the results by station.
+    static std::map<int, std::vector<std::uint32_t>> ReadEach(const std::vector<int>& stations)
+    {
+        std::map<int, std::vector<std::uint32_t>> results;
+        for (const int station : stations) {
+            for (int param = 1; param <= 4; ++param) {
+                float value = 0.0f;
+                results[station].push_back(ReadParameter(station, param, value));
+            }
+        }
+        return results;
+    }
+
+    int argc_ = 1;
+    char name_[16] = "read_pass";
+    char* argv_[2] = {name_, nullptr};
+    QCoreApplication app_{argc_, argv_};
+};
+
+TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
+{
+    InstallPolling(std::make_unique<FakePollingHost>());
+    Polling()->ExcludeStation(1);
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    std::map<int, std::vector<std::uint32_t>> results;
+    {
+        ReadPass pass(LeftOutStations());
+        const ReadPass::Step step(pass);
+        results = ReadEach({0, 1, 2});
+    }
+    EXPECT_EQ(results[0], std::vector<std::uint32_t>(4, kResultOk));
+    EXPECT_EQ(results[1], std::vector<std::uint32_t>(4, kResultLeftOut));
+    EXPECT_EQ(CommErrMsg(kResultLeftOut), QStringLiteral("No Node"));
+    EXPECT_EQ(results[2], std::vector<std::uint32_t>(4, kResultTimeout));
+    EXPECT_EQ(AskedOf(1), 0);
+    EXPECT_EQ(AskedOf(2), 1) << "one attempt, then the pass gave the station up";
+
+    // Outside a pass the same reads keep every attempt.
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    float value = 0.0f;
+    EXPECT_EQ(ReadParameter(2, 1, value), kResultTimeout);
+    EXPECT_EQ(AskedOf(2), 2);
+}
+
+TEST_F(ReadPassDrive, StepsOnASlowStationKeepTheLoopTurning)
+{
+    ASSERT_EQ(drive_->Command("fault 1 late 300").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    struct Read {
+        int station;
+        int param;
+    };
+    std::vector<Read> reads;
+    for (const int station : {0, 1, 2}) {
+        for (int param = 1; param <= 4; ++param) {
+            reads.push_back({station, param});
+        }
+    }
+    std::vector<std::uint32_t> results;
+    bool done = false;
+    ReadPassSteps steps;
+    LoopProbe probe;
+    probe.Start();
+    steps.Start(
+        [&] {
+            const Read& r = reads[results.size()];
+            float value = 0.0f;
+            results.push_back(ReadParameter(r.station, r.param, value));
+            return results.size() < reads.size();
+        },
+        [&] { done = true; });
+    for (int i = 0; i < 2000 && !done; ++i) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    probe.Stop();
+    ASSERT_TRUE(done);
+    const std::vector<std::uint32_t> expected = {0, 0, 0, 0, 0, 0, 0, 0, kResultTimeout, kResultTimeout,
+                                                 kResultTimeout, kResultTimeout};
+    EXPECT_EQ(results, expected);
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+}
+
+}  // namespace
