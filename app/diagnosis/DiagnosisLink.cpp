@@ -23,9 +23,16 @@ std::uint32_t DriveDiagnosisLink::ReadInputTerminals(int station, std::int32_t& 
     return ::ReadInputTerminals(station, bits);
 }
 
-std::uint32_t DriveDiagnosisLink::ReadOutputTerminals(int station, std::int32_t& bits)
+std::uint32_t DiagnosisLink::ReadOutputTerminals(int station, std::int32_t& bits)
 {
-    return ::ReadOutputTerminals(station, bits);
+    return CombineOutputTerminals(
+        [this, station](int location, std::int16_t& states) { return ReadOutputLocation(station, location, states); },
+        bits);
+}
+
+std::uint32_t DriveDiagnosisLink::ReadOutputLocation(int station, int location, std::int16_t& states)
+{
+    return ::ReadOutputLocation(station, location, states);
 }
 
 std::uint32_t DriveDiagnosisLink::ReadParameter(int station, int paramNo, float& value, QString& text)

@@ -21,7 +21,10 @@ public:
     [[nodiscard]] virtual std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) = 0;
     [[nodiscard]] virtual std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) = 0;
     [[nodiscard]] virtual std::uint32_t ReadInputTerminals(int station, std::int32_t& bits) = 0;
-    [[nodiscard]] virtual std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits) = 0;
+    // The output word of locations 1 and 2 (see CombineOutputTerminals), one
+    // ReadOutputLocation each.
+    [[nodiscard]] std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits);
+    [[nodiscard]] virtual std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states) = 0;
     [[nodiscard]] virtual std::uint32_t ReadParameter(int station, int paramNo, float& value, QString& text) = 0;
     [[nodiscard]] virtual std::uint32_t ReadTroubleA1(int station, std::int32_t& word) = 0;
     [[nodiscard]] virtual std::uint32_t ReadTroubleA2(int station, std::int16_t& word, QString& frequencyText) = 0;
@@ -33,7 +36,7 @@ public:
     std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override;
     std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override;
     std::uint32_t ReadInputTerminals(int station, std::int32_t& bits) override;
-    std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits) override;
+    std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states) override;
     std::uint32_t ReadParameter(int station, int paramNo, float& value, QString& text) override;
     std::uint32_t ReadTroubleA1(int station, std::int32_t& word) override;
     std::uint32_t ReadTroubleA2(int station, std::int16_t& word, QString& frequencyText) override;

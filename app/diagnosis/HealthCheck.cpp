@@ -97,11 +97,38 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
                                                               bool excluded)
 {
     int from = 0;
-    return SampleRow(link, station, online, excluded, from);
+    return SampleRow(link, station, online, excluded, from, static_cast<int>(items_.size()));
+}
+
+void HealthSampler::StartRedraw()
+{
+    redrawStations_ = ConfiguredStationNumbers();
+    redrawAt_ = 0;
+    redrawFrom_ = 0;
+}
+
+bool HealthSampler::RedrawNext(DiagnosisLink& link, bool online, const std::function<bool(int)>& excluded,
+                               std::vector<HealthCellUpdate>& updates)
+{
+    updates.clear();
+    if (redrawAt_ >= redrawStations_.size()) {
+        return false;
+    }
+    redrawn_ = redrawStations_[redrawAt_];
+    const int count = static_cast<int>(items_.size());
+    const int from = redrawFrom_;
+    updates = SampleRow(link, redrawn_, online, excluded(redrawn_), redrawFrom_, std::min(from + 1, count));
+    // A read the budget put off (none outside the timers' ticks) is not waited for.
+    redrawFrom_ = std::max(redrawFrom_, from + 1);
+    if (redrawFrom_ >= count) {
+        ++redrawAt_;
+        redrawFrom_ = 0;
+    }
+    return redrawAt_ < redrawStations_.size();
 }
 
 std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,
-                                                       int& from)
+                                                       int& from, int to)
 {
     std::vector<HealthCellUpdate> updates;
     const int count = static_cast<int>(items_.size());
@@ -126,7 +153,7 @@ std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int 
     }
     // Once an item timed out the station waits, so the items after it stand for the
     // time-out without being asked.
-    for (; from < count; ++from) {
+    for (; from < to; ++from) {
         HealthCell& cell = row[static_cast<std::size_t>(from)];
         MonitorReading reading;
         const std::uint32_t result = PeriodicReads().Read(station, [&] {
@@ -182,7 +209,8 @@ std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool onli
     }
     sampled_ = next_;
     int& from = from_[static_cast<std::size_t>(next_)];
-    std::vector<HealthCellUpdate> updates = SampleRow(link, next_, online, excluded(next_), from);
+    std::vector<HealthCellUpdate> updates =
+        SampleRow(link, next_, online, excluded(next_), from, static_cast<int>(items_.size()));
     if (from >= static_cast<int>(items_.size())) {
         from = 0;
     }

@@ -92,6 +92,14 @@ public:
                                                      const std::function<bool(int)>& excluded);
     [[nodiscard]] int Sampled() const { return sampled_; }
     void ToggleDisplay() { showAbsolute_ = !showAbsolute_; }
+    // The display toggle's pass: every configured station's row again, in the order
+    // of the configured stations, as UpdateStationRow makes it, one cell a step.
+    void StartRedraw();
+    // One step of that pass (one read at most): the cells it changed, of station
+    // Redrawn(), in `updates`; false once the pass is over.
+    [[nodiscard]] bool RedrawNext(DiagnosisLink& link, bool online, const std::function<bool(int)>& excluded,
+                                  std::vector<HealthCellUpdate>& updates);
+    [[nodiscard]] int Redrawn() const { return redrawn_; }
     void ToggleHold() { held_ = !held_; }
     // The looks of a station's cells now: a value is waiting once it is overdue for the
     // round of every configured station, one a tick (never while held: a held value is
@@ -99,10 +107,11 @@ public:
     [[nodiscard]] std::array<HealthCellLook, kMaxHealthItems> RowLooks(int station) const;
 
 private:
-    // The row's cells from item `from`; `from` stops at a cell whose read was
-    // deferred, or at the end of the row.
+    // The row's cells from item `from` up to item `to` (not included); `from` stops at
+    // a cell whose read was deferred, or at `to` (the end of the row, when the row is
+    // not read but shown whole).
     [[nodiscard]] std::vector<HealthCellUpdate> SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,
-                                                          int& from);
+                                                          int& from, int to);
     // What the cell of `update` shows from now: a value read now (`read`) ages from now.
     void Show(std::vector<HealthCellUpdate>& updates, int station, HealthCellUpdate update, bool read);
 
@@ -122,6 +131,12 @@ private:
     // The item of each station's row its next turn reads first.
     std::array<int, 32> from_{};
     int sampled_ = -1;
+    // The display toggle's pass: the stations it reads, the next one's index, and the
+    // item of its row that the next step reads.
+    std::vector<int> redrawStations_;
+    std::size_t redrawAt_ = 0;
+    int redrawFrom_ = 0;
+    int redrawn_ = -1;
 };
 
 // The grid's columns at a window `width` wide (any unit): the station numbers' share

@@ -52,16 +52,29 @@ std::uint32_t ReadInputTerminals(int station, std::int32_t& bits)
 
 std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits)
 {
+    return CombineOutputTerminals(
+        [station](int location, std::int16_t& states) { return ReadOutputLocation(station, location, states); },
+        bits);
+}
+
+std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states)
+{
+    std::int16_t function = 0;
+    return ReadOutputAssignment(station, location, 0, function, &states);
+}
+
+std::uint32_t CombineOutputTerminals(
+    const std::function<std::uint32_t(int location, std::int16_t& states)>& location, std::int32_t& bits)
+{
     std::int32_t combined = 0;
-    for (int location = 1; location <= 2; ++location) {
-        std::int16_t function = 0;
+    for (int at = 1; at <= 2; ++at) {
         std::int16_t states = 0;
-        const std::uint32_t result = ReadOutputAssignment(station, location, 0, function, &states);
+        const std::uint32_t result = location(at, states);
         if (result != kResultOk && result != kLocationOutOfRange && result != kResultTerminalRange) {
             return result;
         }
         if (result == kResultOk) {
-            combined |= location == 1 ? states : states * 16;
+            combined |= at == 1 ? states : states * 16;
         }
         LinkSession().LastResult = kResultOk;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 struct MonitorReading {
     float value = 0.0f;
@@ -20,6 +21,12 @@ struct MonitorReading {
 [[nodiscard]] std::uint32_t ReadInputTerminals(int station, std::int32_t& bits);
 // The output states of locations 1 (bits 0..3) and 2 (bits 4..7).
 [[nodiscard]] std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits);
+// The four output states of location 1 or 2, one request.
+[[nodiscard]] std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states);
+// The output word from the states `location` reads of locations 1 and 2, in that order:
+// a location the drive does not have adds nothing; another failure ends the read.
+[[nodiscard]] std::uint32_t CombineOutputTerminals(
+    const std::function<std::uint32_t(int location, std::int16_t& states)>& location, std::int32_t& bits);
 // The function of input terminal 1..4; 0x80010016 after the request for another terminal.
 [[nodiscard]] std::uint32_t ReadInputAssignment(int station, int index, int terminal, std::int16_t& function);
 // Terminal 0 gives function -1 and all four states; 1..4 their function and state bit.

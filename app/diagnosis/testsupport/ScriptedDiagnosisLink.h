@@ -63,9 +63,11 @@ public:
     {
         return Answer("inputs " + N(station), bits, inputs);
     }
-    std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits) override
+    // Location 1 gives bits 0 to 3 of `outputs`, location 2 bits 4 to 7.
+    std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states) override
     {
-        return Answer("outputs " + N(station), bits, outputs);
+        const auto part = static_cast<std::int16_t>(location == 1 ? outputs & 15 : outputs >> 4 & 15);
+        return Answer("outputs " + N(station) + (location == 1 ? "" : " 2"), states, part);
     }
     std::uint32_t ReadParameter(int station, int paramNo, float& value, QString& text) override
     {

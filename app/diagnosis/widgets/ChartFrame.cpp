@@ -3,6 +3,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/diagnosis/widgets/DiagnosisControls.h"
+#include "app/link/widgets/HourglassPass.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 constexpr int kSeriesP = 37;
@@ -18,7 +21,7 @@ constexpr int kSeriesP = 37;
 }  // namespace
 
 ChartFrame::ChartFrame(const QString& title, bool okDefault, QWidget* parent)
-    : QDialog(parent), body_(new QVBoxLayout), ok_(TextButton(1, this))
+    : QDialog(parent), body_(new QVBoxLayout), ok_(TextButton(1, this)), pass_(new HourglassPass(this))
 {
     setModal(true);
     setWindowTitle(title);
@@ -29,6 +32,20 @@ ChartFrame::ChartFrame(const QString& title, bool okDefault, QWidget* parent)
     ok_->setDefault(okDefault);
     ok_->setAutoDefault(okDefault);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+bool ChartFrame::Reading() const
+{
+    return pass_->Running();
+}
+
+void ChartFrame::Diagnose(DiagnosisLink& link, SteppedDiagnosis::Run run,
+                          std::function<void(const ChartReadings&)> show)
+{
+    // A step under way (a box within it let a click through) keeps its own run.
+    auto diagnosis = std::make_shared<SteppedDiagnosis>(link, std::move(run));
+    pass_->Start([diagnosis] { return diagnosis->Next(); },
+                 [diagnosis, show = std::move(show)] { show(diagnosis->Readings()); });
 }
 
 StatusBlock::StatusBlock(int series, int rows, QWidget* parent) : QGroupBox(LoadText(3107), parent)

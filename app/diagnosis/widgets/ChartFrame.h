@@ -4,12 +4,16 @@
 #pragma once
 
 #include "app/diagnosis/FaultCharts.h"
+#include "app/diagnosis/SteppedDiagnosis.h"
 
 #include <QDialog>
 #include <QGroupBox>
 
 #include <array>
+#include <functional>
 
+class DiagnosisLink;
+class HourglassPass;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -22,14 +26,20 @@ public:
     ChartFrame(const QString& title, bool okDefault, QWidget* parent = nullptr);
 
     [[nodiscard]] QPushButton& OkButton() const { return *ok_; }
+    // The chart's diagnosis reads the drive still.
+    [[nodiscard]] bool Reading() const;
 
 protected:
     // The body of the chart, above the OK button.
     [[nodiscard]] QVBoxLayout& Body() const { return *body_; }
+    // Runs the diagnosis `run` on `link` one request at a time under the hourglass (a
+    // run under way starts afresh), then hands its readings to `show`.
+    void Diagnose(DiagnosisLink& link, SteppedDiagnosis::Run run, std::function<void(const ChartReadings&)> show);
 
 private:
     QVBoxLayout* body_;
     QPushButton* ok_;
+    HourglassPass* pass_;
 };
 
 // The status block of charts 1, 2 and 4.

@@ -78,8 +78,14 @@ void frmErrKalte1::Confirm()
         txtF_->selectAll();
         return;
     }
-    const ChartReadings readings = DiagnoseFrequency(*context_.Link, context_.Station, context_.Series);
-    mode_->Apply(readings);
-    status_->Apply(readings);
-    reasons_->Show(readings.Reasons);
+    Diagnose(
+        *context_.Link,
+        [station = context_.Station, series = context_.Series](DiagnosisLink& link) {
+            return DiagnoseFrequency(link, station, series);
+        },
+        [this](const ChartReadings& readings) {
+            mode_->Apply(readings);
+            status_->Apply(readings);
+            reasons_->Show(readings.Reasons);
+        });
 }

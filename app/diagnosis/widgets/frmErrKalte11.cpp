@@ -28,20 +28,23 @@ frmErrKalte11::frmErrKalte11(const ChartContext& context, QWidget* parent)
     Body().addWidget(status);
     Body().addWidget(reasons_, 1);
     CenterForm(*this);
-    const ChartReadings readings = DiagnoseParamWrite(*context.Link, context.Station);
-    if (readings.RunLamp) {
-        SetLampColour(*lamps_[0], *readings.RunLamp ? kLampRed : kLampOff);
-    }
-    if (readings.AlarmLamp) {
-        SetLampColour(*lamps_[1], *readings.AlarmLamp ? kLampRed : kLampOff);
-    }
-    if (readings.AlarmPanel) {
-        alarm_->setText(*readings.AlarmPanel);
-    }
-    if (readings.ParamPanel) {
-        value_->setText(*readings.ParamPanel);
-    }
-    reasons_->Show(readings.Reasons);
+    Diagnose(
+        *context.Link, [station = context.Station](DiagnosisLink& link) { return DiagnoseParamWrite(link, station); },
+        [this](const ChartReadings& readings) {
+            if (readings.RunLamp) {
+                SetLampColour(*lamps_[0], *readings.RunLamp ? kLampRed : kLampOff);
+            }
+            if (readings.AlarmLamp) {
+                SetLampColour(*lamps_[1], *readings.AlarmLamp ? kLampRed : kLampOff);
+            }
+            if (readings.AlarmPanel) {
+                alarm_->setText(*readings.AlarmPanel);
+            }
+            if (readings.ParamPanel) {
+                value_->setText(*readings.ParamPanel);
+            }
+            reasons_->Show(readings.Reasons);
+        });
 }
 
 void frmErrKalte11::ClickLamp()

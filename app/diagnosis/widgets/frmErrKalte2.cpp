@@ -29,8 +29,14 @@ frmErrKalte2::frmErrKalte2(const ChartContext& context, QWidget* parent)
 
 void frmErrKalte2::Confirm()
 {
-    const ChartReadings readings = DiagnoseNoRotation(*context_.Link, context_.Station, context_.Series);
-    mode_->Apply(readings);
-    status_->Apply(readings);
-    reasons_->Show(readings.Reasons);
+    Diagnose(
+        *context_.Link,
+        [station = context_.Station, series = context_.Series](DiagnosisLink& link) {
+            return DiagnoseNoRotation(link, station, series);
+        },
+        [this](const ChartReadings& readings) {
+            mode_->Apply(readings);
+            status_->Apply(readings);
+            reasons_->Show(readings.Reasons);
+        });
 }

@@ -2,7 +2,6 @@
 
 #include "app/core/widgets/CenterForm.h"
 
-#include <QApplication>
 #include <QVBoxLayout>
 
 frmErrKalte4::frmErrKalte4(const ChartContext& context, QWidget* parent)
@@ -13,9 +12,13 @@ frmErrKalte4::frmErrKalte4(const ChartContext& context, QWidget* parent)
     Body().addWidget(status_);
     Body().addWidget(reasons_, 1);
     CenterForm(*this);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ChartReadings readings = DiagnoseNoStop(*context.Link, context.Station, context.Series, context.Symptom);
-    status_->Apply(readings);
-    reasons_->Show(readings.Reasons);
-    QApplication::restoreOverrideCursor();
+    Diagnose(
+        *context.Link,
+        [station = context.Station, series = context.Series, symptom = context.Symptom](DiagnosisLink& link) {
+            return DiagnoseNoStop(link, station, series, symptom);
+        },
+        [this](const ChartReadings& readings) {
+            status_->Apply(readings);
+            reasons_->Show(readings.Reasons);
+        });
 }

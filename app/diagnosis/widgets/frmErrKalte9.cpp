@@ -22,12 +22,18 @@ frmErrKalte9::frmErrKalte9(const ChartContext& context, QWidget* parent)
     Body().addWidget(status);
     Body().addWidget(reasons_, 1);
     CenterForm(*this);
-    const ChartReadings readings = DiagnoseModeSelection(*context.Link, context.Station, context.Symptom);
-    if (readings.RunLamp) {
-        SetLampColour(*lamp_, *readings.RunLamp ? kLampRed : kLampOff);
-    }
-    if (readings.ParamPanel) {
-        value_->setText(*readings.ParamPanel);
-    }
-    reasons_->Show(readings.Reasons);
+    Diagnose(
+        *context.Link,
+        [station = context.Station, symptom = context.Symptom](DiagnosisLink& link) {
+            return DiagnoseModeSelection(link, station, symptom);
+        },
+        [this](const ChartReadings& readings) {
+            if (readings.RunLamp) {
+                SetLampColour(*lamp_, *readings.RunLamp ? kLampRed : kLampOff);
+            }
+            if (readings.ParamPanel) {
+                value_->setText(*readings.ParamPanel);
+            }
+            reasons_->Show(readings.Reasons);
+        });
 }

@@ -9,6 +9,7 @@
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/StationGrid.h"
 #include "app/link/PollingService.h"
+#include "app/link/widgets/HourglassPass.h"
 #include "app/link/widgets/WaitingLook.h"
 #include "grid/GridModel.h"
 #include "grid/view/GridView.h"
@@ -69,7 +70,7 @@ frmStatsChk::frmStatsChk(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> li
       link_(link ? std::move(link) : std::make_unique<DriveDiagnosisLink>()),
       sampler_(BuildHealthItems(), SetupReferences()), grid_(std::make_unique<GridModel>()),
       view_(new GridView(*grid_, this)), sscmdZettai_(TextButton(3057, this)), sscmdHold_(TextButton(2000, this)),
-      tmrSampling_(new QTimer(this))
+      tmrSampling_(new QTimer(this)), redraw_(new HourglassPass(this))
 {
     setObjectName(QStringLiteral("frmStatsChk"));
     auto* layout = new QVBoxLayout(this);
@@ -190,27 +191,32 @@ void frmStatsChk::SampleNext()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drives are asked again.
-    if (MessageBoxes().blnMsgBox == -1) {
+    if (MessageBoxes().blnMsgBox == -1 || redraw_->Running()) {
         return;
     }
     const std::vector<HealthCellUpdate> cells = sampler_.Tick(*link_, IsOnline(), Excluded);
     Apply(sampler_.Sampled(), cells);
 }
 
-void frmStatsChk::UpdateStationRow(int station)
-{
-    Apply(station, sampler_.UpdateStationRow(*link_, station, IsOnline(), Excluded(station)));
-}
-
 void frmStatsChk::ToggleDisplay()
 {
     sampler_.ToggleDisplay();
     sscmdZettai_->setText(LoadText(sampler_.ShowAbsolute() ? 3057 : 3076));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const int station : ConfiguredStationNumbers()) {
-        UpdateStationRow(station);
-    }
-    QApplication::restoreOverrideCursor();
+    // A press while the pass reads starts it afresh.
+    sampler_.StartRedraw();
+    redraw_->Start(
+        [this] {
+            std::vector<HealthCellUpdate> cells;
+            const bool more = sampler_.RedrawNext(*link_, IsOnline(), Excluded, cells);
+            Apply(sampler_.Redrawn(), cells);
+            return more;
+        },
+        {});
+}
+
+bool frmStatsChk::Redrawing() const
+{
+    return redraw_->Running();
 }
 
 void frmStatsChk::ToggleHold()

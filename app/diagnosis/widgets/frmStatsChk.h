@@ -5,7 +5,8 @@
 // whose text or colour changed; a late tick goes by (LateTickGate), and no tick reads
 // while a message box is open, so the box is answered at once. A value waiting for a
 // fresh read shows dim on its faded colour, on the screen and in the printout, with
-// the waiting tooltip on the screen.
+// the waiting tooltip on the screen. The display toggle reads every row again one cell
+// at a time under the hourglass, the sampling resting meanwhile.
 #pragma once
 
 #include "app/diagnosis/DiagnosisLink.h"
@@ -21,6 +22,7 @@
 
 class GridModel;
 class GridView;
+class HourglassPass;
 class QPushButton;
 class QTimer;
 
@@ -36,9 +38,12 @@ public:
     [[nodiscard]] GridModel* PrintedGrid() override { return grid_.get(); }
     [[nodiscard]] QString PrintedGridCaption() const override;
 
-    // One tick of the sampling timer; nothing while a message box is open.
+    // One tick of the sampling timer; nothing while a message box is open or the
+    // display toggle's pass reads.
     void SampleNext();
     void ToggleDisplay();
+    // The display toggle's pass reads still.
+    [[nodiscard]] bool Redrawing() const;
     void ToggleHold();
     // Every cell in the look its value's age gives it (see HealthSampler::RowLooks).
     void ShowAges();
@@ -61,7 +66,6 @@ protected:
 
 private:
     void SetSampling(bool on);
-    void UpdateStationRow(int station);
     void Apply(int station, const std::vector<HealthCellUpdate>& cells);
     void ShowRowLooks(int station);
     // The least width (pixels) of the station column and of an item column.
@@ -79,6 +83,7 @@ private:
     QPushButton* sscmdHold_;
     QTimer* tmrSampling_;
     LateTickGate samplingGate_;
+    HourglassPass* redraw_;
 };
 
 [[nodiscard]] QColor HealthBack(HealthColour colour);

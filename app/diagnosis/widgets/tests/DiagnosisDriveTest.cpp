@@ -38,6 +38,12 @@ namespace {
 
 constexpr int kSeriesM4 = 247;
 
+// Turns the event loop until the chart's diagnosis has read the drive.
+void WaitForReadings(const ChartFrame& chart)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&chart] { return !chart.Reading(); }, 30000));
+}
+
 class DiagnosisDrive : public LinkDrive {
 protected:
     void SetUp() override
@@ -233,6 +239,7 @@ TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)
     Command("trouble 0 0x10001");
     frmErrKalte2 two(Chart(2));
     two.Confirm();
+    WaitForReadings(two);
     EXPECT_EQ(LampColour(two.Status().LampAt(0)), kLampRed);
     EXPECT_EQ(two.Reasons().Text().toPlainText(), QStringLiteral("A1 one\nA1 high\n"));
     EXPECT_FALSE(two.ModePanel().Mode().text().isEmpty());
@@ -241,14 +248,17 @@ TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)
     frmErrKalte1 one(Chart(1));
     one.Entry().setText(QStringLiteral("30"));
     one.Confirm();
+    WaitForReadings(one);
     EXPECT_EQ(one.Status().Value(kSettingRow).text(), QStringLiteral("30.00"));
     EXPECT_TRUE(one.Reasons().Text().toPlainText().endsWith(QStringLiteral("A2 four\n")));
 
     frmErrKalte4 four(Chart(4));
+    WaitForReadings(four);
     EXPECT_EQ(four.Reasons().Text().toPlainText(), QStringLiteral("STF is ON.\n"));
 
     Command("set 0 79 1");
     frmErrKalte9 nine(Chart(9));
+    WaitForReadings(nine);
     EXPECT_EQ(nine.Pr79().text(), QStringLiteral("1"));
     EXPECT_TRUE(nine.Reasons().Text().toPlainText().endsWith(QStringLiteral("Pr.79 is 1(4). Turn 0.")));
 
@@ -256,6 +266,7 @@ TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)
     ASSERT_EQ(SetOperationMode(0, kModePu), 0u);
     Command("set 0 77 1");
     frmErrKalte11 eleven(Chart(11));
+    WaitForReadings(eleven);
     EXPECT_EQ(eleven.Pr77().text(), QStringLiteral("1"));
     EXPECT_EQ(eleven.Reasons().Text().toPlainText(), QStringLiteral("Pr.77 is 1. Turn it to 0."));
 }

@@ -253,6 +253,7 @@ TEST_F(DiagnosisWindows, ChartTwoOfRowThreeIsTitledByItsRow)
     EXPECT_EQ(two->windowTitle(), QStringLiteral("NO.3 The rotation(running) direction does not change."));
     link->inputs = 1;
     two->Confirm();
+    ASSERT_TRUE(QTest::qWaitFor([two] { return !two->Reading(); }));
     EXPECT_EQ(LampColour(two->Status().LampAt(0)), kLampRed);
     EXPECT_EQ(two->Reasons().Text().toPlainText(), QStringLiteral("It might be a VFD problem."));
     auto sheet = window.CreateChart(14);
@@ -303,6 +304,7 @@ TEST_F(DiagnosisWindows, HealthCheckSamplesHoldsAndToggles)
     EXPECT_FALSE(window.Timer().isActive()) << "held: activation does not restart it";
     link->reads.clear();
     window.ToggleDisplay();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Redrawing(); }));
     EXPECT_TRUE(link->reads.empty());
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("----")) << "no model: a reference of 0";
     EXPECT_EQ(window.DisplayButton().text(), QStringLiteral("% &Value"));
@@ -461,6 +463,7 @@ TEST_F(DiagnosisWindows, ChartOneRefusesAnEntryThatIsNoNumber)
     EXPECT_TRUE(link->reads.empty());
     one->Entry().setText(QStringLiteral("0"));
     one->Confirm();
+    ASSERT_TRUE(QTest::qWaitFor([one] { return !one->Reading(); }));
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_FALSE(link->reads.empty()) << "any number runs the diagnosis";
     QTest::keyClicks(&one->Entry(), QStringLiteral("a-1"));

@@ -1,0 +1,222 @@
+// The diagnosis windows' passes of several reads against simulated drives, a station
+// silent or answering 0.9 s late within a reply time-out of a second: each live chart's
+// diagnosis and the health check's display toggle read one request at a time, so the
+// event loop is never held more than one time-out and a half second; a silent station
+// is asked once in the pass, and what the window shows is what it shows otherwise.
+#include "app/core/ReferenceData.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisControls.h"
+#include "app/diagnosis/widgets/frmErrKalte1.h"
+#include "app/diagnosis/widgets/frmErrKalte11.h"
+#include "app/diagnosis/widgets/frmErrKalte2.h"
+#include "app/diagnosis/widgets/frmErrKalte4.h"
+#include "app/diagnosis/widgets/frmErrKalte9.h"
+#include "app/diagnosis/widgets/frmStatsChk.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
+#include "grid/GridModel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kSeriesM4 = 247;
+// The longest the event loop may be held: one reply time-out and a half second.
+constexpr double kLongestHold = 1500;
+
+// Every read times out: what a chart shows of a station that never answers.
+class SilentLink : public DiagnosisLink {
+public:
+    std::uint32_t ReadAlarmHistory(int, int, int, std::int16_t&, QString&) override { return kResultTimeout; }
+    std::uint32_t ReadOperationMode(int, OperationModeReading&) override { return kResultTimeout; }
+    std::uint32_t ReadMonitor(int, int, MonitorReading&) override { return kResultTimeout; }
+    std::uint32_t ReadInputTerminals(int, std::int32_t&) override { return kResultTimeout; }
+    std::uint32_t ReadOutputLocation(int, int, std::int16_t&) override { return kResultTimeout; }
+    std::uint32_t ReadParameter(int, int, float&, QString&) override { return kResultTimeout; }
+    std::uint32_t ReadTroubleA1(int, std::int32_t&) override { return kResultTimeout; }
+    std::uint32_t ReadTroubleA2(int, std::int16_t&, QString&) override { return kResultTimeout; }
+};
+
+class DiagnosisPassDrive : public LinkDrive {
+protected:
+    DiagnosisPassDrive() { replyTimeOut_ = 1000; }
+    void SetUp() override
+    {
+        LinkDrive::SetUp();
+        Configure({0, 1, 2});
+        Open();
+        LinkSession().OnlineFlag = -1;
+        PeriodicReads().Forget();
+    }
+    void TearDown() override
+    {
+        LinkSession().OnlineFlag = 0;
+        References().TroubleA1.clear();
+        References().TroubleA2.clear();
+        References().MonitorItems.clear();
+        PeriodicReads().Forget();
+        LinkDrive::TearDown();
+    }
+    void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
+
+    // Turns the event loop until `done`, probing how long it is held at a time.
+    static double LongestHold(const std::function<void()>& start, const std::function<bool()>& done)
+    {
+        LoopProbe probe;
+        probe.Start();
+        start();
+        EXPECT_TRUE(QTest::qWaitFor(done, 60000));
+        probe.Stop();
+        return probe.LongestStallMs();
+    }
+
+    BoxRecorder boxes;
+};
+
+// What a chart shows: the texts of its labels with their colours, and its reasons.
+QStringList Shown(const QWidget& chart)
+{
+    QStringList shown;
+    for (const QLabel* label : chart.findChildren<QLabel*>()) {
+        shown << label->text() + QLatin1Char('/') + QString::number(LampColour(*label));
+    }
+    for (const QPlainTextEdit* text : chart.findChildren<QPlainTextEdit*>()) {
+        shown << text->toPlainText();
+    }
+    return shown;
+}
+
+TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
+{
+    References().TroubleA1 = {{1.0f, QStringLiteral("A1 one")}, {65536.0f, QStringLiteral("A1 high")}};
+    References().TroubleA2 = {{4.0f, QStringLiteral("A2 four")}};
+    Command("inputs 0 1");
+    Command("trouble 0 0x10001");
+    Command("trouble2 0 4 3000");
+    Command("set 0 79 1");
+    Command("set 0 77 1");
+    // Opens the chart of a symptom on a link and presses its button where it has one.
+    struct Chart {
+        int symptom;
+        std::function<std::unique_ptr<ChartFrame>(const ChartContext&)> open;
+    };
+    const Chart charts[] = {
+        {1,
+         [](const ChartContext& c) {
+             auto chart = std::make_unique<frmErrKalte1>(c);
+             chart->Entry().setText(QStringLiteral("30"));
+             chart->Confirm();
+             return chart;
+         }},
+        {2,
+         [](const ChartContext& c) {
+             auto chart = std::make_unique<frmErrKalte2>(c);
+             chart->Confirm();
+             return chart;
+         }},
+        {4, [](const ChartContext& c) { return std::make_unique<frmErrKalte4>(c); }},
+        {9, [](const ChartContext& c) { return std::make_unique<frmErrKalte9>(c); }},
+        {11, [](const ChartContext& c) { return std::make_unique<frmErrKalte11>(c); }},
+    };
+    DriveDiagnosisLink drive;
+    SilentLink silent;
+    for (const Chart& c : charts) {
+        SCOPED_TRACE(c.symptom);
+        const auto shownOn = [&c](DiagnosisLink& link, double* longest) {
+            std::unique_ptr<ChartFrame> chart;
+            const double held = LongestHold([&] { chart = c.open({QStringLiteral("NO."), c.symptom, 0, kSeriesM4, &link}); },
+                                            [&chart] { return !chart->Reading(); });
+            if (longest != nullptr) {
+                *longest = held;
+            }
+            return Shown(*chart);
+        };
+        Command("fault 0 none");
+        const QStringList answering = shownOn(drive, nullptr);
+        const QStringList timedOut = shownOn(silent, nullptr);
+
+        double longest = 0;
+        Command("fault 0 noreply");
+        Command("traffic reset");
+        EXPECT_EQ(shownOn(drive, &longest), timedOut);
+        EXPECT_EQ(AskedOf(0), 1) << "asked once in the pass";
+        EXPECT_LE(longest, kLongestHold) << "silent";
+        PeriodicReads().Forget();
+
+        Command("fault 0 late 900");
+        EXPECT_EQ(shownOn(drive, &longest), answering);
+        EXPECT_LE(longest, kLongestHold) << "slow";
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A chart closed while its diagnosis reads stops reading.
+TEST_F(DiagnosisPassDrive, AChartClosedWhileItReadsStopsReading)
+{
+    Command("fault 0 late 900");
+    DriveDiagnosisLink drive;
+    auto chart = std::make_unique<frmErrKalte4>(ChartContext{QStringLiteral("NO.4"), 4, 0, kSeriesM4, &drive});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 1; }, 10000));
+    chart.reset();
+    Command("traffic reset");
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(AskedOf(0), 0);
+}
+
+// The display toggle reads every station's row again as steps of one cell: a silent
+// station is asked once, and every row is whole.
+TEST_F(DiagnosisPassDrive, HealthCheckToggleReadsTheRowsOneCellAtATime)
+{
+    References().MonitorItems = {
+        {2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+        {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+        {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    struct Case {
+        const char* fault;
+        bool silent;
+    };
+    for (const Case& c : {Case{"noreply", true}, Case{"late 900", false}}) {
+        SCOPED_TRACE(c.fault);
+        PeriodicReads().Forget();
+        frmStatsChk window({});
+        Command(std::string("fault 1 ") + c.fault);
+        Command("traffic reset");
+        const double longest =
+            LongestHold([&window] { window.ToggleDisplay(); }, [&window] { return !window.Redrawing(); });
+        EXPECT_LE(longest, kLongestHold);
+        if (c.silent) {
+            EXPECT_EQ(AskedOf(1), 1);
+        }
+        const GridModel& grid = window.Grid();
+        for (int row = 1; row <= 3; ++row) {
+            for (int col = 2; col <= 4; ++col) {
+                const QString cell = grid.Text(col, row);
+                if (row == 2 && c.silent) {
+                    EXPECT_EQ(cell, QStringLiteral("TimeOut")) << row << " " << col;
+                } else {
+                    // A percentage, or "----" where the station's model gives no reference.
+                    EXPECT_TRUE(cell.endsWith(QLatin1Char('%')) || cell == QStringLiteral("----"))
+                        << row << " " << col << " " << cell.toStdString();
+                }
+            }
+        }
+        Command("fault 1 none");
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+}  // namespace
