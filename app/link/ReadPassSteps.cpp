@@ -66,9 +66,14 @@ void ReadPassSteps::Turn()
     if (LinkSession().PeriodicReads.Budget.Held() > ReplyTimeout() / 2) {
         return;
     }
-    if (MakeStep() == After::Over) {
+    const After after = MakeStep();
+    if (after == After::Over) {
         timer_.stop();
         End();
+    } else if (after == After::More) {
+        // Armed again from now: the timers that fell due while the step held the program
+        // (a repaint, the probe of a test) go before the next step.
+        timer_.start();
     }
 }
 
