@@ -113,6 +113,7 @@ void DataBoard::SetupRow(int row)
     if (mode == -1) {
         mode = kModeNone;
     }
+    r.LampToName = -1;
     switch (mode) {
     case kModeNumeric:
         r.Panel = DataPanel::Numeric;
@@ -128,16 +129,12 @@ void DataBoard::SetupRow(int row)
     case kModeInputs:
         r.Panel = DataPanel::Inputs;
         r.Inputs = InputLampSpecs(series);
-        if (blnStartFlag && station >= 0) {
-            NameInputLamps(r.Inputs, drive_, station, series);
-        }
+        r.LampToName = blnStartFlag && station >= 0 ? 0 : -1;
         break;
     case kModeOutputs:
         r.Panel = DataPanel::Outputs;
         r.Outputs = OutputLampSpecs(series);
-        if (blnStartFlag && station >= 0) {
-            NameOutputLamps(r.Outputs, drive_, station, series);
-        }
+        r.LampToName = blnStartFlag && station >= 0 ? 0 : -1;
         break;
     case kModeRange:
         r.Panel = DataPanel::Range;
@@ -160,6 +157,31 @@ void DataBoard::StartRows()
         ResetReadings(row);
         SetupRow(row);
     }
+}
+
+bool DataBoard::NameNextLamp()
+{
+    for (DataRow& r : rows_) {
+        if (!blnStartFlag || r.LampToName < 0) {
+            r.LampToName = -1;
+            continue;
+        }
+        const int station = BoxStation(r.StationText);
+        const int series = StationSeries(station);
+        const bool named = r.Panel == DataPanel::Inputs
+                               ? NameNextInputLamp(r.Inputs, r.LampToName, drive_, station, series)
+                               : NameNextOutputLamp(r.Outputs, r.LampToName, drive_, station, series);
+        if (named) {
+            return true;
+        }
+        r.LampToName = -1;
+    }
+    return false;
+}
+
+bool DataBoard::NamingLamps() const
+{
+    return std::any_of(rows_.begin(), rows_.end(), [](const DataRow& r) { return r.LampToName >= 0; });
 }
 
 void DataBoard::Tick()

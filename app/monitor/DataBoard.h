@@ -61,6 +61,9 @@ struct DataRow {
     bool Waiting = false;
     // Why the last read of the terminals failed (its lamps unknown); empty after a read.
     QString LampsFailure;
+    // The next of its terminal lamps whose name is to be read from the drive
+    // (monitoring started), -1 when none is left.
+    int LampToName = -1;
 
     DataRow();
     // The selected entry's name and item number ("" and -1 without one).
@@ -90,10 +93,18 @@ public:
     void ChangeRowStation(int station, int row, bool click);
     // The item list's selection of entry `index`: the tag, the readings reset, the panel.
     void SelectItem(int row, int index);
-    // The panel of the selected item's display mode, with its lamps placed and named.
+    // The panel of the selected item's display mode, with its lamps placed and given
+    // their fixed names; while monitoring runs, a terminal row's names are then to be
+    // read from the drive (NameNextLamp).
     void SetupRow(int row);
-    // Start: every row reset and set up again (lamp names read from the drive).
+    // Start: every row reset and set up again (lamp names to be read from the drive).
     void StartRows();
+    // Reads the name of the next lamp to be named, rows in order: one drive request at
+    // most; false once no name is left to read (that call may have read one). Once
+    // monitoring stopped, none is left.
+    bool NameNextLamp();
+    // Some lamp's name is still to be read.
+    [[nodiscard]] bool NamingLamps() const;
     // One tick: every row with an item to show read in turn, each a periodic read of
     // its station (see PeriodicReadRule); a row whose read failed shows the failure,
     // its lamps off. A row whose read was deferred is read before the others at the

@@ -17,7 +17,9 @@
 #include "modelfile/NumberText.h"
 #include "platform/AtomicFile.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,7 +70,10 @@ void MeterBoard::ChangeMeterStation(int station, int i, bool click)
     ResetReadings(i);
     m.NowPanel.clear();
     m.MaxPanel.clear();
+    // The no-display item shows no unit: nothing to read for it.
     m.Unit.clear();
+    m.Pending = Meter::ToRead::Nothing;
+    m.FileFullScale.reset();
     m.Dial = DialState::Hub;
     m.Age.Clear();
 }
@@ -86,25 +91,78 @@ void MeterBoard::SelectItem(int i, int index)
         m.FullScaleEnabled = true;
         m.FullScaleText = QString::fromStdString(SingleDecimalText(fullScales_.At(i, s, m.Selected)));
     }
-    if (s >= 0) {
-        const int series = StationSeries(s);
-        const int modelKey = series == kSeries37 ? 0 : series;
-        MonitorReading reading;
-        const std::uint32_t result =
-            drive_.ReadMonitor(s, GetMonitorItemCodeOr255(m.Tag, kAllMasks, modelKey), reading);
-        m.Unit = result == 0 ? reading.unitText : QString();
-        if (result == 0 && series == kSeries247 && m.Selected > 0 &&
-            GetMonitorItemNo(m.Tag, kAllMasks, kSeries247) == kItem50) {
-            const float scale =
-                Item50FullScale(reading.unitText, GetStationCapacity(s), fullScales_.At(i, s, m.Selected), [&] {
-                    float value = 0.0f;
-                    return drive_.ReadParameter(s, kPr896, value) == 0 ? std::optional<float>(value) : std::nullopt;
-                });
-            fullScales_.Set(i, s, m.Selected, scale);
-            m.FullScaleText = QString::fromStdString(SingleDecimalText(scale));
+    m.Pending = s >= 0 ? Meter::ToRead::Unit : Meter::ToRead::Nothing;
+    m.FileFullScale.reset();
+    ResetReadings(i);
+}
+
+bool MeterBoard::ReadNextUnit()
+{
+    for (int i = 0; i < kMeters; ++i) {
+        switch (At(i).Pending) {
+        case Meter::ToRead::Nothing:
+            continue;
+        case Meter::ToRead::Unit:
+            ReadUnit(i);
+            return true;
+        case Meter::ToRead::Pr896:
+            ReadPr896(i);
+            return true;
         }
     }
-    ResetReadings(i);
+    return false;
+}
+
+bool MeterBoard::ReadingUnits() const
+{
+    return std::any_of(meters_.begin(), meters_.end(),
+                       [](const Meter& m) { return m.Pending != Meter::ToRead::Nothing; });
+}
+
+void MeterBoard::ReadUnit(int i)
+{
+    Meter& m = At(i);
+    const int s = MeterStation(m);
+    const int series = StationSeries(s);
+    const int modelKey = series == kSeries37 ? 0 : series;
+    MonitorReading reading;
+    const std::uint32_t result = drive_.ReadMonitor(s, GetMonitorItemCodeOr255(m.Tag, kAllMasks, modelKey), reading);
+    m.Unit = result == 0 ? reading.unitText : QString();
+    if (result == 0 && series == kSeries247 && m.Selected > 0 &&
+        GetMonitorItemNo(m.Tag, kAllMasks, kSeries247) == kItem50) {
+        if (reading.unitText.isEmpty()) {
+            // The full scale comes of Pr.896, the next read.
+            m.Pending = Meter::ToRead::Pr896;
+            return;
+        }
+        const float scale = Item50FullScale(reading.unitText, GetStationCapacity(s), fullScales_.At(i, s, m.Selected),
+                                            [] { return std::optional<float>(); });
+        fullScales_.Set(i, s, m.Selected, scale);
+        m.FullScaleText = QString::fromStdString(SingleDecimalText(scale));
+    }
+    UnitRead(i);
+}
+
+void MeterBoard::ReadPr896(int i)
+{
+    Meter& m = At(i);
+    const int s = MeterStation(m);
+    const float scale = Item50FullScale(QString(), GetStationCapacity(s), fullScales_.At(i, s, m.Selected), [&] {
+        float value = 0.0f;
+        return drive_.ReadParameter(s, kPr896, value) == 0 ? std::optional<float>(value) : std::nullopt;
+    });
+    fullScales_.Set(i, s, m.Selected, scale);
+    m.FullScaleText = QString::fromStdString(SingleDecimalText(scale));
+    UnitRead(i);
+}
+
+void MeterBoard::UnitRead(int i)
+{
+    Meter& m = At(i);
+    m.Pending = Meter::ToRead::Nothing;
+    if (const std::optional<QString> file = std::exchange(m.FileFullScale, std::nullopt)) {
+        ApplyFullScaleText(i, *file);
+    }
 }
 
 void MeterBoard::ApplyFullScaleText(int i, const QString& text)
@@ -271,8 +329,12 @@ int MeterBoard::MaterDataLoad(const QString& path)
             }
         }
         if (station >= 0 && m.Selected > 0) {
-            // The file's full scale is the one shown and used from now on.
+            // The file's full scale is the one shown and used from now on, also once
+            // the item's reads are done.
             ApplyFullScaleText(i, record.FullScale);
+            if (m.Pending != Meter::ToRead::Nothing) {
+                m.FileFullScale = record.FullScale;
+            }
         }
     }
     return 0;

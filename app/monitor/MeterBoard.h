@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class MonitorDrive;
@@ -41,6 +42,12 @@ struct Meter {
     // When the value shown was read, and whether it waits for a fresh read.
     ReadingAge Age;
     bool Waiting = false;
+    // What of the chosen item is still to be read from the drive: its unit, then, for
+    // item 50 of series 247 without a unit, Pr.896 for its full scale.
+    enum class ToRead { Nothing, Unit, Pr896 };
+    ToRead Pending = ToRead::Nothing;
+    // A loaded file's full-scale text, taken again once the item's reads are done.
+    std::optional<QString> FileFullScale;
 
     [[nodiscard]] QString ItemText() const;
 };
@@ -66,9 +73,15 @@ public:
     // The item list refilled for the station (`click`: its no-display item selected
     // as by the user), the readings and panels emptied, the dial cleared to its hub.
     void ChangeMeterStation(int station, int i, bool click);
-    // The user's selection of entry `index`: full-scale box, one read for the unit
-    // (and item 50 of series 247), readings reset.
+    // The user's selection of entry `index`: full-scale box, readings reset; the
+    // item's unit (and the full scale of item 50 of series 247) to be read from the
+    // drive (ReadNextUnit).
     void SelectItem(int i, int index);
+    // The next read a chosen item waits for, meters in order: one drive request at
+    // most; false once none is left (that call may have made one).
+    bool ReadNextUnit();
+    // Some meter's item waits for a read.
+    [[nodiscard]] bool ReadingUnits() const;
     // The full-scale box left with `text`: a number above 0 is taken, else the stored one shows.
     void ApplyFullScaleText(int i, const QString& text);
     // Start: every meter's readings reset.
@@ -97,6 +110,11 @@ public:
 
 private:
     void ResetReadings(int i);
+    // The meter's reads of its item: the unit's, then Pr.896's.
+    void ReadUnit(int i);
+    void ReadPr896(int i);
+    // The item's reads are done: a loaded file's full scale is taken again.
+    void UnitRead(int i);
 
     MonitorDrive& drive_;
     std::array<Meter, kMeters> meters_;

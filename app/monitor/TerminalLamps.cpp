@@ -56,6 +56,23 @@ QString FunctionName(bool input, std::uint32_t result, std::int16_t function)
     return input ? InputTerminalFunctionName(function) : OutputTerminalFunctionName(function);
 }
 
+// The first lamp from `next` on with a location named through `read` (one request).
+template <std::size_t N, typename Read>
+bool NameNext(std::array<LampSpec, N>& lamps, int& next, bool input, int series, const Read& read)
+{
+    for (; next >= 0 && next < static_cast<int>(N); ++next) {
+        LampSpec& lamp = lamps[static_cast<std::size_t>(next)];
+        if (lamp.Location != 0) {
+            std::int16_t function = 0;
+            const std::uint32_t result = read(lamp, function);
+            lamp.Name = MakeTerminalLabel(lamp.Name, FunctionName(input, result, function), series);
+            ++next;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::array<LampSpec, kInputLamps> InputLampSpecs(int series)
@@ -86,24 +103,18 @@ std::array<LampSpec, kOutputLamps> OutputLampSpecs(int series)
     return lamps;
 }
 
-void NameInputLamps(std::array<LampSpec, kInputLamps>& lamps, MonitorDrive& drive, int station, int series)
+bool NameNextInputLamp(std::array<LampSpec, kInputLamps>& lamps, int& next, MonitorDrive& drive, int station,
+                       int series)
 {
-    for (LampSpec& lamp : lamps) {
-        if (lamp.Location != 0) {
-            std::int16_t function = 0;
-            const std::uint32_t result = drive.ReadInputAssignment(station, lamp.Location, lamp.Terminal, function);
-            lamp.Name = MakeTerminalLabel(lamp.Name, FunctionName(true, result, function), series);
-        }
-    }
+    return NameNext(lamps, next, true, series, [&](const LampSpec& lamp, std::int16_t& function) {
+        return drive.ReadInputAssignment(station, lamp.Location, lamp.Terminal, function);
+    });
 }
 
-void NameOutputLamps(std::array<LampSpec, kOutputLamps>& lamps, MonitorDrive& drive, int station, int series)
+bool NameNextOutputLamp(std::array<LampSpec, kOutputLamps>& lamps, int& next, MonitorDrive& drive, int station,
+                        int series)
 {
-    for (LampSpec& lamp : lamps) {
-        if (lamp.Location != 0) {
-            std::int16_t function = 0;
-            const std::uint32_t result = drive.ReadOutputAssignment(station, lamp.Location, lamp.Terminal, function);
-            lamp.Name = MakeTerminalLabel(lamp.Name, FunctionName(false, result, function), series);
-        }
-    }
+    return NameNext(lamps, next, false, series, [&](const LampSpec& lamp, std::int16_t& function) {
+        return drive.ReadOutputAssignment(station, lamp.Location, lamp.Terminal, function);
+    });
 }

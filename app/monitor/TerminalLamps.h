@@ -34,10 +34,14 @@ inline constexpr int kOutputLamps = 7;
 [[nodiscard]] std::array<LampSpec, kInputLamps> InputLampSpecs(int series);
 [[nodiscard]] std::array<LampSpec, kOutputLamps> OutputLampSpecs(int series);
 
-// The names while monitoring runs: each lamp with a location gets its terminal's
-// label from the functions assigned on `station` ("Unk" when unreadable).
-void NameInputLamps(std::array<LampSpec, kInputLamps>& lamps, MonitorDrive& drive, int station, int series);
-void NameOutputLamps(std::array<LampSpec, kOutputLamps>& lamps, MonitorDrive& drive, int station, int series);
+// The names while monitoring runs, one lamp a call: the first lamp from `next` on
+// with a location gets its terminal's label from the function assigned on `station`
+// ("Unk" when unreadable), one drive request, and `next` goes past it. False when no
+// such lamp is left (nothing read).
+bool NameNextInputLamp(std::array<LampSpec, kInputLamps>& lamps, int& next, MonitorDrive& drive, int station,
+                       int series);
+bool NameNextOutputLamp(std::array<LampSpec, kOutputLamps>& lamps, int& next, MonitorDrive& drive, int station,
+                        int series);
 
 // Lamp i on (red) when bit i of the word is set, else off.
 template <std::size_t N>

@@ -3,6 +3,9 @@
 #include "app/monitor/DataBoard.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 constexpr int kFrequency = 1537;
@@ -202,11 +205,65 @@ TEST_F(DataBoardTest, LampNamesFollowTheRowsOwnStation)
     drive.inputFunctions[{5, 21}] = 0;  // AU terminal: STF
     Show(0, 5, 4);
     board.StartRows();
+    while (board.NameNextLamp()) {
+    }
     const auto& lamps = board.Row(0).Inputs;
     EXPECT_EQ(lamps[4].Name, "RL");
     EXPECT_EQ(lamps[2].Name, "AU/STF");
     EXPECT_EQ(lamps[3].Name, "RT/Unk");
     EXPECT_EQ(lamps[0].Name, "STF/Unk");  // series 247 reads STF's terminal too
+}
+
+// Start, a row set up again while monitoring runs and a loaded file leave the names
+// of the terminal lamps to be read, one drive request a step, row by row; stopped
+// monitoring reads none of them, and a row set up again starts its names afresh.
+TEST_F(DataBoardTest, LampNamesAreReadOneRequestAStep)
+{
+    struct Case {
+        const char* name;
+        // How the rows come to wait for their names.
+        std::function<void()> set;
+        int reads;
+    };
+    const QString file = folder.Path("lamps.mdt");
+    const std::vector<Case> cases = {
+        {"start", [this] { board.StartRows(); }, 12 + 7},
+        {"an item chosen again", [this] { board.SelectItem(1, board.Row(1).Selected); }, 7},
+        {"a file loaded", [this, &file] { ASSERT_EQ(board.DataDataLoad(file), 0); }, 12 + 7},
+    };
+    Show(0, 5, 4);
+    Show(1, 5, 5);
+    Show(2, 5, 1);
+    Show(3, 5, 0);
+    ASSERT_EQ(board.Row(1).Panel, DataPanel::Outputs);
+    ASSERT_EQ(board.DataDataSave(file), 0);
+    for (const Case& c : cases) {
+        board.blnStartFlag = true;
+        c.set();
+        EXPECT_EQ(board.Row(0).Inputs[2].Name, c.reads > 7 ? "AU" : "AU/Unk") << c.name << ": fixed until read";
+        EXPECT_TRUE(board.NamingLamps()) << c.name;
+        drive.assignmentReads = 0;
+        int steps = 0;
+        for (bool more = true; more; ++steps) {
+            const int before = drive.assignmentReads;
+            more = board.NameNextLamp();
+            EXPECT_LE(drive.assignmentReads - before, 1) << c.name;
+        }
+        EXPECT_EQ(drive.assignmentReads, c.reads) << c.name;
+        EXPECT_LE(steps, c.reads + 1) << c.name;
+        EXPECT_FALSE(board.NamingLamps()) << c.name;
+        EXPECT_EQ(board.Row(0).Inputs[2].Name, "AU/Unk") << c.name;
+        EXPECT_EQ(board.Row(1).Outputs[0].Name, "RUN/Unk") << c.name;
+    }
+    board.StartRows();
+    ASSERT_TRUE(board.NameNextLamp());
+    board.blnStartFlag = false;
+    drive.assignmentReads = 0;
+    EXPECT_FALSE(board.NameNextLamp());
+    EXPECT_EQ(drive.assignmentReads, 0);
+    EXPECT_FALSE(board.NamingLamps());
+    board.SelectItem(0, board.Row(0).Selected);
+    EXPECT_FALSE(board.NamingLamps()) << "stopped: the fixed names";
 }
 
 TEST_F(DataBoardTest, SaveLoadSaveIsIdentical)

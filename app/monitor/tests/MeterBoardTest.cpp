@@ -30,6 +30,8 @@ protected:
                 board.SelectItem(i, static_cast<int>(k));
             }
         }
+        while (board.ReadNextUnit()) {
+        }
         board.blnStartFlag = true;
     }
 
@@ -135,6 +137,55 @@ TEST_F(MeterBoardTest, Item50OfSeries247TakesTheCapacityForKw)
     drive.parameters[{5, 896}] = 50.0f;
     Show(2, 5, "Output power");
     EXPECT_EQ(board.At(2).FullScaleText, "15");
+}
+
+// Choosing an item reads nothing at once: its unit is read at the next step, and
+// item 50 of series 247 without a unit takes Pr.896 at the step after; a station
+// picked again leaves nothing to read; a loaded file's full scale stands once the
+// reads are done.
+TEST_F(MeterBoardTest, AChosenItemsReadsGoOneRequestAStep)
+{
+    drive.monitors[{5, 1536 + 50}] = Reading(3.0f, "3.00", "");
+    drive.parameters[{5, 896}] = 50.0f;
+    Meter& m = board.At(2);
+    m.StationText = QStringLiteral("05");
+    board.ChangeMeterStation(5, 2, true);
+    EXPECT_FALSE(board.ReadingUnits()) << "the no-display item has no unit to read";
+    int power = -1;
+    for (std::size_t k = 0; k < m.Items.size(); ++k) {
+        if (m.Items[k].Name == QLatin1String("Output power")) {
+            power = static_cast<int>(k);
+        }
+    }
+    ASSERT_GT(power, 0);
+    drive.log.clear();
+    board.SelectItem(2, power);
+    EXPECT_TRUE(drive.log.empty());
+    EXPECT_TRUE(board.ReadingUnits());
+    const std::vector<std::vector<std::string>> steps = {{"monitor 5 1586"}, {"monitor 5 1586", "parameter 5 896"}};
+    for (const auto& log : steps) {
+        EXPECT_TRUE(board.ReadNextUnit());
+        EXPECT_EQ(drive.log, log);
+    }
+    EXPECT_FALSE(board.ReadNextUnit());
+    EXPECT_EQ(drive.log.size(), 2u);
+    EXPECT_EQ(m.FullScaleText, "15");
+
+    board.SelectItem(2, power);
+    board.ChangeMeterStation(5, 2, false);
+    EXPECT_FALSE(board.ReadingUnits()) << "the item's reads go with it";
+
+    board.SelectItem(2, power);
+    while (board.ReadNextUnit()) {
+    }
+    board.ApplyFullScaleText(2, QStringLiteral("12"));
+    ASSERT_EQ(board.MaterDataSave(folder.Path("p.mmt")), 0);
+    ASSERT_EQ(board.MaterDataLoad(folder.Path("p.mmt")), 0);
+    EXPECT_EQ(m.FullScaleText, "12");
+    while (board.ReadNextUnit()) {
+    }
+    EXPECT_EQ(m.FullScaleText, "12") << "the file's full scale after the reads";
+    EXPECT_EQ(board.FullScales().At(2, 5, board.Position(2)), 12.0f);
 }
 
 TEST_F(MeterBoardTest, FullScalesFollowAChangedStation)

@@ -24,6 +24,8 @@ public:
     std::map<int, OperationModeReading> modes;
     std::set<int> excluded;
     std::vector<std::string> log;
+    // Reads of terminal assignments made.
+    int assignmentReads = 0;
 
     std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
     {
@@ -52,10 +54,12 @@ public:
     }
     std::uint32_t ReadInputAssignment(int station, int location, int terminal, std::int16_t& function) override
     {
+        ++assignmentReads;
         return Answer(station, inputFunctions, std::pair{station, location * 10 + terminal}, function);
     }
     std::uint32_t ReadOutputAssignment(int station, int location, int terminal, std::int16_t& function) override
     {
+        ++assignmentReads;
         return Answer(station, outputFunctions, std::pair{station, location * 10 + terminal}, function);
     }
     std::uint32_t ReadOperationMode(int station, OperationModeReading& reading) override

@@ -141,6 +141,28 @@ void frmMater::ChangeStation(int station, int row)
 void frmMater::ItemChosen(int row, int index)
 {
     board_.SelectItem(row, index);
+    ReadUnits();
+}
+
+int frmMater::ReadFile(const QString& path)
+{
+    const int error = board_.MaterDataLoad(path);
+    ReadUnits();
+    return error;
+}
+
+void frmMater::ReadUnits()
+{
+    if (!board_.ReadingUnits()) {
+        return;
+    }
+    unitReads_.Start(
+        [this] {
+            const bool more = board_.ReadNextUnit();
+            Refresh();
+            return more;
+        },
+        [this] { Refresh(); });
 }
 
 void frmMater::StartRows()

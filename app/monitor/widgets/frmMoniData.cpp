@@ -2,6 +2,7 @@
 
 #include "app/core/StringTable.h"
 #include "app/core/widgets/ListWidth.h"
+#include "app/link/LinkSession.h"
 #include "app/link/widgets/SpinButton.h"
 #include "app/monitor/widgets/DataPanelView.h"
 #include "platform/Units.h"
@@ -89,6 +90,7 @@ void frmMoniData::ChangeStation(int station, int row)
     board_.Row(row).StationText = StationBox(row).text();
     board_.ChangeRowStation(station, row, !Loading());
     if (!Loading()) {
+        NameLamps();
         TickNow();
     }
 }
@@ -96,17 +98,49 @@ void frmMoniData::ChangeStation(int station, int row)
 void frmMoniData::ItemChosen(int row, int index)
 {
     board_.SelectItem(row, index);
+    NameLamps();
     TickNow();
 }
 
 void frmMoniData::StartRows()
 {
     board_.StartRows();
+    NameLamps();
 }
 
 void frmMoniData::Tick()
 {
-    board_.Tick();
+    if (!naming_.Running()) {
+        board_.Tick();
+    }
+}
+
+int frmMoniData::ReadFile(const QString& path)
+{
+    const int error = board_.DataDataLoad(path);
+    NameLamps();
+    return error;
+}
+
+void frmMoniData::NameLamps()
+{
+    if (!board_.NamingLamps()) {
+        return;
+    }
+    naming_.Start(
+        [this] {
+            // OFFLINE meanwhile: the names stay as they are.
+            if (LinkSession().OnlineFlag == 0) {
+                return false;
+            }
+            const bool more = board_.NameNextLamp();
+            ShowReadings();
+            return more;
+        },
+        [this] {
+            Refresh();
+            TickNow();
+        });
 }
 
 void frmMoniData::Refresh()

@@ -1,9 +1,12 @@
 // The data display window: four rows side by side, each a station, a monitor item
 // and the item's value panel, read every 50 ms while started, active and ONLINE (a
 // tick repaints only the panels whose values changed); its rows saved to and loaded
-// from a data display file.
+// from a data display file. While monitoring runs, the names of a terminal row's
+// lamps are read as steps of a pass of reads (Start, a row set up again, a file
+// loaded), the ticks waiting until the pass is done.
 #pragma once
 
+#include "app/link/ReadPassSteps.h"
 #include "app/monitor/DataBoard.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/widgets/MonitorFormBase.h"
@@ -22,7 +25,8 @@ public:
     ~frmMoniData() override;
 
     [[nodiscard]] DataBoard& Board() { return board_; }
-
+    // The pass that reads the lamps' names.
+    [[nodiscard]] ReadPassSteps& Naming() { return naming_; }
 
 protected:
     void ChangeStation(int station, int row) override;
@@ -33,17 +37,22 @@ protected:
     // A tick changes readings only: the panels whose look changed are painted again.
     void ShowReadings() override;
     void changeEvent(QEvent* event) override;
-    [[nodiscard]] int ReadFile(const QString& path) override { return board_.DataDataLoad(path); }
+    [[nodiscard]] int ReadFile(const QString& path) override;
     [[nodiscard]] int WriteFile(const QString& path) const override { return board_.DataDataSave(path); }
 
 private:
     // The item lists as wide as their widest entry needs, the design's width at the
     // least; what they gain moves the value panels to the right.
     void FitItemLists();
+    // Starts the pass that reads the lamps' names still to be read (afresh when one
+    // runs); done, the rows show them and the tick that waited runs.
+    void NameLamps();
 
     std::unique_ptr<MonitorDrive> drive_;
     DataBoard board_;
     std::array<DataPanelView*, kRows> panels_{};
     std::array<QWidget*, kRows> ribbons_{};
     int listGain_ = 0;
+    // Last: it stops before the board and the panels go.
+    ReadPassSteps naming_;
 };

@@ -20,6 +20,7 @@
 #include "app/monitor/testsupport/MonitorFixture.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
+#include "app/monitor/widgets/tests/PickRow.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -57,12 +58,7 @@ protected:
     // Row or meter `row` on `station` showing `item`, as the user picks them.
     static void Pick(MonitorFormBase& w, int row, const QString& station, const char* item)
     {
-        w.StationBox(row).setText(station);
-        emit w.StationBox(row).editingFinished();
-        const int index = w.ItemList(row).findText(QString::fromLatin1(item));
-        ASSERT_GE(index, 0) << item;
-        w.ItemList(row).setCurrentIndex(index);
-        emit w.ItemList(row).activated(index);
+        PickRow(w, row, station, item);
     }
 
     // Lets the window's timer run for `ms` (where no tick may come).

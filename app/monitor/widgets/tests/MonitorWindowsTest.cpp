@@ -245,6 +245,8 @@ TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
     PickOnStation0(data, 0, "Output frequency");
     PickOnStation0(data, 1, "Input terminal");
     data.PressStart();
+    // The ticks wait for the names of the input lamps.
+    ASSERT_TRUE(QTest::qWaitFor([&data] { return !data.Naming().Running(); }));
     data.TickNow();
     auto* panel = data.findChild<DataPanelView*>(QStringLiteral("picData0"));
     auto* lamps = data.findChild<DataPanelView*>(QStringLiteral("picData1"));

@@ -1,0 +1,202 @@
+// The monitoring windows' passes of reads against simulated drives, beside a station
+// that answers 0.9 s late, one that is silent and one the polling left out: the data
+// display's Start and File Open while it runs (the names of its terminal lamps) and the
+// meters' choice of items and File Open (the items' units) never hold the program more
+// than one reply time-out and a half second, ask a silent station once a pass and a
+// left-out one not at all, and show what they show with no fault but for the names and
+// units of the station that did not answer.
+#include "app/core/MonitorLookups.h"
+#include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/ReferenceData.h"
+#include "app/core/StationSeries.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
+#include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
+#include "app/monitor/testsupport/MonitorFixture.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
+#include "app/monitor/widgets/tests/PickRow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kFaulted = 1;
+
+// How station 1 fails.
+struct Fault {
+    const char* name;
+    // drivesim's fault; none for a station left out of the polling.
+    const char* command;
+    // Whether its reads answer (late).
+    bool answers;
+};
+
+const std::vector<Fault> kFaults = {
+    {"slow", "fault 1 late 900", true},
+    {"silent", "fault 1 noreply", false},
+    {"left out", nullptr, false},
+};
+
+class MonitorPassDrive : public LinkDrive {
+protected:
+    MonitorPassDrive() { replyTimeOut_ = 1000; }
+
+    void SetUp() override
+    {
+        drivesimArguments_ = {"--station", "0", "--station", "1", "--baud", "19200"};
+        LinkDrive::SetUp();
+        UseTestMonitorItems();
+        // Every function code named, so that a name read is told from one that was not.
+        for (std::int16_t code = 0; code < 256; ++code) {
+            References().InputTerminals.push_back({code, QStringLiteral("IN%1").arg(code)});
+            References().OutputTerminals.push_back({code, QStringLiteral("OUT%1").arg(code)});
+        }
+        Configure({0, 1});
+        Open();
+        InstallPolling(std::make_unique<FakePollingHost>());
+        LinkSession().OnlineFlag = -1;
+    }
+    void TearDown() override
+    {
+        InstallPolling(std::make_unique<FakePollingHost>());
+        LinkSession().OnlineFlag = 0;
+        LinkDrive::TearDown();
+    }
+
+    void Apply(const Fault& fault)
+    {
+        if (fault.command != nullptr) {
+            ASSERT_EQ(drive_->Command(fault.command).substr(0, 2), "ok");
+        } else {
+            Polling()->ExcludeStation(kFaulted);
+        }
+    }
+
+    // Runs `press`, then the event loop until `running` is false: the longest stall
+    // of the loop meanwhile, and what station 1 was asked (unless `asked` is -1).
+    void Measure(const char* what, const std::function<void()>& press, const std::function<bool()>& running,
+                 long asked)
+    {
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        LoopProbe probe;
+        probe.Start();
+        press();
+        ASSERT_TRUE(QTest::qWaitFor([&running] { return !running(); }, 60000)) << what;
+        probe.Stop();
+        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0) << what;
+        if (asked >= 0) {
+            EXPECT_EQ(AskedOf(kFaulted), asked) << what;
+        }
+    }
+
+    QTemporaryDir folder_;
+    BoxRecorder boxes_;
+};
+
+// The names of row 0's input lamps (station 1) and row 1's output lamps (station 0).
+std::vector<QString> LampNames(frmMoniData& w)
+{
+    std::vector<QString> names;
+    for (const LampSpec& lamp : w.Board().Row(0).Inputs) {
+        names.push_back(lamp.Name);
+    }
+    for (const LampSpec& lamp : w.Board().Row(1).Outputs) {
+        names.push_back(lamp.Name);
+    }
+    return names;
+}
+
+// The names with station 1's unread: "Unk" for every lamp with a terminal.
+std::vector<QString> UnreadOnStation1(std::vector<QString> names)
+{
+    const auto inputs = InputLampSpecs(StationSeries(kFaulted));
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].Location != 0) {
+            names[i] = MakeTerminalLabel(inputs[i].Name, QStringLiteral("Unk"), StationSeries(kFaulted));
+        }
+    }
+    return names;
+}
+
+TEST_F(MonitorPassDrive, DataDisplayNamesItsLampsInStepsOnStartAndFileOpen)
+{
+    const QString file = folder_.filePath(QStringLiteral("rows.mdt"));
+    std::vector<QString> named;
+    long namesOf1 = 0;
+    {
+        frmMoniData w;
+        PickRow(w, 0, QStringLiteral("01"), "Input terminal");
+        PickRow(w, 1, QStringLiteral("00"), "Output terminal");
+        ASSERT_TRUE(w.SaveFile(file));
+        Measure("no fault", [&w] { w.PressStart(); w.Deactivate(); }, [&w] { return w.Naming().Running(); }, -1);
+        named = LampNames(w);
+        namesOf1 = AskedOf(kFaulted);
+        ASSERT_GT(namesOf1, 1);
+        ASSERT_NE(named, UnreadOnStation1(named)) << "names read";
+    }
+    for (const Fault& fault : kFaults) {
+        Apply(fault);
+        frmMoniData w;
+        PickRow(w, 0, QStringLiteral("01"), "Input terminal");
+        PickRow(w, 1, QStringLiteral("00"), "Output terminal");
+        const long asked = fault.answers ? namesOf1 : fault.command != nullptr ? 1 : 0;
+        const std::vector<QString> shown = fault.answers ? named : UnreadOnStation1(named);
+        const auto running = [&w] { return w.Naming().Running(); };
+        Measure(fault.name, [&w] { w.PressStart(); w.Deactivate(); }, running, asked);
+        EXPECT_EQ(LampNames(w), shown) << fault.name << ", Start";
+        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, asked);
+        EXPECT_EQ(LampNames(w), shown) << fault.name << ", File Open";
+        EXPECT_TRUE(w.Started());
+        ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
+        InstallPolling(std::make_unique<FakePollingHost>());
+    }
+}
+
+TEST_F(MonitorPassDrive, MetersReadTheirUnitsInStepsOnChoosingItemsAndFileOpen)
+{
+    const QString file = folder_.filePath(QStringLiteral("meters.mmt"));
+    const auto pick = [](frmMater& w) {
+        PickRow(w, 0, QStringLiteral("01"), "Output frequency");
+        PickRow(w, 1, QStringLiteral("01"), "Output current");
+        PickRow(w, 2, QStringLiteral("00"), "Output voltage");
+        PickRow(w, 3, QStringLiteral("00"), "Output frequency");
+    };
+    const auto units = [](frmMater& w) {
+        std::vector<QString> shown;
+        for (int i = 0; i < 4; ++i) {
+            shown.push_back(w.Board().At(i).Unit);
+        }
+        return shown;
+    };
+    std::vector<QString> read;
+    {
+        frmMater w;
+        Measure("no fault", [&] { pick(w); }, [&w] { return w.UnitReads().Running(); }, 2);
+        read = units(w);
+        ASSERT_EQ(read, (std::vector<QString>{"Hz", "A", "V", "Hz"}));
+        ASSERT_TRUE(w.SaveFile(file));
+    }
+    for (const Fault& fault : kFaults) {
+        Apply(fault);
+        frmMater w;
+        const long asked = fault.answers ? 2 : fault.command != nullptr ? 1 : 0;
+        const std::vector<QString> shown =
+            fault.answers ? read : std::vector<QString>{QString(), QString(), read[2], read[3]};
+        const auto running = [&w] { return w.UnitReads().Running(); };
+        Measure(fault.name, [&] { pick(w); }, running, asked);
+        EXPECT_EQ(units(w), shown) << fault.name << ", items chosen";
+        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, asked);
+        EXPECT_EQ(units(w), shown) << fault.name << ", File Open";
+        ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
+        InstallPolling(std::make_unique<FakePollingHost>());
+    }
+}
+
+}  // namespace
