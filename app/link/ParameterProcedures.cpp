@@ -130,28 +130,44 @@ std::uint32_t ReadE2Rom(int station, const QString& addressText, QString& text)
 
 std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list)
 {
-    LinkSession().LastResult = SelectStation(station);
-    if (LinkSession().LastResult != kResultOk) {
-        return LinkSession().LastResult;
+    ClearTargetsRead read([station](int first, std::int32_t& mask) { return ReadClearBlock(station, first, mask); },
+                          list);
+    while (read.Next()) {
     }
-    std::vector<std::int16_t> found;
-    for (int base = 0; base < kClearListEnd; base += kClearBlock) {
-        LONG mask = 0;
-        if (Attempt([&](IDispTalInvCommunication& a, LONG& ret) {
-                return a.Parameter_GetClearValueInfo(static_cast<SHORT>(base), &mask, &ret);
-            }) != kResultOk) {
-            return LinkSession().LastResult;
-        }
-        for (int j = 0; j < kClearBlock && base + j < kClearListEnd; ++j) {
-            if ((static_cast<std::uint32_t>(mask) >> j & 1u) != 0 && found.size() < list.size()) {
-                found.push_back(static_cast<std::int16_t>(base + j));
-            }
-        }
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        list[i] = i < found.size() ? found[i] : std::int16_t{-1};
+    return read.Result();
+}
+
+std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask)
+{
+    LONG bits = 0;
+    if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
+            return a.Parameter_GetClearValueInfo(static_cast<SHORT>(first), &bits, &ret);
+        }) == kResultOk) {
+        mask = static_cast<std::int32_t>(bits);
     }
     return LinkSession().LastResult;
+}
+
+bool ClearTargetsRead::Next()
+{
+    std::int32_t mask = 0;
+    result_ = block_(base_, mask);
+    if (result_ != kResultOk) {
+        return false;
+    }
+    for (int j = 0; j < kClearBlock && base_ + j < kClearListEnd; ++j) {
+        if ((static_cast<std::uint32_t>(mask) >> j & 1u) != 0 && found_.size() < list_.size()) {
+            found_.push_back(static_cast<std::int16_t>(base_ + j));
+        }
+    }
+    base_ += kClearBlock;
+    if (base_ < kClearListEnd) {
+        return true;
+    }
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        list_[i] = i < found_.size() ? found_[i] : std::int16_t{-1};
+    }
+    return false;
 }
 
 std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)

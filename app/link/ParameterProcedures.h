@@ -9,7 +9,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <utility>
+#include <vector>
 
 [[nodiscard]] std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* text = nullptr,
                                           QString* incrementText = nullptr, QString* unitText = nullptr);
@@ -21,6 +24,26 @@
 [[nodiscard]] std::uint32_t ReadE2Rom(int station, const QString& addressText, QString& text);
 // The drive's user-clear parameter numbers, ascending, then -1 in every entry left.
 [[nodiscard]] std::uint32_t ReadClearTargets(int station, std::span<std::int16_t> list);
+// One block of the user-clear list: bit j of `mask` set when parameter `first` + j is
+// in it (blocks of 32 from 0 up to 999).
+[[nodiscard]] std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask);
+// ReadClearTargets one request at a time: each step reads one block through `block`;
+// the list is written once the last block came.
+class ClearTargetsRead {
+public:
+    using BlockRead = std::function<std::uint32_t(int first, std::int32_t& mask)>;
+    ClearTargetsRead(BlockRead block, std::span<std::int16_t> list) : block_(std::move(block)), list_(list) {}
+    // One block; false once the list is read or a request failed (see Result).
+    [[nodiscard]] bool Next();
+    [[nodiscard]] std::uint32_t Result() const { return result_; }
+
+private:
+    BlockRead block_;
+    std::span<std::int16_t> list_;
+    int base_ = 0;
+    std::vector<std::int16_t> found_;
+    std::uint32_t result_ = 0;
+};
 // Empties the drive's user-clear list, then adds every entry that is not -1.
 [[nodiscard]] std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list);
 [[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency,

@@ -44,6 +44,11 @@ std::uint32_t DriveTransferLink::ReadClearTargets(int station, GroupList& list)
     return ::ReadClearTargets(station, list);
 }
 
+std::uint32_t DriveTransferLink::ReadClearBlock(int station, int first, std::int32_t& mask)
+{
+    return ::ReadClearBlock(station, first, mask);
+}
+
 std::uint32_t DriveTransferLink::WriteClearValue(int station, const GroupList& list)
 {
     return ::WriteClearValue(station, list);

@@ -13,5 +13,6 @@ public:
     [[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, ProgramStep& step) override;
     [[nodiscard]] std::uint32_t WriteProgram1(int station, int paramNo, ProgramStep& step) override;
     [[nodiscard]] std::uint32_t ReadClearTargets(int station, GroupList& list) override;
+    [[nodiscard]] std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask) override;
     [[nodiscard]] std::uint32_t WriteClearValue(int station, const GroupList& list) override;
 };

@@ -32,5 +32,8 @@ public:
     // On success the step's frequency is the one sent (one decimal).
     [[nodiscard]] virtual std::uint32_t WriteProgram1(int station, int paramNo, ProgramStep& step) = 0;
     [[nodiscard]] virtual std::uint32_t ReadClearTargets(int station, GroupList& list) = 0;
+    // One request of ReadClearTargets: the block of 32 parameter numbers from `first`
+    // as a bit mask (see ClearTargetsRead).
+    [[nodiscard]] virtual std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask) = 0;
     [[nodiscard]] virtual std::uint32_t WriteClearValue(int station, const GroupList& list) = 0;
 };

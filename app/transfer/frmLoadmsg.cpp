@@ -1,8 +1,12 @@
 #include "app/transfer/frmLoadmsg.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/MessageBox.h"
 #include "app/core/StringTable.h"
+#include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/params/ParamClasses.h"
+#include "app/transfer/ClearTargetsAhead.h"
 #include "app/transfer/SingleTransfer.h"
 
 #include <QApplication>
@@ -35,6 +39,13 @@ frmLoadmsg::frmLoadmsg(QWidget* parent) : QDialog(parent), message_(new QLabel(t
 void frmLoadmsg::Reading(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
 {
     frmLoadmsg progress;
+    // The user-clear list of a configured station is read ahead a block a turn.
+    if (TransferClassOf(paramNo) == TransferClass::UserGroup && StationIndex() >= 0) {
+        ClearTargetsAhead ahead(link, SystemData().CurrentStation);
+        progress.RunStep(
+            kReadingText, [&] { RunSingleRead(ahead, paramNo, row, window, grid); }, [&ahead] { return ahead.Step(); });
+        return;
+    }
     progress.RunStep(kReadingText, [&] { RunSingleRead(link, paramNo, row, window, grid); });
 }
 
@@ -44,11 +55,12 @@ void frmLoadmsg::Writing(TransferLink& link, int paramNo, int row, ListWindow& w
     progress.RunStep(kWritingText, [&] { RunSingleWrite(link, paramNo, row, window, grid); });
 }
 
-void frmLoadmsg::RunStep(int captionText, std::function<void()> step)
+void frmLoadmsg::RunStep(int captionText, std::function<void()> step, ReadPassSteps::StepFunction ahead)
 {
     setWindowTitle(LoadText(captionText));
     message_->setText(LoadText(captionText));
     step_ = std::move(step);
+    aheadStep_ = std::move(ahead);
     setModal(true);
     CenterForm(*this);
     // A box the step shows (the result, an error, a question) takes this window's place.
@@ -68,11 +80,29 @@ void frmLoadmsg::showEvent(QShowEvent* event)
     if (!step_) {
         return;
     }
-    QTimer::singleShot(0, this, [this] {
-        const std::function<void()> step = std::move(step_);
-        step_ = nullptr;
-        repaint();
-        step();
-        done(QDialog::Accepted);
-    });
+    if (aheadStep_) {
+        ahead_.Start(std::move(aheadStep_), [this] { RunNow(); });
+        aheadStep_ = nullptr;
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { RunNow(); });
+}
+
+void frmLoadmsg::RunNow()
+{
+    if (!step_) {
+        return;
+    }
+    const std::function<void()> step = std::move(step_);
+    step_ = nullptr;
+    repaint();
+    step();
+    done(QDialog::Accepted);
+}
+
+void frmLoadmsg::reject()
+{
+    if (!ahead_.Running()) {
+        QDialog::reject();
+    }
 }

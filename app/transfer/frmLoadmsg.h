@@ -1,7 +1,11 @@
 // The small "Reading" / "Writing" window of a single-parameter read or write of a
-// list row: shown modally, it runs its one step after it first shows and closes.
-// Without a step it is the modeless busy window of the main window.
+// list row: shown modally, it runs its one step after it first shows and closes. A
+// read of the user-clear list reads the list ahead first, one request a turn of the
+// event loop, the window painted meanwhile. Without a step it is the modeless busy
+// window of the main window.
 #pragma once
+
+#include "app/link/ReadPassSteps.h"
 
 #include <QDialog>
 
@@ -23,13 +27,22 @@ public:
     static void Reading(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
     static void Writing(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
 
+    // The reads ahead go on.
+    [[nodiscard]] bool ReadingAhead() const { return ahead_.Running(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // Esc does not end the window while it reads ahead.
+    void reject() override;
 
 private:
-    // Shows the window modally with the caption text and runs `step` once in it.
-    void RunStep(int captionText, std::function<void()> step);
+    // Shows the window modally with the caption text and runs `step` once in it, after
+    // the pass of `ahead`'s steps when there is one.
+    void RunStep(int captionText, std::function<void()> step, ReadPassSteps::StepFunction ahead = {});
+    void RunNow();
 
     QLabel* message_;
     std::function<void()> step_;
+    ReadPassSteps::StepFunction aheadStep_;
+    ReadPassSteps ahead_;
 };

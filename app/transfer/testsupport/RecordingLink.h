@@ -1,6 +1,6 @@
 // A stand-in for the drive link of the transfers: every call is recorded as a short
 // text ("R 7", "W 7 12.5", "RA 902", "WA 902 30 -32768", "RP 201", "WP 201", "RC",
-// "WC"), values are answered from its table with two decimals, and a parameter can
+// "RB 32", "WC"), values are answered from its table with two decimals, and a parameter can
 // be made to fail with a result code. A batch frame that records what it was told.
 #pragma once
 
@@ -85,6 +85,21 @@ public:
             return r;
         }
         list = group;
+        return 0;
+    }
+    // The block's bits of the numbers in `group`.
+    std::uint32_t ReadClearBlock(int, int first, std::int32_t& mask) override
+    {
+        Record(QStringLiteral("RB %1").arg(first));
+        if (const std::uint32_t r = Failure(199)) {
+            return r;
+        }
+        mask = 0;
+        for (const std::int16_t n : group) {
+            if (n >= first && n < first + 32) {
+                mask |= static_cast<std::int32_t>(1u << (n - first));
+            }
+        }
         return 0;
     }
     std::uint32_t WriteClearValue(int, const GroupList& list) override
