@@ -9,6 +9,11 @@
 
 enum class ModeColour { Normal, Alarm };
 
+// How the alarm pop-up ended: Yes (or OK: to the alarm window), No, or without an
+// answer: it could not open, or it closed otherwise than by its buttons (Esc, its
+// close box, or with the window beneath it).
+enum class AlarmAnswer { Unanswered, No, GoToAlarmWindow };
+
 // One poll's reading of a station.
 struct ModeReading {
     std::int16_t mode = 0;
@@ -29,8 +34,8 @@ public:
     // not open because another box is open.
     virtual int ShowCommError(int station, std::uint32_t result) = 0;
     // The modal alarm box of a station; writes the alarm code in parentheses into
-    // `statusText` and returns true when the user chose to go to the alarm window.
-    virtual bool DispAlarmForm(int station, QString& statusText) = 0;
+    // `statusText` and returns how the user answered it.
+    virtual AlarmAnswer DispAlarmForm(int station, QString& statusText) = 0;
     // Closes a modeless dialog in front, then (re)opens the alarm window and focuses it.
     virtual void OpenAlarmWindow() = 0;
     virtual void SetModeCaption(const QString& caption) = 0;

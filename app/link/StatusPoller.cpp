@@ -168,8 +168,14 @@ bool StatusPoller::PollSucceeded(int station, const ModeReading& reading, ModeCo
     if (alarmShown_[station]) {
         return false;
     }
+    // Shown once the user answered the pop-up: one that could not open, or closed
+    // without an answer, leaves the alarm to the next poll.
     alarmShown_[station] = true;
-    if (!host_.DispAlarmForm(station, statusText_[station])) {
+    const AlarmAnswer answer = host_.DispAlarmForm(station, statusText_[station]);
+    if (answer == AlarmAnswer::Unanswered) {
+        alarmShown_[station] = false;
+    }
+    if (answer != AlarmAnswer::GoToAlarmWindow) {
         return false;
     }
     busy_ = false;

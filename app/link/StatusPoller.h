@@ -1,15 +1,15 @@
 // The cyclic status polling: on each timer tick the current station (shown in the
 // main window's mode label) and one further configured station in turn are asked
 // for their operation mode, run state and status. An alarm raises the alarm box
-// once per alarm; a station whose polls time out twice without a success between
-// is reported once and left out until the exclusions are reset, never without that
-// box. Each poll is a periodic read (see PeriodicReadRule): one attempt a tick,
-// the attempts of a read counted across polls, so one lost reply leaves no station
-// out. A station whose drive run does not answer, or whose run's stop is outstanding
-// (refused or unanswered), gets no box of the polling's and is not left out: the
-// run's stop goes first and its box is the report (see DriveRunRegistry::PeriodicRead
-// for how its polls go meanwhile); once the stop is taken the station is polled and
-// counted as any other. A port that fails
+// once per alarm (again at the next poll while none was answered); a station whose
+// polls time out twice without a success between is reported once and left out until
+// the exclusions are reset, never without that box. Each poll is a periodic read
+// (see PeriodicReadRule): one attempt a tick, the attempts of a read counted across
+// polls, so one lost reply leaves no station out. A station whose drive run does not
+// answer, or whose run's stop is outstanding (refused or unanswered), gets no box of
+// the polling's and is not left out: the run's stop goes first and its box is the
+// report (see DriveRunRegistry::PeriodicRead for how its polls go meanwhile); once the
+// stop is taken the station is polled and counted as any other. A port that fails
 // (gone, or refusing to send) is reported once with the communication-error box
 // and its stations are left out as after time-outs. A station's mode carries the time
 // of its last good poll: the label shows it waiting for a fresh poll once overdue.

@@ -14,12 +14,13 @@
 
 #include <algorithm>
 
-bool MainPollingHost::DispAlarmForm(int station, QString& statusText)
+AlarmAnswer MainPollingHost::DispAlarmForm(int station, QString& statusText)
 {
     DriveDiagnosisLink link;
     const bool active = children_ != nullptr && children_->ActiveKind() == WkAlarmDiagnosis;
-    return ::DispAlarmForm(station, statusText, active, link,
-                           QApplication::activeWindow());
+    // Over the main window: a dialog active meanwhile (a box, a progress box that
+    // closes once its stop is taken) may go while the pop-up is up.
+    return ::DispAlarmForm(station, statusText, active, link, label_.window());
 }
 
 void MainPollingHost::OpenAlarmWindow()

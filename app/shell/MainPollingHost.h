@@ -1,8 +1,8 @@
 // The main window's side of the cyclic status polling: its mode label, its
 // error-check timer (which ticks only while enabled with an interval above 0, as
-// an interval of 0 holds it), the alarm pop-up raised when a polled station reports an
-// alarm, and the alarm diagnosis window opened afresh when the user accepts it. A mode
-// waiting for a fresh poll shows faded (see WaitingLook), in the alarm's red too.
+// an interval of 0 holds it), the alarm pop-up raised over it when a polled station
+// reports an alarm, and the alarm diagnosis window opened afresh when the user accepts
+// it. A mode waiting for a fresh poll shows faded (see WaitingLook), in the alarm's red too.
 #pragma once
 
 #include "app/link/DrivePollingHost.h"
@@ -19,7 +19,7 @@ public:
     {
     }
 
-    bool DispAlarmForm(int station, QString& statusText) override;
+    AlarmAnswer DispAlarmForm(int station, QString& statusText) override;
     void OpenAlarmWindow() override;
     void SetModeCaption(const QString& caption) override;
     void SetModeColour(ModeColour colour) override;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -52,18 +53,30 @@ frmAlarmGo::frmAlarmGo(int station, bool diagnosisActive, DiagnosisLink& link, Q
     cmdHelp_->setEnabled(alarm_.Read);
     connect(cmdYes_, &QPushButton::clicked, this, [this] {
         answer_ = -1;
+        answered_ = true;
         accept();
     });
-    connect(cmdNo_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdNo_, &QPushButton::clicked, this, [this] {
+        answered_ = true;
+        reject();
+    });
     connect(cmdHelp_, &QPushButton::clicked, this,
             [this] { ShowHelp(this, Settings().HelpFilePath, alarm_.HelpId); });
     CenterForm(*this);
 }
 
-bool DispAlarmForm(int intKyoku, QString& strCode, bool diagnosisActive, DiagnosisLink& link, QWidget* parent)
+AlarmAnswer DispAlarmForm(int intKyoku, QString& strCode, bool diagnosisActive, DiagnosisLink& link, QWidget* parent)
 {
-    frmAlarmGo dialog(intKyoku, diagnosisActive, link, parent);
-    dialog.exec();
-    strCode = dialog.AlarmText();
-    return dialog.Answer() == -1;
+    // Timers run while it is up: the window beneath may close and take it along.
+    const QPointer<frmAlarmGo> dialog = new frmAlarmGo(intKyoku, diagnosisActive, link, parent);
+    strCode = dialog->AlarmText();
+    dialog->exec();
+    if (dialog.isNull()) {
+        return AlarmAnswer::Unanswered;
+    }
+    const AlarmAnswer answer = !dialog->Answered()       ? AlarmAnswer::Unanswered
+                               : dialog->Answer() == -1 ? AlarmAnswer::GoToAlarmWindow
+                                                        : AlarmAnswer::No;
+    delete dialog.data();
+    return answer;
 }

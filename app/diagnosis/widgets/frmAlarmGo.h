@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/diagnosis/AlarmReads.h"
+#include "app/link/PollingHost.h"
 
 #include <QDialog>
 
@@ -20,6 +21,8 @@ public:
 
     // -1 after Yes or OK, 0 otherwise.
     [[nodiscard]] int Answer() const { return answer_; }
+    // Yes, OK or No was pressed (not closed otherwise).
+    [[nodiscard]] bool Answered() const { return answered_; }
     // "(" short name ")".
     [[nodiscard]] QString AlarmText() const { return alarm_.AlarmText; }
 
@@ -33,6 +36,7 @@ public:
 private:
     NewestAlarm alarm_;
     int answer_ = 0;
+    bool answered_ = false;
     QPushButton* cmdYes_;
     QPushButton* cmdNo_;
     QPushButton* cmdHelp_;
@@ -41,6 +45,7 @@ private:
     QLabel* lblGoAlarm_;
 };
 
-// Shows the pop-up modally; `strCode` receives the alarm text. True for Yes or OK.
-bool DispAlarmForm(int intKyoku, QString& strCode, bool diagnosisActive, DiagnosisLink& link,
-                   QWidget* parent = nullptr);
+// Shows the pop-up modally over `parent`; `strCode` receives the alarm text. Unanswered
+// when it closed otherwise than by its buttons (Esc, its close box), or went with its parent.
+AlarmAnswer DispAlarmForm(int intKyoku, QString& strCode, bool diagnosisActive, DiagnosisLink& link,
+                          QWidget* parent = nullptr);

@@ -31,7 +31,7 @@ double WireMs(double dataChars)
 
 class WindowlessHost : public DrivePollingHost {
 public:
-    bool DispAlarmForm(int, QString&) override { return false; }
+    AlarmAnswer DispAlarmForm(int, QString&) override { return AlarmAnswer::No; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}
     void SetModeColour(ModeColour) override {}

@@ -408,9 +408,31 @@ TEST_F(StatusPollerTest, AlarmRaisesThePopUpOncePerAlarm)
     EXPECT_EQ(host.alarmWindowOpened, 0);
 }
 
+// A pop-up that could not open, or closed without an answer (with the box beneath it,
+// Esc, its close box), has not shown the alarm: the next poll shows it again, until
+// one is answered.
+TEST_F(StatusPollerTest, AnAlarmWhosePopUpWentUnansweredPopsUpAtTheNextPoll)
+{
+    const ModeReading alarm{1, 3, 0};
+    for (int poll = 0; poll < 4; ++poll) {
+        host.Queue(3, 0, alarm);
+    }
+    host.alarmAnswer = AlarmAnswer::Unanswered;
+    Poll(3, true);
+    Poll(3, true);
+    EXPECT_EQ(host.alarmBoxes, (std::vector<int>{3, 3}));
+    EXPECT_EQ(host.colour, ModeColour::Alarm);
+
+    host.alarmAnswer = AlarmAnswer::No;
+    Poll(3, true);
+    Poll(3, true);
+    EXPECT_EQ(host.alarmBoxes.size(), 3u) << "answered, the alarm is shown";
+    EXPECT_EQ(host.alarmWindowOpened, 0);
+}
+
 TEST_F(StatusPollerTest, GoingToTheAlarmWindowLeavesTheLabel)
 {
-    host.alarmAnswer = true;
+    host.alarmAnswer = AlarmAnswer::GoToAlarmWindow;
     host.caption = QStringLiteral("before");
     host.Queue(3, 0, {1, 3, 0});
     Poll(3, true);

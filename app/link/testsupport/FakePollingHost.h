@@ -29,7 +29,7 @@ public:
     std::vector<std::pair<int, std::uint32_t>> commErrors;
     int commErrorAnswer = 1;
     std::vector<int> alarmBoxes;
-    bool alarmAnswer = false;
+    AlarmAnswer alarmAnswer = AlarmAnswer::No;
     QString alarmCode = QStringLiteral("(E.OC1)");
     std::function<void()> insideAlarmBox;
     int alarmWindowOpened = 0;
@@ -70,7 +70,7 @@ public:
         commErrors.emplace_back(station, result);
         return commErrorAnswer;
     }
-    bool DispAlarmForm(int station, QString& statusText) override
+    AlarmAnswer DispAlarmForm(int station, QString& statusText) override
     {
         alarmBoxes.push_back(station);
         if (insideAlarmBox) {

@@ -8,7 +8,7 @@
 
 class WindowlessHost : public DrivePollingHost {
 public:
-    bool DispAlarmForm(int, QString&) override { return false; }
+    AlarmAnswer DispAlarmForm(int, QString&) override { return AlarmAnswer::No; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString& text) override { captions.push_back(text); }
     void SetModeColour(ModeColour) override {}

@@ -16,7 +16,7 @@ public:
     }
     int ShowSystemMessage(int, const QString&) override { return 0; }
     int ShowCommError(int, std::uint32_t) override { return 0; }
-    bool DispAlarmForm(int, QString&) override { return false; }
+    AlarmAnswer DispAlarmForm(int, QString&) override { return AlarmAnswer::No; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}
     void SetModeColour(ModeColour) override {}

@@ -1,6 +1,6 @@
 // The alarm pop-up raised by the main window's polling against simulated drives:
-// once per trip of a station, Yes opens the alarm diagnosis window, and with that
-// window active the pop-up only informs.
+// once per trip of a station (again while it closes without an answer), Yes opens the
+// alarm diagnosis window, and with that window active the pop-up only informs.
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
@@ -47,6 +47,11 @@ protected:
                 return;
             }
             shown.push_back({box->YesButton().text(), !box->NoButton().isHidden(), box->CodeLabel().text()});
+            if (closeUnanswered > 0) {
+                --closeUnanswered;
+                box->close();
+                return;
+            }
             (answerYes ? box->YesButton() : box->NoButton()).click();
         });
         watcher_.start(0);
@@ -72,6 +77,8 @@ protected:
     };
     std::vector<Shown> shown;
     bool answerYes = false;
+    // So many pop-ups are closed without an answer (as with the window beneath them) first.
+    int closeUnanswered = 0;
     QTimer watcher_;
     BoxRecorder boxes;
 };
@@ -107,6 +114,20 @@ TEST_F(AlarmPopupDrive, ATripRaisesThePopUpOnceAndYesOpensTheDiagnosis)
     EXPECT_FALSE(shown[2].noShown) << "the diagnosis window is active: OK only";
     EXPECT_EQ(shown[2].yesText, QStringLiteral("OK"));
     EXPECT_EQ(window.Children().ActiveKind(), 12);
+    window.LineControl();
+}
+
+TEST_F(AlarmPopupDrive, APopUpClosedWithoutAnAnswerPopsUpAgainAtTheNextPoll)
+{
+    frmMainFlame window;
+    Configure({0, 1, 2});
+    SystemData().CurrentStation = 2;
+    window.LineControl();
+    ASSERT_EQ(LinkSession().OnlineFlag, -1);
+    Command("alarm 2 16");
+    closeUnanswered = 1;
+    Ticks(6);
+    EXPECT_EQ(shown.size(), 2u) << "closed without an answer, the pop-up comes again; answered, no more";
     window.LineControl();
 }
 

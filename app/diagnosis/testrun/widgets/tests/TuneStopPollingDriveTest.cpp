@@ -3,7 +3,7 @@
 // polling runs, so the other stations are asked and an alarm of one pops up, the
 // stop's box speaks for the tuned station and no box of the polling's does, and the
 // motor drawing turns until the drive took the stop, then stops under the box that
-// says so.
+// says so; an alarm pop-up up when the drive takes the stop stays until answered.
 #include "app/core/ReferenceRows.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/Settings.h"
@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +206,50 @@ TEST_F(TuneStopPolling, WhileTheStopIsSentAgainTheOtherStationsArePolledAndTheMo
         EXPECT_TRUE(Refusal(box)) << box.message.toStdString();
     }
     alarmAnswers.stop();
+}
+
+// With the stop's box answered the tuning's box is the active window when station 02's
+// alarm pops up; the drive then takes the stop and the tuning's box closes: the pop-up
+// stays up until it is answered.
+TEST_F(TuneStopPolling, AnAlarmPopUpStaysUpWhenTheTuningsBoxClosesBeneathIt)
+{
+    ShownBoxes shown;
+    frmMainFlame window;
+    frmAutoTune* tune = Tuning(window);
+    ASSERT_NE(tune, nullptr);
+    Send("fault 1 noreply");
+    QTest::mouseClick(tune->ProgressBox()->StopButton(), Qt::LeftButton);
+    ASSERT_EQ(std::count_if(shown.boxes.begin(), shown.boxes.end(), Refusal), 1);
+    ASSERT_NE(tune->ProgressBox(), nullptr);
+    tune->ProgressBox()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tune->ProgressBox()));
+
+    enum class Phase { Waiting, Taking, Done };
+    Phase phase = Phase::Waiting;
+    QPointer<frmAlarmGo> popUp;
+    bool upAfterTheBoxClosed = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (phase == Phase::Waiting) {
+            popUp = qobject_cast<frmAlarmGo*>(QApplication::activeModalWidget());
+            if (popUp != nullptr) {
+                Send("fault 1 none");
+                phase = Phase::Taking;
+            }
+        } else if (phase == Phase::Taking && tune->ProgressBox() == nullptr) {
+            upAfterTheBoxClosed = popUp != nullptr && popUp->isVisible();
+            if (popUp != nullptr) {
+                popUp->NoButton().click();
+            }
+            phase = Phase::Done;
+        }
+    });
+    look.start(20);
+    Send("alarm 2 16");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phase == Phase::Done; }, 30000));
+    look.stop();
+    EXPECT_TRUE(upAfterTheBoxClosed) << "the pop-up went with the tuning's box";
+    EXPECT_TRUE(DriveRuns().Empty());
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ private:
 // The main window's side of the polling: its timer as two recorded values.
 class RecordingHost : public DrivePollingHost {
 public:
-    bool DispAlarmForm(int, QString&) override { return false; }
+    AlarmAnswer DispAlarmForm(int, QString&) override { return AlarmAnswer::No; }
     void OpenAlarmWindow() override {}
     void SetModeCaption(const QString&) override {}
     void SetModeColour(ModeColour) override {}
