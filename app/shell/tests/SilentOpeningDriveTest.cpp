@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <functional>
 #include <string>
@@ -190,6 +191,32 @@ TEST_F(SilentOpening, AWindowOpensOnASilentStationWithOneAttemptShowingTheTimeOu
         float value = 0.0f;
         ASSERT_EQ(ReadParameter(row.station, 1, value), kResultOk);
     }
+}
+
+// The program becoming the active one again activates the test run anew: right after
+// it opened on a station that fell silent just before, that asks the station nothing
+// more; left and activated again, the window reads its values anew.
+TEST_F(SilentOpening, TheTestRunActivatedAgainAfterItOpenedAsksTheStationNothingMore)
+{
+    ChildWindowHost& host = window->Children();
+    BoxRecorder boxes;
+    SystemData().CurrentStation = 3;
+    Ok("fault 3 noreply");
+    Ok("traffic reset");
+    host.Open(WkTestRun);
+    auto* area = window->findChild<QMdiArea*>();
+    QMdiSubWindow* testRun = area->activeSubWindow();
+    ASSERT_NE(dynamic_cast<frmTestDrive*>(host.WindowOf(WkTestRun)), nullptr);
+    emit area->subWindowActivated(testRun);
+    EXPECT_EQ(AskedOf(3), 1) << "the opening's one attempt";
+
+    host.Open(WkHealthCheck);
+    Ok("fault 3 none");
+    Ok("traffic reset");
+    area->setActiveSubWindow(testRun);
+    EXPECT_EQ(RequestsTo(3), 1) << "the set frequency read anew";
+    area->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -230,6 +230,7 @@ bool frmTestDrive::ReadSetFrequency(const QString& failedText)
 
 void frmTestDrive::SetDriveButton(bool enabled)
 {
+    setUp_ = setUp_ && enabled;
     // While a stop is outstanding the JOG buttons stay off.
     const bool jog = enabled && !jog_->StopOutstanding();
     spinUp_->setEnabled(enabled);
@@ -269,10 +270,14 @@ void frmTestDrive::SetInverterType()
 {
     const int station = SystemData().CurrentStation;
     const bool asOpened = station == jog_->Station() && StationSeries(station) == jog_->Series();
+    if (setUp_ && asOpened) {
+        return;
+    }
     if (!(std::exchange(readAtOpening_, false) && asOpened)) {
         (void)SetupTestDrive(QString());
     }
     N300_check();
+    setUp_ = true;
 }
 
 void frmTestDrive::SetMonitorInterval(int milliseconds)
@@ -389,6 +394,7 @@ void frmTestDrive::Activated()
 void frmTestDrive::Deactivated()
 {
     readAtOpening_ = false;
+    setUp_ = false;
     jog_->StopJog();
     tmrMonitor_->stop();
     StopAnimation();

@@ -103,5 +103,9 @@ private:
     // The window read the set frequency as it opened: the main window's first set-up of
     // it on the same station (its activation) reads it no second time.
     bool readAtOpening_ = false;
+    // The main window's set-up of the window stands: activated again on the same station
+    // without having been left nor the line gone OFFLINE (the program became the active
+    // one again), the window reads nothing anew.
+    bool setUp_ = false;
     QTimer* tmr_TstDrv_Moter_ = nullptr;
 };
