@@ -7,35 +7,51 @@
 #include "app/link/LinkSession.h"
 #include "app/link/ModelRules.h"
 #include "app/link/ParameterProcedures.h"
+#include "app/link/ReadPass.h"
 
 namespace {
 
 constexpr SHORT kPuCode = 52;
 constexpr int kOptionSlots = 3;
 
-// The reads the model rules make, on the station being identified.
+// The reads the model rules make, on the station being identified, each after
+// `between`. A station a pass of reads gave up is not asked by the requests sent once.
 class StationQueries : public IdentityQueries {
 public:
-    explicit StationQueries(int station) : station_(station) {}
+    StationQueries(int station, const std::function<void()>& between) : station_(station), between_(between) {}
 
     std::uint32_t ReadInitValue(int paramNo, float& value) override
     {
+        between_();
         return ::ReadInitValue(station_, paramNo, value);
     }
-    std::uint32_t ReadRegionCode(std::int16_t& code) override { return ::ReadRegionCode(station_, code); }
+    std::uint32_t ReadRegionCode(std::int16_t& code) override
+    {
+        between_();
+        return ::ReadRegionCode(station_, code);
+    }
     std::uint32_t ReadParameter(int paramNo, QString* incrementText) override
     {
+        between_();
         float value = 0.0f;
         return ::ReadParameter(station_, paramNo, value, nullptr, incrementText);
     }
     void ReleaseLevelsOnce() override
     {
         LONG ret = 0;
-        (void)Automation()->ReleaseLevel2(&ret);
-        (void)Automation()->ReleaseLevel3(&ret);
+        for (auto release : {&IDispTalInvCommunication::ReleaseLevel2, &IDispTalInvCommunication::ReleaseLevel3}) {
+            between_();
+            if (!GivenUp()) {
+                (void)(Automation()->*release)(&ret);
+            }
+        }
     }
     std::int32_t ReadE2RomOnce(int address) override
     {
+        between_();
+        if (GivenUp()) {
+            return 0;
+        }
         LONG ret = 0;
         SHORT data = 0;
         (void)Automation()->Parameter_GetE2ROM(static_cast<SHORT>(address), &data, &ret);
@@ -43,7 +59,14 @@ public:
     }
 
 private:
+    [[nodiscard]] bool GivenUp() const
+    {
+        const ReadPass* pass = ReadPass::Current();
+        return pass != nullptr && pass->GaveUp(station_);
+    }
+
     int station_;
+    const std::function<void()>& between_;
 };
 
 }  // namespace
@@ -124,8 +147,10 @@ std::uint32_t ReadOptionName(int station, int index, QString& name)
     return LinkSession().LastResult;
 }
 
-std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity)
+std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity,
+                               const std::function<void()>& between)
 {
+    const std::function<void()> next = between ? between : [] {};
     ok = 0;
     ModelReport report;
     if (CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
@@ -133,10 +158,18 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
         }) != kResultOk) {
         return LinkSession().LastResult;
     }
+    next();
     (void)WritePuCode(station);
-    (void)ReleaseAccessLevels(station);
+    // Level 3 only once level 2 is released.
+    for (int level : {2, 3}) {
+        next();
+        if (ReleaseAccessLevel(station, level) != kResultOk) {
+            break;
+        }
+    }
     bool optionsFound = false;
     for (int slot = 1; slot <= kOptionSlots; ++slot) {
+        next();
         QString name;
         if (ReadOptionName(station, slot, name) != kResultOk) {
             break;
@@ -147,7 +180,7 @@ std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& 
             optionsFound = true;
         }
     }
-    StationQueries queries(station);
+    StationQueries queries(station, next);
     ApplyModelRules(report, Settings().LanguageBase != kLanguageJapanese, optionsFound, queries, identity);
     ok = -1;
     LinkSession().LastResult = kResultOk;

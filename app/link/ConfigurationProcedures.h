@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // Announces the parameter unit; sent once, a time-out is not repeated.
 [[nodiscard]] std::uint32_t WritePuCode(int station);
@@ -23,5 +24,8 @@
 
 // Reads the drive's model code, capacity, voltage class and option cards and
 // applies the model rules. ok -1 and 0 when identified; ok 0 and the failure code
-// when the station cannot be selected or the model code cannot be read.
-[[nodiscard]] std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity);
+// when the station cannot be selected or the model code cannot be read. `between`,
+// when given, runs before each request after the first (a window lets its events
+// through there, so a drive that answers late holds it one request at a time).
+[[nodiscard]] std::uint32_t IdentifyInverter(int station, std::int16_t& ok, InverterIdentity& identity,
+                                             const std::function<void()>& between = {});

@@ -2,6 +2,8 @@
 
 #include "app/core/ModelFiles.h"
 #include "app/link/ConfigurationProcedures.h"
+#include "app/link/OpeningReads.h"
+#include "app/link/ReadPass.h"
 #include "app/link/ResultCodes.h"
 
 #include <algorithm>
@@ -59,6 +61,15 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
                          const IdentifyStation& identify)
 {
     ClearDriveIdentity(table);
+    // Every address is asked, those the polling left out too; each request goes once,
+    // with the window's events between requests, and a drive that stops answering is
+    // not asked again.
+    ReadPass pass;
+    const ReadPass::Step passStep(pass);
+    const std::function<void()> between = [&progress] {
+        const OutsideOpening outside;
+        progress.LetEventsThrough();
+    };
     for (int s = 0; s < kStationCount; ++s) {
         DriveIdentityRec& rec = table[static_cast<std::size_t>(s)];
         if (progress.Cancelled()) {
@@ -67,11 +78,11 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
         }
         InverterIdentity identity;
         std::int16_t ok = 0;
-        rec.Result = identify ? identify(s, ok, identity) : IdentifyInverter(s, ok, identity);
+        rec.Result = identify ? identify(s, ok, identity) : IdentifyInverter(s, ok, identity, between);
         progress.Update(s);
         if (rec.Result == kResultOk && ok == -1) {
             fit ? fit(identity, rec) : FitDriveIdentity(identity, rec);
         }
-        progress.LetEventsThrough();
+        between();
     }
 }

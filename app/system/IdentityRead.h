@@ -33,7 +33,8 @@ void FitDriveIdentity(const InverterIdentity& identity, DriveIdentityRec& rec);
 using IdentifyStation = std::function<std::uint32_t(int station, std::int16_t& ok, InverterIdentity& identity)>;
 using FitIdentity = std::function<void(const InverterIdentity& identity, DriveIdentityRec& rec)>;
 
-// Clears the table and asks every address in turn; stations left after Cancel are
-// marked not asked.
+// Clears the table and asks every address in turn, as one pass of reads (each request
+// sent once, a drive that did not answer one not asked again) with the window's
+// events let through between requests; stations left after Cancel are marked not asked.
 void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, const FitIdentity& fit = {},
                          const IdentifyStation& identify = {});

@@ -1,4 +1,5 @@
 #include "app/core/StringTable.h"
+#include "app/link/ReadPass.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
@@ -106,6 +107,12 @@ void RunBlockCheck(BatchJob& job)
 
 void RunBatch(BatchJob& job, BatchOperation op)
 {
+    // One pass over the station the user chose, asked even when the polling left it out:
+    // each request goes once, so an item holds the window one reply time-out at most, and
+    // a station that did not answer is not asked again, its further items taking that
+    // failure.
+    ReadPass pass;
+    const ReadPass::Step passStep(pass);
     switch (op) {
     case BatchOperation::Write:
         RunBlockWrite(job);

@@ -134,6 +134,7 @@ void RunBlockRead(BatchJob& job)
     if (job.Link.ReadParameter(station->Station, kPr160, pr160, texts) == 0) {
         (void)SetStationParam(station->Station, kPr160, pr160);
     }
+    job.Frame.LetEventsThrough();
     Reader reader{job, *station, CurrentReadableState()};
     WalkList(job, *station, {true, 1}, [&](int first, int row, bool member) { reader.Item(first, row, member); });
 }

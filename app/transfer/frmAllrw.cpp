@@ -5,6 +5,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/core/widgets/PercentBar.h"
+#include "app/link/OpeningReads.h"
 #include "app/transfer/BatchMembers.h"
 #include "app/transfer/BatchRuns.h"
 
@@ -127,6 +128,8 @@ void frmAllrw::DrawFull()
 
 void frmAllrw::LetEventsThrough()
 {
+    // What the events let through read is none of the batch's pass.
+    const OutsideOpening outside;
     QApplication::processEvents();
 }
 

@@ -68,7 +68,8 @@ TEST_F(BatchRuns, BlockReadReachesEachParameterOnceAtItsFirstRecord)
     EXPECT_EQ(link.calls.join(' '), QStringLiteral("R 160 R 1 R 5 R 6 R 7 R 8 R 9 R 21 R 79 RC RP 201 RP 202 R 240 "
                                                    "RA 902 RA 906"));
     EXPECT_EQ(frame.progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 19, 20}));
-    EXPECT_EQ(frame.events, 15);
+    // One after Pr.160's read, one after each parameter's.
+    EXPECT_EQ(frame.events, 16);
     EXPECT_EQ(window->grid.Text(5, 1), QStringLiteral("60"));
     EXPECT_EQ(window->grid.Text(5, 4), QStringLiteral("12.5"));
     EXPECT_EQ(window->grid.Text(5, 14), QStringLiteral("30"));
@@ -297,7 +298,7 @@ TEST_F(BatchRuns, BlockReadStopsAtAReadableTimeOut)
 // tab's members by their function bit, the basic-settings list's by its entries (its
 // Block Write and Check let no events through, its Block Read does), an individual
 // list's; member k is grid row k and the walk ends with a full bar after the last
-// member of a member list.
+// member of a member list. A Block Read also lets events through after Pr.160's read.
 TEST_F(BatchRuns, EachListKindReachesItsMembersOnTheirRows)
 {
     for (int n : {5, 9, 201, 902, 906}) {
@@ -320,7 +321,7 @@ TEST_F(BatchRuns, EachListKindReachesItsMembersOnTheirRows)
          {5, 9, 201, 902, 906},
          BatchOperation::Read,
          "R 160 R 5 R 9 RP 201 RA 902 RA 906",
-         15,
+         16,
          0},
         {"tab 1 check",
          ListKind::Functional,
@@ -341,7 +342,7 @@ TEST_F(BatchRuns, EachListKindReachesItsMembersOnTheirRows)
          {9, 21, 902},
          BatchOperation::Read,
          "R 160 R 9 R 21 RA 902",
-         14,
+         15,
          1},
         {"basic settings check",
          ListKind::BasicSettings2,
@@ -357,7 +358,7 @@ TEST_F(BatchRuns, EachListKindReachesItsMembersOnTheirRows)
          "W 9 9 W 21 1 WA 902 30 -32768 RA 902",
          0,
          1},
-        {"individual read", ListKind::Individual1, {5, 21}, BatchOperation::Read, "R 160 R 5 R 21", 7, 1},
+        {"individual read", ListKind::Individual1, {5, 21}, BatchOperation::Read, "R 160 R 5 R 21", 8, 1},
         {"individual check", ListKind::Individual1, {5, 21}, BatchOperation::Check, "R 5 R 21", 7, 1},
         {"individual write", ListKind::Individual1, {5, 21}, BatchOperation::Write, "W 21 1 W 5 5", 7, 1},
     };

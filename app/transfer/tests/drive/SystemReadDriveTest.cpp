@@ -1,8 +1,10 @@
 // System Block Read in the batch window against three simulated drives: each answers
 // with the model, capacity and options the model list spells, the other addresses
-// time out, and Cancel leaves the stations after it not asked.
+// time out, and Cancel leaves the stations after it not asked; a drive that answers
+// late holds the window one request at a time, and a silent one is asked once.
 #include "ListDrive.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/SystemReadWindow.h"
 #include "app/transfer/frmAllrw.h"
 
@@ -41,6 +43,34 @@ TEST_F(SystemRead, EveryAddressIsAskedAndTheDrivesAreNamed)
         EXPECT_EQ(table[s].Result, kResultTimeout) << s;
         EXPECT_TRUE(table[s].ModelName.isEmpty()) << s;
     }
+}
+
+// Station 1 answers 0.3 s late (a reply time-out of 0.4 s keeps the 29 empty addresses
+// short): its dozen requests go with the window's events between them. Station 2 stays
+// silent: one attempt. The table is the same as without faults.
+class SystemReadLate : public SystemRead {
+protected:
+    SystemReadLate() { replyTimeOut_ = 400; }
+};
+
+TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsAskedOnce)
+{
+    Drive("fault 1 late 300");
+    Drive("fault 2 noreply");
+    Drive("traffic reset");
+    DriveIdentityTable table;
+    TransferSystemReader reader;
+    LoopProbe probe;
+    probe.Start();
+    EXPECT_EQ(reader.Run(table), -1);
+    probe.Stop();
+    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
+    EXPECT_EQ(table[1].ModelName, QStringLiteral("VQ-P340"));
+    EXPECT_FLOAT_EQ(table[1].Capacity, 7.5f);
+    EXPECT_EQ(table[2].Result, kResultTimeout);
+    EXPECT_TRUE(table[2].ModelName.isEmpty());
 }
 
 TEST_F(SystemRead, CancelLeavesTheRestNotAsked)

@@ -1,0 +1,96 @@
+// Block Read, Write and Check in the batch window on a station that stays silent and
+// on one that answers 0.9 s late: each request holds the window one reply time-out at
+// most, the silent station is asked once in a run, and the result list is what the run
+// gathered before.
+#include "ListDrive.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LoopProbe.h"
+#include "app/transfer/frmAllrw.h"
+
+#include <algorithm>
+
+namespace {
+
+class SilentBatch : public ListDrive {
+protected:
+    SilentBatch()
+    {
+        model_ = QStringLiteral("VQ-P340");
+        capacity_ = 3.7f;
+        // Above the 0.9 s a late station takes.
+        replyTimeOut_ = 1200;
+    }
+    // The run in the batch window, its longest stall measured.
+    BatchAnswer Run(ListWindow& list, BatchOperation op)
+    {
+        probe.Start();
+        const BatchAnswer answer = AllrwSet(link, results, list, op, false);
+        probe.Stop();
+        return answer;
+    }
+    [[nodiscard]] qint64 Hold() const { return replyTimeOut_ + 500; }
+
+    LoopProbe probe;
+};
+
+TEST_F(SilentBatch, ASilentStationIsAskedOnceAndEachItemAfterTakesItsTimeOut)
+{
+    struct Case {
+        const char* how;
+        BatchOperation op;
+    };
+    for (const Case& c : {Case{"read", BatchOperation::Read}, Case{"write", BatchOperation::Write},
+                          Case{"check", BatchOperation::Check}}) {
+        SCOPED_TRACE(c.how);
+        for (int n : {1, 7}) {
+            Value(n).Updated = 30;
+        }
+        Drive("fault 0 noreply");
+        Drive("traffic reset");
+        (void)Run(window, c.op);
+        EXPECT_EQ(AskedOf(0), 1);
+        EXPECT_LE(probe.LongestStallMs(), Hold());
+        switch (c.op) {
+        case BatchOperation::Read:
+            // Pr.160 is not listed; the first parameter's time-out ends the read.
+            ASSERT_EQ(results.ReadErrors.size(), 1u);
+            EXPECT_EQ(results.ReadErrors[0].ErrorNo, kResultTimeout);
+            break;
+        case BatchOperation::Write:
+            ASSERT_EQ(results.WriteErrors.size(), 2u);
+            EXPECT_EQ(results.WriteErrors[0].ParamNo, 1);
+            EXPECT_EQ(results.WriteErrors[1].ParamNo, 7);
+            EXPECT_EQ(results.WriteErrors[1].ErrorNo, kResultTimeout);
+            break;
+        case BatchOperation::Check:
+            ASSERT_GT(results.CheckErrors.size(), 10u);
+            EXPECT_TRUE(std::all_of(results.CheckErrors.begin(), results.CheckErrors.end(), [](const CheckError& e) {
+                return e.DriveText.endsWith(QStringLiteral("2001"));
+            }));
+            break;
+        }
+        Drive("fault 0 none");
+    }
+}
+
+// An individual list on a station 0.9 s late: Pr.160's read and each member's read,
+// each with the window's events after it, and every value shown.
+TEST_F(SilentBatch, ALateStationHoldsTheWindowOneReadAtATime)
+{
+    SystemData().StationParams[0].Kobetu1.fill(-1);
+    const std::array<std::int16_t, 3> entries = {1, 7, 9};
+    std::copy(entries.begin(), entries.end(), SystemData().StationParams[0].Kobetu1.begin());
+    FakeListWindow individual(ListKind::Individual1, 3);
+    SetupGridColumns(individual.grid);
+    FillList(individual, true);
+    ASSERT_EQ(individual.grid.DataRowCount(), 3);
+    Drive("fault 0 late 900");
+    (void)Run(individual, BatchOperation::Read);
+    EXPECT_TRUE(results.ReadErrors.empty());
+    EXPECT_LE(probe.LongestStallMs(), Hold());
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_FALSE(individual.grid.Text(5, row).isEmpty()) << row;
+    }
+}
+
+}  // namespace
