@@ -74,6 +74,22 @@ void UpdateTraceStation(int force, const TraceParamReader& read)
     }
 }
 
+bool UpdateTraceStationStep(const TraceParamReader& read)
+{
+    const TraceParamReader reader = ReaderOr(read);
+    bool sent = false;
+    bool left = false;
+    UpdateTraceStation(-1, [&](int station, int paramNo, float& value) {
+        if (sent) {
+            left = true;
+            return kResultDeferred;
+        }
+        sent = true;
+        return reader(station, paramNo, value);
+    });
+    return left;
+}
+
 int LoadTraceParams(const TraceParamReader& read)
 {
     const TraceParamReader reader = ReaderOr(read);

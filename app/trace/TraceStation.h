@@ -15,6 +15,11 @@ using TraceParamReader = std::function<std::uint32_t(int station, int paramNo, f
 // `read` is the drive link's ReadParameter when empty.
 void UpdateTraceStation(int force, const TraceParamReader& read = {});
 
+// One step of refreshing the current station as UpdateTraceStation(-1) does: one drive
+// read at most, the rows after it left to the next step. True while rows are left; the
+// steps together give what UpdateTraceStation(-1) gives at once.
+[[nodiscard]] bool UpdateTraceStationStep(const TraceParamReader& read = {});
+
 // The parameters read as periodic reads of their station (see PeriodicReadRule), as a
 // timer follows the current station: one attempt each, none while the station waits
 // after an attempt that missed. A read that did not fit in the tick's budget ends the

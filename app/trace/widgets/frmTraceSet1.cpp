@@ -276,9 +276,15 @@ const frmTraceSet1::NumberBox* frmTraceSet1::NumberBoxOf(const QObject* box) con
 void frmTraceSet1::ChangeTraceKyoku()
 {
     shownStation_ = SystemData().CurrentStation;
-    UpdateTraceStation(-1);
-    Work() = TraceParams();
-    FillTraceSettings();
+    stationRead_.Start([this] {
+        Work() = TraceParams();
+        FillTraceSettings();
+    });
+}
+
+bool frmTraceSet1::Reading() const
+{
+    return stationRead_.Running();
 }
 
 void frmTraceSet1::FillTraceSettings()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/trace/TraceSetupHooks.h"
+#include "app/trace/widgets/TraceStationRead.h"
 
 #include <QDialog>
 
@@ -25,8 +26,11 @@ public:
     ~frmTraceSet1() override;
 
     // The current station's settings afresh: the working table copied from the live one
-    // (earlier edits are lost) and every control filled again.
+    // (earlier edits are lost) and every control filled again, once the station's
+    // settings are read, a read a step (the dialog is disabled meanwhile).
     void ChangeTraceKyoku();
+    // Whether the station's settings are still being read.
+    [[nodiscard]] bool Reading() const;
     // The lists and boxes from the working table.
     void FillTraceSettings();
 
@@ -83,6 +87,7 @@ private:
     QPushButton* cmdConfirm_;
     QPushButton* cmdCancel_;
     int shownStation_ = -1;
+    TraceStationRead stationRead_{*this};
     bool sheetAsked_ = false;
     bool closing_ = false;
 };

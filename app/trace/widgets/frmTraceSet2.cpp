@@ -90,9 +90,15 @@ frmTraceSet2::~frmTraceSet2() = default;
 void frmTraceSet2::ChangeTraceKyoku()
 {
     shownStation_ = SystemData().CurrentStation;
-    UpdateTraceStation(-1);
-    TraceState().TraceWorkParams = TraceParams();
-    ShowTraceParamSheet(Grid(), TraceState().TraceWorkParams);
+    stationRead_.Start([this] {
+        TraceState().TraceWorkParams = TraceParams();
+        ShowTraceParamSheet(Grid(), TraceState().TraceWorkParams);
+    });
+}
+
+bool frmTraceSet2::Reading() const
+{
+    return stationRead_.Running();
 }
 
 void frmTraceSet2::RefreshForStation()

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/trace/TraceSetupHooks.h"
+#include "app/trace/widgets/TraceStationRead.h"
 #include "app/views/ListFormBase.h"
 
 class QLabel;
@@ -18,8 +19,11 @@ public:
     frmTraceSet2(ListFormContext context, TraceSetupHooks hooks, QWidget* parent = nullptr);
     ~frmTraceSet2() override;
 
-    // The sheet refilled for the current station from its settings (earlier edits are lost).
+    // The sheet refilled for the current station from its settings (earlier edits are
+    // lost), once they are read, a read a step (the sheet is disabled meanwhile).
     void ChangeTraceKyoku();
+    // Whether the station's settings are still being read.
+    [[nodiscard]] bool Reading() const;
     // Refills once when the station shown is no longer the current one.
     void RefreshForStation() override;
 
@@ -61,4 +65,5 @@ private:
     QPushButton* cmdOK_;
     QPushButton* cmdNG_;
     int shownStation_ = -1;
+    TraceStationRead stationRead_{*this};
 };

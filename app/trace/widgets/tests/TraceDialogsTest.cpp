@@ -160,6 +160,8 @@ TEST_F(TraceSettingsDialogTest, AStationChangeShowsTheNewSettingsAndDropsTheEdit
     float mode = 3.0f;
     SetTraceParam(531, TraceParams(), mode);
     dialog.ChangeTraceKyoku();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Reading(); }, 10000));
+    EXPECT_TRUE(dialog.isEnabled());
     EXPECT_EQ(dialog.LevelBox(1).text(), QStringLiteral("80"));
     EXPECT_EQ(dialog.ModeBox().text(), QStringLiteral("3"));
     EXPECT_FLOAT_EQ(Work(536), 80.0f);

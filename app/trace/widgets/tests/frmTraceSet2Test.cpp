@@ -269,6 +269,7 @@ TEST_F(TraceSheetTest, AStationChangeRefillsTheSheetOnce)
     float mode = 3.0f;
     SetTraceParam(531, TraceParams(), mode);
     sheet->RefreshForStation();
+    ASSERT_TRUE(QTest::qWaitFor([&sheet] { return !sheet->Reading(); }, 10000));
     EXPECT_EQ(sheet->ShownStation(), 1);
     EXPECT_EQ(sheet->Grid().Text(6, 12), QStringLiteral("3"));
     SetWork(531, 4.0f);

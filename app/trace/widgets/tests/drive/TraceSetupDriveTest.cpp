@@ -1,7 +1,9 @@
 // Setting a trace up against a simulated VQ-P340 station through both servers: the
 // settings read from the drive, sampling mode 2 and two sources chosen in the settings
 // dialog, View Parameter to the sheet, and OK writing Pr.520 to Pr.536 through the
-// trace list's block write; read back, the unused channels hold 9999.
+// trace list's block write; read back, the unused channels hold 9999. A station change
+// in the dialog reads the station's settings a read a step: beside a station 0.9 s late
+// the program is held one read at a time, and a silent station is asked once.
 #include "app/core/ConstantTables.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceTables.h"
@@ -15,6 +17,7 @@
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/params/ParamDefinitions.h"
 #include "app/params/ParamRecord.h"
 #include "app/params/testsupport/FakeListWindow.h"
@@ -159,6 +162,62 @@ TEST_F(TraceSetupDrive, ModeTwoAndTwoSourcesAreWrittenAndUnusedChannelsStay9999)
     // The live settings follow what was written.
     EXPECT_FLOAT_EQ(GetTraceParam(531, TraceParams()), 2.0f);
     EXPECT_FLOAT_EQ(GetTraceParam(523, TraceParams()), 9999.0f);
+}
+
+class TraceSetupLate : public TraceSetupDrive {
+protected:
+    // Above the 0.9 s a late station takes.
+    TraceSetupLate() { replyTimeOut_ = 1200; }
+    // The station's settings to be read again: no PC values, none shown.
+    static void Forget()
+    {
+        BuildStationParamData(SystemData().ConfiguredCount);
+        ResetTraceState();
+        InitTrace();
+    }
+    // The dialog's station change, its longest stall measured until the reads end.
+    void Change(frmTraceSet1& dialog)
+    {
+        probe.Start();
+        dialog.ChangeTraceKyoku();
+        EXPECT_FALSE(dialog.isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Reading(); }, 60000));
+        probe.Stop();
+        EXPECT_TRUE(dialog.isEnabled());
+    }
+
+    LoopProbe probe;
+};
+
+TEST_F(TraceSetupLate, AStationChangeReadsTheSettingsOneReadAtATime)
+{
+    Send("set 0 531 3");
+    Send("set 0 536 40");
+    UpdateTraceStation(-1);
+    ASSERT_EQ(TraceState().TraceStation.Valid, -1);
+    std::vector<float> expected;
+    for (int pr = 520; pr <= 536; ++pr) {
+        expected.push_back(GetTraceParam(pr, TraceParams()));
+    }
+    Forget();
+
+    Send("fault 0 late 900");
+    frmTraceSet1 dialog(TraceSetupHooks{});
+    Change(dialog);
+    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    EXPECT_EQ(TraceState().TraceStation.Valid, -1);
+    for (int pr = 520; pr <= 536; ++pr) {
+        EXPECT_FLOAT_EQ(GetTraceParam(pr, TraceParams()), expected[static_cast<std::size_t>(pr - 520)]) << pr;
+    }
+    EXPECT_EQ(dialog.ModeBox().text(), QStringLiteral("3"));
+
+    Forget();
+    Send("fault 0 noreply");
+    Send("traffic reset");
+    Change(dialog);
+    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    EXPECT_EQ(TraceState().TraceStation.Valid, 0);
 }
 
 }  // namespace
