@@ -5,6 +5,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
+#include "app/link/ReadPass.h"
 #include "app/params/ParamClasses.h"
 #include "app/transfer/ClearTargetsAhead.h"
 #include "app/transfer/SingleTransfer.h"
@@ -96,7 +97,13 @@ void frmLoadmsg::RunNow()
     const std::function<void()> step = std::move(step_);
     step_ = nullptr;
     repaint();
-    step();
+    {
+        // Each request goes once, so the window is held one reply time-out at most; a
+        // station that did not answer is not asked again by the follow-up reads.
+        ReadPass pass;
+        const ReadPass::Step passStep(pass);
+        step();
+    }
     done(QDialog::Accepted);
 }
 
