@@ -1,6 +1,5 @@
 #include "app/diagnosis/AlarmReads.h"
 
-#include "app/core/ConfiguredStations.h"
 #include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/StringTable.h"
@@ -35,21 +34,12 @@ StationFlagList ConfiguredStationFlags()
     return list;
 }
 
-void ReadAllAlarmHistory(DiagnosisLink& link, AlarmHistoryTable& table)
+AlarmEntry ReadAlarmEntry(DiagnosisLink& link, int station, int entry)
 {
-    for (StationAlarms& station : table) {
-        station.fill(AlarmEntry{0, QStringLiteral("0"), {}});
-    }
-    for (const int station : ConfiguredStationNumbers()) {
-        StationAlarms& entries = table[static_cast<std::size_t>(station)];
-        for (int e = 1; e <= kAlarmEntries; ++e) {
-            AlarmEntry& entry = entries[static_cast<std::size_t>(e - 1)];
-            std::int16_t code = 0;
-            QString text;
-            const std::uint32_t result = link.ReadAlarmHistory(station, e, kPowerOnKind, code, text);
-            entry = result == kResultOk ? AlarmEntry{code, text, {}} : AlarmEntry{0, {}, CommErrMsg(result)};
-        }
-    }
+    std::int16_t code = 0;
+    QString text;
+    const std::uint32_t result = link.ReadAlarmHistory(station, entry, kPowerOnKind, code, text);
+    return result == kResultOk ? AlarmEntry{code, text, {}} : AlarmEntry{0, {}, CommErrMsg(result)};
 }
 
 QString AlarmCellText(const AlarmEntry& entry)
@@ -79,24 +69,20 @@ std::optional<AlarmDetails> AlarmDetailsOf(const AlarmEntry& entry)
                         explanation};
 }
 
-AlarmRunData ReadAlarmRunData(DiagnosisLink& link, int station)
+void ReadAlarmRunKind(DiagnosisLink& link, int station, int kind, AlarmRunData& data)
 {
-    AlarmRunData data;
-    for (int kind = 1; kind <= 4; ++kind) {
-        std::int16_t code = 0;
-        QString text;
-        const std::uint32_t result = link.ReadAlarmHistory(station, 1, kind, code, text);
-        QString& cell = data.Values[static_cast<std::size_t>(kind - 1)];
-        if (result != kResultOk) {
-            cell = CommErrMsg(result);
-            continue;
-        }
-        cell = text;
-        if (kind == 1) {
-            data.Latest = JoinedName(code);
-        }
+    std::int16_t code = 0;
+    QString text;
+    const std::uint32_t result = link.ReadAlarmHistory(station, 1, kind, code, text);
+    QString& cell = data.Values[static_cast<std::size_t>(kind - 1)];
+    if (result != kResultOk) {
+        cell = CommErrMsg(result);
+        return;
     }
-    return data;
+    cell = text;
+    if (kind == 1) {
+        data.Latest = JoinedName(code);
+    }
 }
 
 NewestAlarm ReadNewestAlarm(DiagnosisLink& link, int station)

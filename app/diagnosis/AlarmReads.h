@@ -1,6 +1,6 @@
-// The alarm reads of the alarm windows over the diagnosis link: every configured
-// station's history, the running data at a station's newest alarm, the newest alarm
-// of the pop-up, and what the cells and detail labels show of them.
+// The alarm reads of the alarm windows over the diagnosis link: a history entry, the
+// running data at a station's newest alarm, the newest alarm of the pop-up, and what
+// the cells and detail labels show of them.
 #pragma once
 
 #include "app/diagnosis/AlarmHistoryFile.h"
@@ -15,10 +15,9 @@ class DiagnosisLink;
 // True for every configured station.
 [[nodiscard]] StationFlagList ConfiguredStationFlags();
 
-// Every entry becomes code 0 with "0"; then the eight entries of each configured
-// station are read. An entry whose read fails keeps code 0 with no text and holds
-// the failure's short text.
-void ReadAllAlarmHistory(DiagnosisLink& link, AlarmHistoryTable& table);
+// Entry `entry` (1 newest to 8) of a station's history with its power-on time; a
+// failed read gives code 0 with no text, holding the failure's short text.
+[[nodiscard]] AlarmEntry ReadAlarmEntry(DiagnosisLink& link, int station, int entry);
 
 // A history cell: the failure's text, "" for no alarm, else the alarm's short name.
 [[nodiscard]] QString AlarmCellText(const AlarmEntry& entry);
@@ -37,7 +36,9 @@ struct AlarmRunData {
     std::optional<QString> Latest;
     std::array<QString, 4> Values;
 };
-[[nodiscard]] AlarmRunData ReadAlarmRunData(DiagnosisLink& link, int station);
+inline constexpr int kAlarmRunKinds = 4;
+// Reads kind `kind` (1 to 4) of the station's running data into `data`.
+void ReadAlarmRunKind(DiagnosisLink& link, int station, int kind, AlarmRunData& data);
 
 // The newest alarm of a tripped station for the pop-up. When it cannot be read,
 // code and name show the failure's short text, there is no help, and the alarm

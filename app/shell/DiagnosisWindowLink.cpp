@@ -5,6 +5,7 @@
 #include "app/diagnosis/widgets/frmArarmOff.h"
 #include "app/diagnosis/widgets/frmArarmOn.h"
 #include "app/diagnosis/widgets/frmStatsChk.h"
+#include "app/shell/BusyWindow.h"
 #include "app/shell/FrameKeys.h"
 
 namespace {
@@ -38,5 +39,6 @@ DiagnosisHooks DiagnosisWindowLink::Hooks()
 {
     DiagnosisHooks hooks;
     hooks.CommonKeyDown = FrameKeyHook(frame_);
+    hooks.OpeningBusy = [](bool busy, const QString& title) { SetOpeningBusy(busy, title); };
     return hooks;
 }

@@ -3,6 +3,7 @@
 // files that are short or whose lengths run past their end.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/AlarmHistoryFile.h"
+#include "app/diagnosis/AlarmPasses.h"
 #include "app/diagnosis/AlarmReads.h"
 #include "app/diagnosis/testsupport/DiagnosisFixture.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
@@ -50,13 +51,46 @@ protected:
         return bytes;
     }
 
+    // The history pass stepped to its end into `table`.
+    void ReadAllAlarmHistory()
+    {
+        AlarmHistoryPass pass;
+        while (pass.Next(link)) {
+        }
+        table = pass.Table();
+    }
+
     ScriptedDiagnosisLink link;
     AlarmHistoryTable table{};
 };
 
+// The running data pass over `flags` stepped to its end: each station made whole, in order.
+std::vector<AlarmRunDataPass::Whole> ReadRunData(DiagnosisLink& link, const StationFlagList& flags)
+{
+    AlarmRunDataPass pass(flags);
+    std::vector<AlarmRunDataPass::Whole> whole;
+    bool more = true;
+    while (more) {
+        more = pass.Next(link);
+        if (pass.Completed()) {
+            whole.push_back(*pass.Completed());
+        }
+    }
+    return whole;
+}
+
+StationFlagList Flags(std::initializer_list<int> stations)
+{
+    StationFlagList flags{};
+    for (const int s : stations) {
+        flags[static_cast<std::size_t>(s)] = true;
+    }
+    return flags;
+}
+
 TEST_F(AlarmHistoryFileTest, AReadPassWritesTheFileByteForByte)
 {
-    ReadAllAlarmHistory(link, table);
+    ReadAllAlarmHistory();
     ASSERT_EQ(link.reads.size(), 16u);
     EXPECT_EQ(link.reads.front(), "history 3 1 4");
     EXPECT_EQ(link.reads.back(), "history 5 8 4");
@@ -69,9 +103,25 @@ TEST_F(AlarmHistoryFileTest, AReadPassWritesTheFileByteForByte)
     EXPECT_EQ(AlarmCellText(table[0][0]), QString());
 }
 
+TEST_F(AlarmHistoryFileTest, TheHistoryPassReadsOneEntryAStep)
+{
+    AlarmHistoryPass pass;
+    for (std::size_t step = 1; step < 16; ++step) {
+        ASSERT_TRUE(pass.Next(link)) << step;
+        EXPECT_EQ(link.reads.size(), step);
+    }
+    EXPECT_FALSE(pass.Next(link));
+    EXPECT_EQ(link.reads.size(), 16u);
+    Configure({});
+    AlarmHistoryPass none;
+    EXPECT_FALSE(none.Next(link));
+    EXPECT_EQ(link.reads.size(), 16u);
+    EXPECT_EQ(none.Table()[3][0], (AlarmEntry{0, QStringLiteral("0"), {}}));
+}
+
 TEST_F(AlarmHistoryFileTest, DetailsOfAnAlarmAndOfACodeMissingFromTheTable)
 {
-    ReadAllAlarmHistory(link, table);
+    ReadAllAlarmHistory();
     const auto known = AlarmDetailsOf(table[3][0]);
     ASSERT_TRUE(known);
     EXPECT_EQ(known->Time, QStringLiteral("E.OC1:Overcurrent trip\nBy Accumulate time from the power on start 1234Hr "
@@ -87,7 +137,7 @@ TEST_F(AlarmHistoryFileTest, DetailsOfAnAlarmAndOfACodeMissingFromTheTable)
 TEST_F(AlarmHistoryFileTest, AFailedReadIsShownAsItsErrorAndSavedAsNeverRead)
 {
     link.failures["history 3 2 4"] = kResultTimeout;
-    ReadAllAlarmHistory(link, table);
+    ReadAllAlarmHistory();
     EXPECT_EQ(AlarmCellText(table[3][1]), QStringLiteral("TimeOut"));
     EXPECT_FALSE(AlarmDetailsOf(table[3][1])) << "a click on it empties the details";
     const std::string bytes = EncodeAlarmHistory(ConfiguredStationFlags(), table, kCodePage);
@@ -105,7 +155,7 @@ TEST_F(AlarmHistoryFileTest, AFailedReadIsShownAsItsErrorAndSavedAsNeverRead)
 
 TEST_F(AlarmHistoryFileTest, SaveLoadSaveGivesTheSameFileAndTheFilesFlags)
 {
-    ReadAllAlarmHistory(link, table);
+    ReadAllAlarmHistory();
     TempDir dir;
     const QString first = QString::fromStdString(dir.File("first.adt"));
     const QString second = QString::fromStdString(dir.File("second.adt"));
@@ -131,7 +181,7 @@ TEST_F(AlarmHistoryFileTest, ANeverReadTableIsSavedWithEmptyTexts)
 
 TEST_F(AlarmHistoryFileTest, ShortOrOverlongFilesChangeNothing)
 {
-    ReadAllAlarmHistory(link, table);
+    ReadAllAlarmHistory();
     const std::string valid = ExpectedFile();
     std::string longLength = valid;
     longLength.replace(2 + 2, 2, Le16(65535));
@@ -177,15 +227,22 @@ TEST_F(AlarmHistoryFileTest, TrailingBytesAreIgnoredAndAnyNonZeroFlagShowsTheRow
 TEST_F(AlarmHistoryFileTest, RunDataAndTheNewestAlarm)
 {
     link.failures["history 5 1 3"] = kResultTimeout;
-    const AlarmRunData three = ReadAlarmRunData(link, 3);
+    const std::vector<AlarmRunDataPass::Whole> both = ReadRunData(link, Flags({3, 5}));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(link.reads, (std::vector<std::string>{"history 3 1 1", "history 3 1 2", "history 3 1 3",
+                                                    "history 3 1 4", "history 5 1 1", "history 5 1 2",
+                                                    "history 5 1 3", "history 5 1 4"}));
+    const AlarmRunData& three = both[0].Data;
+    EXPECT_EQ(both[0].Station, 3);
     ASSERT_TRUE(three.Latest);
     EXPECT_EQ(*three.Latest, QStringLiteral("E.OC1:Overcurrent trip"));
     EXPECT_EQ(three.Values[0], QStringLiteral("1231"));
     EXPECT_EQ(three.Values[3], QStringLiteral("1234"));
-    const AlarmRunData five = ReadAlarmRunData(link, 5);
-    EXPECT_EQ(five.Values[2], QStringLiteral("TimeOut"));
+    EXPECT_EQ(both[1].Station, 5);
+    EXPECT_EQ(both[1].Data.Values[2], QStringLiteral("TimeOut"));
     link.failures["history 5 1 1"] = kResultTimeout;
-    EXPECT_FALSE(ReadAlarmRunData(link, 5).Latest) << "column 1 keeps its text";
+    EXPECT_FALSE(ReadRunData(link, Flags({5}))[0].Data.Latest) << "column 1 keeps its text";
+    EXPECT_TRUE(ReadRunData(link, Flags({})).empty());
 
     const NewestAlarm alarm = ReadNewestAlarm(link, 3);
     EXPECT_TRUE(alarm.Read);

@@ -26,4 +26,8 @@ public:
 struct DiagnosisHooks {
     // The main window's shortcuts for a key pressed in the window; true when taken.
     std::function<bool(int qtKey, Qt::KeyboardModifiers modifiers)> CommonKeyDown;
+    // The program busy, with its busy window titled `title`, while the reads of the
+    // window's opening go on after it opened; false when they ended.
+    using BusyFunction = std::function<void(bool busy, const QString& title)>;
+    BusyFunction OpeningBusy;
 };

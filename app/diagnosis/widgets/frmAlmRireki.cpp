@@ -5,6 +5,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/diagnosis/AlarmHistoryState.h"
+#include "app/diagnosis/AlarmPasses.h"
 #include "app/diagnosis/AlarmReads.h"
 #include "app/diagnosis/widgets/DiagnosisControls.h"
 #include "app/diagnosis/DiagnosisLink.h"
@@ -36,7 +37,8 @@ frmAlmRireki::frmAlmRireki(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> 
     : QWidget(parent), hooks_(std::move(hooks)),
       link_(link ? std::move(link) : std::make_unique<DriveDiagnosisLink>()), grid_(std::make_unique<GridModel>()),
       view_(new GridView(*grid_, this)), lblErrTime_(new QLabel(this)), lblErrMes_(new QLabel(this)),
-      cmdAllDataRead_(TextButton(2006, this)), cmdAlarmClear_(TextButton(2002, this)), cmdReset_(TextButton(2003, this))
+      cmdAllDataRead_(TextButton(2006, this)), cmdAlarmClear_(TextButton(2002, this)), cmdReset_(TextButton(2003, this)),
+      pass_(hooks_.OpeningBusy)
 {
     setObjectName(QStringLiteral("frmAlmRireki"));
     setWindowTitle(KindTitle());
@@ -95,18 +97,23 @@ frmAlmRireki::frmAlmRireki(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> 
     AlarmHistoryState().StationFlags = ConfiguredStationFlags();
     ShowRows(AlarmHistoryState().StationFlags);
     if (IsOnline()) {
-        ReadAll();
+        ReadAll(true);
     }
 }
 
 frmAlmRireki::~frmAlmRireki() = default;
 
-void frmAlmRireki::ReadAll()
+void frmAlmRireki::ReadAll(bool opening)
 {
-    setCursor(Qt::WaitCursor);
-    ReadAllAlarmHistory(*link_, AlarmHistoryState().History);
-    unsetCursor();
-    DispAlarmData();
+    // The history changes whole when the pass ends: what shows and is saved meanwhile
+    // is the last pass's.
+    auto pass = std::make_shared<AlarmHistoryPass>();
+    pass_.Start(
+        opening, KindTitle(), [this, pass] { return pass->Next(*link_); },
+        [this, pass] {
+            AlarmHistoryState().History = pass->Table();
+            DispAlarmData();
+        });
 }
 
 void frmAlmRireki::ShowRows(const StationFlagList& flags)
@@ -155,6 +162,9 @@ void frmAlmRireki::ShowDetails()
 
 void frmAlmRireki::SetButton(bool online)
 {
+    if (!online) {
+        pass_.Cancel();
+    }
     const bool enabled = online && SystemData().ConfiguredCount > 0;
     for (QPushButton* button : {cmdAlarmClear_, cmdAllDataRead_, cmdReset_}) {
         button->setEnabled(enabled);
@@ -171,7 +181,7 @@ void frmAlmRireki::BlockRead()
 {
     ShowRows(AlarmHistoryState().StationFlags);
     if (IsOnline()) {
-        ReadAll();
+        ReadAll(false);
     }
 }
 
@@ -181,7 +191,7 @@ void frmAlmRireki::AlarmClear()
         return;
     }
     if (ClearAlarmHistoryAtRow(*grid_)) {
-        ReadAll();
+        ReadAll(false);
     }
 }
 
@@ -208,6 +218,8 @@ bool frmAlmRireki::AlarmDataRead(const QString& path)
     if (!ReadAlarmHistoryFile(path, flags, AlarmHistoryState().History)) {
         return false;
     }
+    // The file's history is the one shown: a pass under way ends unused.
+    pass_.Cancel();
     ShowRows(flags);
     DispAlarmData();
     SetCaption(path);

@@ -2,11 +2,14 @@
 // newest first, the selected alarm's name, explanation and power-on time (always of
 // what its cell shows now, after every read and load), Block Read,
 // Alarm Clear and VFD Reset on the drives, and the alarm history file. The history
-// itself lives in AlarmHistoryState and outlives the window.
+// itself lives in AlarmHistoryState and outlives the window. Its reads go as a pass of
+// steps (the opening's under the busy window): the history and the cells change when
+// the pass ends.
 #pragma once
 
 #include "app/diagnosis/AlarmHistoryFile.h"
 #include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisPass.h"
 #include "app/diagnosis/widgets/DiagnosisWindow.h"
 #include "grid/print/PrintSource.h"
 
@@ -42,9 +45,12 @@ public:
     // A click on a cell, or the keys moving to it: a cell of the entry columns becomes
     // the one whose details show.
     void SelectCell(int col, int row);
+    // Reads every station again; a pass under way starts afresh.
     void BlockRead();
     void AlarmClear();
     void Reset();
+    // A pass of reads is under way.
+    [[nodiscard]] bool Reading() const { return pass_.Running(); }
 
     [[nodiscard]] GridModel& Grid() const { return *grid_; }
     [[nodiscard]] QLabel& TimeLabel() const { return *lblErrTime_; }
@@ -56,7 +62,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void ReadAll();
+    // The pass of reads of every configured station's history; `opening` for the
+    // window's first.
+    void ReadAll(bool opening);
     void ShowRows(const StationFlagList& flags);
     // The detail labels of the selected cell: none while it is empty, failed or hidden.
     void ShowDetails();
@@ -74,4 +82,5 @@ private:
     int shownRows_ = 0;
     int detailCol_ = 0;  // the selected entry cell; 0, 0 before any
     int detailRow_ = 0;
+    DiagnosisPass pass_;
 };

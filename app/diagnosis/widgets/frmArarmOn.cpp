@@ -1,5 +1,7 @@
 #include "app/diagnosis/widgets/frmArarmOn.h"
 
+#include "app/core/ReferenceData.h"
+#include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/diagnosis/AlarmReads.h"
 #include "app/diagnosis/widgets/DiagnosisControls.h"
@@ -26,7 +28,7 @@ frmArarmOn::frmArarmOn(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> link
     : QWidget(parent), hooks_(std::move(hooks)),
       link_(link ? std::move(link) : std::make_unique<DriveDiagnosisLink>()), grid_(std::make_unique<GridModel>()),
       view_(new GridView(*grid_, this)), cmdReset_(TextButton(2003, this)), cmdAlarmClear_(TextButton(2002, this)),
-      cmdAlarmRead_(TextButton(2006, this))
+      cmdAlarmRead_(TextButton(2006, this)), pass_(hooks_.OpeningBusy)
 {
     setObjectName(QStringLiteral("frmArarmOn"));
     auto* layout = new QVBoxLayout(this);
@@ -68,36 +70,46 @@ frmArarmOn::frmArarmOn(DiagnosisHooks hooks, std::unique_ptr<DiagnosisLink> link
 
     flags_ = ConfiguredStationFlags();
     (void)ShowStationRows(*grid_, flags_, 1, kCols);
-    ReadAlarmRunData();
+    ReadRunData(true);
 }
 
 frmArarmOn::~frmArarmOn() = default;
 
-void frmArarmOn::ReadAlarmRunData()
+void frmArarmOn::ReadRunData(bool opening)
 {
     if (!IsOnline()) {
         return;
     }
-    setCursor(Qt::WaitCursor);
-    for (int s = 0; s < kAlarmStations; ++s) {
-        if (!flags_[static_cast<std::size_t>(s)]) {
-            continue;
-        }
-        const AlarmRunData data = ::ReadAlarmRunData(*link_, s);
-        const int row = s + 1;
-        if (data.Latest) {
-            grid_->SetText(2, row, *data.Latest);
-        }
-        for (int k = 0; k < 4; ++k) {
-            grid_->SetText(k + 3, row, data.Values[static_cast<std::size_t>(k)]);
-        }
-        grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
+    auto pass = std::make_shared<AlarmRunDataPass>(flags_);
+    pass_.Start(
+        opening, References().WindowTable.at(WkAlarmDiagnosis).Title,
+        [this, pass] {
+            const bool more = pass->Next(*link_);
+            if (const std::optional<AlarmRunDataPass::Whole>& whole = pass->Completed()) {
+                ShowRunData(*whole);
+            }
+            return more;
+        },
+        {});
+}
+
+void frmArarmOn::ShowRunData(const AlarmRunDataPass::Whole& whole)
+{
+    const int row = whole.Station + 1;
+    if (whole.Data.Latest) {
+        grid_->SetText(2, row, *whole.Data.Latest);
     }
-    unsetCursor();
+    for (int k = 0; k < kAlarmRunKinds; ++k) {
+        grid_->SetText(k + 3, row, whole.Data.Values[static_cast<std::size_t>(k)]);
+    }
+    grid_->SetRowHeight(row, grid_->MaxTextRowHeight(row));
 }
 
 void frmArarmOn::SetButton(bool enabled)
 {
+    if (!enabled) {
+        pass_.Cancel();
+    }
     for (QPushButton* button : {cmdAlarmRead_, cmdAlarmClear_, cmdReset_}) {
         button->setEnabled(enabled);
     }
@@ -105,13 +117,13 @@ void frmArarmOn::SetButton(bool enabled)
 
 void frmArarmOn::BlockRead()
 {
-    ReadAlarmRunData();
+    ReadRunData(false);
 }
 
 void frmArarmOn::AlarmClear()
 {
     if (IsOnline() && ClearAlarmHistoryAtRow(*grid_)) {
-        ReadAlarmRunData();
+        ReadRunData(false);
     }
 }
 

@@ -1,11 +1,13 @@
 // The alarm diagnosis window: every configured station's latest alarm with the
 // output frequency, current, voltage and power-on time the drive stored with it,
-// and Block Read, Alarm Clear and VFD Reset on the drives.
+// and Block Read, Alarm Clear and VFD Reset on the drives. Its reads go as a pass of
+// steps (the opening's under the busy window), each station's row shown once read.
 #pragma once
 
+#include "app/diagnosis/AlarmPasses.h"
 #include "app/diagnosis/DiagnosisLink.h"
+#include "app/diagnosis/widgets/DiagnosisPass.h"
 #include "app/diagnosis/widgets/DiagnosisWindow.h"
-#include "app/diagnosis/AlarmHistoryFile.h"
 
 #include <QWidget>
 
@@ -25,11 +27,12 @@ public:
 
     void SetButton(bool enabled) override;
 
-    // The running data at the alarm of every flagged station (nothing OFFLINE).
-    void ReadAlarmRunData();
+    // Reads every station again; a pass under way starts afresh.
     void BlockRead();
     void AlarmClear();
     void Reset();
+    // A pass of reads is under way.
+    [[nodiscard]] bool Reading() const { return pass_.Running(); }
 
     [[nodiscard]] GridModel& Grid() const { return *grid_; }
     [[nodiscard]] QPushButton& BlockReadButton() const { return *cmdAlarmRead_; }
@@ -39,6 +42,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The pass of reads of the running data at the alarm of every flagged station
+    // (nothing OFFLINE); `opening` for the window's first.
+    void ReadRunData(bool opening);
+    void ShowRunData(const AlarmRunDataPass::Whole& whole);
+
     DiagnosisHooks hooks_;
     std::unique_ptr<DiagnosisLink> link_;
     std::unique_ptr<GridModel> grid_;
@@ -47,4 +55,5 @@ private:
     QPushButton* cmdAlarmClear_;
     QPushButton* cmdAlarmRead_;
     StationFlagList flags_{};
+    DiagnosisPass pass_;
 };

@@ -5,7 +5,9 @@
 // what its ticks ask a silent or a slow station and the stations beside a slow one.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/diagnosis/AlarmHistoryFile.h"
 #include "app/diagnosis/AlarmHistoryState.h"
+#include "app/diagnosis/AlarmPasses.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/DiagnosisControls.h"
 #include "app/diagnosis/widgets/frmAlmRireki.h"
@@ -19,7 +21,11 @@
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/PollingService.h"
+#include "app/link/StatusPoller.h"
+#include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/link/testsupport/TimerTicks.h"
 #include "grid/GridModel.h"
@@ -37,6 +43,13 @@
 namespace {
 
 constexpr int kSeriesM4 = 247;
+
+// Turns the event loop until the window's pass of reads ended.
+template <typename Window>
+bool ReadsEnded(const Window& window)
+{
+    return QTest::qWaitFor([&window] { return !window.Reading(); }, 60000);
+}
 
 // Turns the event loop until the chart's diagnosis has read the drive.
 void WaitForReadings(const ChartFrame& chart)
@@ -97,11 +110,36 @@ protected:
     SlowDiagnosisDrive() { replyTimeOut_ = 1000; }
 };
 
+// Four stations with alarms in their history, a reply time-out of a second.
+class MixedDiagnosisDrive : public SlowDiagnosisDrive {
+protected:
+    MixedDiagnosisDrive() { drivesimArguments_.insert(drivesimArguments_.end(), {"--station", "3"}); }
+    void SetUp() override
+    {
+        SlowDiagnosisDrive::SetUp();
+        Configure({3});
+        InstallPolling(std::make_unique<FakePollingHost>());
+        Command("history 0 16 49");
+        Command("history 3 49 16");
+    }
+    // Stations 1 and 2 silent, station 2 already left out by the polling, station 3
+    // 0.9 s late; the counts start again.
+    void Fail()
+    {
+        Command("fault 1 noreply");
+        Command("fault 2 noreply");
+        Polling()->ExcludeStation(2);
+        Command("fault 3 late 900");
+        Command("traffic reset");
+    }
+};
+
 TEST_F(DiagnosisDrive, AlarmHistoryReadsEveryStationAndShowsASilentOnesFailure)
 {
     Command("history 1 16 49");
     Command("history 2 16");
     frmAlmRireki window({});
+    ASSERT_TRUE(ReadsEnded(window));
     GridModel& grid = window.Grid();
     EXPECT_EQ(grid.Text(2, 2), QStringLiteral("E.OC1"));
     EXPECT_EQ(grid.Text(3, 2), QStringLiteral("E.THM"));
@@ -113,6 +151,7 @@ TEST_F(DiagnosisDrive, AlarmHistoryReadsEveryStationAndShowsASilentOnesFailure)
 
     Command("fault 1 noreply");
     window.BlockRead();
+    ASSERT_TRUE(ReadsEnded(window));
     for (int e = 2; e <= 9; ++e) {
         EXPECT_EQ(grid.Text(e, 2), QStringLiteral("TimeOut")) << e;
     }
@@ -128,6 +167,7 @@ TEST_F(DiagnosisDrive, TheDetailsExplainWhatTheSelectedCellShowsAfterEveryRead)
     Command("history 1 49 16");
     {
         frmAlmRireki older({});
+        ASSERT_TRUE(ReadsEnded(older));
         ASSERT_TRUE(older.AlarmDataWrite(file));
     }
     // Station 01's second entry, E.THM, clicked; then drivesim's command (if any) and
@@ -159,6 +199,7 @@ TEST_F(DiagnosisDrive, TheDetailsExplainWhatTheSelectedCellShowsAfterEveryRead)
         Command("fault 1 none");
         Command("history 1 16 49");
         frmAlmRireki window({});
+        ASSERT_TRUE(ReadsEnded(window));
         window.resize(900, 500);
         window.show();
         auto* view = window.findChild<GridView*>();
@@ -170,6 +211,7 @@ TEST_F(DiagnosisDrive, TheDetailsExplainWhatTheSelectedCellShowsAfterEveryRead)
             Command(c.command);
         }
         c.read(window);
+        ASSERT_TRUE(ReadsEnded(window));
         EXPECT_EQ(window.Grid().Text(3, 2), QString::fromLatin1(c.cell));
         EXPECT_EQ(window.MessageLabel().text(), QString::fromLatin1(c.explanation));
         EXPECT_EQ(window.TimeLabel().text().isEmpty(), std::string(c.explanation).empty());
@@ -179,12 +221,15 @@ TEST_F(DiagnosisDrive, TheDetailsExplainWhatTheSelectedCellShowsAfterEveryRead)
     Command("fault 1 none");
     Command("history 1 16 49");
     frmAlmRireki window({});
+    ASSERT_TRUE(ReadsEnded(window));
     window.SelectCell(3, 2);
     Command("fault 1 noreply");
     window.BlockRead();
+    ASSERT_TRUE(ReadsEnded(window));
     EXPECT_TRUE(window.MessageLabel().text().isEmpty());
     Command("fault 1 none");
     window.BlockRead();
+    ASSERT_TRUE(ReadsEnded(window));
     EXPECT_TRUE(window.TimeLabel().text().startsWith(QStringLiteral("E.THM:Motor overload trip\n")));
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -194,13 +239,16 @@ TEST_F(DiagnosisDrive, AlarmClearReadsAgainAndARefusalIsShown)
     Command("history 1 16");
     Command("history 2 49");
     frmAlmRireki window({});
+    ASSERT_TRUE(ReadsEnded(window));
     window.Grid().SetActiveCell(3, 2);
     window.AlarmClear();
+    ASSERT_TRUE(ReadsEnded(window));
     EXPECT_EQ(window.Grid().Text(2, 2), QString());
     EXPECT_EQ(window.Grid().Text(2, 3), QStringLiteral("E.THM"));
     Command("fault 2 nak");
     window.Grid().SetActiveCell(3, 3);
     window.AlarmClear();
+    ASSERT_TRUE(ReadsEnded(window));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(window.Grid().Text(2, 3), QStringLiteral("E.THM"));
 
@@ -219,6 +267,7 @@ TEST_F(DiagnosisDrive, AlarmDiagnosisShowsTheRunningDataAtTheAlarm)
     Command("alarm 1 16");
     Command("fault 2 noreply");
     frmArarmOn window({});
+    ASSERT_TRUE(ReadsEnded(window));
     GridModel& grid = window.Grid();
     EXPECT_EQ(grid.Text(2, 2), QStringLiteral("E.OC1:Overcurrent trip"));
     for (int c = 3; c <= 6; ++c) {
@@ -229,6 +278,127 @@ TEST_F(DiagnosisDrive, AlarmDiagnosisShowsTheRunningDataAtTheAlarm)
     }
     EXPECT_EQ(grid.Text(2, 3), QString());
     EXPECT_TRUE(grid.Text(3, 2).contains(QLatin1Char('.')));
+}
+
+// Each pass of the alarm windows (the opening, Block Read, the reads after Alarm Clear)
+// beside a silent station, a silent one the polling left out and a slow one: the loop
+// never held longer than a time-out and a half second, the silent station asked once,
+// the left-out one not at all ("No Node"), the table whole; the history file as a pass
+// straight through made it, the entries that failed saved as never read.
+TEST_F(MixedDiagnosisDrive, EveryAlarmPassTurnsTheLoopAndAsksASilentStationOnce)
+{
+    TempDir dir;
+    const QString file = QString::fromStdString(dir.File("history.adt"));
+    enum class Press { Opening, BlockRead, AlarmClear };
+    struct Case {
+        const char* name;
+        bool history;  // the alarm history, else the alarm diagnosis
+        Press press;
+    };
+    const Case cases[] = {
+        {"history opening", true, Press::Opening},     {"history Block Read", true, Press::BlockRead},
+        {"history Alarm Clear", true, Press::AlarmClear}, {"diagnosis opening", false, Press::Opening},
+        {"diagnosis Block Read", false, Press::BlockRead}, {"diagnosis Alarm Clear", false, Press::AlarmClear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Command("fault all none");
+        Command("history 0 16 49");
+        Polling()->ResetPolling();
+        // The history as a pass straight through reads it with no fault.
+        AlarmHistoryPass straight;
+        while (straight.Next(link_)) {
+        }
+        const AlarmHistoryTable& clean = straight.Table();
+        LoopProbe probe;
+        std::unique_ptr<frmAlmRireki> history;
+        std::unique_ptr<frmArarmOn> diagnosis;
+        const auto open = [&] {
+            if (c.history) {
+                history = std::make_unique<frmAlmRireki>(DiagnosisHooks{});
+            } else {
+                diagnosis = std::make_unique<frmArarmOn>(DiagnosisHooks{});
+            }
+        };
+        const auto ended = [&] { return c.history ? ReadsEnded(*history) : ReadsEnded(*diagnosis); };
+        if (c.press == Press::Opening) {
+            Fail();
+            probe.Start();
+        }
+        open();
+        GridModel& grid = c.history ? history->Grid() : diagnosis->Grid();
+        if (c.press != Press::Opening) {
+            ASSERT_TRUE(ended());
+            Fail();
+            probe.Start();
+            grid.SetActiveCell(2, 1);
+            if (c.press == Press::BlockRead) {
+                c.history ? history->BlockRead() : diagnosis->BlockRead();
+            } else {
+                c.history ? history->AlarmClear() : diagnosis->AlarmClear();
+            }
+        }
+        ASSERT_TRUE(ended());
+        probe.Stop();
+        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+        EXPECT_EQ(AskedOf(1), 1);
+        EXPECT_EQ(AskedOf(2), 0);
+        const bool cleared = c.press == Press::AlarmClear;
+        if (c.history) {
+            const QString first[] = {cleared ? QString() : QStringLiteral("E.OC1"), QStringLiteral("TimeOut"),
+                                     QStringLiteral("No Node"), QStringLiteral("E.THM")};
+            for (int row = 1; row <= 4; ++row) {
+                EXPECT_EQ(grid.Text(2, row), first[row - 1]) << row;
+            }
+            for (int e = 3; e <= 9; ++e) {
+                EXPECT_EQ(grid.Text(e, 2), QStringLiteral("TimeOut")) << e;
+                EXPECT_EQ(grid.Text(e, 3), QStringLiteral("No Node")) << e;
+            }
+            ASSERT_TRUE(history->AlarmDataWrite(file));
+            StationFlagList flags{};
+            AlarmHistoryTable saved{};
+            ASSERT_EQ(DecodeAlarmHistory(dir.Read("history.adt"), 1252, flags, saved), 0);
+            AlarmHistoryTable expected = clean;
+            for (const int station : {1, 2}) {
+                expected[static_cast<std::size_t>(station)].fill(AlarmEntry{0, {}, NeverReadText()});
+            }
+            if (cleared) {
+                expected[0] = saved[0];
+            }
+            EXPECT_TRUE(saved == expected);
+            EXPECT_EQ(dir.Read("history.adt"), EncodeAlarmHistory(flags, expected, 1252));
+        } else {
+            EXPECT_EQ(grid.Text(2, 1), cleared ? QStringLiteral("unk:Unknown") : QStringLiteral("E.OC1:Overcurrent trip"));
+            EXPECT_EQ(grid.Text(2, 4), QStringLiteral("E.THM:Motor overload trip"));
+            for (int col = 3; col <= 6; ++col) {
+                EXPECT_EQ(grid.Text(col, 2), QStringLiteral("TimeOut")) << col;
+                EXPECT_EQ(grid.Text(col, 3), QStringLiteral("No Node")) << col;
+                EXPECT_FALSE(grid.Text(col, 4).isEmpty()) << col;
+                EXPECT_NE(grid.Text(col, 4), QStringLiteral("TimeOut")) << col;
+            }
+        }
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A window closed, a pass started afresh, or the line going OFFLINE while a pass runs:
+// nothing is left running or half shown.
+TEST_F(MixedDiagnosisDrive, APassEndsWithItsWindowAndStartsAfreshOnBlockRead)
+{
+    Command("fault 3 late 900");
+    {
+        frmAlmRireki window({});
+        ASSERT_TRUE(QTest::qWaitFor([this] { return AskedOf(3) > 0; }));
+        ASSERT_TRUE(window.Reading());
+    }
+    frmAlmRireki window({});
+    window.BlockRead();
+    ASSERT_TRUE(ReadsEnded(window));
+    EXPECT_EQ(window.Grid().Text(2, 4), QStringLiteral("E.THM"));
+    window.BlockRead();
+    window.SetButton(false);
+    EXPECT_FALSE(window.Reading());
+    EXPECT_EQ(window.Grid().Text(2, 4), QStringLiteral("E.THM")) << "the last whole pass stays";
 }
 
 TEST_F(DiagnosisDrive, TheLiveChartsReadTheDrive)

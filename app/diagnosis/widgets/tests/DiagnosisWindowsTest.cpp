@@ -40,6 +40,13 @@
 
 namespace {
 
+// Turns the event loop until the window's pass of reads ended.
+template <typename Window>
+bool ReadsEnded(const Window& window)
+{
+    return QTest::qWaitFor([&window] { return !window.Reading(); }, 30000);
+}
+
 class DiagnosisWindows : public DiagnosisFixture {
 protected:
     void SetUp() override
@@ -71,6 +78,7 @@ protected:
 TEST_F(DiagnosisWindows, AlarmHistoryShowsTheConfiguredRowsAndTheDetailsOfAnAlarm)
 {
     frmAlmRireki window({}, Link());
+    ASSERT_TRUE(ReadsEnded(window));
     GridModel& grid = window.Grid();
     EXPECT_EQ(grid.Text(1, 0), QStringLiteral("Node"));
     EXPECT_EQ(grid.Text(9, 0), QStringLiteral("8"));
@@ -100,6 +108,7 @@ TEST_F(DiagnosisWindows, AFailedEntryShowsItsErrorAndAClickEmptiesTheDetails)
     auto owned = Link();
     link->failures["history 5 2 4"] = kResultTimeout;
     frmAlmRireki window({}, std::move(owned));
+    ASSERT_TRUE(ReadsEnded(window));
     EXPECT_EQ(window.Grid().Text(3, 6), QStringLiteral("TimeOut"));
     window.SelectCell(2, 4);
     window.SelectCell(3, 6);
@@ -110,6 +119,7 @@ TEST_F(DiagnosisWindows, AFailedEntryShowsItsErrorAndAClickEmptiesTheDetails)
 TEST_F(DiagnosisWindows, TheDetailsFollowTheCellTheKeysMoveTo)
 {
     frmAlmRireki window({}, Link());
+    ASSERT_TRUE(ReadsEnded(window));
     window.show();
     auto* view = window.findChild<GridView*>();
     ASSERT_NE(view, nullptr);
@@ -134,6 +144,7 @@ TEST_F(DiagnosisWindows, AFileShowsItsRowsUntilTheWindowIsActivatedAgain)
     const QString path = QString::fromStdString(dir.File("history.adt"));
     {
         frmAlmRireki window({}, Link());
+        ASSERT_TRUE(ReadsEnded(window));
         ASSERT_TRUE(window.AlarmDataWrite(path));
         EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" ") + path));
     }
@@ -158,6 +169,7 @@ TEST_F(DiagnosisWindows, ReopenedOfflineTheCellsAreEmptyButTheHistoryStays)
 {
     {
         frmAlmRireki window({}, Link());
+        ASSERT_TRUE(ReadsEnded(window));
     }
     LinkSession().OnlineFlag = 0;
     frmAlmRireki window({}, Link());
@@ -171,6 +183,7 @@ TEST_F(DiagnosisWindows, AlarmDiagnosisListsTheLatestAlarmAndItsRunningData)
     auto owned = Link();
     link->failures["history 5 1 2"] = kResultTimeout;
     frmArarmOn window({}, std::move(owned));
+    ASSERT_TRUE(ReadsEnded(window));
     GridModel& grid = window.Grid();
     EXPECT_EQ(grid.Text(2, 0), QStringLiteral("Latest Alarm"));
     EXPECT_EQ(grid.Text(2, 4), QStringLiteral("E.OC1:Overcurrent trip"));
