@@ -17,6 +17,8 @@
 #include "app/link/LineControlSequence.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/ReadPass.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
 #include "app/link/widgets/frmTermSetting.h"
@@ -311,7 +313,14 @@ void frmMainFlame::ChangeDrvMode(int mode)
         return;
     }
     const int station = SystemData().CurrentStation;
-    const std::uint32_t result = SetOperationMode(station, mode);
+    // Sent once: a silent station holds the program one reply time-out, and one the
+    // polling left out is not asked (No Node).
+    ReadPass pass(LeftOutStations());
+    std::uint32_t result = kResultOk;
+    {
+        const ReadPass::Step step(pass);
+        result = SetOperationMode(station, mode);
+    }
     const ModeLabel label = ModeChangeLabel(mode, result);
     strips_.ModeLabel->setText(label.Caption);
     modeTag_ = label.Tag;

@@ -29,6 +29,7 @@
 #include "platform/testsupport/ScopedEnv.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -369,6 +370,17 @@ TEST_F(MainWindowLine, TheModeButtonsShowTheModeOrTheRefusal)
     EXPECT_TRUE(window.DriveModeTag().isEmpty());
     window.ShowModeError();
     EXPECT_EQ(boxes.boxes.size(), 2u);
+
+    // A silent station is asked once, and holds the program one reply time-out.
+    ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    QElapsedTimer held;
+    held.start();
+    window.ChangeDrvMode(1);
+    EXPECT_LE(held.elapsed(), GetCommSettings().TimeOut + 500);
+    EXPECT_EQ(AskedOf(1), 1);
+    EXPECT_EQ(static_cast<std::uint32_t>(window.DriveModeTag().toLongLong()), kResultTimeout);
+    ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     window.LineControl();
 }
 
