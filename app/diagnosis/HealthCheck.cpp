@@ -207,16 +207,27 @@ std::vector<HealthCellUpdate> HealthSampler::Tick(DiagnosisLink& link, bool onli
     if (next_ < 0) {
         return {};
     }
-    sampled_ = next_;
-    int& from = from_[static_cast<std::size_t>(next_)];
-    std::vector<HealthCellUpdate> updates =
-        SampleRow(link, next_, online, excluded(next_), from, static_cast<int>(items_.size()));
-    if (from >= static_cast<int>(items_.size())) {
+    // A row whose reads were deferred goes on at the station's next turn, so the
+    // stations after it are not held up by it; or sooner, before the station in turn:
+    // at the next tick when its station answers at once (its reads were put off by
+    // another timer's slow read in the same pass), once its read is due when slow.
+    const std::vector<int> stations = ConfiguredStationNumbers();
+    const auto due = std::find_if(stations.begin(), stations.end(), [this](int s) {
+        return s >= 0 && s < static_cast<int>(owed_.size()) && owed_[static_cast<std::size_t>(s)] &&
+               (!PeriodicReads().Slow(s) || PeriodicReads().Due(s));
+    });
+    const int station = due != stations.end() ? *due : next_;
+    sampled_ = station;
+    const int count = static_cast<int>(items_.size());
+    int& from = from_[static_cast<std::size_t>(station)];
+    std::vector<HealthCellUpdate> updates = SampleRow(link, station, online, excluded(station), from, count);
+    owed_[static_cast<std::size_t>(station)] = from < count;
+    if (from >= count) {
         from = 0;
     }
-    // A row whose reads were deferred goes on at the station's next turn: the stations
-    // after it are not held up by it.
-    next_ = NextConfiguredStation(next_);
+    if (station == next_) {
+        next_ = NextConfiguredStation(next_);
+    }
     return updates;
 }
 

@@ -86,8 +86,10 @@ public:
                                                                  bool excluded);
     // One timer tick: the next station's row, then the station after it in turn.
     // Returns the cells of the station it sampled (`Sampled`). Cells whose reads were
-    // deferred are read first at the station's next turn; until then they show what
-    // the station's last row read.
+    // deferred are read first at the station's next turn, or sooner, before the
+    // station in turn: at the next tick when the station answers at once, once their
+    // read is due when it is slow (see PeriodicReadRule::Due); until then they show
+    // what the station's last row read.
     [[nodiscard]] std::vector<HealthCellUpdate> Tick(DiagnosisLink& link, bool online,
                                                      const std::function<bool(int)>& excluded);
     [[nodiscard]] int Sampled() const { return sampled_; }
@@ -128,8 +130,10 @@ private:
     bool showAbsolute_ = true;
     bool held_ = false;
     int next_ = -1;
-    // The item of each station's row its next turn reads first.
+    // The item of each station's row its next turn reads first, and whether the row's
+    // reads were deferred.
     std::array<int, 32> from_{};
+    std::array<bool, 32> owed_{};
     int sampled_ = -1;
     // The display toggle's pass: the stations it reads, the next one's index, and the
     // item of its row that the next step reads.

@@ -32,8 +32,11 @@ std::uint32_t PeriodicReadRule::Read(int station, const std::function<std::uint3
         }
         return Waits(s) ? kResultTimeout : s.Garbled;
     }
+    const TickBudget::Standing standing = s.Missed > 0                ? TickBudget::Standing::Silent
+                                          : s.Garbled != kResultOk ? TickBudget::Standing::Garbled
+                                                                   : TickBudget::Standing::Answers;
     if (budgeted && !state_.Budget.Grant(state_.Reader, station, s.Took, Budget(), runs_.Now(), state_.ReaderTicks,
-                                         urgency, s.Missed > 0)) {
+                                         urgency, standing)) {
         return kResultDeferred;
     }
     const std::uint32_t start = runs_.Now();
@@ -88,6 +91,11 @@ bool PeriodicReadRule::Silent(int station) const
 bool PeriodicReadRule::Slow(int station) const
 {
     return IsStation(station) && TickBudget::Long(state_.Stations[static_cast<std::size_t>(station)].Took, Budget());
+}
+
+bool PeriodicReadRule::Due(int station) const
+{
+    return state_.Reader != nullptr && state_.Budget.DueFor(state_.Reader, station, runs_.Now());
 }
 
 bool PeriodicReadRule::Garbled(const PeriodicReadStation& station) const

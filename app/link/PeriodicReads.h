@@ -56,6 +56,9 @@ public:
     [[nodiscard]] bool Silent(int station) const;
     // The station's last periodic read was long (see TickBudget::Long).
     [[nodiscard]] bool Slow(int station) const;
+    // Within a tick, the tick's reader's deferred read of the station is due (see
+    // TickBudget::DueFor): a reader that reads its stations in turn reads it now.
+    [[nodiscard]] bool Due(int station) const;
 
     // Starts afresh: every station is taken to answer (the polling reset, a test).
     void Forget() { state_.Stations.fill({}); }

@@ -8,7 +8,7 @@ bool TickBudget::Long(std::uint32_t expected, std::uint32_t budget)
 }
 
 bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::uint32_t budget, std::uint32_t now,
-                       const Ticking& ticking, Urgency urgency, bool probe)
+                       const Ticking& ticking, Urgency urgency, Standing standing)
 {
     DropStale(now);
     const std::uint32_t room = open_ ? Room(budget_) : Room(budget);
@@ -25,36 +25,55 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
             return false;
         }
         Opened(budget, true);
+        NoteRead(reader, station, now);
         return true;
     }
     auto place = std::find_if(line_.begin(), line_.end(),
                               [&](const Place& p) { return p.Who == reader && p.Station == station; });
     if (place == line_.end()) {
-        line_.push_back({reader, station, ticking, now, now, probe});
+        line_.push_back({reader, station, ticking, now, now, standing});
         place = std::prev(line_.end());
     }
     place->Asked = now;
-    place->Probe = probe;
+    place->Is = standing;
     place->StillTicking = ticking;
     const bool roomLeft = !open_ || spent_ <= room;
     // The motor the program drives goes first, after its own short rest, but not before
     // the head of the line once its reader came for it after the rest.
     if (urgency != Urgency::Normal) {
         const Place* head = Head(now);
-        const bool headWaits = LongDue(now) && head->Station != station &&
-                               static_cast<std::int32_t>(head->Asked - (restFrom_ + rest_)) >= 0;
+        const bool headWaits =
+            LongDue(now) && ((head->Station != station && static_cast<std::int32_t>(head->Asked - (restFrom_ + rest_)) >= 0) ||
+                             (head->Who != reader && Due(*head, now)));
         if (Resting(now, urgency) || !roomLeft || headWaits) {
             return false;
         }
         line_.erase(place);
         Opened(budget, false);
         grantedUrgent_ = true;
+        NoteRead(reader, station, now);
+        if (urgency == Urgency::Urgent) {
+            drivenStation_ = station;
+            drivenAt_ = now;
+        }
         return true;
     }
-    if (Resting(now, urgency)) {
+    // While the program drives a motor the other readers read its station only when due,
+    // so that the motor's values keep their pace.
+    const bool driven = station == drivenStation_ && now - drivenAt_ < kHeadGrace;
+    if (!LongDue(now) || (driven && !Due(*place, now))) {
         return false;
     }
     Place* head = Head(now);
+    // A place that is due goes when its reader comes, unless the head is due too and
+    // has less than two turns left: no place waits for the head's reader while its own
+    // is here and there is time.
+    const bool headHasTime = static_cast<std::int32_t>(Deadline(*head) - now) >= static_cast<std::int32_t>(2 * kAnswersTurn);
+    if (Due(*place, now) && (&*place == head || headHasTime || !Due(*head, now)) && !Resting(now, Urgency::Urgent) &&
+        roomLeft) {
+        Take(place, station, budget, now);
+        return true;
+    }
     // The head's grace runs from the first long read asked after the rest that found it
     // at the head.
     const std::uint32_t restEnd = restFrom_ + rest_;
@@ -69,7 +88,7 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     if (head->Station != station && graceOver) {
         const auto late = line_.begin() + (head - line_.data());
         // It is a probe again when its reader comes for it, and waits afresh.
-        late->Probe = false;
+        late->Is = Standing::Answers;
         late->Since = now;
         std::rotate(late, std::next(late), line_.end());
         headStation_ = -1;
@@ -78,6 +97,13 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     if (head->Station != station || (head != &*place && !graceOver) || !roomLeft) {
         return false;
     }
+    Take(place, station, budget, now);
+    return true;
+}
+
+void TickBudget::Take(std::vector<Place>::iterator place, int station, std::uint32_t budget, std::uint32_t now)
+{
+    const Reader reader = place->Who;
     // The other readers' places of the station go behind the other stations' and wait
     // afresh, so the slow stations take turns.
     line_.erase(place);
@@ -87,7 +113,77 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     std::stable_partition(line_.begin(), line_.end(), [station](const Place& p) { return p.Station != station; });
     headStation_ = -1;
     Opened(budget, false);
-    return true;
+    NoteRead(reader, station, now);
+}
+
+void TickBudget::NoteRead(Reader reader, int station, std::uint32_t now)
+{
+    const auto read =
+        std::find_if(reads_.begin(), reads_.end(), [&](const LastRead& r) { return r.Who == reader && r.Station == station; });
+    if (read == reads_.end()) {
+        reads_.push_back({reader, station, now});
+    } else {
+        read->At = now;
+    }
+}
+
+bool TickBudget::Eligible(const Place& place, std::uint32_t now)
+{
+    return now - place.Asked < kAskedWithin;
+}
+
+std::uint32_t TickBudget::Within(Standing standing)
+{
+    switch (standing) {
+    case Standing::Silent:
+        return kProbeWithin;
+    case Standing::Garbled:
+        return kGarbledWithin;
+    case Standing::Answers:
+        break;
+    }
+    return kAnswersWithin;
+}
+
+std::uint32_t TickBudget::Deadline(const Place& place) const
+{
+    const auto read = std::find_if(reads_.begin(), reads_.end(),
+                                   [&](const LastRead& r) { return r.Who == place.Who && r.Station == place.Station; });
+    // A reader's first read of a station (a window that just opened) comes sooner.
+    if (place.Is == Standing::Silent || read == reads_.end()) {
+        return place.Since + Within(place.Is) / (place.Is == Standing::Silent ? 1 : 2);
+    }
+    return read->At + Within(place.Is);
+}
+
+bool TickBudget::Due(const Place& place, std::uint32_t now) const
+{
+    if (!Eligible(place, now)) {
+        return false;
+    }
+    // The latest the place may start for it and every place to be read after it to be
+    // read in time, each taking kAnswersTurn, counted back from the last; a garbling
+    // station's place takes no turn before the others'.
+    const auto left = [now](std::uint32_t deadline) {
+        return static_cast<std::int64_t>(static_cast<std::int32_t>(deadline - now));
+    };
+    const std::int64_t own = left(Deadline(place));
+    std::vector<std::int64_t> after;
+    for (const Place& p : line_) {
+        const std::int64_t d = left(Deadline(p));
+        if (&p != &place && Eligible(p, now) && (d > own || (d == own && &p > &place)) &&
+            (p.Is == Standing::Garbled) == (place.Is == Standing::Garbled)) {
+            after.push_back(d);
+        }
+    }
+    std::sort(after.begin(), after.end(), std::greater<>());
+    std::int64_t latest = own + kAnswersTurn;
+    for (const std::int64_t d : after) {
+        latest = std::min(d, latest) - kAnswersTurn;
+    }
+    latest = std::min(own, latest) - kAnswersTurn;
+    const std::int64_t since = static_cast<std::int64_t>(Within(place.Is)) - own;
+    return latest <= 0 && (place.Is == Standing::Silent || since >= kDueLeast);
 }
 
 bool TickBudget::QuickTurn(Reader reader, std::uint32_t now, const Ticking& ticking)
@@ -124,20 +220,28 @@ void TickBudget::Opened(std::uint32_t budget, bool quick)
     grantedUrgent_ = false;
 }
 
-TickBudget::Place* TickBudget::Head(std::uint32_t now)
+std::size_t TickBudget::HeadAt(std::uint32_t now) const
 {
-    if (line_.empty()) {
-        return nullptr;
+    // The place to be read soonest goes first once it is due, so that every station
+    // that answers is read by each of its readers in bounded time; else the probes of a
+    // silent station, so that its box comes in bounded time.
+    // A garbling station's place comes after them.
+    std::size_t head = line_.size();
+    for (std::size_t i = 0; i < line_.size(); ++i) {
+        const bool before = head == line_.size() ||
+                            (line_[head].Is == Standing::Garbled && line_[i].Is != Standing::Garbled) ||
+                            ((line_[head].Is == Standing::Garbled) == (line_[i].Is == Standing::Garbled) &&
+                             static_cast<std::int32_t>(Deadline(line_[i]) - Deadline(line_[head])) < 0);
+        if (Due(line_[i], now) && before) {
+            head = i;
+        }
     }
-    // The probes of a silent station go first, so that its box comes in bounded time; a
-    // slow station's place that waited kProbesAhead goes before them, so that no probe
-    // holds it out for good.
-    const auto probe = std::find_if(line_.begin(), line_.end(), [](const Place& p) { return p.Probe; });
-    const auto slow = std::find_if(line_.begin(), line_.end(), [](const Place& p) { return !p.Probe; });
-    if (probe != line_.end() && (slow == line_.end() || now - slow->Since < kProbesAhead)) {
-        return &*probe;
+    if (head < line_.size()) {
+        return head;
     }
-    return &*slow;
+    const auto probe =
+        std::find_if(line_.begin(), line_.end(), [](const Place& p) { return p.Is == Standing::Silent; });
+    return probe != line_.end() ? static_cast<std::size_t>(probe - line_.begin()) : 0;
 }
 
 void TickBudget::Served(Reader reader, int station)
@@ -241,6 +345,15 @@ bool TickBudget::ArrangeClose()
     return true;
 }
 
+bool TickBudget::DueFor(Reader reader, int station, std::uint32_t now) const
+{
+    if (!LongDue(now)) {
+        return false;
+    }
+    const Place& head = line_[HeadAt(now)];
+    return head.Who == reader && head.Station == station && Due(head, now);
+}
+
 bool TickBudget::Waits(Reader reader) const
 {
     return std::any_of(line_.begin(), line_.end(), [reader](const Place& p) { return p.Who == reader; });
@@ -248,6 +361,7 @@ bool TickBudget::Waits(Reader reader) const
 
 void TickBudget::DropStale(std::uint32_t now)
 {
+    std::erase_if(reads_, [now](const LastRead& r) { return now - r.At >= kForgetRead; });
     std::erase_if(line_, [now](const Place& p) {
         return (p.StillTicking && !p.StillTicking()) || now - p.Asked >= kLineHold;
     });

@@ -12,16 +12,27 @@
 // want more taking turns. Quick reads rest only after a stretch in which a station was
 // newly found silent (a read expected quick took the whole budget), as long as that
 // stretch held the program at most. A read the caller marks urgent (the value of a
-// motor the program drives) rests only a quarter of what the stretch held the program,
+// motor the program drives) rests only a fifth of what the stretch held the program,
 // a read of a measurement as long as it held it; both go before the long reads that
 // wait, but after the head of the line once its reader came for it.
-// The long reads wait in one line, a place for each reader and station: the reads of a
-// station known to be silent (its probes, which bring its box) first, unless a slow
-// station's place waited kProbesAhead, then the others in the order they were turned
-// away. Only the head's station is read, by the head's reader once the rest is over,
-// or after kHeadGrace by whichever reader of the station asks first, whatever the read
-// is expected to take, in a stretch that held the program no more than a quarter of
-// the budget (kQuickRead at least); while it is due the quick reads leave it that room.
+// The long reads wait in one line, a place for each reader and station. Each place is
+// to be read by a deadline: kAnswersWithin after its reader's last read of the station
+// when the station answers, however late (half that for a reader's first read of it),
+// kGarbledWithin when its reply could not be read, kProbeWithin after a silent
+// station's probe was turned away. A place is due once it must start, for it and every
+// place with a later deadline to be read in time, each taking kAnswersTurn (a garbling
+// station's places count apart, after the others). The due place with the soonest
+// deadline is the head, a garbling station's only when no other is due; else the first
+// probe (which brings a silent station's box), else the first place. A due place goes
+// when its reader comes, rest or not, after a fifth of what the last stretch that
+// waited long held, unless the head is due too with less than two turns left: so a
+// station that answers is read by each reader that asks for it within about
+// kAnswersWithin, whatever the other stations do. Otherwise only the head's station is
+// read, by the head's reader once the rest is over, or after kHeadGrace by whichever
+// reader of the station asks first, whatever the read is expected to take, in a
+// stretch that held the program no more than a quarter of the budget (kQuickRead at
+// least); while it is due the quick reads leave it that room. While the program drives
+// a motor, the other readers read its station only when due.
 // The station's other places then go behind the other stations' and wait afresh, so
 // slow stations, and the readers of each, take turns. A head whose station no reader
 // asks for within kHeadGrace goes to the back, and a place nobody asked for in
@@ -46,6 +57,19 @@ public:
     // measurement the user waits for (the oscilloscope's sampling) goes first too, but
     // leaves the program half of the time.
     enum class Urgency { Normal, Measure, Urgent };
+    // What is known of the station a read is for: it answers (however late), it is
+    // known to be silent (the read is a probe, which brings its box), or its last reply
+    // could not be read (garbled, or naming another station).
+    enum class Standing { Answers, Silent, Garbled };
+    // How soon after its reader's last read of the station a waiting place is to be
+    // read, by its station's standing (a probe's from when it was turned away); what
+    // each place due before it is counted to take; and the soonest a place of a station
+    // that answers is due after its reader's last read of it.
+    static constexpr std::uint32_t kAnswersWithin = 9500;
+    static constexpr std::uint32_t kGarbledWithin = 20000;
+    static constexpr std::uint32_t kProbeWithin = 3000;
+    static constexpr std::uint32_t kAnswersTurn = 1200;
+    static constexpr std::uint32_t kDueLeast = 2500;
     // The longest a place in the line is kept without its reader asking for it, in ms.
     static constexpr std::uint32_t kLineHold = 5000;
     // How long the head of the line stays first without its reader asking for it.
@@ -56,7 +80,7 @@ public:
     static constexpr std::uint32_t kHeldShare = 40;
     static constexpr std::uint32_t kLeastLongShare = 20;
     static constexpr std::uint32_t kMostLongShare = 25;
-    static constexpr std::uint32_t kUrgentRestPart = 4;
+    static constexpr std::uint32_t kUrgentRestPart = 5;
     // The most the quick reads hold the program beside slow stations: over half of it,
     // so that a window whose reads held it all (with the polling beside it) still reads
     // its stations at least half as often.
@@ -75,12 +99,11 @@ public:
     [[nodiscard]] std::uint32_t RestAfter(std::uint32_t held, std::uint32_t now) const;
 
     // May `reader` start a read of `station` expected to take `expected` ms, with a
-    // budget of `budget` ms, at `now` (ms, wrapping)? `probe`: the station is known to
-    // be silent. True opens the stretch (when it was not open); false keeps a long
-    // read's place in the line.
+    // budget of `budget` ms, at `now` (ms, wrapping)? True opens the stretch (when it
+    // was not open); false keeps a long read's place in the line.
     [[nodiscard]] bool Grant(Reader reader, int station, std::uint32_t expected, std::uint32_t budget,
                              std::uint32_t now, const Ticking& ticking, Urgency urgency = Urgency::Normal,
-                             bool probe = false);
+                             Standing standing = Standing::Answers);
     // The reader's read of the station ended without waiting for the budget (it was
     // made, or stood for a time-out unsent): its place in the line, if any, goes.
     void Served(Reader reader, int station);
@@ -107,6 +130,9 @@ public:
     [[nodiscard]] bool ArrangeClose();
     // The reader has a place in the line.
     [[nodiscard]] bool Waits(Reader reader) const;
+    // The reader's place for the station is the head of the line, due at `now` (see
+    // Due), and may go: a reader that asks its stations in turn comes for it first.
+    [[nodiscard]] bool DueFor(Reader reader, int station, std::uint32_t now) const;
 
 private:
     struct Place {
@@ -116,15 +142,45 @@ private:
         // When it was taken, and when its reader last asked for it.
         std::uint32_t Since = 0;
         std::uint32_t Asked = 0;
-        bool Probe = false;
+        Standing Is = Standing::Answers;
     };
+    // When a reader's read of a station was last granted.
+    struct LastRead {
+        Reader Who = nullptr;
+        int Station = -1;
+        std::uint32_t At = 0;
+    };
+    // A reader's last read of a station is forgotten this long after, in ms.
+    static constexpr std::uint32_t kForgetRead = 60000;
     void DropStale(std::uint32_t now);
-    // The place that goes next at `now`, or none: the probes first, unless a slow
-    // station's place has waited kProbesAhead.
-    static constexpr std::uint32_t kProbesAhead = 20000;
-    [[nodiscard]] Place* Head(std::uint32_t now);
-    // A long read waits for its turn at `now`: the rest is over and the line not empty.
-    [[nodiscard]] bool LongDue(std::uint32_t now) const { return !line_.empty() && !Resting(now, Urgency::Normal); }
+    void NoteRead(Reader reader, int station, std::uint32_t now);
+    // The place's read goes: its station's other places wait afresh behind the others'.
+    void Take(std::vector<Place>::iterator place, int station, std::uint32_t budget, std::uint32_t now);
+    // Whether the place's reader asked for it within kAskedWithin of `now` (a reader
+    // that reads its stations in turn asks for each now and then).
+    static constexpr std::uint32_t kAskedWithin = 4000;
+    [[nodiscard]] static bool Eligible(const Place& place, std::uint32_t now);
+    // How soon a place is to be read, by its station's standing.
+    [[nodiscard]] static std::uint32_t Within(Standing standing);
+    // When the place is to be read by (see the head of this file).
+    [[nodiscard]] std::uint32_t Deadline(const Place& place) const;
+    // The place is due at `now`: its reader asked for it within kAskedWithin, and it
+    // must start for it and the places with later deadlines to be read in time, each
+    // taking kAnswersTurn (a station that answers: no sooner than kDueLeast after its
+    // reader's last read of it).
+    [[nodiscard]] bool Due(const Place& place, std::uint32_t now) const;
+    // The place that goes next at `now` (0 when the line is empty): the due place with
+    // the soonest deadline (a garbling station's after the others), else the first
+    // probe, else the first.
+    [[nodiscard]] std::size_t HeadAt(std::uint32_t now) const;
+    [[nodiscard]] Place* Head(std::uint32_t now) { return line_.empty() ? nullptr : &line_[HeadAt(now)]; }
+    // A long read waits for its turn at `now`: the line is not empty and the rest over,
+    // or its head is due and its short rest over.
+    [[nodiscard]] bool LongDue(std::uint32_t now) const
+    {
+        return !line_.empty() && (!Resting(now, Urgency::Normal) ||
+                                  (Due(line_[HeadAt(now)], now) && !Resting(now, Urgency::Urgent)));
+    }
     // The most a stretch may have held the program for the head of the line to go.
     [[nodiscard]] static std::uint32_t Room(std::uint32_t budget) { return std::max(budget / 4, kQuickRead); }
     [[nodiscard]] bool Resting(std::uint32_t now, Urgency urgency) const
@@ -177,6 +233,10 @@ private:
     // The long reads waiting, in order; the head's station when a long read was last
     // asked for, the end of the rest it waited for, and when its grace began.
     std::vector<Place> line_;
+    std::vector<LastRead> reads_;
+    // The station of the last urgent read, and when it was granted.
+    int drivenStation_ = -1;
+    std::uint32_t drivenAt_ = 0;
     std::uint32_t headDue_ = 0;
     std::uint32_t headRestEnd_ = 0;
     int headStation_ = -1;

@@ -49,9 +49,18 @@ MonitorTick RunMonitorTick(TestRunLink& link, int series, TestDriveJog& jog, Mon
         turn.Station = station;
         turn.Moving = false;
     }
-    // While the program drives the motor, and until it stands still, its monitors go first.
-    const bool urgent = jog.RunningFlag() != 0 || turn.Moving;
-    (void)turn.Turns.Read(kMonitors, [&](int item) {
+    // A run that starts reads its monitors afresh, the frequency first.
+    const bool running = jog.RunningFlag() != 0;
+    if (running && !turn.Running) {
+        turn.Turns = {};
+    }
+    turn.Running = running;
+    // While the program drives the motor, and until it stands still, its monitors go
+    // first; once the run ended, the frequency alone (the others come again after it,
+    // as read longest ago).
+    const bool urgent = running || turn.Moving;
+    const bool stopping = !running && turn.Moving;
+    (void)turn.Turns.Read(stopping ? 1 : kMonitors, [&](int item) {
         MonitorReading reading;
         const std::uint32_t result = PeriodicReads().Read(
             station, [&] { return link.ReadMonitor(station, codes[item], reading); },

@@ -33,11 +33,13 @@ struct MonitorTick {
 };
 
 // Where the monitor's turn stands: how long each monitor has waited for a read, and,
-// for the station read last, whether the motor the jog ran still turned at the last
-// frequency read (a motor the drive runs from elsewhere is not the program's).
+// for the station read last, whether the jog's run was on at the last tick and whether
+// the motor the jog ran still turned at the last frequency read (a motor the drive
+// runs from elsewhere is not the program's).
 struct MonitorTurn {
     ReadTurns Turns;
     int Station = -1;
+    bool Running = false;
     bool Moving = false;
 };
 
@@ -46,8 +48,11 @@ struct MonitorTurn {
 // (the tick's budget is spent, or the slow station's reads rest) is made first at the
 // next tick. While the jog's run lasts and until a frequency read finds the motor
 // standing, the reads are urgent: they go before the other windows' slow reads and
-// rest only a part of what they took, the frequency first of the three, so on a
-// station that answers 0.9 s late each comes every 5 s or sooner. A station that is
+// rest only a part of what they took. At each start of the run the frequency is read
+// first, then the three in turn, so on a station that answers 0.9 s late each comes
+// every 5 s or sooner; once the run ended the frequency alone is read until it finds
+// the motor standing, so the window shows it falling and its 0 soon after, then the
+// current and voltage come again. A station that is
 // not asked (it waits after a missed attempt, or the stop of its silent run goes
 // first) shows the time-out at once, as a missed read does. The jog's entry format and the motor
 // picture follow the frequency read.

@@ -7,6 +7,8 @@
 #include "app/diagnosis/testsupport/DiagnosisFixture.h"
 #include "app/diagnosis/testsupport/ScriptedDiagnosisLink.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LinkSession.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/SingleAttempt.h"
 #include "app/link/testsupport/RunsClock.h"
@@ -126,6 +128,35 @@ TEST_F(HealthCheckTest, TheRoundVisitsEachConfiguredStationInTurn)
     HealthSampler none({Item(2, 1, 1538)}, refs);
     EXPECT_EQ(none.NextStation(), -1);
     EXPECT_TRUE(none.Tick(link, true, never).empty());
+}
+
+// A row whose reads another timer's slow read in the same pass put off goes on at the
+// next tick when its station answers at once, before the station in turn: a quick
+// station's row is not left for a whole round, whatever the timers' phases.
+TEST_F(HealthCheckTest, AQuickStationsRowPutOffGoesOnAtTheNextTick)
+{
+    const auto never = [](int) { return false; };
+    Configure({1, 4, 9});
+    RunsClock clock;
+    HealthSampler sampler({Item(2, 1, 1538)}, refs);
+    const int reader = 0;
+    std::vector<int> sampled;
+    std::vector<std::size_t> cells;
+    for (int tick = 0; tick < 4; ++tick) {
+        {
+            const PeriodicTick scope(LinkSession().PeriodicReads, &reader, {});
+            if (tick == 0) {
+                // The polling's read of a slow station held this pass most of a time-out.
+                LinkSession().PeriodicReads.Budget.HeldOutside(900, 1000, clock.now);
+            }
+            cells.push_back(sampler.Tick(link, true, never).size());
+            sampled.push_back(sampler.Sampled());
+        }
+        LinkSession().PeriodicReads.Budget.Close();
+        clock.now += kHealthTickMs;
+    }
+    EXPECT_EQ(sampled, (std::vector<int>{1, 1, 4, 9}));
+    EXPECT_EQ(cells, (std::vector<std::size_t>{0, 1, 1, 1}));
 }
 
 TEST_F(HealthCheckTest, HoldToggleExcludedAndOffline)

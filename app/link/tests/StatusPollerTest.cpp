@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -72,11 +73,12 @@ TEST_F(StatusPollerTest, CurrentStationEveryTickOthersInTurn)
 
 // A poll the ticks' budget defers (its station answers slowly and the slow reads
 // rest) is owed and made at a later tick, while the turn goes on: the other stations
-// keep their turns however long the slow one waits.
+// keep their turns however long the slow one waits, and the slow one is polled within
+// the time a station that answers is read in (TickBudget::kAnswersWithin).
 TEST_F(StatusPollerTest, ADeferredPollIsOwedWhileTheTurnGoesOn)
 {
-    // Station 0 answers slowly; its first poll takes so long that the slow reads rest
-    // for the rest of the test.
+    // Station 0 answers slowly; its first poll takes so long that the slow reads would
+    // rest for the rest of the test.
     struct SlowHost : FakePollingHost {
         explicit SlowHost(RunsClock& c) : clock(c) {}
         std::uint32_t ReadOperationMode(int station, ModeReading& reading) override
@@ -92,8 +94,11 @@ TEST_F(StatusPollerTest, ADeferredPollIsOwedWhileTheTurnGoesOn)
     StatusPoller polling(slow);
     LinkSession().PeriodicReads.Stations[0].Took = 900;
     std::map<int, int> polls;
+    std::uint32_t lastSlow = 0;
+    std::uint32_t longestSlowGap = 0;
     for (int tick = 0; tick < 30; ++tick) {
         slow.polls.clear();
+        const std::uint32_t start = clock.now;
         {
             const PeriodicTick scope(LinkSession().PeriodicReads, &polling, {});
             polling.PollTick();
@@ -102,10 +107,16 @@ TEST_F(StatusPollerTest, ADeferredPollIsOwedWhileTheTurnGoesOn)
         for (const int station : slow.polls) {
             ++polls[station];
         }
+        // From the end of the tick that polled it to the start of the next that did.
+        if (std::find(slow.polls.begin(), slow.polls.end(), 0) != slow.polls.end()) {
+            longestSlowGap = std::max(longestSlowGap, polls[0] > 1 ? start - lastSlow : 0);
+            lastSlow = clock.now;
+        }
         clock.now += 1000;
     }
     EXPECT_EQ(polls[3], 30);
-    EXPECT_EQ(polls[0], 1);
+    EXPECT_GE(polls[0], 2);
+    EXPECT_LE(longestSlowGap, TickBudget::kAnswersWithin + 1000);
     EXPECT_GE(polls[5], 9) << "station 5 keeps its turn, one tick in three";
 }
 

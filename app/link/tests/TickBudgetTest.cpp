@@ -131,7 +131,8 @@ std::string RunStretches(const std::vector<Asker>& askers, const std::vector<Str
                 ADD_FAILURE() << "no reader " << name;
                 return out;
             }
-            if (budget.Grant(&*asker, asker->station, asker->takes, kBudget, now, {}, asker->urgency, asker->probe)) {
+            if (budget.Grant(&*asker, asker->station, asker->takes, kBudget, now, {}, asker->urgency,
+                             asker->probe ? TickBudget::Standing::Silent : TickBudget::Standing::Answers)) {
                 now += asker->takes;
                 budget.Spend(asker->takes, now);
                 granted += name;
@@ -219,7 +220,7 @@ TEST(TickBudget, TheLongReadsWaitInOneLine)
     }
 }
 
-// An urgent read rests a quarter of what the last stretch that waited long held, a
+// An urgent read rests a fifth of what the last stretch that waited long held, a
 // measurement as long as it held, and neither waits in line: each goes before the
 // places ahead of it once its own rest is over, unless the head of the line is due
 // and its reader already came for it after the rest. A stretch that waited long on
@@ -231,9 +232,9 @@ TEST(TickBudget, UrgentAndMeasuringReadsDoNotWaitInLine)
                                        {'U', 2, 800, TickBudget::Urgency::Urgent},
                                        {'M', 2, 800, TickBudget::Urgency::Measure}};
     const std::vector<LineCase> cases = {
-        {"an urgent read after a quarter of what the stretch held, before the line",
+        {"an urgent read after a fifth of what the stretch held, before the line",
          askers,
-         {{0, "XAU"}, {800 / 4 - 1, "UA"}, {1, "UA"}},
+         {{0, "XAU"}, {800 / TickBudget::kUrgentRestPart - 1, "UA"}, {1, "UA"}},
          "X|-|U|"},
         {"a measurement after what the stretch held, before the line",
          askers,
@@ -241,16 +242,19 @@ TEST(TickBudget, UrgentAndMeasuringReadsDoNotWaitInLine)
          "X|-|M|"},
         {"an urgent read gives way to the head whose reader came for it after the rest",
          askers,
-         {{0, "XA"}, {kRestOver, "UA"}, {800 / 4, "UA"}, {kRestOver, "U"}},
+         {{0, "XA"}, {kRestOver, "UA"}, {800 / TickBudget::kUrgentRestPart, "UA"}, {kRestOver, "U"}},
          "X|U|A|U|"},
         {"a measurement gives way to the head whose reader came for it after the rest",
          askers,
          {{0, "XA"}, {kRestOver, "MA"}, {800, "MA"}, {kRestOver, "M"}},
          "X|M|A|M|"},
-        // X's stretch ends at 800 and its rest at 3200; U's ends at 1800.
+        // X's stretch ends at 800 and its rest at 3200; U's ends at 1600 and its rest.
         {"a stretch that waited long on an urgent read leaves the long reads' rest",
          askers,
-         {{0, "XAU"}, {800 / 4, "UA"}, {3200 - 1800 - 1, "A"}, {1, "A"}},
+         {{0, "XAU"},
+          {800 / TickBudget::kUrgentRestPart, "UA"},
+          {3200 - 1600 - 800 / TickBudget::kUrgentRestPart - 1, "A"},
+          {1, "A"}},
          "X|U|-|A|"},
         // M's stretch ends at 2400.
         {"a stretch that waited long on a measurement leaves the long reads' rest",
@@ -285,7 +289,7 @@ TEST(TickBudget, BesideASlowStationTheReadersShortOfQuickTimeTakeTurns)
 // What a stretch's reads took, and when after its last read the next read of each kind
 // may go: an ordinary long read after the long reads' rest (three times what the
 // stretch held, while the quick reads hold little of the time), an urgent one after a
-// quarter of what it held, a measurement after what it held; a read of a station that
+// fifth of what it held, a measurement after what it held; a read of a station that
 // answers at once goes at any time but after a station was newly found silent (these
 // reads were all expected quick), then after what the stretch held.
 TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestOfLongReads)
@@ -303,12 +307,12 @@ TEST(TickBudget, AStretchThatWaitedLongIsFollowedByARestOfLongReads)
     const std::vector<RestCase> cases = {
         {"quick reads up to half the budget", {100, 100, 100, 100, 100, 100}, 0, 0, 0, 0},
         {"a quarter of the budget is quick", {kBudget / 4}, 0, 0, 0, 0},
-        {"a slow read", {800}, 2400, 200, 800, 0},
-        {"quick reads, then a slow one", {10, 10, 800}, 2460, 205, 820, 0},
-        {"a time-out", {kBudget}, 3000, 250, 1000, 1000},
+        {"a slow read", {800}, 2400, 160, 800, 0},
+        {"quick reads, then a slow one", {10, 10, 800}, 2460, 164, 820, 0},
+        {"a time-out", {kBudget}, 3000, 200, 1000, 1000},
         {"a short time-out: a quick read over its quarter", {TickBudget::kQuickRead}, 0, 0, 0, 0, 200},
-        {"a short time-out: a slower read", {TickBudget::kQuickRead + 1}, 303, 25, 101, 0, 200},
-        {"a short time-out: a time-out", {200}, 600, 50, 200, 200, 200},
+        {"a short time-out: a slower read", {TickBudget::kQuickRead + 1}, 303, 20, 101, 0, 200},
+        {"a short time-out: a time-out", {200}, 600, 40, 200, 200, 200},
     };
     const int reader = 0;
     struct Kind {
@@ -383,6 +387,7 @@ struct Load {
     // What a read of the reader's station takes.
     std::uint32_t takes;
     TickBudget::Urgency urgency = TickBudget::Urgency::Normal;
+    TickBudget::Standing standing = TickBudget::Standing::Answers;
 };
 
 constexpr std::uint32_t kTick = 100;
@@ -412,7 +417,8 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
         const std::uint32_t start = now;
         for (std::size_t r = 0; r < readers.size(); ++r) {
             const Load& load = loads[r];
-            if (budget.Grant(&readers[r], static_cast<int>(r), load.takes, kBudget, now, {}, load.urgency)) {
+            if (budget.Grant(&readers[r], static_cast<int>(r), load.takes, kBudget, now, {}, load.urgency,
+                             load.standing)) {
                 now += load.takes;
                 budget.Spend(load.takes, now);
                 out.longHeld += TickBudget::Long(load.takes, kBudget) ? load.takes : 0;
@@ -433,7 +439,8 @@ LoadRun RunLoad(const std::vector<Load>& loads, std::uint32_t run)
 }
 
 // Slow and silent stations hold the program at most a quarter of the time (and a
-// stretch), no stretch is longer than the budget, every reader reads, and beside slow
+// stretch), or what reading each within kAnswersWithin takes where several are
+// read as stations that answer; no stretch is longer than the budget, every reader reads, and beside slow
 // stations the readers of stations that answer at once read at three ticks in four at
 // least; beside stations known to be silent they read at a third of the ticks at least
 // and never wait as long as a value takes to be overdue (3 s), however much of the
@@ -455,7 +462,11 @@ TEST(TickBudget, SlowAndSilentStationsHoldTheProgramAQuarterOfTheTimeAndQuickOne
     constexpr std::uint32_t kRun = 60000;
     for (const LoadCase& c : cases) {
         const LoadRun out = RunLoad(c.loads, kRun);
-        EXPECT_LE(out.longHeld, kRun / 4 + kBudget) << c.name;
+        const auto slow = static_cast<std::uint32_t>(std::count_if(
+            c.loads.begin(), c.loads.end(), [](const Load& load) { return TickBudget::Long(load.takes, kBudget); }));
+        const std::uint32_t inTime =
+            slow * kBudget * (kRun / (TickBudget::kAnswersWithin - slow * TickBudget::kAnswersTurn) + 1);
+        EXPECT_LE(out.longHeld, std::max(kRun / 4 + kBudget, inTime)) << c.name;
         EXPECT_LE(out.longest, kBudget) << c.name;
         for (std::size_t r = 0; r < c.loads.size(); ++r) {
             EXPECT_GT(out.reads[r], 0) << c.name << ", reader " << r;
@@ -493,7 +504,8 @@ TEST(TickBudget, QuickReadsRestOnlyAfterAStationIsNewlyFoundSilent)
             budget.Close();
         }
         ASSERT_TRUE(
-            budget.Grant(&reader, 0, known ? kBudget : 10, kBudget, now, {}, TickBudget::Urgency::Normal, known));
+            budget.Grant(&reader, 0, known ? kBudget : 10, kBudget, now, {}, TickBudget::Urgency::Normal,
+                         known ? TickBudget::Standing::Silent : TickBudget::Standing::Answers));
         now += kBudget;
         budget.Spend(kBudget, now);
         budget.Close();
@@ -569,11 +581,45 @@ TEST(TickBudget, QuickReadsAskedEveryFewMsGetTheirWholeShareBesideASlowStation)
     EXPECT_LE(held * 100, kRun * (share + 2));
 }
 
+// A station that answers, however late, is read by its reader within kAnswersWithin
+// (and the tick it waits for) whatever the other stations do: beside the probes of
+// silent stations, garbling stations and other slow ones, where the long reads' rest
+// alone would leave it out for longer. A silent station's probe still goes every few
+// seconds, so its box comes in time.
+TEST(TickBudget, AStationThatAnswersIsReadWithinItsTimeBesideSilentAndGarblingOnes)
+{
+    using Standing = TickBudget::Standing;
+    struct DueCase {
+        const char* name;
+        std::vector<Load> loads;
+    };
+    const Load slow{900};
+    const Load silent{kBudget, TickBudget::Urgency::Normal, Standing::Silent};
+    const Load garbling{kBudget, TickBudget::Urgency::Normal, Standing::Garbled};
+    const DueCase cases[] = {
+        {"beside a silent and a garbling station", {slow, silent, garbling, {20}}},
+        {"beside two silent stations", {slow, silent, silent}},
+        {"two slow stations beside a silent one", {slow, slow, silent, {20}}},
+        {"three slow stations", {slow, slow, slow}},
+    };
+    for (const DueCase& c : cases) {
+        const LoadRun out = RunLoad(c.loads, 120000);
+        for (std::size_t r = 0; r < c.loads.size(); ++r) {
+            if (c.loads[r].standing == Standing::Answers && TickBudget::Long(c.loads[r].takes, kBudget)) {
+                EXPECT_LE(out.longestGap[r], TickBudget::kAnswersWithin + kTick) << c.name << ", reader " << r;
+            } else if (c.loads[r].standing == Standing::Silent) {
+                EXPECT_LE(out.longestGap[r], 3 * TickBudget::kProbeWithin) << c.name << ", reader " << r;
+            }
+        }
+        EXPECT_LE(out.longest, kBudget) << c.name;
+    }
+}
+
 // The motor the program drives, or the oscilloscope's sampling, on a station that
 // answers 0.9 s late, beside another window's ordinary reads of a slow station and a
 // quick station's: between two of its reads there is at most its own rest, one slow
 // read whose reader came for it after the long reads' rest, and its rest after that,
-// each begun at a tick (an urgent read rests a quarter of what it held, a measurement
+// each begun at a tick (an urgent read rests a fifth of what it held, a measurement
 // as long). The ordinary reads go on, and the quick station is read at every tick that
 // no slow read took.
 TEST(TickBudget, UrgentAndMeasuringReadsOfASlowStationComeAfterTheirOwnRest)

@@ -80,8 +80,38 @@ INSTANTIATE_TEST_SUITE_P(
             {{5000, 0, F(Fault::NoReply)}, {5000, 2, F(Fault::Garbage)}, {5000, 3, F(Fault::Late, 900)},
              {90000, -1, F(Fault::None)}},
             110000},
+        // A station that answers late beside a silent and a garbling one is asked by the
+        // polling and the window in front every 10 s: the current station in the VFD
+        // status, another in the data display, and in the meters beside every fault.
+        Mix{"current station slow beside silent and garbling", Front::VfdStatus,
+            {{5000, 1, F(Fault::Late, 800)}, {5000, 0, F(Fault::NoReply)}, {5000, 3, F(Fault::Garbage)},
+             {90000, -1, F(Fault::None)}},
+            110000},
+        Mix{"slow beside garbling and silent: data display", Front::DataDisplay,
+            {{5000, 0, F(Fault::Late, 900)}, {5000, 2, F(Fault::Garbage)}, {5000, 3, F(Fault::NoReply)},
+             {90000, -1, F(Fault::None)}},
+            110000},
+        Mix{"slow beside garbling, wrong station, silent: meters", Front::Meters,
+            {{5000, 0, F(Fault::Garbage)}, {5000, 1, F(Fault::WrongStation)}, {5000, 2, F(Fault::NoReply)},
+             {5000, 3, F(Fault::Late, 917)}, {90000, -1, F(Fault::None)}},
+            110000},
+        Mix{"two slow stations, the polling alone", Front::None,
+            {{5000, 2, F(Fault::Late, 900)}, {5000, 3, F(Fault::Late, 900)}, {90000, -1, F(Fault::None)}}, 110000},
+        // Several stations fail in the same second: no pass holds the program longer
+        // than one time-out and a half, in the first seconds as after.
+        Mix{"several faults at once: data display", Front::DataDisplay,
+            {{5000, 0, F(Fault::NoReply)}, {5000, 2, F(Fault::Late, 900)}, {5000, 3, F(Fault::Late, 900)},
+             {90000, -1, F(Fault::None)}},
+            110000},
+        Mix{"several faults at once: VFD status", Front::VfdStatus,
+            {{5000, 0, F(Fault::NoReply)}, {5000, 2, F(Fault::Late, 900)}, {5000, 3, F(Fault::Late, 900)},
+             {90000, -1, F(Fault::None)}},
+            110000},
         Mix{"oscilloscope on a slow station", Front::Oscilloscope, {{5000, 0, F(Fault::Late, 800)}}, 40000},
-        Mix{"jog on a slow station", Front::TestRun, {{5000, 0, F(Fault::Late, 900)}}, 40000}),
+        // The JOG held 20 s, let go and pressed again: the frequency first at each press,
+        // falling after the release, 0 within 2 s of the standstill.
+        Mix{"jog on a slow station", Front::TestRun, {{5000, 0, F(Fault::Late, 900)}}, 70000},
+        Mix{"jog pressed on a slow station", Front::TestRun, {{0, 0, F(Fault::Late, 900)}}, 70000}),
     [](const ::testing::TestParamInfo<Mix>& info) {
         std::string name = info.param.Name;
         for (char& c : name) {

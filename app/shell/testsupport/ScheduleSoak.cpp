@@ -18,13 +18,16 @@ constexpr std::uint32_t kLongestGap = 10000;
 constexpr std::uint32_t kBoxWithin = 35000;
 // A station that begins to answer while other stations stay slow is read within this.
 constexpr std::uint32_t kRecoverGap = 20000;
-// A station that answers late is asked by each window that shows it at least this often.
-constexpr std::uint32_t kSlowGap = 40000;
 constexpr std::uint32_t kSampleGap = 2000;
 constexpr std::uint32_t kMonitorGap = 5000;
 constexpr std::uint32_t kBaselineMs = 30000;
 constexpr double kLeastPace = 0.5;
+// The test run's monitors, the frequency first; how soon after the JOG's press the
+// frequency is read, and how soon after the drive stands still after its release the
+// window shows 0.
 constexpr int kMonitorCodes[] = {1537, 1538, 1539};
+constexpr std::uint32_t kFrequencyFirst = 2000;
+constexpr std::uint32_t kStandstillShown = 2000;
 // A channel whose item reads 0 in an alarm reads the alarm state now and then on a
 // slow station: around that read its samples may be two reads apart.
 constexpr std::uint32_t kAlarmCheckSampleGap = 4000;
@@ -51,6 +54,12 @@ bool Gives(ScheduleWorld::StationFault f)
     return f.Kind == Fault::None || (f.Kind == Fault::Late && f.LateMs < kTimeOut);
 }
 
+// A station answers within the time-out, however late, what it gives or refuses.
+bool Answers(ScheduleWorld::StationFault f)
+{
+    return Quick(f) || Gives(f);
+}
+
 const char* FrontName(Front f)
 {
     static const char* const names[] = {"polling alone", "VFD status", "data display", "meters", "oscilloscope",
@@ -72,7 +81,8 @@ public:
         }
     }
 
-    // The spans of the station's faults that `keep` accepts, within `within`, before its box.
+    // The spans of the station's faults that `keep` accepts, within `within`, before its
+    // box; spans that meet are one.
     [[nodiscard]] std::vector<Span> FaultSpans(int station, Span within,
                                                const std::function<bool(ScheduleWorld::StationFault)>& keep) const
     {
@@ -83,7 +93,9 @@ public:
         const auto close = [&](std::uint32_t to) {
             const std::uint32_t a = std::max(from, within.From);
             const std::uint32_t b = std::min(to, stop);
-            if (keep(fault) && a < b) {
+            if (keep(fault) && a < b && !spans.empty() && spans.back().To == a) {
+                spans.back().To = b;
+            } else if (keep(fault) && a < b) {
                 spans.push_back({a, b});
             }
         };
@@ -99,8 +111,8 @@ public:
         return spans;
     }
 
-    // How soon after `t` a station that answers at once from `t` on is read: within
-    // kLongestGap, or kRecoverGap from when it began to answer at once after being slow,
+    // How soon after `t` a station that answers within the time-out from `t` on is
+    // read: within kLongestGap, or kRecoverGap from when it began to answer after being
     // silent or garbled while some station's fault was left: it waits its turn among
     // the slow ones to be found answering again.
     [[nodiscard]] std::uint32_t FirstAfter(int station, std::uint32_t t) const
@@ -116,7 +128,7 @@ public:
                 if (step.Station != -1 && step.Station != n) {
                     continue;
                 }
-                if (n == station && !Quick(at[static_cast<std::size_t>(n)]) && Quick(step.Fault)) {
+                if (n == station && !Answers(at[static_cast<std::size_t>(n)]) && Answers(step.Fault)) {
                     recovered = step.At;
                 }
                 at[static_cast<std::size_t>(n)] = step.Fault;
@@ -191,13 +203,9 @@ public:
                     what << (by == Asker::Polling ? "polling" : FrontName(phase.Window)) << ", station " << s;
                     std::uint32_t quickMs = 0;
                     std::size_t reads = 0;
-                    for (const Span span : FaultSpans(s, phase.When, Quick)) {
+                    // However late it answers, and whatever the other stations do.
+                    for (const Span span : FaultSpans(s, phase.When, Answers)) {
                         Gaps(span, times, FirstAfter(s, span.From), kLongestGap, what.str());
-                    }
-                    // A station that answers late is read by every window that shows it,
-                    // taking turns with the other slow stations.
-                    for (const Span span : FaultSpans(s, phase.When, [](auto f) { return f.Kind == Fault::Late; })) {
-                        Gaps(span, times, kSlowGap, kSlowGap, what.str() + " (slow)");
                     }
                     // A refusal changes what a window asks next (no value read after a
                     // refused mode): the pace is that of the stations with no fault, once
@@ -278,7 +286,7 @@ public:
         }
     }
 
-    void CheckScopeAndRun()
+    void CheckScope()
     {
         for (const Phase& phase : phases_) {
             if (phase.Window == Front::Oscilloscope) {
@@ -293,31 +301,109 @@ public:
                     // Beside a channel whose station does not answer, that station is
                     // still asked now and then, for up to a time-out.
                     const int other = world_.scopeStations[1 - ch];
-                    const auto answers = [](auto f) { return Quick(f) || Gives(f); };
                     const std::uint32_t gap = ch == 0 ? kAlarmCheckSampleGap : kSampleGap;
                     for (const Span span : FaultSpans(s, phase.When, Gives)) {
                         Gaps(span, samples, kLongestGap, gap + kTimeOut, what.str());
-                        for (const Span beside : FaultSpans(other, span, answers)) {
+                        for (const Span beside : FaultSpans(other, span, Answers)) {
                             Gaps(beside, samples, kLongestGap, gap, what.str());
                         }
-                    }
-                }
-            } else if (phase.Window == Front::TestRun) {
-                const int s = world_.runStation;
-                for (const int code : kMonitorCodes) {
-                    const std::vector<std::uint32_t> reads = Times([&](const ScheduleWorld::Request& r) {
-                        return r.Station == s && r.By == Asker::Front && r.Code == code;
-                    });
-                    std::ostringstream what;
-                    what << "test run monitor " << code << ", station " << s;
-                    for (const Span span : FaultSpans(s, phase.When, [](auto f) { return Quick(f) || Gives(f); })) {
-                        Gaps(span, reads, kLongestGap, kMonitorGap, what.str());
                     }
                 }
             }
         }
     }
 
+    // The test run: while the JOG is held each monitor of the run's station at least
+    // every kMonitorGap, and at each press the frequency first, then the other two in
+    // turn; after each release the falling frequency, and 0 within kStandstillShown of
+    // the drive's standstill.
+    void CheckRun()
+    {
+        const std::vector<ScheduleWorld::JogEdge>& edges = world_.JogEdges();
+        for (std::size_t i = 0; i < edges.size(); ++i) {
+            const std::uint32_t next = i + 1 < edges.size() ? edges[i + 1].At : end_;
+            if (FrontAt(edges[i].At) != Front::TestRun) {
+                continue;
+            }
+            if (edges[i].Pressed) {
+                CheckHeld({edges[i].At, std::min(next, PhaseEnd(edges[i].At))});
+            } else {
+                CheckRelease(edges[i], next);
+            }
+        }
+    }
+
+    void CheckHeld(Span held)
+    {
+        const int s = world_.runStation;
+        for (const int code : kMonitorCodes) {
+            std::ostringstream what;
+            what << "test run monitor " << code << ", station " << s;
+            const std::vector<std::uint32_t> reads = Times(
+                [&](const ScheduleWorld::Request& r) { return r.Station == s && r.By == Asker::Front && r.Code == code; });
+            // A press on a station that answered before it is read at once; one on a
+            // station that just began to answer waits as any other read.
+            const std::vector<Span> before = FaultSpans(s, {held.From - std::min(held.From, kLongestGap), held.From}, Answers);
+            const bool answered = before.size() == 1 && before.front().To - before.front().From == std::min(held.From, kLongestGap);
+            for (const Span span : FaultSpans(s, held, Answers)) {
+                const std::uint32_t first = span.From != held.From || !answered ? kLongestGap
+                                            : code == kMonitorCodes[0]          ? kFrequencyFirst
+                                                                                : kMonitorGap;
+                Gaps(span, reads, first, kMonitorGap, what.str());
+            }
+        }
+        std::vector<ScheduleWorld::Request> reads;
+        for (const ScheduleWorld::Request& r : world_.Requests()) {
+            if (r.Station == s && r.By == Asker::Front && r.At >= held.From && r.At < held.To &&
+                std::find(std::begin(kMonitorCodes), std::end(kMonitorCodes), r.Code) != std::end(kMonitorCodes)) {
+                reads.push_back(r);
+            }
+        }
+        if (!Answers(FaultAt(s, held.From)) || reads.empty()) {
+            return;
+        }
+        const bool inTurn = reads.size() < 3 || FaultAt(s, reads[2].At).Kind != FaultAt(s, held.From).Kind ||
+                            reads[1].Code + reads[2].Code == kMonitorCodes[1] + kMonitorCodes[2];
+        if (reads.front().Code != kMonitorCodes[0] || !inTurn) {
+            std::ostringstream what;
+            what << "test run, the JOG pressed: the frequency first, then the other monitors (first read "
+                 << reads.front().Code << ")";
+            Broken(what.str(), held.From, reads.front().At);
+        }
+    }
+
+    void CheckRelease(const ScheduleWorld::JogEdge& release, std::uint32_t nextPress)
+    {
+        const int s = world_.runStation;
+        const auto standstill =
+            release.At + static_cast<std::uint32_t>(release.Hz / ScheduleWorld::kRampHzPerS * 1000.0);
+        const std::uint32_t shownBy = standstill + kStandstillShown;
+        // The station gave what was asked from well before the release.
+        const std::uint32_t since = release.At - std::min(release.At, kLongestGap);
+        const std::vector<Span> answering = FaultSpans(s, {since, shownBy}, Gives);
+        if (release.Hz <= 0.0 || nextPress < shownBy || PhaseEnd(release.At) < shownBy || answering.size() != 1 ||
+            answering.front().From != since || answering.front().To != shownBy) {
+            return;
+        }
+        const ScheduleWorld::Request* zero = nullptr;
+        bool falling = standstill - release.At < kStandstillShown;
+        for (const ScheduleWorld::Request& r : world_.Requests()) {
+            if (r.Station != s || r.By != Asker::Front || r.Code != kMonitorCodes[0] || r.At < release.At) {
+                continue;
+            }
+            falling = falling || r.At < standstill;
+            if (r.At >= standstill) {
+                zero = &r;
+                break;
+            }
+        }
+        if (!falling) {
+            Broken("test run, the JOG let go: no falling frequency", release.At, standstill);
+        }
+        if (zero == nullptr || zero->Ends > shownBy) {
+            Broken("test run, the JOG let go: 0 Hz shown", standstill, zero == nullptr ? end_ : zero->Ends);
+        }
+    }
     void CheckPasses()
     {
         verdict.LongestPass = world_.LongestPass();
@@ -332,6 +418,27 @@ public:
     SoakVerdict verdict;
 
 private:
+    // The end of the phase in front at `t`.
+    [[nodiscard]] std::uint32_t PhaseEnd(std::uint32_t t) const
+    {
+        for (const Phase& p : phases_) {
+            if (t >= p.When.From && t < p.When.To) {
+                return p.When.To;
+            }
+        }
+        return end_;
+    }
+    // The station's fault at `t`.
+    [[nodiscard]] ScheduleWorld::StationFault FaultAt(int station, std::uint32_t t) const
+    {
+        ScheduleWorld::StationFault fault;
+        for (const FaultStep& step : steps_) {
+            if (step.At <= t && (step.Station == -1 || step.Station == station)) {
+                fault = step.Fault;
+            }
+        }
+        return fault;
+    }
     [[nodiscard]] Front FrontAt(std::uint32_t t) const
     {
         for (const Phase& p : phases_) {
@@ -405,7 +512,8 @@ SoakVerdict Judge(const ScheduleWorld& world, std::vector<FaultStep> steps, std:
     run.CheckGapsAndPace(Baseline());
     run.CheckBoxes();
     run.CheckSettle();
-    run.CheckScopeAndRun();
+    run.CheckScope();
+    run.CheckRun();
     run.CheckPasses();
     return run.verdict;
 }

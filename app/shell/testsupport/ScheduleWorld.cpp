@@ -36,6 +36,7 @@ constexpr std::uint32_t kNakCode = 0x80010003u;
 constexpr std::uint32_t kBadSumCode = 0x800107D3u;
 constexpr std::uint32_t kWrongStationCode = 0x800107D6u;
 constexpr std::uint32_t kGarbageCode = 0x800107D5u;
+constexpr int kOutputFrequency = 1537;
 
 MonitorItem Item(int item, const char* name, int mode, const char* unit)
 {
@@ -127,9 +128,11 @@ struct ScheduleWorld::Readers {
     struct RunLink : RecordingTestRunLink {
         explicit RunLink(ScheduleWorld& w) : world(w) {}
         bool Excluded(int station) override { return world.Excluded(station); }
+        // The run's frequency as the drive had it when the request came.
         std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
         {
-            reading = {10.0f, QStringLiteral("10.00"), QStringLiteral("Hz"), 2};
+            const float hz = code == kOutputFrequency ? static_cast<float>(world.RunHz()) : 10.0f;
+            reading = {hz, QString::number(static_cast<double>(hz), 'f', 2), QStringLiteral("Hz"), 2};
             return world.Ask(station, code);
         }
         ScheduleWorld& world;
@@ -239,8 +242,8 @@ std::uint32_t ScheduleWorld::Ask(int station, int code)
         result = kGarbageCode;
         break;
     }
-    requests_.push_back({now_, station, by, result == kResultOk, code});
     now_ += took;
+    requests_.push_back({now_ - took, station, by, result == kResultOk, code, now_});
     // As the drive link notes every answer and every request that went unanswered.
     return NoteAnswer(station, result);
 }
@@ -358,9 +361,11 @@ void ScheduleWorld::StartFront()
         r.jog->SetUp(runStation, 0);
         r.turn = {};
         r.jog->StartJog(0);
+        jogEdges_.push_back({now_, true, RunHz()});
         t.interval = kMonitorInterval;
         t.tick = [this] {
             Readers& rs = *readers_;
+            JogTurn();
             (void)RunMonitorTick(*rs.runLink, 0, *rs.jog, rs.turn);
         };
         break;
@@ -379,6 +384,9 @@ void ScheduleWorld::StopFront()
     r.front.on = false;
     if (r.jog) {
         r.jog->StopJog();
+        if (jogEdges_.back().Pressed) {
+            jogEdges_.push_back({now_, false, RunHz()});
+        }
     }
     r.polling.on = true;
     r.health.reset();
@@ -388,6 +396,30 @@ void ScheduleWorld::StopFront()
     r.scope.reset();
     r.jog.reset();
     r.runLink.reset();
+}
+
+double ScheduleWorld::RunHz()
+{
+    const bool driven = !jogEdges_.empty() && jogEdges_.back().Pressed;
+    const double ramp = kRampHzPerS * (now_ - hzAt_) / 1000.0;
+    hz_ = driven ? std::min(kJogHz, hz_ + ramp) : std::max(0.0, hz_ - ramp);
+    hzAt_ = now_;
+    return hz_;
+}
+
+void ScheduleWorld::JogTurn()
+{
+    const JogEdge last = jogEdges_.back();
+    if (now_ - last.At < (last.Pressed ? kJogHoldMs : kJogIdleMs)) {
+        return;
+    }
+    const double hz = RunHz();
+    if (last.Pressed) {
+        readers_->jog->StopJog();
+    } else {
+        readers_->jog->StartJog(0);
+    }
+    jogEdges_.push_back({now_, !last.Pressed, hz});
 }
 
 void ScheduleWorld::RunUntil(std::uint32_t until)

@@ -35,10 +35,18 @@ public:
         bool Answered = false;
         // The monitor code read, 0 for another kind of read.
         int Code = 0;
+        // When the reply (or the time-out) ended.
+        std::uint32_t Ends = 0;
     };
     struct Box {
         std::uint32_t At = 0;
         int Station = 0;
+    };
+    // A press or release of the test run's JOG, and the drive's output frequency then.
+    struct JogEdge {
+        std::uint32_t At = 0;
+        bool Pressed = false;
+        double Hz = 0.0;
     };
 
     static constexpr int kStations = 4;
@@ -58,11 +66,17 @@ public:
     // Brings a window to the front (the one before stops, as when it is deactivated).
     // The oscilloscope samples channel 1 (the output frequency, 0 in an alarm) on
     // `scopeStations[0]` and channel 2 (the bus voltage) on `scopeStations[1]` every
-    // 200 ms, with the polling paused; the test run jogs `runStation` forward.
+    // 200 ms, with the polling paused; the test run jogs `runStation` forward, the JOG
+    // held kJogHoldMs and let go kJogIdleMs in turn, the drive's output frequency
+    // ramping kRampHzPerS toward kJogHz while it is held and down to 0 after.
     void SetFront(Front front);
     [[nodiscard]] Front FrontWindow() const { return front_; }
     std::array<int, 2> scopeStations{0, kCurrentStation};
     int runStation = 0;
+    static constexpr std::uint32_t kJogHoldMs = 20000;
+    static constexpr std::uint32_t kJogIdleMs = 12000;
+    static constexpr double kJogHz = 60.0;
+    static constexpr double kRampHzPerS = 12.0;
     // The stations the window in front reads.
     [[nodiscard]] std::vector<int> FrontStations() const;
 
@@ -75,6 +89,7 @@ public:
 
     const std::vector<Request>& Requests() const { return requests_; }
     const std::vector<Box>& Boxes() const { return boxes_; }
+    const std::vector<JogEdge>& JogEdges() const { return jogEdges_; }
     // The longest the event loop was held in one pass, and when that pass began.
     [[nodiscard]] std::uint32_t LongestPass() const { return longestPass_; }
     [[nodiscard]] std::uint32_t LongestPassAt() const { return longestPassAt_; }
@@ -91,12 +106,19 @@ private:
     void StartFront();
     void StopFront();
     void Pass();
+    // The drive's output frequency at the clock's time.
+    [[nodiscard]] double RunHz();
+    // Presses or lets go the JOG when its time came.
+    void JogTurn();
 
     std::uint32_t now_ = 1000;
     std::array<StationFault, kStations> faults_{};
     Front front_ = Front::None;
     std::vector<Request> requests_;
     std::vector<Box> boxes_;
+    std::vector<JogEdge> jogEdges_;
+    double hz_ = 0.0;
+    std::uint32_t hzAt_ = 0;
     std::uint32_t longestPass_ = 0;
     std::uint32_t longestPassAt_ = 0;
     std::uint64_t heldMs_ = 0;
@@ -123,19 +145,23 @@ struct SoakVerdict {
     double FreeShare = 1.0;
 };
 
-// Runs the soak in a fresh world and checks the rules: every station that answers at
-// once is asked by the polling and the window in front never 10 s apart (20 s after it
-// began to answer at once while other stations stay slow, silent or garbled: it waits
-// its turn among the slow reads), and, 10 s after its last fault, at least half as
-// often as with no fault; a station silent for 35 s has its box by then (but the
-// station the test run drives, whose run's stop speaks for it, and while the sampling
-// pauses the polling); every station not left out is read again within 10 s of the
-// last fault's end; the oscilloscope has a sample of a channel whose station answers
-// within the time-out in every 2 s (one time-out more beside a channel whose station
-// does not answer, 4 s for an item that reads 0 in an alarm, whose alarm state a slow
-// station reads apart now and then); the test run reads each monitor of the run's
-// station at least every 5 s; no pass of the event loop holds the program over one
-// reply time-out plus 0.5 s.
+// Runs the soak in a fresh world and checks the rules: every station that answers
+// within the reply time-out, however late (or refuses at once), is asked by the polling
+// and the window in front never 10 s apart, whatever the other stations do (20 s after
+// it began to answer again after being silent or garbled while other stations stay
+// faulty: it waits its turn among the slow reads to be found answering), and, 10 s
+// after its last fault, at least half as often as with no fault; a station silent for
+// 35 s has its box by then (but the station the test run drives, whose run's stop
+// speaks for it, and while the sampling pauses the polling); every station not left out
+// is read again within 10 s of the last fault's end; the oscilloscope has a sample of a
+// channel whose station answers within the time-out in every 2 s (one time-out more
+// beside a channel whose station does not answer, 4 s for an item that reads 0 in an
+// alarm, whose alarm state a slow station reads apart now and then); while the JOG is
+// held the test run reads each monitor of the run's station at least every 5 s, at each
+// press the frequency first (within 2 s on a station that answered before) and then the
+// other two in turn, and after each release the falling frequency and 0 Hz within 2 s
+// of the drive's standstill; no pass of the event loop holds the program over one reply
+// time-out plus 0.5 s, in the first seconds of several faults at once as after.
 [[nodiscard]] SoakVerdict RunFaultSoak(const FaultSoak& soak);
 
 // A fixed sequence of faults, as (time from the start, station, fault) with station -1

@@ -40,6 +40,7 @@
 #include "app/shell/frmMainFlame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -899,6 +900,58 @@ TEST_F(SlowTestDriveWindow, DuringAJogOnASlowStationTheMonitorFollowsTheFrequenc
                                 20000));
     EXPECT_TRUE(QTest::qWaitFor([form] { return form->PanelText(0) == QStringLiteral("0.00"); }, 5000))
         << form->PanelText(0).toStdString();
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A JOG pressed on a station that answers 0.9 s late: the run's first monitor read is
+// the frequency, then the current and the voltage; once let go the frequency is read
+// until the motor stands, and the panel shows 0.00 within 2 s of the drive's
+// standstill.
+TEST_F(SlowTestDriveWindow, AJogOnASlowStationShowsItsFrequencyFirstAndItsStandstillSoon)
+{
+    constexpr char kFrequency[] = "0601";
+    frmMainFlame window;
+    frmTestDrive* form = OpenOnline(window, 0);
+    ASSERT_NE(form, nullptr);
+    Ok("fault 0 late 900");
+    // The window has read its monitors on the slow station before the press.
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->PanelText(2).isEmpty(); }, 20000));
+    QTest::mousePress(form->JogButton(0), Qt::LeftButton);
+    ASSERT_EQ(RunCommandOf(0), "forward");
+    Ok("traffic reset");
+    const auto monitorReads = [this, &kFrequency] {
+        return ReadsOf(*drive_, 0, kFrequency) + ReadsOf(*drive_, 0, "0602") + ReadsOf(*drive_, 0, "0603");
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorReads() > 0; }, 5000));
+    EXPECT_EQ(ReadsOf(*drive_, 0, kFrequency), 1) << drive_->CommandWithOutput("reads 0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorReads() >= 3; }, 10000));
+    EXPECT_EQ(ReadsOf(*drive_, 0, "0602"), 1) << drive_->CommandWithOutput("reads 0");
+    EXPECT_EQ(ReadsOf(*drive_, 0, "0603"), 1) << drive_->CommandWithOutput("reads 0");
+    // At speed, and shown running.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return drive_->CommandWithOutput("status 0").find(" output 0 Hz") ==
+                                                std::string::npos; },
+                                5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [form] { return !form->PanelText(0).isEmpty() && form->PanelText(0) != QStringLiteral("0.00"); }, 10000));
+    QTest::mouseRelease(form->JogButton(0), Qt::LeftButton);
+    EXPECT_EQ(RunCommandOf(0), "stop");
+    QElapsedTimer clock;
+    clock.start();
+    qint64 standstill = -1;
+    qint64 shown = -1;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (standstill < 0 &&
+                drive_->CommandWithOutput("status 0").find(" output 0 Hz") != std::string::npos) {
+                standstill = clock.elapsed();
+            }
+            if (shown < 0 && form->PanelText(0) == QStringLiteral("0.00")) {
+                shown = clock.elapsed();
+            }
+            return standstill >= 0 && shown >= 0;
+        },
+        30000));
+    EXPECT_LE(shown - standstill, 2000) << "the drive stood still " << standstill << " ms after the release";
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
