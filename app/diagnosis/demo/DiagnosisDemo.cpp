@@ -49,6 +49,14 @@ std::unique_ptr<ScriptedDiagnosisLink> Drive()
     return link;
 }
 
+// The history window once its pass of reads ended.
+void ReadsEnded(const frmAlmRireki& history)
+{
+    while (history.Reading()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,6 +105,7 @@ int main(int argc, char** argv)
     auto historyLink = Drive();
     ScriptedDiagnosisLink& historyDrive = *historyLink;
     frmAlmRireki history({}, std::move(historyLink));
+    ReadsEnded(history);
     history.resize(900, 520);
     history.SelectCell(2, 4);
     bool ok = SaveDemoPicture(history, out.filePath(QStringLiteral("history.png")));
@@ -104,6 +113,7 @@ int main(int argc, char** argv)
         historyDrive.failures["history 3 " + std::to_string(entry) + " 4"] = kResultTimeout;
     }
     history.BlockRead();
+    ReadsEnded(history);
     ok = SaveDemoPicture(history, out.filePath(QStringLiteral("history-timeout.png"))) && ok;
 
     ScriptedDiagnosisLink link = *Drive();
