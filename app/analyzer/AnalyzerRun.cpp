@@ -22,7 +22,10 @@ constexpr int kExclamationOk = 48;
 
 constexpr std::int16_t kOscillating = 1;
 constexpr std::int16_t kOscillated = 2;
+// The sample reads a tick makes at most; after this time a tick reads no further one,
+// so a drive that answers late is read one sample a tick.
 constexpr int kSamplesPerTick = 5;
+constexpr std::uint32_t kSampleTickMs = 100;
 // The longest wait between two status requests: the longest reply time-out.
 constexpr std::uint32_t kLongestPollDelay = 5000;
 // Between the status polls while the station does not answer: it is asked again once
@@ -279,9 +282,21 @@ void AnalyzerRun::ReadSamples()
         EndStep(false);
         return;
     }
-    for (const int end = sample_ + kSamplesPerTick; sample_ < end && sample_ < kAnalyzerSamples; ++sample_) {
+    const std::uint32_t began = clock_();
+    const int first = sample_;
+    for (const int end = std::min(sample_ + kSamplesPerTick, kAnalyzerSamples); sample_ < end; ++sample_) {
+        if (sample_ != first && clock_() - began >= kSampleTickMs) {
+            return;
+        }
         AnalyzerSample& s = cond_.Data[step_][sample_];
-        if (!Store(drive_.GetData(in_.Station, sample_, s.Torque, s.Speed))) {
+        // Each sample is asked once: a drive that did not answer ends the step after one
+        // reply time-out.
+        std::uint32_t read = kResultOk;
+        {
+            const SingleAttempt once;
+            read = drive_.GetData(in_.Station, sample_, s.Torque, s.Speed);
+        }
+        if (!Store(read)) {
             EndStep(false);
             return;
         }

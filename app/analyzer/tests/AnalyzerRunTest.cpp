@@ -278,6 +278,32 @@ TEST_F(AnalyzerRunTest, AStatusThatTimesOutIsAskedOnceAfterEachWaitAndEndsTheMea
     EXPECT_TRUE(runs.Empty());
 }
 
+// A drive that answers each sample 0.9 s late is read one sample a tick, each sample
+// asked once, and every sample is read.
+TEST_F(AnalyzerRunTest, ALateDriveIsReadOneSampleATickEachAskedOnce)
+{
+    AnalyzerRun& run = NewRun();
+    run.SetClock([this] { return now; });
+    int readsThisTick = 0;
+    int mostInATick = 0;
+    std::vector<int> attempts;
+    drive.fault = [&](const std::string& call, int) {
+        if (call.starts_with("Data")) {
+            now += 900;
+            ++readsThisTick;
+            attempts.push_back(RetryAttempts());
+        }
+        return kResultOk;
+    };
+    RunToEnd([&](int) {
+        mostInATick = std::max(mostInATick, readsThisTick);
+        readsThisTick = 0;
+    });
+    EXPECT_EQ(mostInATick, 1);
+    EXPECT_EQ(attempts, std::vector<int>(static_cast<std::size_t>(kAnalyzerSteps * kAnalyzerSamples), 1));
+    EXPECT_TRUE(run.Result().has_value());
+}
+
 TEST_F(AnalyzerRunTest, CancelWhileTheStationWaitsStopsOnceWithoutATimeOutBox)
 {
     drive.pollsPerStep = 1000;
