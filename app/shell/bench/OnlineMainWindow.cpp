@@ -27,22 +27,12 @@
 
 #include <cstdint>
 
-namespace {
-
-struct Station {
-    int Number;
-    const char* Model;
-    float Capacity;
-};
-
-constexpr Station kStations[] = {{OnlineMainWindow::kOtherStation, "VQ-M440", 2.2f},
-                                 {OnlineMainWindow::kThirdStation, "VQ-L320", 0.75f},
-                                 {OnlineMainWindow::kStation, "VQ-P340", 1.5f}};
-
-}  // namespace
-
-OnlineMainWindow::OnlineMainWindow(std::string& error)
+OnlineMainWindow::OnlineMainWindow(std::string& error, bool fourthStation)
+    : stations_{{kOtherStation, "VQ-M440", 2.2f}, {kThirdStation, "VQ-L320", 0.75f}, {kStation, "VQ-P340", 1.5f}}
 {
+    if (fourthStation) {
+        stations_.push_back({kFourthStation, "VQ-M440", 2.2f});
+    }
     if (!folder_.CopyShippedData()) {
         error = "set KELDARE_SOURCE_DIR to the source tree";
         return;
@@ -53,7 +43,7 @@ OnlineMainWindow::OnlineMainWindow(std::string& error)
         return;
     }
     std::vector<std::string> arguments = {"--models", folder_.Path("files/us").toStdString()};
-    for (const Station& s : kStations) {
+    for (const Station& s : stations_) {
         arguments.insert(arguments.end(), {"--station", std::to_string(s.Number) + ":" + s.Model + "@" +
                                                             QString::number(s.Capacity).toStdString()});
     }
@@ -164,7 +154,7 @@ QWidget* OnlineMainWindow::OpenActive(int kind) const
 void OnlineMainWindow::WriteSystem(std::string& error) const
 {
     SystemData().StationTable = SystemHeader();
-    for (const Station& s : kStations) {
+    for (const Station& s : stations_) {
         const int model = FindModel(QString::fromLatin1(s.Model));
         if (model < 0) {
             error = std::string("the shipped model ") + s.Model + " is missing";

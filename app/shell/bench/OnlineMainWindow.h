@@ -2,8 +2,8 @@
 // shipped data laid out as an installation has it, both servers registered into a
 // temporary class registry, drivesim with the shipped VQ-M440 (2.2 kW) on station 0,
 // VQ-L320 (0.75 kW) on station 1 and VQ-P340 (1.5 kW, a series with the trace and the
-// machine analyzer) on station 3,
-// the shipped communication settings, and the main window on the system file of both,
+// machine analyzer) on station 3, and where asked another VQ-M440 on station 2,
+// the shipped communication settings, and the main window on the system file of them,
 // shown, ONLINE, station 3 current and no child window open. Undone at the end.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ChildWindowHost;
 class QWidget;
@@ -24,9 +25,11 @@ public:
     // The other stations on the line, polled by the main window as well.
     static constexpr int kOtherStation = 0;
     static constexpr int kThirdStation = 1;
+    // On the line and in the system only with `fourthStation`.
+    static constexpr int kFourthStation = 2;
 
     // `error` says what failed; the window is then missing.
-    explicit OnlineMainWindow(std::string& error);
+    explicit OnlineMainWindow(std::string& error, bool fourthStation = false);
     ~OnlineMainWindow();
     OnlineMainWindow(const OnlineMainWindow&) = delete;
     OnlineMainWindow& operator=(const OnlineMainWindow&) = delete;
@@ -50,6 +53,14 @@ public:
 
 private:
     void WriteSystem(std::string& error) const;
+
+    // The stations on the line and in the system.
+    struct Station {
+        int Number;
+        const char* Model;
+        float Capacity;
+    };
+    std::vector<Station> stations_;
 
     DataFolder folder_;
     TempRegistry registry_;

@@ -9,7 +9,8 @@
 // it reads both and the main window's polling reads anyway ("two_silent"), or with
 // stations 0 and 1 ("three_silent"), or station 3 answering 800 ms late, station 1
 // silent and station 2 garbling while station 0 answers at once ("mixed", long enough
-// for the silent station's box); for the variant's seconds, or
+// for the silent station's box; only its line holds station 2, which the polling then
+// asks too); for the variant's seconds, or
 // KELDARE_SILENT_WINDOWS_SECONDS when set, at the shipped reply time-out (1000 ms) and
 // attempts. A 10 ms timer probes the loop: longest_stall_ms is the longest time between
 // two of its ticks, free_share the share of the time the loop was not held beyond the
@@ -95,7 +96,7 @@ const std::string kStation = std::to_string(OnlineMainWindow::kStation);
 constexpr int kFirst = OnlineMainWindow::kStation;
 constexpr int kSecond = OnlineMainWindow::kOtherStation;
 // The order in which the stations fail: the window's, then the ones only the polling reads.
-constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation, 2};
+constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation, OnlineMainWindow::kFourthStation};
 constexpr double kGoalPace = 0.5;
 constexpr double kGoalFrequencyAgeMs = 5000.0;
 
@@ -387,10 +388,11 @@ const WindowCase kCases[] = {
 // How the stations fail: drivesim's fault (none: no fault), on the first `failing`
 // stations of kFailOrder (faults apart by '|' go to them in turn, the last to the
 // rest), set once the window works or before it opens; for how long,
-// in ms: so much, and so much more for each item the window reads of station 3 (time
-// for each to be read once when a slow station's reads are spread over the ticks: a
-// slow read a stretch, each stretch followed by the slow reads' rest of three times its
-// length, the polling's reads of the station taking their turns). A silent station is
+// in ms: so much, and where station 3 answers late so much more for each item the
+// window reads of it (time for each to be read once when a slow station's reads are
+// spread over the ticks: a slow read a stretch, each stretch followed by the slow
+// reads' rest of three times its length, the polling's reads of the station taking
+// their turns). A silent station is
 // asked one attempt (a reply time-out) and then waits 2.5 s; 6.5 s hold two such
 // cycles, where a shorter run would weigh a second time-out against too little time.
 struct Variant {
@@ -409,7 +411,7 @@ const Variant kVariants[] = {
     {"slow", "late 800", 1, false, 4000, 11000},
     {"two_silent", "noreply", 2, false, 6500, 0},
     {"three_silent", "noreply", 3, false, 6500, 0},
-    {"mixed", "late 800|none|noreply|garbage", 4, false, 40000, 0},
+    {"mixed", "late 800|none|noreply|garbage", 4, false, 40000, 11000},
 };
 
 // The fault of the `index`th failing station of the variant.
@@ -551,6 +553,13 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
     watch.setInterval(kWatchInterval);
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
         if (phase == Phase::Starting) {
+// The line holds the fourth station only where the variant fails it.
+bool FailsFourthStation(const Variant& v)
+{
+    const std::vector<int> failing = FailingStations(v);
+    return std::find(failing.begin(), failing.end(), OnlineMainWindow::kFourthStation) != failing.end();
+}
+
             if (c.working(main)) {
                 fail();
             } else if (deadline.hasExpired()) {
@@ -774,7 +783,7 @@ void BM_JogOnSlowStation(benchmark::State& state)
 {
     std::string error;
     Answers answers;
-    OnlineMainWindow main(error);
+    OnlineMainWindow main(error, FailsFourthStation(*v));
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
