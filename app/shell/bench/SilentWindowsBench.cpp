@@ -42,6 +42,8 @@
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
+#include "app/diagnosis/widgets/frmAlmRireki.h"
+#include "app/diagnosis/widgets/frmArarmOn.h"
 #include "app/diagnosis/widgets/frmStatsChk.h"
 #include "app/link/CommSettings.h"
 #include "app/link/DriveRuns.h"
@@ -263,6 +265,20 @@ bool OpenAllList(const OnlineMainWindow& main)
     return main.OpenActive(WkAllList) != nullptr;
 }
 
+// An alarm window whose opening's pass of reads ended: Block Read pressed, its pass the
+// one the stations' faults meet (where they fail before the window opens, the
+// opening's pass is).
+template <typename Form, int Kind>
+bool BlockReadOnceOpened(const OnlineMainWindow& main)
+{
+    auto* form = Opened<Form>(main, Kind);
+    if (form == nullptr || form->Reading() || !form->BlockReadButton().isEnabled()) {
+        return false;
+    }
+    form->BlockReadButton().click();
+    return true;
+}
+
 // An item a window reads: what it shows, of which station, by which instruction code
 // (as drivesim's "reads" names it).
 struct Item {
@@ -383,6 +399,20 @@ const WindowCase kCases[] = {
      },
      true,
      {{"current", kFirst, "0602"}, {"voltage", kFirst, "0603"}, {"frequency", kFirst, "0606"}}},
+    // One pass of reads of every station's alarm history, of the running data at every
+    // station's alarm: station 3's newest and oldest entries, its newest alarm's data.
+    {"alarm_history",
+     nullptr,
+     [](const OnlineMainWindow& m) { (void)m.Open(WkAlarmHistory); },
+     BlockReadOnceOpened<frmAlmRireki, WkAlarmHistory>,
+     true,
+     {{"newest", kFirst, "0631"}, {"oldest", kFirst, "0638"}}},
+    {"alarm_diagnosis",
+     nullptr,
+     [](const OnlineMainWindow& m) { (void)m.Open(WkAlarmDiagnosis); },
+     BlockReadOnceOpened<frmArarmOn, WkAlarmDiagnosis>,
+     true,
+     {{"run_data", kFirst, "0631"}}},
 };
 
 // How the stations fail: drivesim's fault (none: no fault), on the first `failing`
