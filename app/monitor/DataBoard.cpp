@@ -3,6 +3,7 @@
 #include "app/core/FileErrors.h"
 #include "app/core/Language.h"
 #include "app/core/StationSeries.h"
+#include "app/link/MonitorProcedures.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
@@ -68,6 +69,7 @@ void DataBoard::ResetReadings(int row)
 {
     DataRow& r = Row(row);
     r.Stats.Reset();
+    r.FirstOutputs.reset();
     // What it shows until its first read waits for it from now.
     r.Age.Stamp();
     // A failed read of the terminals was of the row's former station or item: the lamps
@@ -248,12 +250,27 @@ bool DataBoard::ReadDataRow(int row, int mode, const QString& itemName)
         return true;
     }
     case kModeOutputs: {
+        // Each location a periodic read of its own: on a slow station the second goes
+        // at the next tick, so no tick waits for two of its replies.
         std::int32_t word = 0;
-        const std::uint32_t result =
-            PeriodicReads().Read(station, [&] { return drive_.ReadOutputTerminals(station, word); });
+        const std::uint32_t result = CombineOutputTerminals(
+            [&](int location, std::int16_t& states) {
+                if (location == 1 && r.FirstOutputs) {
+                    states = r.FirstOutputs->second;
+                    return r.FirstOutputs->first;
+                }
+                const std::uint32_t read = PeriodicReads().Read(
+                    station, [&] { return drive_.ReadOutputLocation(station, location, states); });
+                if (location == 1 && read != kResultDeferred) {
+                    r.FirstOutputs = std::pair{read, states};
+                }
+                return read;
+            },
+            word);
         if (result == kResultDeferred) {
             return false;
         }
+        r.FirstOutputs.reset();
         ShowLamps(r.OutputColors, result, word, blnHold);
         TakeLamps(r, result);
         return true;

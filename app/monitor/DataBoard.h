@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class MonitorDrive;
@@ -64,6 +66,9 @@ struct DataRow {
     // The next of its terminal lamps whose name is to be read from the drive
     // (monitoring started), -1 when none is left.
     int LampToName = -1;
+    // An output row's word comes of two reads, location 1's and 2's: what location 1's
+    // read returned (its result and states) while location 2's waits for a tick.
+    std::optional<std::pair<std::uint32_t, std::int16_t>> FirstOutputs;
 
     DataRow();
     // The selected entry's name and item number ("" and -1 without one).

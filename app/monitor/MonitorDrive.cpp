@@ -4,6 +4,16 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
 
+std::uint32_t MonitorDrive::ReadOutputLocation(int station, int location, std::int16_t& states)
+{
+    std::int32_t word = 0;
+    const std::uint32_t result = ReadOutputTerminals(station, word);
+    if (result == 0) {
+        states = static_cast<std::int16_t>((location == 1 ? word : word >> 4) & 0xF);
+    }
+    return result;
+}
+
 std::uint32_t LinkMonitorDrive::ReadMonitor(int station, int code, MonitorReading& reading)
 {
     return ::ReadMonitor(station, code, reading);
@@ -17,6 +27,11 @@ std::uint32_t LinkMonitorDrive::ReadInputTerminals(int station, std::int32_t& bi
 std::uint32_t LinkMonitorDrive::ReadOutputTerminals(int station, std::int32_t& bits)
 {
     return ::ReadOutputTerminals(station, bits);
+}
+
+std::uint32_t LinkMonitorDrive::ReadOutputLocation(int station, int location, std::int16_t& states)
+{
+    return ::ReadOutputLocation(station, location, states);
 }
 
 std::uint32_t LinkMonitorDrive::ReadRomVersion(int station, QString& text)

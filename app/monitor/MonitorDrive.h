@@ -17,6 +17,10 @@ public:
     [[nodiscard]] virtual std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) = 0;
     [[nodiscard]] virtual std::uint32_t ReadInputTerminals(int station, std::int32_t& bits) = 0;
     [[nodiscard]] virtual std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits) = 0;
+    // The states of the output terminals of location 1 or 2, the two parts of that
+    // word (see CombineOutputTerminals): one request each; by default taken from the
+    // whole word.
+    [[nodiscard]] virtual std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states);
     [[nodiscard]] virtual std::uint32_t ReadRomVersion(int station, QString& text) = 0;
     [[nodiscard]] virtual std::uint32_t ReadParameter(int station, int paramNo, float& value) = 0;
     // The function code assigned to input or output terminal `terminal` (1 to 4) of location `location`.
@@ -36,6 +40,7 @@ public:
     [[nodiscard]] std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override;
     [[nodiscard]] std::uint32_t ReadInputTerminals(int station, std::int32_t& bits) override;
     [[nodiscard]] std::uint32_t ReadOutputTerminals(int station, std::int32_t& bits) override;
+    [[nodiscard]] std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states) override;
     [[nodiscard]] std::uint32_t ReadRomVersion(int station, QString& text) override;
     [[nodiscard]] std::uint32_t ReadParameter(int station, int paramNo, float& value) override;
     [[nodiscard]] std::uint32_t ReadInputAssignment(int station, int location, int terminal,

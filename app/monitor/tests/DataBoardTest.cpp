@@ -105,7 +105,8 @@ TEST_F(DataBoardTest, VersionTextAndTerminalRowsAndExcludedStations)
     drive.log.clear();
     drive.excluded = {0};
     board.Tick();
-    EXPECT_EQ(drive.log, std::vector<std::string>{"outputs 5"});
+    // The output word's two locations, a read each.
+    EXPECT_EQ(drive.log, (std::vector<std::string>{"outputs 5", "outputs 5"}));
     // The row turned to another station keeps neither the failure nor the unknown lamps
     // of the former one: it looks as a row not read yet until its station is read.
     drive.failures[0] = kResultTimeout;

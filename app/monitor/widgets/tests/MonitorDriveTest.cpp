@@ -15,6 +15,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/link/testsupport/TimerTicks.h"
 #include "app/monitor/testsupport/MonitorFixture.h"
@@ -298,6 +299,31 @@ TEST_F(SlowMonitorDrive, MetersKeepReadingASlowStationWhileOtherReadsMakeEveryTi
     other.stop();
     meters.PressStart();
     EXPECT_EQ(meters.Board().At(0).NowPanel, "0.00Hz ");
+}
+
+// An output terminal row's word comes of two requests, one a location: on a station
+// that answers 0.8 s late each goes at a tick of its own, so no tick holds the program
+// longer than one reply time-out and a half, and the lamps show the drive's outputs
+// (RUN of a running drive).
+TEST_F(SlowMonitorDrive, AnOutputRowOnASlowStationReadsOneLocationATick)
+{
+    ASSERT_EQ(SendRunCommand(2, 0x21), 0u);
+    frmMoniData w;
+    w.Activate();
+    Pick(w, 0, QStringLiteral("02"), "Output terminal");
+    w.PressStart();
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Naming().Running(); }, 30000));
+    ASSERT_EQ(drive_->Command("fault 2 late 800").substr(0, 2), "ok");
+    ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+    w.Board().Row(0).OutputColors.fill(kLampOff);
+    LoopProbe probe;
+    probe.Start();
+    // Two words, location by location.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(2) >= 4; }, 60000)) << RequestsTo(2);
+    probe.Stop();
+    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+    EXPECT_EQ(w.Board().Row(0).OutputColors[0], kLampOn);
+    w.PressStart();
 }
 
 // Both windows read stations that answer 0.6 s late, within the time-out: each tick
