@@ -21,6 +21,9 @@ public:
     virtual void DrawFull() = 0;
     // Pending window events run (a Cancel press is noticed here).
     virtual void LetEventsThrough() = 0;
+    // Where a run takes no Cancel between items: the program paints and its timers run,
+    // the clicks and keys wait for the run's end.
+    virtual void KeepPainted() = 0;
 };
 
 // An entry of a member list; for the trace list an entry the model lacks is passed over.

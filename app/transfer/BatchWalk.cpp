@@ -24,6 +24,8 @@ void WalkList(BatchJob& job, RunStation& station, const WalkRules& rules,
         job.Frame.UpdateProgress(i + RecordsOfParam(defs, i) - 1 + rules.ProgressOffset);
         if (rules.Events) {
             job.Frame.LetEventsThrough();
+        } else {
+            job.Frame.KeepPainted();
         }
     }
 }

@@ -10,7 +10,7 @@
 #include <functional>
 
 struct WalkRules {
-    // Pending events run after each step.
+    // Pending events run after each step; else the program is only kept painted.
     bool Events = true;
     // The bar shows the index of the parameter's last record plus this.
     int ProgressOffset = 0;

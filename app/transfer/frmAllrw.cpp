@@ -126,6 +126,12 @@ void frmAllrw::DrawFull()
     DrawPercentBar(*bar_, 1.0, true);
 }
 
+void frmAllrw::KeepPainted()
+{
+    const OutsideOpening outside;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void frmAllrw::LetEventsThrough()
 {
     // What the events let through read is none of the batch's pass.

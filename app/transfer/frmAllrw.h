@@ -32,6 +32,7 @@ public:
     void UpdateProgress(int done) override;
     void DrawFull() override;
     void LetEventsThrough() override;
+    void KeepPainted() override;
 
     [[nodiscard]] QLabel& Bar() const { return *bar_; }
     [[nodiscard]] QPushButton& CancelButton() const { return *cancel_; }

@@ -161,8 +161,11 @@ public:
         }
     }
 
+    void KeepPainted() override { ++painted; }
+
     std::vector<int> progress;
     int full = 0;
     int events = 0;
+    int painted = 0;
     std::function<void(int)> onEvents;
 };

@@ -93,4 +93,19 @@ TEST_F(SilentBatch, ALateStationHoldsTheWindowOneReadAtATime)
     }
 }
 
+// Basic Settings 2's Block Check takes no Cancel between parameters: the program is
+// kept painted between them all the same.
+TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
+{
+    Params().AutoCalcParams = {{1, -1.0f}, {7, -1.0f}, {9, -1.0f}};
+    FakeListWindow basic(ListKind::BasicSettings2, 6);
+    SetupGridColumns(basic.grid);
+    Drive("fault 0 late 900");
+    Drive("traffic reset");
+    (void)Run(basic, BatchOperation::Check);
+    EXPECT_EQ(AskedOf(0), 3);
+    EXPECT_LE(probe.LongestStallMs(), Hold());
+    Params().AutoCalcParams.clear();
+}
+
 }  // namespace
