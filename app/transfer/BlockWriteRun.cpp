@@ -44,6 +44,8 @@ void WritePr21First(BatchJob& job, RunStation& s)
     job.Written = true;
     ParamTexts texts;
     const std::uint32_t r = job.Link.WriteParameter(s.Station, kIncrementParam, value, texts);
+    // The walk's first write follows at once.
+    job.Frame.KeepPainted();
     const int row = RowOf(job.Grid, kIncrementParam);
     if (r != 0) {
         if (row == 0) {

@@ -33,8 +33,10 @@ bool LinkedParamListed(int paramNo, int station, const GridModel* grid)
     return RowOf(grid, paramNo) != 0 && GetStationParam(station, paramNo, present) && present != -1.0f;
 }
 
+// The program is kept painted before the read, the item's second or third request.
 Linked ReadLinked(BatchJob& job, const RunStation& s, const DriveLink& link)
 {
+    job.Frame.KeepPainted();
     if (link.FromAdjust) {
         if (!job.UseUpdated && LinkedParamListed(link.Linked, s.Station, job.Grid)) {
             return {};
@@ -73,6 +75,7 @@ Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
         return {};
     }
     if (ReadsBackAfterWrite(s.Series)) {
+        job.Frame.KeepPainted();
         float back = 0.0f;
         ParamTexts backTexts;
         if (job.Link.ReadParameter(s.Station, def.ParamNo, back, backTexts) == 0) {
@@ -112,6 +115,7 @@ Linked WriteAdjustValue(BatchJob& job, RunStation& s, int i, int row)
         AddWriteError(job, def, value, r);
         return {};
     }
+    job.Frame.KeepPainted();
     AdjustTexts back;
     if (job.Link.ReadAdjust(s.Station, def.ParamNo, back) == 0) {
         texts.value = back.offsetGain;
