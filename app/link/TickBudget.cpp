@@ -39,12 +39,19 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
     place->StillTicking = ticking;
     const bool roomLeft = !open_ || spent_ <= room;
     // The motor the program drives goes first, after its own short rest, but not before
-    // the head of the line once its reader came for it after the rest.
+    // the head of the line once its reader came for it after the rest (unless it leaves
+    // the time to a read due soon), nor before a due head of another reader while its
+    // reader is here or once it is half a turn late; a garbling station's head never
+    // holds it.
     if (urgency != Urgency::Normal) {
         const Place* head = Head(now);
+        const bool headLate = head->Who != reader && Due(*head, now) &&
+                              (now - head->Asked <= kQuickRead || Latest(*head, now) < -std::int64_t{kAnswersTurn / 2});
         const bool headWaits =
-            LongDue(now) && ((head->Station != station && static_cast<std::int32_t>(head->Asked - (restFrom_ + rest_)) >= 0) ||
-                             (head->Who != reader && Due(*head, now)));
+            LongDue(now) && head->Is != Standing::Garbled &&
+            ((head->Station != station && !Yields(*head, now) &&
+              static_cast<std::int32_t>(head->Asked - (restFrom_ + rest_)) >= 0) ||
+             headLate);
         if (Resting(now, urgency) || !roomLeft || headWaits) {
             return false;
         }
@@ -73,6 +80,10 @@ bool TickBudget::Grant(Reader reader, int station, std::uint32_t expected, std::
         roomLeft) {
         Take(place, station, budget, now);
         return true;
+    }
+    // A read that is not due within a turn leaves the time to one that is.
+    if (Yields(*place, now)) {
+        return false;
     }
     // The head's grace runs from the first long read asked after the rest that found it
     // at the head.
@@ -156,14 +167,10 @@ std::uint32_t TickBudget::Deadline(const Place& place) const
     return read->At + Within(place.Is);
 }
 
-bool TickBudget::Due(const Place& place, std::uint32_t now) const
+std::int64_t TickBudget::Latest(const Place& place, std::uint32_t now) const
 {
-    if (!Eligible(place, now)) {
-        return false;
-    }
-    // The latest the place may start for it and every place to be read after it to be
-    // read in time, each taking kAnswersTurn, counted back from the last; a garbling
-    // station's place takes no turn before the others'.
+    // Counted back from the last, each taking kAnswersTurn; a garbling station's place
+    // takes no turn before the others'.
     const auto left = [now](std::uint32_t deadline) {
         return static_cast<std::int64_t>(static_cast<std::int32_t>(deadline - now));
     };
@@ -181,9 +188,27 @@ bool TickBudget::Due(const Place& place, std::uint32_t now) const
     for (const std::int64_t d : after) {
         latest = std::min(d, latest) - kAnswersTurn;
     }
-    latest = std::min(own, latest) - kAnswersTurn;
-    const std::int64_t since = static_cast<std::int64_t>(Within(place.Is)) - own;
-    return latest <= 0 && (place.Is == Standing::Silent || since >= kDueLeast);
+    return std::min(own, latest) - kAnswersTurn;
+}
+
+bool TickBudget::Due(const Place& place, std::uint32_t now) const
+{
+    if (!Eligible(place, now)) {
+        return false;
+    }
+    const std::int64_t since = static_cast<std::int64_t>(Within(place.Is)) -
+                               static_cast<std::int32_t>(Deadline(place) - now);
+    return Latest(place, now) <= 0 && (place.Is == Standing::Silent || since >= kDueLeast);
+}
+
+bool TickBudget::Soon(const Place& place, std::uint32_t now) const
+{
+    return place.Is != Standing::Garbled && Eligible(place, now) && Latest(place, now) <= kAnswersTurn;
+}
+
+bool TickBudget::Yields(const Place& place, std::uint32_t now) const
+{
+    return !Soon(place, now) && std::any_of(line_.begin(), line_.end(), [&](const Place& p) { return Soon(p, now); });
 }
 
 bool TickBudget::QuickTurn(Reader reader, std::uint32_t now, const Ticking& ticking)
@@ -224,8 +249,8 @@ std::size_t TickBudget::HeadAt(std::uint32_t now) const
 {
     // The place to be read soonest goes first once it is due, so that every station
     // that answers is read by each of its readers in bounded time; else the probes of a
-    // silent station, so that its box comes in bounded time.
-    // A garbling station's place comes after them.
+    // silent station, so that its box comes in bounded time. A garbling station's place
+    // comes after them.
     std::size_t head = line_.size();
     for (std::size_t i = 0; i < line_.size(); ++i) {
         const bool before = head == line_.size() ||

@@ -14,7 +14,8 @@
 // stretch held the program at most. A read the caller marks urgent (the value of a
 // motor the program drives) rests only a fifth of what the stretch held the program,
 // a read of a measurement as long as it held it; both go before the long reads that
-// wait, but after the head of the line once its reader came for it.
+// wait, but after the head of the line once its reader came for it, and after a due
+// head of another reader (see Grant).
 // The long reads wait in one line, a place for each reader and station. Each place is
 // to be read by a deadline: kAnswersWithin after its reader's last read of the station
 // when the station answers, however late (half that for a reader's first read of it),
@@ -25,9 +26,10 @@
 // deadline is the head, a garbling station's only when no other is due; else the first
 // probe (which brings a silent station's box), else the first place. A due place goes
 // when its reader comes, rest or not, after a fifth of what the last stretch that
-// waited long held, unless the head is due too with less than two turns left: so a
-// station that answers is read by each reader that asks for it within about
-// kAnswersWithin, whatever the other stations do. Otherwise only the head's station is
+// waited long held, unless the head is due too with less than two turns left; a read
+// that is not due within a turn waits while another is: so a station that answers is
+// read by each reader that asks for it within about kAnswersWithin, whatever the
+// other stations do. Otherwise only the head's station is
 // read, by the head's reader once the rest is over, or after kHeadGrace by whichever
 // reader of the station asks first, whatever the read is expected to take, in a
 // stretch that held the program no more than a quarter of the budget (kQuickRead at
@@ -169,6 +171,14 @@ private:
     // taking kAnswersTurn (a station that answers: no sooner than kDueLeast after its
     // reader's last read of it).
     [[nodiscard]] bool Due(const Place& place, std::uint32_t now) const;
+    // The latest the place may start, in ms from `now`, for it and every place with a
+    // later deadline to be read in time.
+    [[nodiscard]] std::int64_t Latest(const Place& place, std::uint32_t now) const;
+    // The place, not a garbling station's, is due within a turn: a read that is not
+    // leaves it the time.
+    [[nodiscard]] bool Soon(const Place& place, std::uint32_t now) const;
+    // The place is not due soon and another is: its read leaves that one the time.
+    [[nodiscard]] bool Yields(const Place& place, std::uint32_t now) const;
     // The place that goes next at `now` (0 when the line is empty): the due place with
     // the soonest deadline (a garbling station's after the others), else the first
     // probe, else the first.

@@ -66,7 +66,9 @@ TEST(TickBudget, AStretchHoldsTheProgramForAboutOneReplyTimeOut)
 
 // Two windows whose timers come due together, A's always first, each tick reading two
 // slow items: no stretch reads more than one, and B, whose place in the line came
-// before A's second one, reads in turn with A instead of after A's ticks only.
+// before A's second one, reads in turn with A instead of after A's ticks only. B has
+// not read its station yet, so its first read is due soon: A's read, not due soon,
+// leaves it the second stretch, and B's goes once due.
 TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
 {
     TickBudget budget;
@@ -90,7 +92,7 @@ TEST(TickBudget, AReaderTurnedAwayGoesFirstAtTheNextStretch)
         now += 800 * TickBudget::kRestPerHeld;
         order += '|';
     }
-    EXPECT_EQ(order, "A|A|B|A|B|A|");
+    EXPECT_EQ(order, "A||B|A|B|A|");
 }
 
 // Readers named by a letter, each asking for a read of its station that is expected to
