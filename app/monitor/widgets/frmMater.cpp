@@ -172,7 +172,9 @@ void frmMater::StartRows()
 
 void frmMater::Tick()
 {
-    board_.Tick();
+    if (!unitReads_.Running()) {
+        board_.Tick();
+    }
 }
 
 void frmMater::FullScaleLeft(int i)

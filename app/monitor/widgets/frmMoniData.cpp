@@ -137,10 +137,7 @@ void frmMoniData::NameLamps()
             ShowReadings();
             return more;
         },
-        [this] {
-            Refresh();
-            TickNow();
-        });
+        [this] { Refresh(); });
 }
 
 void frmMoniData::Refresh()

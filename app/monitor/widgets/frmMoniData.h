@@ -45,7 +45,7 @@ private:
     // least; what they gain moves the value panels to the right.
     void FitItemLists();
     // Starts the pass that reads the lamps' names still to be read (afresh when one
-    // runs); done, the rows show them and the tick that waited runs.
+    // runs); done, the rows show them, and the next tick of the timer reads the rows.
     void NameLamps();
 
     std::unique_ptr<MonitorDrive> drive_;

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -139,6 +140,8 @@ TEST_F(SilentOpening, AWindowOpensOnASilentStationWithOneAttemptShowingTheTimeOu
                  emit m->StationBox(0).editingFinished();
                  m->ItemList(0).setCurrentIndex(1);
                  emit m->ItemList(0).activated(1);
+                 // The item's unit read, as the ticks wait for it.
+                 (void)QTest::qWaitFor([m] { return !m->UnitReads().Running(); });
              }
          },
          [&meters] {

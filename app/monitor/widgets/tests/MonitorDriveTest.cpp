@@ -198,6 +198,8 @@ TEST_F(MonitorDrive, ASilentStationIsAskedOneAttemptAfterItsWaitAndNotWhileABoxI
         for (int row = 0; row < 4; ++row) {
             Pick(*w, row, row == 1 ? QStringLiteral("01") : QStringLiteral("00"), "Output frequency");
         }
+        // The meters' ticks wait for the items' units.
+        ASSERT_TRUE(QTest::qWaitFor([&meters] { return !meters.UnitReads().Running(); }));
         w->PressStart();
         ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
         w->TickNow();

@@ -288,6 +288,8 @@ TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
     meters.show();
     meters.Activate();
     PickOnStation0(meters, 0, "Output frequency");
+    // The ticks wait for the item's unit.
+    ASSERT_TRUE(QTest::qWaitFor([&meters] { return !meters.UnitReads().Running(); }));
     meters.PressStart();
     meters.TickNow();
     auto* now = meters.findChild<QLabel*>(QStringLiteral("sspnlNowData0"));
