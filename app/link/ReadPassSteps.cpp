@@ -61,9 +61,10 @@ void ReadPassSteps::Finish()
 
 void ReadPassSteps::Turn()
 {
-    // The timers' reads of this turn held the program long already: the step waits for
-    // the next.
+    // The timers' reads of this turn, or the pass's last step, held the program long
+    // already: the step waits for the next turn, the stretch closing at the loop.
     if (LinkSession().PeriodicReads.Budget.Held() > ReplyTimeout() / 2) {
+        CloseBudgetAtLoop();
         return;
     }
     const After after = MakeStep();
@@ -92,8 +93,14 @@ ReadPassSteps::After ReadPassSteps::MakeStep()
         more = step();
     }
     const std::uint32_t now = platform::GetTickCount();
-    LinkSession().PeriodicReads.Budget.HeldOutside(now - start, ReplyTimeout(), now);
-    CloseBudgetAtLoop();
+    const std::uint32_t held = now - start;
+    LinkSession().PeriodicReads.Budget.HeldOutside(held, ReplyTimeout(), now);
+    // A long step but the last leaves its stretch open until the pass's next turn: a
+    // timer that falls due meanwhile finds it spent and puts its long read off, rather
+    // than holding the program as long again before the loop turns.
+    if (!more || !TickBudget::Long(held, ReplyTimeout())) {
+        CloseBudgetAtLoop();
+    }
     if (!alive || generation != generation_) {
         return After::Left;
     }
