@@ -341,6 +341,18 @@ const WindowCase kCases[] = {
          return form != nullptr && form->Timer().isActive();
      },
      true, HealthItems()},
+    // Its Absolute/% toggle pressed as it opens: the pass that reads every row again.
+    {"vfd_status_toggle", nullptr,
+     [](const OnlineMainWindow& m) {
+         if (auto* form = qobject_cast<frmStatsChk*>(m.Open(WkHealthCheck))) {
+             form->DisplayButton().click();
+         }
+     },
+     [](const OnlineMainWindow& m) {
+         const auto* form = Opened<frmStatsChk>(m, WkHealthCheck);
+         return form != nullptr && (form->Redrawing() || form->Timer().isActive());
+     },
+     true, HealthItems()},
     {"data_display", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkDataDisplay); },
      [](const OnlineMainWindow& m) { return MonitorTicks(m, WkDataDisplay); }, true, MonitorRows()},
     {"meters", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkMeters); },
