@@ -162,19 +162,41 @@ TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-// A chart closed while its diagnosis reads stops reading.
-TEST_F(DiagnosisPassDrive, AChartClosedWhileItReadsStopsReading)
+// A chart, or the health check, closed while its pass reads stops reading.
+TEST_F(DiagnosisPassDrive, AWindowClosedWhileItReadsStopsReading)
 {
-    Command("fault 0 late 900");
+    References().MonitorItems = {{2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+                                 {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0}};
     DriveDiagnosisLink drive;
-    auto chart = std::make_unique<frmErrKalte4>(ChartContext{QStringLiteral("NO.4"), 4, 0, kSeriesM4, &drive});
-    ASSERT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 1; }, 10000));
-    chart.reset();
-    Command("traffic reset");
-    for (int turn = 0; turn < 3; ++turn) {
-        QCoreApplication::processEvents();
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<QWidget>()> open;
+    };
+    const Case cases[] = {
+        {"chart 4",
+         [&drive] {
+             return std::make_unique<frmErrKalte4>(ChartContext{QStringLiteral("NO.4"), 4, 0, kSeriesM4, &drive});
+         }},
+        {"health check toggle",
+         [] {
+             auto window = std::make_unique<frmStatsChk>(DiagnosisHooks{});
+             window->ToggleDisplay();
+             return window;
+         }},
+    };
+    Command("fault 0 late 900");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Command("traffic reset");
+        std::unique_ptr<QWidget> window = c.open();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return RequestsTo(0) >= 1; }, 10000));
+        window.reset();
+        Command("traffic reset");
+        for (int turn = 0; turn < 3; ++turn) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(AskedOf(0), 0);
     }
-    EXPECT_EQ(AskedOf(0), 0);
 }
 
 // The display toggle reads every station's row again as steps of one cell: a silent
