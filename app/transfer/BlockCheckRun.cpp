@@ -3,6 +3,7 @@
 #include "app/link/ResultTexts.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
+#include "app/transfer/BatchClearList.h"
 #include "app/transfer/BatchRuns.h"
 #include "app/transfer/BatchWalk.h"
 #include "app/transfer/ParamReadable.h"
@@ -59,7 +60,7 @@ struct Checker {
         const bool readable = ParamReadable(def, state);
         if (kind == TransferClass::UserGroup) {
             GroupList list{};
-            const std::uint32_t r = job.Link.ReadClearTargets(s.Station, list);
+            const std::uint32_t r = ReadClearList(job, s.Station, list);
             if (r == 0 ? list != s.Data.UserInitPresent : readable) {
                 Add(n, r == 0 ? QString() : ErrorText(r), QString());
             }

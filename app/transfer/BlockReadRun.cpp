@@ -2,6 +2,7 @@
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/BatchClearList.h"
 #include "app/transfer/BatchRuns.h"
 #include "app/transfer/BatchWalk.h"
 #include "app/transfer/ParamReadable.h"
@@ -37,7 +38,7 @@ struct Reader {
     {
         ParamValue& v = s.Data.Values[static_cast<std::size_t>(i)];
         GroupList list{};
-        const std::uint32_t r = job.Link.ReadClearTargets(s.Station, list);
+        const std::uint32_t r = ReadClearList(job, s.Station, list);
         int count = -1;
         if (r == 0) {
             s.Data.UserInitPresent = list;

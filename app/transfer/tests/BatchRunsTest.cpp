@@ -65,8 +65,13 @@ TEST_F(BatchRuns, BlockReadReachesEachParameterOnceAtItsFirstRecord)
     link.values = {{1, 60}, {7, 12.5f}, {902, 30}, {906, 4}};
     BatchJob job = Job(ListKind::All);
     RunBlockRead(job);
-    EXPECT_EQ(link.calls.join(' '), QStringLiteral("R 160 R 1 R 5 R 6 R 7 R 8 R 9 R 21 R 79 RC RP 201 RP 202 R 240 "
-                                                   "RA 902 RA 906"));
+    // The user-clear list a block of 32 numbers a request.
+    QStringList blocks;
+    for (int first = 0; first < 1000; first += 32) {
+        blocks << QStringLiteral("RB %1").arg(first);
+    }
+    EXPECT_EQ(link.calls.join(' '), QStringLiteral("R 160 R 1 R 5 R 6 R 7 R 8 R 9 R 21 R 79 ") + blocks.join(' ') +
+                                        QStringLiteral(" RP 201 RP 202 R 240 RA 902 RA 906"));
     EXPECT_EQ(frame.progress, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 17, 19, 20}));
     // One after Pr.160's read, one after each parameter's.
     EXPECT_EQ(frame.events, 16);

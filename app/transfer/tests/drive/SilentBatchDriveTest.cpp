@@ -8,6 +8,8 @@
 #include "app/transfer/frmAllrw.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,16 @@ protected:
         return answer;
     }
     [[nodiscard]] qint64 Hold() const { return replyTimeOut_ + 500; }
+    // Individual list 1 of the members given, filled.
+    static std::unique_ptr<FakeListWindow> Individual(const std::vector<std::int16_t>& members)
+    {
+        SystemData().StationParams[0].Kobetu1.fill(-1);
+        std::copy(members.begin(), members.end(), SystemData().StationParams[0].Kobetu1.begin());
+        auto list = std::make_unique<FakeListWindow>(ListKind::Individual1, 3);
+        SetupGridColumns(list->grid);
+        FillList(*list, true);
+        return list;
+    }
 
     LoopProbe probe;
 };
@@ -77,19 +89,14 @@ TEST_F(SilentBatch, ASilentStationIsAskedOnceAndEachItemAfterTakesItsTimeOut)
 // each with the window's events after it, and every value shown.
 TEST_F(SilentBatch, ALateStationHoldsTheWindowOneReadAtATime)
 {
-    SystemData().StationParams[0].Kobetu1.fill(-1);
-    const std::array<std::int16_t, 3> entries = {1, 7, 9};
-    std::copy(entries.begin(), entries.end(), SystemData().StationParams[0].Kobetu1.begin());
-    FakeListWindow individual(ListKind::Individual1, 3);
-    SetupGridColumns(individual.grid);
-    FillList(individual, true);
-    ASSERT_EQ(individual.grid.DataRowCount(), 3);
+    const auto individual = Individual({1, 7, 9});
+    ASSERT_EQ(individual->grid.DataRowCount(), 3);
     Drive("fault 0 late 900");
-    (void)Run(individual, BatchOperation::Read);
+    (void)Run(*individual, BatchOperation::Read);
     EXPECT_TRUE(results.ReadErrors.empty());
     EXPECT_LE(probe.LongestStallMs(), Hold());
     for (int row = 1; row <= 3; ++row) {
-        EXPECT_FALSE(individual.grid.Text(5, row).isEmpty()) << row;
+        EXPECT_FALSE(individual->grid.Text(5, row).isEmpty()) << row;
     }
 }
 
@@ -106,6 +113,20 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     EXPECT_EQ(AskedOf(0), 3);
     EXPECT_LE(probe.LongestStallMs(), Hold());
     Params().AutoCalcParams.clear();
+}
+
+// The user-clear list (Pr.199) in a Block Read: its 32 requests go with the program
+// painted between them (a station 0.3 s late would hold it 10 s at once).
+TEST_F(SilentBatch, TheUserClearListIsReadABlockAtATime)
+{
+    const auto individual = Individual({1, 199});
+    ASSERT_EQ(individual->grid.DataRowCount(), 2);
+    Drive("fault 0 late 300");
+    Drive("traffic reset");
+    (void)Run(*individual, BatchOperation::Read);
+    EXPECT_TRUE(results.ReadErrors.empty());
+    EXPECT_GE(AskedOf(0), 32);
+    EXPECT_LE(probe.LongestStallMs(), Hold());
 }
 
 }  // namespace
