@@ -53,6 +53,8 @@
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/widgets/MonitorFormBase.h"
+#include "app/monitor/widgets/frmMater.h"
+#include "app/monitor/widgets/frmMoniData.h"
 #include "app/params/StationParamAccess.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/bench/OnlineMainWindow.h"
@@ -68,6 +70,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -182,14 +185,16 @@ Form* Opened(const OnlineMainWindow& main, int kind)
     return qobject_cast<Form*>(main.Host().WindowOf(kind));
 }
 
-// Rows 1 and 2 on station 3, rows 3 and 4 on station 0, as the user picks them; then Start.
-void StartMonitor(const OnlineMainWindow& main, int kind)
+// Rows 1 and 2 on station 3, rows 3 and 4 on station 0, showing `first` and `second`
+// in turn, as the user picks them; then Start. With `fileOpen`, the rows saved and
+// their file opened again while the window runs (File > Open).
+void StartRows(const OnlineMainWindow& main, int kind, const char* first, const char* second, bool fileOpen)
 {
     auto* form = qobject_cast<MonitorFormBase*>(main.Open(kind));
     if (form == nullptr) {
         return;
     }
-    const char* items[] = {"Output frequency", "Output voltage"};
+    const char* items[] = {first, second};
     for (int row = 0; row < MonitorFormBase::kRows; ++row) {
         form->StationBox(row).setText(QStringLiteral("%1").arg(row < 2 ? kFirst : kSecond, 2, 10, QLatin1Char('0')));
         emit form->StationBox(row).editingFinished();
@@ -198,12 +203,38 @@ void StartMonitor(const OnlineMainWindow& main, int kind)
         emit form->ItemList(row).activated(index);
     }
     form->PressStart();
+    if (fileOpen) {
+        static const QTemporaryDir files;
+        const QString path = files.filePath(QStringLiteral("rows%1").arg(kind));
+        if (form->SaveFile(path)) {
+            (void)form->LoadFile(path);
+        }
+    }
+}
+
+// Frequency and voltage rows, then Start.
+void StartMonitor(const OnlineMainWindow& main, int kind)
+{
+    StartRows(main, kind, "Output frequency", "Output voltage", false);
 }
 
 bool MonitorTicks(const OnlineMainWindow& main, int kind)
 {
     const auto* form = Opened<MonitorFormBase>(main, kind);
     return form != nullptr && form->Ticks() > 1;
+}
+
+// The pass that Start, the items chosen or File Open began runs (the names of the data
+// display's lamps, the meters' units), or the window ticks.
+bool MonitorPassOrTicks(const OnlineMainWindow& main, int kind)
+{
+    if (auto* data = Opened<frmMoniData>(main, kind); data != nullptr && data->Naming().Running()) {
+        return true;
+    }
+    if (auto* meters = Opened<frmMater>(main, kind); meters != nullptr && meters->UnitReads().Running()) {
+        return true;
+    }
+    return MonitorTicks(main, kind);
 }
 
 // Channel 1 the output frequency of station 3, channel 2 that of station 0, 200 ms a
@@ -328,6 +359,14 @@ std::vector<Item> MonitorRows()
             {"voltage", kSecond, "0603"}};
 }
 
+// The data display's terminal rows: each station's input terminals, and its output
+// terminals by the read of their first location.
+std::vector<Item> TerminalRows()
+{
+    return {{"inputs", kFirst, "0623"}, {"outputs", kFirst, "065A"}, {"inputs", kSecond, "0623"},
+            {"outputs", kSecond, "065A"}};
+}
+
 const WindowCase kCases[] = {
     {"polling",
      nullptr,
@@ -357,6 +396,23 @@ const WindowCase kCases[] = {
      [](const OnlineMainWindow& m) { return MonitorTicks(m, WkDataDisplay); }, true, MonitorRows()},
     {"meters", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkMeters); },
      [](const OnlineMainWindow& m) { return MonitorTicks(m, WkMeters); }, true, MonitorRows()},
+    // The passes of Start and of File Open while running, measured from their start:
+    // the data display's lamp names of its terminal rows, the meters' units.
+    {"data_display_start", nullptr,
+     [](const OnlineMainWindow& m) {
+         StartRows(m, WkDataDisplay, "Input terminal status", "Output terminal status", false);
+     },
+     [](const OnlineMainWindow& m) { return MonitorPassOrTicks(m, WkDataDisplay); }, true, TerminalRows()},
+    {"data_display_open", nullptr,
+     [](const OnlineMainWindow& m) {
+         StartRows(m, WkDataDisplay, "Input terminal status", "Output terminal status", true);
+     },
+     [](const OnlineMainWindow& m) { return MonitorPassOrTicks(m, WkDataDisplay); }, true, TerminalRows()},
+    {"meters_start", nullptr, [](const OnlineMainWindow& m) { StartMonitor(m, WkMeters); },
+     [](const OnlineMainWindow& m) { return MonitorPassOrTicks(m, WkMeters); }, true, MonitorRows()},
+    {"meters_open", nullptr,
+     [](const OnlineMainWindow& m) { StartRows(m, WkMeters, "Output frequency", "Output voltage", true); },
+     [](const OnlineMainWindow& m) { return MonitorPassOrTicks(m, WkMeters); }, true, MonitorRows()},
     {"oscilloscope",
      nullptr,
      StartOscilloscope,
@@ -498,6 +554,13 @@ std::vector<int> FailingStations(const Variant& v)
     return {std::begin(kFailOrder), std::begin(kFailOrder) + v.failing};
 }
 
+// The line holds the fourth station only where the variant fails it.
+bool FailsFourthStation(const Variant& v)
+{
+    const std::vector<int> failing = FailingStations(v);
+    return std::find(failing.begin(), failing.end(), OnlineMainWindow::kFourthStation) != failing.end();
+}
+
 // The station's fault in the variant ("none" when it has none).
 std::string StationFault(const Variant& v, int station)
 {
@@ -595,13 +658,6 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
     watch.setInterval(kWatchInterval);
     QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
         if (phase == Phase::Starting) {
-// The line holds the fourth station only where the variant fails it.
-bool FailsFourthStation(const Variant& v)
-{
-    const std::vector<int> failing = FailingStations(v);
-    return std::find(failing.begin(), failing.end(), OnlineMainWindow::kFourthStation) != failing.end();
-}
-
             if (c.working(main)) {
                 fail();
             } else if (deadline.hasExpired()) {
@@ -677,7 +733,7 @@ void BM_SilentWindow(benchmark::State& state, const WindowCase* c, const Variant
 {
     std::string error;
     Answers answers;
-    OnlineMainWindow main(error);
+    OnlineMainWindow main(error, FailsFourthStation(*v));
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -825,7 +881,7 @@ void BM_JogOnSlowStation(benchmark::State& state)
 {
     std::string error;
     Answers answers;
-    OnlineMainWindow main(error, FailsFourthStation(*v));
+    OnlineMainWindow main(error);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
