@@ -55,12 +55,15 @@
 #include "app/monitor/widgets/MonitorFormBase.h"
 #include "app/monitor/widgets/frmMater.h"
 #include "app/monitor/widgets/frmMoniData.h"
+#include "app/params/BlockTransfer.h"
+#include "app/params/ListWindow.h"
 #include "app/params/StationParamAccess.h"
 #include "app/shell/ChildWindowHost.h"
 #include "app/shell/bench/OnlineMainWindow.h"
 #include "app/shell/bench/SpecialDialogSteps.h"
 #include "app/shell/frmMainFlame.h"
 #include "app/trace/widgets/frmTrace.h"
+#include "app/transfer/frmAllrw.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -296,6 +299,14 @@ bool OpenAllList(const OnlineMainWindow& main)
     return main.OpenActive(WkAllList) != nullptr;
 }
 
+// Block Read of the all list that is open, confirmed.
+void BlockReadAllList(const OnlineMainWindow& main)
+{
+    if (auto* list = dynamic_cast<ListWindow*>(main.Host().WindowOf(WkAllList))) {
+        BlockReadList(*list);
+    }
+}
+
 // An alarm window whose opening's pass of reads ended: Block Read pressed, its pass the
 // one the stations' faults meet (where they fail before the window opens, the
 // opening's pass is).
@@ -481,6 +492,14 @@ const WindowCase kCases[] = {
      BlockReadOnceOpened<frmArarmOn, WkAlarmDiagnosis>,
      true,
      {{"run_data", kFirst, "0631"}}},
+    // The batch window's pass of a list's Block Read on station 3, one request a
+    // parameter (its result list answered as Return does).
+    {"list_block_read",
+     OpenAllList,
+     BlockReadAllList,
+     [](const OnlineMainWindow&) { return qobject_cast<frmAllrw*>(QApplication::activeModalWidget()) != nullptr; },
+     true,
+     {}},
 };
 
 // How the stations fail: drivesim's fault (none: no fault), on the first `failing`
