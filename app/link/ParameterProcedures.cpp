@@ -5,6 +5,7 @@
 #include "app/link/OperationResult.h"
 #include "app/link/Scaling.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -172,21 +173,38 @@ bool ClearTargetsRead::Next()
 
 std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list)
 {
-    if (CallDrive(station, [](IDispTalInvCommunication& a, LONG& ret) {
-            return a.Parameter_SetClearValue(-1, &ret);
-        }) != kResultOk) {
-        return LinkSession().LastResult;
+    ClearValueWrite write([station](int number) { return WriteClearEntry(station, number); }, list);
+    while (write.Next()) {
     }
-    for (const std::int16_t n : list) {
-        if (n == -1) {
-            continue;
+    return write.Result();
+}
+
+std::uint32_t WriteClearEntry(int station, int number)
+{
+    return CallDrive(station, [number](IDispTalInvCommunication& a, LONG& ret) {
+        return a.Parameter_SetClearValue(static_cast<SHORT>(number), &ret);
+    });
+}
+
+bool ClearValueWrite::Next()
+{
+    if (!emptied_) {
+        emptied_ = true;
+        result_ = entry_(-1);
+    } else {
+        while (next_ < list_.size() && list_[next_] == -1) {
+            ++next_;
         }
-        if (Attempt([n](IDispTalInvCommunication& a, LONG& ret) { return a.Parameter_SetClearValue(n, &ret); }) !=
-            kResultOk) {
-            return LinkSession().LastResult;
+        if (next_ == list_.size()) {
+            return false;
         }
+        result_ = entry_(list_[next_++]);
     }
-    return LinkSession().LastResult;
+    if (result_ != kResultOk) {
+        return false;
+    }
+    return std::any_of(list_.begin() + static_cast<std::ptrdiff_t>(next_), list_.end(),
+                       [](std::int16_t n) { return n != -1; });
 }
 
 std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency, std::int16_t& timeInt,

@@ -46,6 +46,25 @@ private:
 };
 // Empties the drive's user-clear list, then adds every entry that is not -1.
 [[nodiscard]] std::uint32_t WriteClearValue(int station, std::span<const std::int16_t> list);
+// One request of WriteClearValue: adds `number` to the list, or empties it with -1.
+[[nodiscard]] std::uint32_t WriteClearEntry(int station, int number);
+// WriteClearValue one request at a time: the first step empties the list through
+// `entry`, each further one adds the next entry that is not -1.
+class ClearValueWrite {
+public:
+    using EntryWrite = std::function<std::uint32_t(int number)>;
+    ClearValueWrite(EntryWrite entry, std::span<const std::int16_t> list) : entry_(std::move(entry)), list_(list) {}
+    // One request; false once the list is written or a request failed (see Result).
+    [[nodiscard]] bool Next();
+    [[nodiscard]] std::uint32_t Result() const { return result_; }
+
+private:
+    EntryWrite entry_;
+    std::span<const std::int16_t> list_;
+    std::size_t next_ = 0;
+    bool emptied_ = false;
+    std::uint32_t result_ = 0;
+};
 [[nodiscard]] std::uint32_t ReadProgram1(int station, int paramNo, std::uint8_t& direction, float& frequency,
                                          std::int16_t& timeInt, std::int16_t& timeDec);
 [[nodiscard]] std::uint32_t ReadProgram2(int station, float& value, std::int16_t& unit);

@@ -6,12 +6,27 @@ ClearTargetsAhead::ClearTargetsAhead(TransferLink& link, int station)
 {
 }
 
+ClearTargetsAhead::ClearTargetsAhead(TransferLink& link, int station, const GroupList& written, bool readBack)
+    : ClearTargetsAhead(link, station)
+{
+    written_ = written;
+    write_.emplace([this](int number) { return link_.WriteClearEntry(station_, number); }, written_);
+    writing_ = true;
+    reading_ = readBack;
+}
+
 bool ClearTargetsAhead::Step()
 {
     if (over_) {
         return false;
     }
-    over_ = !read_.Next();
+    if (writing_) {
+        writing_ = write_->Next();
+        over_ = !writing_ && (write_->Result() != 0 || !reading_);
+        return !over_;
+    }
+    readOver_ = !read_.Next();
+    over_ = readOver_;
     return !over_;
 }
 
@@ -48,7 +63,7 @@ std::uint32_t ClearTargetsAhead::WriteProgram1(int station, int paramNo, Program
 
 std::uint32_t ClearTargetsAhead::ReadClearTargets(int station, GroupList& list)
 {
-    if (station != station_ || !over_) {
+    if (station != station_ || !readOver_) {
         return link_.ReadClearTargets(station, list);
     }
     if (read_.Result() == 0) {
@@ -64,5 +79,13 @@ std::uint32_t ClearTargetsAhead::ReadClearBlock(int station, int first, std::int
 
 std::uint32_t ClearTargetsAhead::WriteClearValue(int station, const GroupList& list)
 {
-    return link_.WriteClearValue(station, list);
+    if (station != station_ || !write_ || writing_ || list != written_) {
+        return link_.WriteClearValue(station, list);
+    }
+    return write_->Result();
+}
+
+std::uint32_t ClearTargetsAhead::WriteClearEntry(int station, int number)
+{
+    return link_.WriteClearEntry(station, number);
 }

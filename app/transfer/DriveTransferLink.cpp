@@ -53,3 +53,8 @@ std::uint32_t DriveTransferLink::WriteClearValue(int station, const GroupList& l
 {
     return ::WriteClearValue(station, list);
 }
+
+std::uint32_t DriveTransferLink::WriteClearEntry(int station, int number)
+{
+    return ::WriteClearEntry(station, number);
+}

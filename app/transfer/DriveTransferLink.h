@@ -15,4 +15,5 @@ public:
     [[nodiscard]] std::uint32_t ReadClearTargets(int station, GroupList& list) override;
     [[nodiscard]] std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask) override;
     [[nodiscard]] std::uint32_t WriteClearValue(int station, const GroupList& list) override;
+    [[nodiscard]] std::uint32_t WriteClearEntry(int station, int number) override;
 };

@@ -1,5 +1,6 @@
 #include "app/transfer/SingleTransfer.h"
 
+#include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/VbNumbers.h"
@@ -121,6 +122,23 @@ void RunSingleRead(TransferLink& link, int paramNo, int row, ListWindow& window,
         return;
     }
     ShowMessage(kReadDone);
+}
+
+bool WritesClearList(int paramNo, GroupList& list, bool& readBack)
+{
+    const int p = StationIndex();
+    if (TransferClassOf(paramNo) != TransferClass::UserGroup || p < 0) {
+        return false;
+    }
+    float present = kNoValue;
+    float updated = kNoValue;
+    (void)GetStationParam(Station(), paramNo, present, &updated);
+    if (updated == kNoValue) {
+        return false;
+    }
+    list = SystemData().StationParams[static_cast<std::size_t>(p)].UserInitUpdated;
+    readBack = ReadsBackAfterWrite(Series());
+    return true;
 }
 
 void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)

@@ -5,9 +5,14 @@
 // completion message. Every drive request goes through the transfer link.
 #pragma once
 
+#include "app/transfer/TransferLink.h"
+
 class GridModel;
 class ListWindow;
 class TransferLink;
 
 void RunSingleRead(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
 void RunSingleWrite(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
+// Whether RunSingleWrite of `paramNo` writes the current station's user-clear list:
+// then `list` is the list it writes and `readBack` whether it reads the list back.
+[[nodiscard]] bool WritesClearList(int paramNo, GroupList& list, bool& readBack);

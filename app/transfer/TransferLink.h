@@ -36,4 +36,7 @@ public:
     // as a bit mask (see ClearTargetsRead).
     [[nodiscard]] virtual std::uint32_t ReadClearBlock(int station, int first, std::int32_t& mask) = 0;
     [[nodiscard]] virtual std::uint32_t WriteClearValue(int station, const GroupList& list) = 0;
+    // One request of WriteClearValue: adds `number` to the list, or empties it with -1
+    // (see ClearValueWrite).
+    [[nodiscard]] virtual std::uint32_t WriteClearEntry(int station, int number) = 0;
 };

@@ -53,6 +53,15 @@ void frmLoadmsg::Reading(TransferLink& link, int paramNo, int row, ListWindow& w
 void frmLoadmsg::Writing(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid)
 {
     frmLoadmsg progress;
+    // The user-clear list is written (and read back) ahead a request a turn.
+    GroupList list{};
+    bool readBack = false;
+    if (WritesClearList(paramNo, list, readBack)) {
+        ClearTargetsAhead ahead(link, SystemData().CurrentStation, list, readBack);
+        progress.RunStep(
+            kWritingText, [&] { RunSingleWrite(ahead, paramNo, row, window, grid); }, [&ahead] { return ahead.Step(); });
+        return;
+    }
     progress.RunStep(kWritingText, [&] { RunSingleWrite(link, paramNo, row, window, grid); });
 }
 

@@ -1,7 +1,7 @@
 // The small "Reading" / "Writing" window of a single-parameter read or write of a
 // list row: shown modally, it runs its one step after it first shows and closes. A
-// read of the user-clear list reads the list ahead first, one request a turn of the
-// event loop, the window painted meanwhile. Without a step it is the modeless busy
+// read of the user-clear list reads the list ahead first, a write writes it (and reads
+// it back) ahead, one request a turn of the event loop, the window painted meanwhile. Without a step it is the modeless busy
 // window of the main window.
 #pragma once
 

@@ -7,10 +7,13 @@
 #include "app/params/StationParamAccess.h"
 #include "app/params/testsupport/FakeListWindow.h"
 #include "app/params/testsupport/ListModel.h"
+#include "app/transfer/ClearTargetsAhead.h"
 #include "app/transfer/RunStation.h"
 #include "app/transfer/testsupport/RecordingLink.h"
 
 #include <gtest/gtest.h>
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -365,6 +368,67 @@ TEST_F(SingleTransfer, Pr21ChangesTheTimeIncrements)
         EXPECT_EQ(window.grid.Text(3, RowOf(&window.grid, 7)), QStringLiteral("0.01s"));
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].title, window.Caption());
+    }
+}
+
+// The user-clear list's write from its row made ahead, a request a step, then the write
+// itself on what the steps did: the same requests with the list in entries, the same
+// row, boxes and drive list as the write in one go, the read-back on the series that
+// read back.
+TEST_F(SingleTransfer, TheUserClearListWrittenAheadIsTheWriteInOneGo)
+{
+    const struct {
+        const char* model;
+        std::uint32_t failure;
+        const char* calls;
+    } cases[] = {
+        {"VQ-M320", 0, "WE -1 WE 2 WE 7"},
+        {"VQ-N320", 0, "WE -1 WE 2 WE 7 RB"},
+        {"VQ-N320", kNak, "WE -1"},
+    };
+    const GroupList pending = {2, -1, 7, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    for (const auto& c : cases) {
+        std::vector<QString> shown[2];
+        GroupList held[2];
+        for (const bool ahead : {false, true}) {
+            Configure(c.model);
+            link = RecordingLink{};
+            link.group.fill(5);
+            if (c.failure != 0) {
+                link.failures[199] = c.failure;
+            }
+            boxes.boxes.clear();
+            model->Data().UserInitUpdated = pending;
+            model->Value(199).Updated = 2.0f;
+            const int row = RowOf(&window.grid, 199);
+            GroupList list{};
+            bool readBack = false;
+            ASSERT_TRUE(WritesClearList(199, list, readBack)) << c.model;
+            EXPECT_EQ(list, pending);
+            if (ahead) {
+                ClearTargetsAhead steps(link, 0, list, readBack);
+                while (steps.Step()) {
+                }
+                QStringList made = link.calls;
+                made.replaceInStrings(QRegularExpression(QStringLiteral("^RB .*")), QStringLiteral("RB"));
+                made.removeDuplicates();
+                EXPECT_EQ(made.join(' '), QString::fromLatin1(c.calls)) << c.model;
+                EXPECT_EQ(link.calls.size(), made.size() + (readBack && c.failure == 0 ? 31 : 0)) << c.model;
+                link.calls.clear();
+                RunSingleWrite(steps, 199, row, window, window.grid);
+                EXPECT_TRUE(link.calls.isEmpty()) << c.model << " asked " << link.calls.join(' ').toStdString();
+            } else {
+                RunSingleWrite(link, 199, row, window, window.grid);
+            }
+            shown[ahead] = {window.grid.Text(5, row)};
+            for (const int b : Shown(boxes)) {
+                shown[ahead].push_back(QString::number(b));
+            }
+            held[ahead] = link.group;
+            std::sort(held[ahead].begin(), held[ahead].end());
+        }
+        EXPECT_EQ(shown[1], shown[0]) << c.model;
+        EXPECT_EQ(held[1], held[0]) << c.model;
     }
 }
 

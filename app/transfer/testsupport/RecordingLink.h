@@ -1,6 +1,6 @@
 // A stand-in for the drive link of the transfers: every call is recorded as a short
 // text ("R 7", "W 7 12.5", "RA 902", "WA 902 30 -32768", "RP 201", "WP 201", "RC",
-// "RB 32", "WC"), values are answered from its table with two decimals, and a parameter can
+// "RB 32", "WC", "WE 7"), values are answered from its table with two decimals, and a parameter can
 // be made to fail with a result code. A batch frame that records what it was told.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -109,6 +110,20 @@ public:
             return r;
         }
         group = list;
+        return 0;
+    }
+    // Adds to `group` (-1 empties it).
+    std::uint32_t WriteClearEntry(int, int number) override
+    {
+        Record(QStringLiteral("WE %1").arg(number));
+        if (const std::uint32_t r = Failure(199)) {
+            return r;
+        }
+        if (number == -1) {
+            group.fill(-1);
+        } else if (auto* free = std::find(group.begin(), group.end(), std::int16_t{-1}); free != group.end()) {
+            *free = static_cast<std::int16_t>(number);
+        }
         return 0;
     }
 
