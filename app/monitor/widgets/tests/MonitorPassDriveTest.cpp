@@ -4,7 +4,8 @@
 // meters' choice of items and File Open (the items' units) never hold the program more
 // than one reply time-out and a half second, ask a silent station once a pass and a
 // left-out one not at all, and show what they show with no fault but for the names and
-// units of the station that did not answer.
+// units of the station that did not answer; Stop, OFFLINE or closing the window ends a
+// pass.
 #include "app/core/MonitorLookups.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/ReferenceData.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -156,6 +159,35 @@ TEST_F(MonitorPassDrive, DataDisplayNamesItsLampsInStepsOnStartAndFileOpen)
         EXPECT_TRUE(w.Started());
         ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
         InstallPolling(std::make_unique<FakePollingHost>());
+    }
+}
+
+// A pass under way on a slow station ends with Stop, with the line gone OFFLINE and with
+// the window closed: nothing more is asked of the station.
+TEST_F(MonitorPassDrive, StopOfflineOrClosingEndsTheDataDisplaysPass)
+{
+    ASSERT_EQ(drive_->Command("fault 1 late 900").substr(0, 2), "ok");
+    const std::vector<std::pair<const char*, std::function<void(std::unique_ptr<frmMoniData>&)>>> ends = {
+        {"Stop", [](std::unique_ptr<frmMoniData>& w) { w->PressStart(); }},
+        {"OFFLINE", [](std::unique_ptr<frmMoniData>&) { LinkSession().OnlineFlag = 0; }},
+        {"closed", [](std::unique_ptr<frmMoniData>& w) { w.reset(); }},
+    };
+    for (const auto& [name, end] : ends) {
+        auto w = std::make_unique<frmMoniData>();
+        PickRow(*w, 0, QStringLiteral("01"), "Input terminal");
+        w->PressStart();
+        w->Deactivate();
+        ASSERT_EQ(drive_->Command("traffic reset").substr(0, 2), "ok");
+        ASSERT_TRUE(QTest::qWaitFor([this] { return AskedOf(kFaulted) >= 1; }, 10000)) << name;
+        end(w);
+        const long asked = AskedOf(kFaulted);
+        // Its next turn, if any, ends the pass without a request.
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w == nullptr || !w->Naming().Running(); }, 10000)) << name;
+        for (int turn = 0; turn < 10; ++turn) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(AskedOf(kFaulted), asked) << name;
+        LinkSession().OnlineFlag = -1;
     }
 }
 
