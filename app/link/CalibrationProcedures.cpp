@@ -16,7 +16,6 @@
 namespace {
 
 constexpr float kNoAnalogValue = -32768.0f;
-constexpr auto kAdjustSettle = std::chrono::milliseconds(200);
 
 // The two calibration parameters that series-191 drives of voltage class 4 read
 // through raw requests.
@@ -94,6 +93,15 @@ std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGa
     if (ReadAdjust(station, paramNo, present) != kResultOk) {
         return LinkSession().LastResult;
     }
+    if (WriteAdjustValue(station, paramNo, analog, offsetGain, dataCode, present, written) == kResultOk) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kAdjustSettleMs));
+    }
+    return LinkSession().LastResult;
+}
+
+std::uint32_t WriteAdjustValue(int station, int paramNo, float analog, float offsetGain, int dataCode,
+                               const AdjustTexts& present, AdjustWritten* written)
+{
     const int analogDecimals = DecimalsFromIncrement(present.analogIncrement);
     const int offsetGainDecimals = DecimalsFromIncrement(present.offsetGainIncrement);
     const SHORT code = analog == kNoAnalogValue ? SHORT{2} : static_cast<SHORT>(dataCode);
@@ -117,7 +125,6 @@ std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGa
         }) != kResultOk) {
         return LinkSession().LastResult;
     }
-    std::this_thread::sleep_for(kAdjustSettle);
     if (written) {
         written->offsetGain = offsetGainText;
         written->offsetGainIncrement = present.offsetGainIncrement;

@@ -27,5 +27,13 @@ struct AdjustWritten {
 };
 // Writes a calibration value; an analog value of -32768 writes the offset/gain
 // alone. An analog value beyond 16 bits after scaling is refused with 0x8001000C.
+// The parameter's present texts are read first (for the values' decimals), and the
+// drive is given kAdjustSettleMs after a write that went through.
 [[nodiscard]] std::uint32_t WriteAdjust(int station, int paramNo, float analog, float offsetGain, int dataCode,
                                         AdjustWritten* written = nullptr);
+// The request of WriteAdjust alone, with the parameter's `present` texts as ReadAdjust
+// gave them; the caller gives the drive its kAdjustSettleMs before reading it again.
+[[nodiscard]] std::uint32_t WriteAdjustValue(int station, int paramNo, float analog, float offsetGain, int dataCode,
+                                             const AdjustTexts& present, AdjustWritten* written = nullptr);
+// How long a drive takes to settle after a calibration write, in ms.
+inline constexpr int kAdjustSettleMs = 200;

@@ -55,7 +55,7 @@ QLineEdit* Entry(QWidget* parent)
 
 frmPr902::frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent)
     : QDialog(parent), link_(std::move(link)), paramNo_(paramNo), grid_(grid),
-      calibration_(*link_, paramNo, GetSeriesCode(CurrentModel()))
+      calibration_(*link_, paramNo, GetSeriesCode(CurrentModel())), ok_(new AdjustOkPass(this))
 {
     const QString model = CurrentModel();
     const AnalogTexts texts = AnalogTextsFor(paramNo, GetSeriesCode(model), model);
@@ -165,7 +165,7 @@ void frmPr902::Tick()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drive is asked again.
-    if (MessageBoxes().blnMsgBox == -1) {
+    if (MessageBoxes().blnMsgBox == -1 || ok_->Running()) {
         return;
     }
     QString text;
@@ -182,25 +182,33 @@ void frmPr902::ShowAges()
 
 void frmPr902::accept()
 {
+    if (ok_->Running()) {
+        return;
+    }
+    const auto bad = calibration_.Prepare(SelectedMethod(), offsetGain_->text(), analog_->text(), grid_);
+    if (bad) {
+        (*bad == AnalogCalibration::Outcome::BadOffsetGain ? offsetGain_ : analog_)->setFocus();
+        return;
+    }
+    ok_->Start({[this] { return calibration_.Step(); }, [this] { return calibration_.Settling(); },
+                [this] { calibration_.Settled(); }},
+               [this] { Applied(); });
+}
+
+void frmPr902::Applied()
+{
     QString analog = analog_->text();
-    switch (calibration_.Apply(SelectedMethod(), offsetGain_->text(), analog, grid_)) {
-    case AnalogCalibration::Outcome::BadOffsetGain:
-        offsetGain_->setFocus();
-        return;
-    case AnalogCalibration::Outcome::BadAnalog:
-        analog_->setFocus();
-        return;
-    case AnalogCalibration::Outcome::WriteFailed:
-        return;
-    case AnalogCalibration::Outcome::Written:
+    if (calibration_.Finish(analog, grid_) == AnalogCalibration::Outcome::Written) {
         analog_->setText(analog);
         QDialog::accept();
-        return;
     }
 }
 
 void frmPr902::reject()
 {
+    if (ok_->Running()) {
+        return;
+    }
     calibration_.Cancel(grid_);
     QDialog::reject();
 }

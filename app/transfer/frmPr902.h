@@ -2,11 +2,13 @@
 // 929): the drive's values read before it shows, three methods (the present input
 // read every 500 ms with the source applied, a late tick going by and none while a
 // box is open, a read that missed showing the time-out, a value waiting for a fresh
-// read faded; the analog value typed for any point), OK writing the calibration and
-// Cancel or the close box changing nothing.
+// read faded; the analog value typed for any point), OK writing the calibration one
+// request a turn (the input's reads, Cancel and a second OK waiting until it is done)
+// and Cancel or the close box changing nothing.
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/transfer/AdjustOkPass.h"
 #include "app/link/ReadingAge.h"
 #include "app/transfer/special/AnalogCalibration.h"
 
@@ -37,6 +39,8 @@ public:
     [[nodiscard]] QLabel& PresentInput() const { return *present_; }
     [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
+    // OK's requests go on.
+    [[nodiscard]] bool Applying() const { return ok_->Running(); }
 
     void ShowMethod(int method);
     // The 500 ms tick's read of the present input; nothing while a box is open.
@@ -54,6 +58,8 @@ protected:
 
 private:
     [[nodiscard]] int SelectedMethod() const;
+    // After OK's requests: the dialog closes when the calibration was written.
+    void Applied();
 
     std::unique_ptr<AdjustLink> link_;
     int paramNo_;
@@ -71,4 +77,5 @@ private:
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;
     LateTickGate gate_;
+    AdjustOkPass* ok_;
 };

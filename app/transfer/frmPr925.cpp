@@ -27,7 +27,7 @@ constexpr int kTickMs = 500;
 }  // namespace
 
 frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent)
-    : QDialog(parent), link_(std::move(link)), grid_(grid)
+    : QDialog(parent), link_(std::move(link)), grid_(grid), ok_(new AdjustOkPass(this))
 {
     setWindowTitle(LoadText(1410));
     setModal(true);
@@ -77,7 +77,7 @@ void frmPr925::Tick()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drive is asked again.
-    if (MessageBoxes().blnMsgBox == -1) {
+    if (MessageBoxes().blnMsgBox == -1 || ok_->Running()) {
         return;
     }
     QString text;
@@ -94,8 +94,27 @@ void frmPr925::ShowAges()
 
 void frmPr925::accept()
 {
-    if (ApplyTemperatureCalibration(*link_, present_->text(), grid_)) {
-        QDialog::accept();
+    if (ok_->Running()) {
+        return;
+    }
+    write_ = PrepareTemperatureCalibration(*link_, present_->text());
+    if (!write_) {
+        return;
+    }
+    settled_ = false;
+    ok_->Start({[this] { return write_->Next(); }, [this] { return write_->Written() && !settled_; },
+                [this] { settled_ = true; }},
+               [this] {
+                   if (FinishTemperatureCalibration(*write_, present_->text(), grid_)) {
+                       QDialog::accept();
+                   }
+               });
+}
+
+void frmPr925::reject()
+{
+    if (!ok_->Running()) {
+        QDialog::reject();
     }
 }
 

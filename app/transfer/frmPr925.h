@@ -1,10 +1,13 @@
 // The motor temperature calibration dialog (Pr.925): three steps for the user, the
 // input value read every 500 ms (a late tick goes by, none while a box is open; a read
 // that missed shows the time-out; a value waiting for a fresh read shows faded), and
-// OK writing the calibration.
+// OK writing the calibration one request a turn (the input's reads, Cancel and a
+// second OK waiting until it is done).
 #pragma once
 
 #include "app/link/LateTickGate.h"
+#include "app/transfer/AdjustOkPass.h"
+#include "app/transfer/special/AdjustWriteSteps.h"
 #include "app/link/ReadingAge.h"
 
 #include <QDialog>
@@ -27,12 +30,15 @@ public:
     [[nodiscard]] QLabel& PresentValue() const { return *present_; }
     [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
+    // OK's requests go on.
+    [[nodiscard]] bool Applying() const { return ok_->Running(); }
 
     // The 500 ms tick's read of the input value; nothing while a box is open.
     void Tick();
     // The input value in the look its age gives it.
     void ShowAges();
     void accept() override;
+    void reject() override;
 
     // Shows the dialog modally when the read before showing succeeds.
     static void Open(GridModel* grid);
@@ -46,4 +52,7 @@ private:
     QLabel* range_ = nullptr;
     QTimer* timer_ = nullptr;
     LateTickGate gate_;
+    std::optional<AdjustWriteSteps> write_;
+    bool settled_ = false;
+    AdjustOkPass* ok_;
 };

@@ -66,7 +66,7 @@ public:
         text = QStringLiteral("35.2");
         return 0;
     }
-    std::uint32_t WriteAdjust(int, float, float, int, AdjustWritten&) override { return 0; }
+    std::uint32_t WriteAdjustValue(int, float, float, int, const AdjustTexts&, AdjustWritten&) override { return 0; }
     std::uint32_t ReadParameter(int, float& value, QString& text) override
     {
         value = 60.0f;

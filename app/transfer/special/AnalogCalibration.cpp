@@ -53,65 +53,103 @@ bool AnalogCalibration::Load(GridModel* grid, Loaded& loaded)
     return true;
 }
 
-AnalogCalibration::Outcome AnalogCalibration::Apply(int method, const QString& offsetGainText, QString& analogText,
-                                                    GridModel* grid)
+std::optional<AnalogCalibration::Outcome> AnalogCalibration::Prepare(int method, const QString& offsetGainText,
+                                                                     const QString& analogText, GridModel* grid)
 {
     if (!IsNumeric(offsetGainText)) {
         ShowMessage(kBadInput);
         return Outcome::BadOffsetGain;
     }
-    auto offsetGain = static_cast<float>(LeadingNumber(offsetGainText.trimmed()));
-    float analog = 0.0f;
+    offsetGain_ = static_cast<float>(LeadingNumber(offsetGainText.trimmed()));
+    analog_ = 0.0f;
     if (method == kAnyPoint) {
         if (!IsNumeric(analogText)) {
             ShowMessage(kBadInput);
             return Outcome::BadAnalog;
         }
-        analog = static_cast<float>(LeadingNumber(analogText.trimmed()));
+        analog_ = static_cast<float>(LeadingNumber(analogText.trimmed()));
     }
-    AdjustWritten written;
-    const std::uint32_t r = link_.WriteAdjust(paramNo_, analog, offsetGain, MethodDataCode(method), written);
-    if (r != kResultOk) {
-        ShowCommError(Station(), r);
+    method_ = method;
+    write_.emplace(link_, paramNo_, analog_, offsetGain_, MethodDataCode(method));
+    linked_ = grid != nullptr ? LinkedParam(paramNo_, series_) : 0;
+    backResult_ = kResultOk;
+    linkedResult_ = kResultOk;
+    phase_ = Phase::Write;
+    return std::nullopt;
+}
+
+bool AnalogCalibration::Step()
+{
+    switch (phase_) {
+    case Phase::Write:
+        if (write_->Next()) {
+            return true;
+        }
+        phase_ = write_->Written() ? Phase::Settle : Phase::Over;
+        return false;
+    case Phase::ReadBack:
+        back_ = {};
+        backResult_ = link_.ReadAdjust(paramNo_, back_);
+        phase_ = linked_ != 0 ? Phase::Linked : Phase::Over;
+        return phase_ != Phase::Over;
+    case Phase::Linked:
+        linkedResult_ = link_.ReadParameter(linked_, linkedValue_, linkedText_);
+        phase_ = Phase::Over;
+        return false;
+    case Phase::Settle:
+    case Phase::Over:
+        return false;
+    }
+    return false;
+}
+
+void AnalogCalibration::Settled()
+{
+    if (phase_ == Phase::Settle) {
+        phase_ = Phase::ReadBack;
+    }
+}
+
+AnalogCalibration::Outcome AnalogCalibration::Finish(QString& analogText, GridModel* grid)
+{
+    phase_ = Phase::Over;
+    if (!write_->Written()) {
+        ShowCommError(Station(), write_->Result());
         return Outcome::WriteFailed;
     }
+    const AdjustWritten& written = write_->Texts();
     QString shown = written.offsetGain;
-    float analogStored = method == kAnyPoint ? analog : kNoExtraValue;
-    AdjustTexts back;
-    if (link_.ReadAdjust(paramNo_, back) == kResultOk) {
-        shown = back.offsetGain;
-        offsetGain = static_cast<float>(LeadingNumber(back.offsetGain));
-        analogText = back.analog;
-        analogStored = static_cast<float>(LeadingNumber(back.analog));
+    float offsetGain = offsetGain_;
+    float analogStored = method_ == kAnyPoint ? analog_ : kNoExtraValue;
+    if (backResult_ == kResultOk) {
+        shown = back_.offsetGain;
+        offsetGain = static_cast<float>(LeadingNumber(back_.offsetGain));
+        analogText = back_.analog;
+        analogStored = static_cast<float>(LeadingNumber(back_.analog));
     }
     SetStationParam(Station(), paramNo_, offsetGain, -1.0, analogStored, kNoExtraValue);
     if (grid != nullptr) {
         grid->SetText(kPresentColumn, grid->ActiveRow(), shown);
         grid->SetText(kIncrementColumn, grid->ActiveRow(), written.offsetGainIncrement + written.offsetGainUnit);
     }
-    RefreshLinked(grid);
+    ShowLinked(grid);
+    write_.reset();
     return Outcome::Written;
 }
 
-void AnalogCalibration::RefreshLinked(GridModel* grid)
+void AnalogCalibration::ShowLinked(GridModel* grid)
 {
-    const int linked = LinkedParam(paramNo_, series_);
-    if (linked == 0 || grid == nullptr) {
-        return;
-    }
-    float value = 0.0f;
-    QString text;
-    if (link_.ReadParameter(linked, value, text) != kResultOk) {
+    if (linked_ == 0 || grid == nullptr || linkedResult_ != kResultOk) {
         return;
     }
     for (int row = 1; row <= grid->MaxRows(); ++row) {
-        if (RowParamNo(*grid, row) != linked) {
+        if (RowParamNo(*grid, row) != linked_) {
             continue;
         }
         QString present;
-        if (!grid->GetText(kPresentColumn, row, present) || present.trimmed() != text.trimmed()) {
-            grid->SetText(kPresentColumn, row, text);
-            SetStationParam(Station(), linked, value, -1.0, -1.0, -1.0);
+        if (!grid->GetText(kPresentColumn, row, present) || present.trimmed() != linkedText_.trimmed()) {
+            grid->SetText(kPresentColumn, row, linkedText_);
+            SetStationParam(Station(), linked_, linkedValue_, -1.0, -1.0, -1.0);
         }
         return;
     }

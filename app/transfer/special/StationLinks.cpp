@@ -55,10 +55,10 @@ std::uint32_t StationAdjustLink::ReadAnalogMonitor(int paramNo, QString& text)
     return ::ReadAnalogMonitor(Station(), paramNo, &text);
 }
 
-std::uint32_t StationAdjustLink::WriteAdjust(int paramNo, float analog, float offsetGain, int dataCode,
-                                             AdjustWritten& written)
+std::uint32_t StationAdjustLink::WriteAdjustValue(int paramNo, float analog, float offsetGain, int dataCode,
+                                                  const AdjustTexts& present, AdjustWritten& written)
 {
-    return ::WriteAdjust(Station(), paramNo, analog, offsetGain, dataCode, &written);
+    return ::WriteAdjustValue(Station(), paramNo, analog, offsetGain, dataCode, present, &written);
 }
 
 std::uint32_t StationAdjustLink::ReadParameter(int paramNo, float& value, QString& text)

@@ -18,7 +18,7 @@ class StationAdjustLink : public AdjustLink {
 public:
     [[nodiscard]] std::uint32_t ReadAdjust(int paramNo, AdjustTexts& texts) override;
     [[nodiscard]] std::uint32_t ReadAnalogMonitor(int paramNo, QString& text) override;
-    [[nodiscard]] std::uint32_t WriteAdjust(int paramNo, float analog, float offsetGain, int dataCode,
-                                            AdjustWritten& written) override;
+    [[nodiscard]] std::uint32_t WriteAdjustValue(int paramNo, float analog, float offsetGain, int dataCode,
+                                                 const AdjustTexts& present, AdjustWritten& written) override;
     [[nodiscard]] std::uint32_t ReadParameter(int paramNo, float& value, QString& text) override;
 };

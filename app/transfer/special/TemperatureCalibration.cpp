@@ -36,19 +36,24 @@ bool StartTemperatureCalibration(AdjustLink& link)
     return true;
 }
 
-bool ApplyTemperatureCalibration(AdjustLink& link, const QString& shown, GridModel* grid)
+std::optional<AdjustWriteSteps> PrepareTemperatureCalibration(AdjustLink& link, const QString& shown)
 {
     if (!IsNumeric(shown)) {
         ShowMessage(kBadInput);
+        return std::nullopt;
+    }
+    return AdjustWriteSteps(link, kTemperatureParam, static_cast<float>(LeadingNumber(shown.trimmed())), 0.0f,
+                            kWithSource);
+}
+
+bool FinishTemperatureCalibration(const AdjustWriteSteps& write, const QString& shown, GridModel* grid)
+{
+    if (!write.Written()) {
+        ShowCommError(SystemData().CurrentStation, write.Result());
         return false;
     }
     const auto value = static_cast<float>(LeadingNumber(shown.trimmed()));
-    AdjustWritten written;
-    const std::uint32_t r = link.WriteAdjust(kTemperatureParam, value, 0.0f, kWithSource, written);
-    if (r != kResultOk) {
-        ShowCommError(SystemData().CurrentStation, r);
-        return false;
-    }
+    const AdjustWritten& written = write.Texts();
     SetStationParam(SystemData().CurrentStation, kTemperatureParam, value);
     if (grid != nullptr) {
         ParamDef def;

@@ -433,6 +433,7 @@ TEST_F(AnalogDriveTest, EachMethodWritesItsCalibration)
             EXPECT_EQ(dialog.PresentInput().text(), QStringLiteral("87.5"));
         }
         dialog.accept();
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Applying(); }, 10000));
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.method;
         const std::string status = drive_->CommandWithOutput("status 0");
         EXPECT_NE(status.find(std::string("adjust 903 ") + c.expected), std::string::npos) << status;
@@ -455,6 +456,7 @@ TEST_F(AnalogDriveTest, AGainOnSeries191RereadsPr38)
     ASSERT_TRUE(dialog.Loaded());
     dialog.OffsetGain().setText(QStringLiteral("45"));
     dialog.accept();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Applying(); }, 10000));
     EXPECT_EQ(window.grid.Text(5, row38), QStringLiteral("45.00"));
     float present = 0.0f;
     ASSERT_TRUE(GetStationParam(0, 38, present));
@@ -489,6 +491,7 @@ TEST_F(TemperatureDriveTest, OkStoresTheInputValue)
     dialog.Tick();
     EXPECT_EQ(dialog.PresentValue().text(), QStringLiteral("35.2"));
     dialog.accept();
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Applying(); }, 10000));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     float present = 0.0f;
     ASSERT_TRUE(GetStationParam(0, 925, present));

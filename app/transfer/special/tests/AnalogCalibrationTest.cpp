@@ -31,7 +31,8 @@ public:
     std::uint32_t ReadAdjust(int, AdjustTexts& texts) override
     {
         ++reads;
-        if (reads > 1 && readBackResult != 0) {
+        // The opening's read, OK's read of the texts, then the read-back.
+        if (reads > 2 && readBackResult != 0) {
             return readBackResult;
         }
         texts.analog = analog;
@@ -46,7 +47,8 @@ public:
         text = QStringLiteral("35.2");
         return monitorResult;
     }
-    std::uint32_t WriteAdjust(int paramNo, float a, float og, int code, AdjustWritten& written) override
+    std::uint32_t WriteAdjustValue(int paramNo, float a, float og, int code, const AdjustTexts&,
+                                   AdjustWritten& written) override
     {
         writes.push_back({paramNo, a, og, code});
         if (writeResult == 0) {
@@ -76,6 +78,34 @@ public:
     // The parameter of each monitor read, and whether it went as one attempt.
     std::vector<std::pair<int, bool>> monitorReads;
 };
+
+// OK as the dialogs run it: its steps, the drive's settling, the steps after it.
+AnalogCalibration::Outcome Apply(AnalogCalibration& cal, int method, const QString& offsetGain, QString& analog,
+                                 GridModel* grid)
+{
+    if (const auto bad = cal.Prepare(method, offsetGain, analog, grid)) {
+        return *bad;
+    }
+    for (;;) {
+        while (cal.Step()) {
+        }
+        if (!cal.Settling()) {
+            return cal.Finish(analog, grid);
+        }
+        cal.Settled();
+    }
+}
+
+bool ApplyTemperature(AdjustLink& link, const QString& shown, GridModel* grid)
+{
+    auto write = PrepareTemperatureCalibration(link, shown);
+    if (!write) {
+        return false;
+    }
+    while (write->Next()) {
+    }
+    return FinishTemperatureCalibration(*write, shown, grid);
+}
 
 const std::vector<std::string> kCalibrationRecords = {
     "0,38,1038,Frequency at 5V input,Hz,0.01,-1,-1,60,1,0,1,0,400",
@@ -219,7 +249,7 @@ TEST_F(AnalogCalibrationTest, EachMethodSendsItsCodeAndAnalogValue)
         link.writes.clear();
         AnalogCalibration cal = Open(165);
         QString analog = QString::fromLatin1(c.analog);
-        EXPECT_EQ(cal.Apply(c.method, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
+        EXPECT_EQ(Apply(cal, c.method, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
         ASSERT_EQ(link.writes.size(), 1u);
         EXPECT_EQ(link.writes[0].analog, c.sent);
         EXPECT_EQ(link.writes[0].offsetGain, 55.0f);
@@ -228,12 +258,40 @@ TEST_F(AnalogCalibrationTest, EachMethodSendsItsCodeAndAnalogValue)
     }
 }
 
+// OK makes one request a step: the parameter's texts, the write; then the drive
+// settles, and the read-back and the linked parameter's read follow, one a step.
+TEST_F(AnalogCalibrationTest, OkMakesOneRequestAStepAndLetsTheDriveSettleAfterTheWrite)
+{
+    AnalogCalibration cal = Open(191);
+    QString analog;
+    ASSERT_FALSE(cal.Prepare(0, QStringLiteral("55"), analog, &grid).has_value());
+    const auto requests = [this] { return link.reads + link.writes.size() + link.linkedReads.size(); };
+    const std::size_t opened = requests();
+    std::vector<std::size_t> made;
+    std::vector<bool> settling;
+    for (bool more = true; more;) {
+        const std::size_t before = requests();
+        more = cal.Step();
+        made.push_back(requests() - before);
+        settling.push_back(cal.Settling());
+        if (!more && cal.Settling()) {
+            cal.Settled();
+            more = true;
+        }
+    }
+    EXPECT_EQ(made, (std::vector<std::size_t>{1, 1, 1, 1}));
+    EXPECT_EQ(settling, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(requests() - opened, 4u);
+    EXPECT_EQ(cal.Finish(analog, &grid), AnalogCalibration::Outcome::Written);
+    EXPECT_EQ(grid.Text(5, 1), QStringLiteral("61.00")) << "the linked row as read";
+}
+
 TEST_F(AnalogCalibrationTest, EntriesThatAreNoNumberSendNothing)
 {
     AnalogCalibration c = Open(165);
     QString analog;
-    EXPECT_EQ(c.Apply(2, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::BadAnalog);
-    EXPECT_EQ(c.Apply(0, QStringLiteral("x"), analog, &grid), AnalogCalibration::Outcome::BadOffsetGain);
+    EXPECT_EQ(Apply(c, 2, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::BadAnalog);
+    EXPECT_EQ(Apply(c, 0, QStringLiteral("x"), analog, &grid), AnalogCalibration::Outcome::BadOffsetGain);
     EXPECT_TRUE(link.writes.empty());
     EXPECT_EQ(boxes.boxes.size(), 2u);
 }
@@ -243,7 +301,7 @@ TEST_F(AnalogCalibrationTest, AFailedWriteStoresNothing)
     AnalogCalibration c = Open(165);
     link.writeResult = kRefused;
     QString analog = QStringLiteral("1");
-    EXPECT_EQ(c.Apply(0, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::WriteFailed);
+    EXPECT_EQ(Apply(c, 0, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::WriteFailed);
     EXPECT_EQ(grid.Text(5, 2), QStringLiteral("old"));
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
@@ -267,7 +325,7 @@ TEST_F(AnalogCalibrationTest, ThePcCopyAndTheRowTakeTheWrittenValues)
         link.readBackResult = c.readBack ? 0 : kRefused;
         AnalogCalibration cal = Open(165);
         QString analog = QString::fromLatin1(c.analogBox);
-        ASSERT_EQ(cal.Apply(c.method, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
+        ASSERT_EQ(Apply(cal, c.method, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
         EXPECT_EQ(grid.Text(5, 2), QString::fromLatin1(c.row));
         EXPECT_EQ(grid.Text(3, 2), QStringLiteral("0.01Hz"));
         EXPECT_EQ(model.Value(903).Present, c.present);
@@ -284,7 +342,7 @@ TEST_F(AnalogCalibrationTest, AGainOnALinkedSeriesRereadsItsParameter)
         grid.SetText(5, 1, QStringLiteral("60.00"));
         AnalogCalibration c = Open(series);
         QString analog;
-        ASSERT_EQ(c.Apply(0, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
+        ASSERT_EQ(Apply(c, 0, QStringLiteral("55"), analog, &grid), AnalogCalibration::Outcome::Written);
         EXPECT_EQ(link.linkedReads, series == 191 ? std::vector<int>{38} : std::vector<int>{});
         EXPECT_EQ(grid.Text(5, 1), series == 191 ? QStringLiteral("61.00") : QStringLiteral("60.00"));
     }
@@ -294,10 +352,10 @@ TEST_F(AnalogCalibrationTest, AGainOnALinkedSeriesRereadsItsParameter)
 TEST_F(AnalogCalibrationTest, TemperatureOkStoresTheShownValue)
 {
     grid.SetActiveCell(6, 3);
-    EXPECT_FALSE(ApplyTemperatureCalibration(link, QString(), &grid));
+    EXPECT_FALSE(ApplyTemperature(link, QString(), &grid));
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(link.writes.empty());
-    ASSERT_TRUE(ApplyTemperatureCalibration(link, QStringLiteral("35.2"), &grid));
+    ASSERT_TRUE(ApplyTemperature(link, QStringLiteral("35.2"), &grid));
     ASSERT_EQ(link.writes.size(), 1u);
     EXPECT_EQ(link.writes[0].paramNo, 925);
     EXPECT_EQ(link.writes[0].offsetGain, 0.0f);
@@ -311,7 +369,7 @@ TEST_F(AnalogCalibrationTest, AFailedTemperatureWriteStoresNothing)
 {
     grid.SetActiveCell(6, 3);
     link.writeResult = kRefused;
-    EXPECT_FALSE(ApplyTemperatureCalibration(link, QStringLiteral("35.2"), &grid));
+    EXPECT_FALSE(ApplyTemperature(link, QStringLiteral("35.2"), &grid));
     EXPECT_EQ(grid.Text(5, 3), QStringLiteral("old"));
     link.monitorResult = kRefused;
     EXPECT_FALSE(StartTemperatureCalibration(link));
@@ -373,7 +431,7 @@ TEST_F(AnalogCalibrationTest, TheTimerReadsOfThePresentInputFollowThePeriodicRea
             EXPECT_EQ(link.monitorReads, sent);
         }
     }
-    EXPECT_FALSE(ApplyTemperatureCalibration(link, timeOut, &grid));
+    EXPECT_FALSE(ApplyTemperature(link, timeOut, &grid));
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(link.writes.empty());
 }

@@ -1,0 +1,128 @@
+// OK of the analog input and the motor temperature calibrations on a simulated drive
+// that answers 0.9 s late or not at all, within a reply time-out of a second: its
+// requests go one a turn of the event loop, which is held one request at most (the
+// calibration read asks the drive twice, the input's attributes and the values, so
+// two late replies and half a second); the dialog, the row, the PC copy and the boxes end as with a drive
+// that answers at once, and a silent station is asked once and its time-out reported.
+#include "SpecialDrive.h"
+#include "app/core/MessageCatalogue.h"
+#include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LoopProbe.h"
+#include "app/params/StationParamAccess.h"
+#include "app/transfer/frmPr902.h"
+#include "app/transfer/frmPr925.h"
+#include "app/transfer/special/StationLinks.h"
+#include "app/transfer/special/TemperatureCalibration.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The longest request, the calibration read of two late replies, and half a second.
+constexpr double kLongestRequestMs = 2 * 900 + 500;
+
+// What OK left: the dialog's result, the row's present value, the PC copy's, the boxes.
+struct Outcome {
+    int result;
+    QString row;
+    float present;
+    std::vector<QString> boxes;
+    bool operator==(const Outcome&) const = default;
+};
+
+struct Dialog {
+    const char* name;
+    int paramNo;
+    // Opens the dialog ready for OK, then presses it; false once its requests are over.
+    std::function<std::unique_ptr<QDialog>(GridModel&)> open;
+    std::function<bool(const QDialog&)> applying;
+};
+
+const Dialog kDialogs[] = {
+    {"analog input", 903,
+     [](GridModel& grid) -> std::unique_ptr<QDialog> {
+         auto dialog = std::make_unique<frmPr902>(903, std::make_unique<StationAdjustLink>(), &grid);
+         EXPECT_TRUE(dialog->Loaded());
+         dialog->Method(0).setChecked(true);
+         dialog->OffsetGain().setText(QStringLiteral("50"));
+         return dialog;
+     },
+     [](const QDialog& d) { return static_cast<const frmPr902&>(d).Applying(); }},
+    {"motor temperature", kTemperatureParam,
+     [](GridModel& grid) -> std::unique_ptr<QDialog> {
+         auto dialog = std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &grid);
+         EXPECT_TRUE(dialog->Loaded());
+         dialog->Tick();
+         return dialog;
+     },
+     [](const QDialog& d) { return static_cast<const frmPr925&>(d).Applying(); }},
+};
+
+class CalibrationOkDriveTest : public SpecialDrive {
+protected:
+    CalibrationOkDriveTest() { replyTimeOut_ = 1000; }
+    void SetUp() override { Start("VQ-M440", "2.2"); }
+
+    // OK on the dialog opened on a drive that answers, the station failing with `fault`
+    // first: the longest the event loop was held, and what OK left.
+    double Ok(const Dialog& d, const std::string& fault, Outcome& outcome)
+    {
+        const int row = Activate(d.paramNo);
+        EXPECT_GT(row, 0);
+        window.grid.SetText(5, row, QStringLiteral("old"));
+        boxes.boxes.clear();
+        const std::unique_ptr<QDialog> dialog = d.open(window.grid);
+        Control(fault);
+        Control("traffic reset");
+        LoopProbe probe;
+        probe.Start();
+        dialog->accept();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.applying(*dialog); }, 60000)) << d.name;
+        probe.Stop();
+        Control("fault 0 none");
+        outcome = {dialog->result(), window.grid.Text(5, row), 0.0f, {}};
+        (void)GetStationParam(0, d.paramNo, outcome.present);
+        for (const auto& b : boxes.boxes) {
+            outcome.boxes.push_back(b.message);
+        }
+        return probe.LongestStallMs();
+    }
+};
+
+TEST_F(CalibrationOkDriveTest, OkOnASlowOrSilentStationHoldsTheProgramOneRequestAtATime)
+{
+    ASSERT_EQ(Control("analog 0 903 875"), "ok");
+    ASSERT_EQ(Control("analog 0 925 352"), "ok");
+    for (const Dialog& d : kDialogs) {
+        SCOPED_TRACE(d.name);
+        Outcome answered;
+        (void)Ok(d, "fault 0 none", answered);
+        ASSERT_EQ(answered.result, QDialog::Accepted);
+        ASSERT_TRUE(answered.boxes.empty());
+
+        Outcome slow;
+        EXPECT_LE(Ok(d, "fault 0 late 900", slow), kLongestRequestMs);
+        EXPECT_EQ(slow, answered);
+
+        Outcome silent;
+        EXPECT_LE(Ok(d, "fault 0 noreply", silent), 1500.0);
+        EXPECT_EQ(AskedOf(0), 1) << "asked once";
+        EXPECT_NE(silent.result, QDialog::Accepted);
+        EXPECT_EQ(silent.row, QStringLiteral("old"));
+        ASSERT_EQ(silent.boxes.size(), 1u);
+        boxes.boxes.clear();
+        (void)ShowCommError(0, kResultTimeout);
+        EXPECT_EQ(silent.boxes[0], boxes.boxes.back().message) << "the time-out";
+    }
+}
+
+}  // namespace
