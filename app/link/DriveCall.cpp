@@ -2,6 +2,8 @@
 
 #include "app/core/StationSeries.h"
 #include "app/link/CommSettings.h"
+#include "app/link/DriveRuns.h"
+#include "app/link/PeriodicReads.h"
 #include "platform/TickCount.h"
 
 #include <algorithm>
@@ -48,9 +50,16 @@ std::uint32_t GetSelectedStation(int& station)
 
 void NotePassAnswer(std::uint32_t result, std::uint32_t start)
 {
-    if (ReadPass* pass = ReadPass::Current()) {
-        pass->Answered(result, platform::GetTickCount() - start,
-                       static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0)));
+    ReadPass* pass = ReadPass::Current();
+    if (pass == nullptr) {
+        return;
+    }
+    const std::uint32_t took = platform::GetTickCount() - start;
+    const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
+    const int station = pass->Answered(result, took, timeout);
+    if (station >= 0) {
+        NotePassMiss(LinkSession().PeriodicReads, station, result, std::max(took, timeout), DriveRuns().Now(),
+                     static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
     }
 }
 

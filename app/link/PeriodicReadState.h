@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/core/StationRecords.h"
+#include "app/link/ResultCodes.h"
 #include "app/link/TickBudget.h"
 
 #include <array>
@@ -57,6 +58,28 @@ inline void NoteUnanswered(PeriodicReadState& state, int station)
     if (station >= 0 && station < kStationCount) {
         state.Stations[static_cast<std::size_t>(station)].Unanswered = true;
     }
+}
+
+// A pass of reads gave the station up after its one attempt missed (`result` the
+// time-out) or its reply could not be read once the whole time-out of `took` ms had
+// passed, at `now`: the timers' reads wait as after a missed attempt of their own, so
+// the station costs the program no second time-out straight after the pass's.
+inline void NotePassMiss(PeriodicReadState& state, int station, std::uint32_t result, std::uint32_t took,
+                         std::uint32_t now, std::uint32_t wait)
+{
+    if (station < 0 || station >= kStationCount) {
+        return;
+    }
+    PeriodicReadStation& s = state.Stations[static_cast<std::size_t>(station)];
+    if (result == kResultTimeout) {
+        ++s.Missed;
+        s.Unanswered = true;
+    } else {
+        s.Garbled = result;
+    }
+    s.Took = took;
+    s.MissedAt = now;
+    s.Wait = wait;
 }
 
 // The link knows the station to be silent: its last attempt, by any reader, went

@@ -55,16 +55,18 @@ std::optional<std::uint32_t> ReadPass::Selected(int station)
     return std::nullopt;
 }
 
-void ReadPass::Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout)
+int ReadPass::Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout)
 {
     if (selected_ < 0) {
-        return;
+        return -1;
     }
     // No reply, or one the link could not read once the whole time-out had passed.
     const bool garbled = result != kResultOk && !IsDriveRefusal(result) && !IsPortFailure(result) && took >= timeout;
-    if (result == kResultTimeout || garbled) {
-        failed_[static_cast<std::size_t>(selected_)] = result;
+    if (result != kResultTimeout && !garbled) {
+        return -1;
     }
+    failed_[static_cast<std::size_t>(selected_)] = result;
+    return selected_;
 }
 
 bool ReadPass::GaveUp(int station) const

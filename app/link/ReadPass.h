@@ -44,8 +44,8 @@ public:
     // it is to be sent; the station is then the one whose answer Answered takes.
     [[nodiscard]] std::optional<std::uint32_t> Selected(int station);
     // The selected station's request ended with `result` after `took` ms, the reply
-    // time-out being `timeout` ms.
-    void Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout);
+    // time-out being `timeout` ms. Returns the station the pass gave up for it, or -1.
+    int Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout);
     // The pass gave the station up.
     [[nodiscard]] bool GaveUp(int station) const;
 

@@ -7,6 +7,7 @@
 #include "app/link/testsupport/LoopProbe.h"
 
 #include "app/link/ParameterProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
 #include "app/link/ReadPass.h"
 #include "app/link/ReadPassSteps.h"
@@ -67,6 +68,15 @@ TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
     EXPECT_EQ(results[2], std::vector<std::uint32_t>(4, kResultTimeout));
     EXPECT_EQ(AskedOf(1), 0);
     EXPECT_EQ(AskedOf(2), 1) << "one attempt, then the pass gave the station up";
+    // The timers' reads wait as after a missed attempt of their own: the station costs
+    // no second time-out straight after the pass's.
+    EXPECT_EQ(PeriodicReads().Read(2,
+                                   [] {
+                                       float value = 0.0f;
+                                       return ReadParameter(2, 1, value);
+                                   }),
+              kResultTimeout);
+    EXPECT_EQ(AskedOf(2), 1);
 
     // Outside a pass the same reads keep every attempt.
     ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
