@@ -8,6 +8,7 @@
 #include "app/link/OpeningReads.h"
 #include "app/link/OperationResult.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"
 #include "platform/TickCount.h"
@@ -68,10 +69,12 @@ template <typename Call>
 
 // The whole pattern for `station`: selection, then Attempt, its answer noted. Within a
 // window's opening (see OpeningReads) a request to a silent station goes once, or not
-// at all once the opening's first went unanswered (the time-out, unsent).
+// at all once the opening's first went unanswered (the time-out, unsent). Within
+// RequestGaps the program paints before it.
 template <typename Call>
 [[nodiscard]] std::uint32_t CallDrive(int station, Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
+    RequestGaps::BeforeRequest();
     const OpeningRequest opening(station);
     if (opening.Unsent()) {
         LinkSession().LastResult = kResultTimeout;

@@ -3,6 +3,7 @@
 #include "app/link/DriveCall.h"
 #include "app/link/LinkSession.h"
 #include "app/link/OperationResult.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/Scaling.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ std::uint32_t WriteParameter(int station, int paramNo, float value, QString* tex
         return LinkSession().LastResult;
     }
     const int decimals = DecimalsFromIncrement(increment);
+    RequestGaps::BeforeRequest();
     LinkSession().LastResult = SelectStation(station);
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;

@@ -16,7 +16,8 @@
 
 [[nodiscard]] std::uint32_t ReadParameter(int station, int paramNo, float& value, QString* text = nullptr,
                                           QString* incrementText = nullptr, QString* unitText = nullptr);
-// Writes `value` scaled by the parameter's increment (9999 and 8888 as their raw codes).
+// Writes `value` scaled by the parameter's increment (9999 and 8888 as their raw codes),
+// read first; within RequestGaps the program paints between the read and the write.
 [[nodiscard]] std::uint32_t WriteParameter(int station, int paramNo, float value, QString* text = nullptr,
                                            QString* incrementText = nullptr, QString* unitText = nullptr);
 [[nodiscard]] std::uint32_t ReadInitValue(int station, int paramNo, float& value);

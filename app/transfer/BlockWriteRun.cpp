@@ -43,7 +43,7 @@ void WritePr21First(BatchJob& job, RunStation& s)
     }
     job.Written = true;
     ParamTexts texts;
-    const std::uint32_t r = job.Link.WriteParameter(s.Station, kIncrementParam, value, texts);
+    const std::uint32_t r = WriteItemParameter(job, s.Station, kIncrementParam, value, texts);
     // The walk's first write follows at once.
     job.Frame.KeepPainted();
     const int row = RowOf(job.Grid, kIncrementParam);
@@ -95,7 +95,7 @@ void WriteAutoTuning(BatchJob& job, RunStation& s)
             if (value != -1.0f) {
                 job.Written = true;
                 ParamTexts texts;
-                const std::uint32_t r = job.Link.WriteParameter(s.Station, t, value, texts);
+                const std::uint32_t r = WriteItemParameter(job, s.Station, t, value, texts);
                 if (r != 0) {
                     job.Results.WriteErrors.push_back({t, job.Grid->Text(2, row), value, r});
                 } else {

@@ -1,5 +1,6 @@
 #include "app/transfer/WriteOneParam.h"
 
+#include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/VbNumbers.h"
 #include "app/params/ParamClasses.h"
@@ -69,7 +70,7 @@ Linked WriteOrdinary(BatchJob& job, RunStation& s, int i, int row)
     }
     job.Written = true;
     ParamTexts texts;
-    const std::uint32_t r = job.Link.WriteParameter(s.Station, def.ParamNo, value, texts);
+    const std::uint32_t r = WriteItemParameter(job, s.Station, def.ParamNo, value, texts);
     if (r != 0) {
         AddWriteError(job, def, value, r);
         return {};
@@ -180,6 +181,12 @@ void WriteStep(BatchJob& job, RunStation& s, int i, int row)
 }
 
 }  // namespace
+
+std::uint32_t WriteItemParameter(BatchJob& job, int station, int paramNo, float value, ParamTexts& texts)
+{
+    const RequestGaps gaps([&job] { job.Frame.KeepPainted(); });
+    return job.Link.WriteParameter(station, paramNo, value, texts);
+}
 
 void WriteOneParam(BatchJob& job, RunStation& station, int first, int row, bool member)
 {

@@ -6,6 +6,7 @@
 #include "app/core/widgets/CenterForm.h"
 #include "app/core/widgets/PercentBar.h"
 #include "app/link/OpeningReads.h"
+#include "app/link/RequestGaps.h"
 #include "app/transfer/BatchMembers.h"
 #include "app/transfer/BatchRuns.h"
 
@@ -128,8 +129,7 @@ void frmAllrw::DrawFull()
 
 void frmAllrw::KeepPainted()
 {
-    const OutsideOpening outside;
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RequestGaps::KeepPainted();
 }
 
 void frmAllrw::LetEventsThrough()

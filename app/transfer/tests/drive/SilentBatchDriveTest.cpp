@@ -115,6 +115,33 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     Params().AutoCalcParams.clear();
 }
 
+// Block Write of an individual list on a station 0.9 s late: each item's read of its
+// present value and its write go with the program painted between them, and the rows
+// show what they show beside a station that answers at once.
+TEST_F(SilentBatch, ABlockWriteItemHoldsTheProgramOneRequestAtATime)
+{
+    const auto individual = Individual({7, 8});
+    ASSERT_EQ(individual->grid.DataRowCount(), 2);
+    std::vector<QString> shown;
+    for (const char* fault : {"fault 0 none", "fault 0 late 900"}) {
+        SCOPED_TRACE(fault);
+        Value(7).Updated = 12;
+        Value(8).Updated = 14;
+        Drive(fault);
+        (void)Run(*individual, BatchOperation::Write);
+        EXPECT_TRUE(results.WriteErrors.empty());
+        std::vector<QString> rows = {individual->grid.Text(5, 1), individual->grid.Text(5, 2)};
+        if (shown.empty()) {
+            shown = rows;
+        } else {
+            EXPECT_EQ(rows, shown);
+            EXPECT_LE(probe.LongestStallMs(), Hold());
+        }
+        EXPECT_EQ(Value(7).Present, 12.0f);
+    }
+    Drive("fault 0 none");
+}
+
 // The user-clear list (Pr.199) in a Block Read: its 32 requests go with the program
 // painted between them (a station 0.3 s late would hold it 10 s at once).
 TEST_F(SilentBatch, TheUserClearListIsReadABlockAtATime)

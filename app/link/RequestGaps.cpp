@@ -1,0 +1,53 @@
+#include "app/link/RequestGaps.h"
+
+#include "app/link/OpeningReads.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// The innermost scope; only the user-interface thread sends drive requests.
+RequestGaps*& Current()
+{
+    static RequestGaps* current = nullptr;
+    return current;
+}
+
+int LoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+}  // namespace
+
+RequestGaps::RequestGaps(Gap gap) : gap_(std::move(gap)), loopLevel_(LoopLevel()), outer_(Current())
+{
+    Current() = this;
+}
+
+RequestGaps::~RequestGaps()
+{
+    Current() = outer_;
+}
+
+void RequestGaps::BeforeRequest()
+{
+    RequestGaps* scope = Current();
+    if (scope == nullptr || scope->loopLevel_ != LoopLevel()) {
+        return;
+    }
+    if (!scope->asked_) {
+        scope->asked_ = true;
+        return;
+    }
+    Current() = nullptr;
+    scope->gap_();
+    Current() = scope;
+}
+
+void RequestGaps::KeepPainted()
+{
+    const OutsideOpening outside;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

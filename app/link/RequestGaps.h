@@ -1,0 +1,30 @@
+// A scope in which the program keeps painting between the drive requests of one piece
+// of work that runs at once (a list row's write, a parameter's read and write): before
+// each request after the scope's first, its gap runs, so a late drive holds the program
+// one request at a time. Requests made from the event loops the work opens (a box, the
+// gap's own timers) have no gap. Scopes nest: the innermost one holds.
+#pragma once
+
+#include <functional>
+
+class RequestGaps {
+public:
+    using Gap = std::function<void()>;
+    // `gap` defaults to KeepPainted.
+    explicit RequestGaps(Gap gap = KeepPainted);
+    ~RequestGaps();
+    RequestGaps(const RequestGaps&) = delete;
+    RequestGaps& operator=(const RequestGaps&) = delete;
+
+    // A request of the work begins: the gap runs unless it is the scope's first.
+    static void BeforeRequest();
+    // The program paints and its timers run (their requests none of a pass of reads);
+    // clicks and keys wait.
+    static void KeepPainted();
+
+private:
+    Gap gap_;
+    int loopLevel_;
+    bool asked_ = false;
+    RequestGaps* outer_;
+};
