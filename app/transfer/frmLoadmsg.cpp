@@ -6,6 +6,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RequestGaps.h"
 #include "app/params/ParamClasses.h"
 #include "app/transfer/ClearTargetsAhead.h"
 #include "app/transfer/SingleTransfer.h"
@@ -108,9 +109,11 @@ void frmLoadmsg::RunNow()
     repaint();
     {
         // Each request goes once, so the window is held one reply time-out at most; a
-        // station that did not answer is not asked again by the follow-up reads.
+        // station that did not answer is not asked again by the follow-up reads. The
+        // window paints between the requests, so a late drive holds it one at a time.
         ReadPass pass;
         const ReadPass::Step passStep(pass);
+        const RequestGaps gaps;
         step();
     }
     done(QDialog::Accepted);

@@ -7,6 +7,9 @@
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/frmLoadmsg.h"
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 class SingleTransfer : public ListDrive {
@@ -41,6 +44,37 @@ TEST_F(SingleTransfer, ASilentStationIsAskedOnceByARowsReadOrWrite)
         EXPECT_EQ(failed, boxes.boxes.back().message);
         Drive("fault 0 none");
     }
+}
+
+// A row's write on a station 0.9 s late: the read of the present value, the write and
+// the follow-up reads go with the Writing window painted between them, and the row, the
+// PC copy and the box are those beside a station that answers at once.
+TEST_F(SingleTransfer, ALateStationHoldsARowsWriteOneRequestAtATime)
+{
+    const int row = RowOf(7);
+    ASSERT_GT(row, 0);
+    std::optional<std::pair<QString, QString>> shown;
+    for (const char* fault : {"fault 0 none", "fault 0 late 900"}) {
+        SCOPED_TRACE(fault);
+        Value(7).Updated = 12;
+        window.grid.SetText(6, row, QStringLiteral("12"));
+        boxes.boxes.clear();
+        Drive(fault);
+        LoopProbe probe;
+        probe.Start();
+        frmLoadmsg::Writing(link, 7, row, window, window.grid);
+        probe.Stop();
+        ASSERT_EQ(boxes.boxes.size(), 1u);
+        EXPECT_EQ(Value(7).Present, 12.0f);
+        const std::pair<QString, QString> now{window.grid.Text(5, row), boxes.boxes[0].message};
+        if (!shown) {
+            shown = now;
+            continue;
+        }
+        EXPECT_EQ(now, *shown);
+        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    }
+    Drive("fault 0 none");
 }
 
 }  // namespace
