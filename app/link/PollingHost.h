@@ -9,9 +9,9 @@
 
 enum class ModeColour { Normal, Alarm };
 
-// How the alarm pop-up ended: Yes (or OK: to the alarm window), No, or without an
-// answer: it could not open, or it closed otherwise than by its buttons (Esc, its
-// close box, or with the window beneath it).
+// How the alarm pop-up ended: Yes (or OK: to the alarm window), No (Escape and its
+// close box too), or without an answer: it could not open, or went with the window
+// beneath it.
 enum class AlarmAnswer { Unanswered, No, GoToAlarmWindow };
 
 // One poll's reading of a station.

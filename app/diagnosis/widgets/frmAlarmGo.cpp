@@ -53,13 +53,9 @@ frmAlarmGo::frmAlarmGo(int station, bool diagnosisActive, DiagnosisLink& link, Q
     cmdHelp_->setEnabled(alarm_.Read);
     connect(cmdYes_, &QPushButton::clicked, this, [this] {
         answer_ = -1;
-        answered_ = true;
         accept();
     });
-    connect(cmdNo_, &QPushButton::clicked, this, [this] {
-        answered_ = true;
-        reject();
-    });
+    connect(cmdNo_, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmdHelp_, &QPushButton::clicked, this,
             [this] { ShowHelp(this, Settings().HelpFilePath, alarm_.HelpId); });
     CenterForm(*this);
@@ -74,9 +70,8 @@ AlarmAnswer DispAlarmForm(int intKyoku, QString& strCode, bool diagnosisActive, 
     if (dialog.isNull()) {
         return AlarmAnswer::Unanswered;
     }
-    const AlarmAnswer answer = !dialog->Answered()       ? AlarmAnswer::Unanswered
-                               : dialog->Answer() == -1 ? AlarmAnswer::GoToAlarmWindow
-                                                        : AlarmAnswer::No;
+    // Escape and the close box answer as No.
+    const AlarmAnswer answer = dialog->Answer() == -1 ? AlarmAnswer::GoToAlarmWindow : AlarmAnswer::No;
     delete dialog.data();
     return answer;
 }

@@ -21,8 +21,6 @@ public:
 
     // -1 after Yes or OK, 0 otherwise.
     [[nodiscard]] int Answer() const { return answer_; }
-    // Yes, OK or No was pressed (not closed otherwise).
-    [[nodiscard]] bool Answered() const { return answered_; }
     // "(" short name ")".
     [[nodiscard]] QString AlarmText() const { return alarm_.AlarmText; }
 
@@ -36,7 +34,6 @@ public:
 private:
     NewestAlarm alarm_;
     int answer_ = 0;
-    bool answered_ = false;
     QPushButton* cmdYes_;
     QPushButton* cmdNo_;
     QPushButton* cmdHelp_;

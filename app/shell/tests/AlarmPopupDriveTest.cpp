@@ -47,9 +47,14 @@ protected:
                 return;
             }
             shown.push_back({box->YesButton().text(), !box->NoButton().isHidden(), box->CodeLabel().text()});
-            if (closeUnanswered > 0) {
-                --closeUnanswered;
-                box->close();
+            if (closeFirst != Close::Answer) {
+                const Close how = closeFirst;
+                closeFirst = Close::Answer;
+                if (how == Close::Gone) {
+                    delete box;
+                } else {
+                    box->close();
+                }
                 return;
             }
             (answerYes ? box->YesButton() : box->NoButton()).click();
@@ -77,8 +82,10 @@ protected:
     };
     std::vector<Shown> shown;
     bool answerYes = false;
-    // So many pop-ups are closed without an answer (as with the window beneath them) first.
-    int closeUnanswered = 0;
+    // How the first pop-up ends: answered by a button, closed by its close box (which
+    // answers No), or gone with the window beneath it, unanswered.
+    enum class Close { Answer, CloseBox, Gone };
+    Close closeFirst = Close::Answer;
     QTimer watcher_;
     BoxRecorder boxes;
 };
@@ -119,16 +126,27 @@ TEST_F(AlarmPopupDrive, ATripRaisesThePopUpOnceAndYesOpensTheDiagnosis)
 
 TEST_F(AlarmPopupDrive, APopUpClosedWithoutAnAnswerPopsUpAgainAtTheNextPoll)
 {
-    frmMainFlame window;
-    Configure({0, 1, 2});
-    SystemData().CurrentStation = 2;
-    window.LineControl();
-    ASSERT_EQ(LinkSession().OnlineFlag, -1);
-    Command("alarm 2 16");
-    closeUnanswered = 1;
-    Ticks(6);
-    EXPECT_EQ(shown.size(), 2u) << "closed without an answer, the pop-up comes again; answered, no more";
-    window.LineControl();
+    struct Case {
+        const char* name;
+        Close how;
+        std::size_t popUps;
+    };
+    for (const Case& c : {Case{"gone with the window beneath, unanswered: it comes again", Close::Gone, 2},
+                          Case{"its close box answers No: once", Close::CloseBox, 1}}) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        frmMainFlame window;
+        Configure({0, 1, 2});
+        SystemData().CurrentStation = 2;
+        window.LineControl();
+        ASSERT_EQ(LinkSession().OnlineFlag, -1);
+        Command("alarm 2 16");
+        closeFirst = c.how;
+        Ticks(6);
+        EXPECT_EQ(shown.size(), c.popUps);
+        window.LineControl();
+        Command("alarm 2 0");
+    }
 }
 
 }  // namespace
