@@ -95,8 +95,18 @@ std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& re
 
 std::uint32_t WriteFrequency(int station, float value)
 {
+    const int decimals = FrequencyDecimals(station);
+    return WriteFrequencyWith(station, value, decimals);
+}
+
+int FrequencyDecimals(int station)
+{
     FrequencyReading present;
-    const int decimals = ReadFrequency(station, 0, present) == kResultOk ? present.decimals : 2;
+    return ReadFrequency(station, 0, present) == kResultOk ? present.decimals : 2;
+}
+
+std::uint32_t WriteFrequencyWith(int station, float value, int decimals)
+{
     return CallDrive(station, [&](IDispTalInvCommunication& a, LONG& ret) {
         const auto raw = ValueToRaw(value, decimals);
         if (!raw) {

@@ -33,7 +33,12 @@ struct FrequencyReading {
 };
 // frequencyKind 0 reads the first of the drive's two set frequencies, else the second.
 [[nodiscard]] std::uint32_t ReadFrequency(int station, int frequencyKind, FrequencyReading& reading);
+// Reads the frequency's decimals (2 when that read fails), then writes it with them.
 [[nodiscard]] std::uint32_t WriteFrequency(int station, float value);
+// The decimals of the frequency as the drive reports them, 2 when the read fails.
+[[nodiscard]] int FrequencyDecimals(int station);
+// The write of WriteFrequency alone, with the frequency's `decimals`.
+[[nodiscard]] std::uint32_t WriteFrequencyWith(int station, float value, int decimals);
 
 [[nodiscard]] std::uint32_t ClearAlarmHistory(int station);
 // Alarm `index` (1..8); `valueText` is written only for kinds 1..4.

@@ -39,7 +39,7 @@ QLabel* Text(int number, QWidget* parent)
 }  // namespace
 
 frmPr900::frmPr900(int paramNo, std::unique_ptr<MeterLink> link, QWidget* parent)
-    : QDialog(parent), meter_(std::move(link), paramNo)
+    : QDialog(parent), meter_(std::move(link), paramNo), selecting_(new HourglassPass(this))
 {
     const int series = CurrentSeries();
     const MeterTexts texts = MeterTextsFor(paramNo, series);
@@ -136,25 +136,33 @@ frmPr900::~frmPr900()
 
 void frmPr900::Select()
 {
+    if (selecting_->Running()) {
+        return;
+    }
     QString text = frequency_->text();
-    const MeterCalibration::Selected result = meter_.Select(text);
-    if (result == MeterCalibration::Selected::NotANumber) {
+    if (meter_.BeginSelect(text)) {
         frequency_->setFocus();
         frequency_->selectAll();
         return;
     }
     frequency_->setText(text);
-    ShowState();
+    selecting_->Start([this] { return meter_.SelectStep(); }, [this] { ShowState(); });
 }
 
 void frmPr900::Run(int i)
 {
+    if (selecting_->Running()) {
+        return;
+    }
     meter_.Run(i == 1);
     ShowState();
 }
 
 void frmPr900::Step(bool up)
 {
+    if (selecting_->Running()) {
+        return;
+    }
     if (up) {
         meter_.StepUp();
     } else {
@@ -165,6 +173,9 @@ void frmPr900::Step(bool up)
 
 void frmPr900::Finish()
 {
+    if (selecting_->Running()) {
+        return;
+    }
     const bool mayClose = meter_.Finish();
     ShowState();
     if (mayClose) {
@@ -174,6 +185,7 @@ void frmPr900::Finish()
 
 void frmPr900::reject()
 {
+    selecting_->Cancel();
     const bool mayClose = meter_.Cancel();
     ShowState();
     if (mayClose) {
@@ -183,6 +195,7 @@ void frmPr900::reject()
 
 void frmPr900::closeEvent(QCloseEvent* event)
 {
+    selecting_->Cancel();
     meter_.Close();
     event->accept();
     QDialog::done(QDialog::Rejected);
@@ -192,7 +205,7 @@ void frmPr900::Tick()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drive is asked again.
-    if (MessageBoxes().blnMsgBox == -1) {
+    if (MessageBoxes().blnMsgBox == -1 || selecting_->Running()) {
         return;
     }
     QString text;

@@ -5,11 +5,13 @@
 // value waiting for a fresh read shows faded), and Fin.[Stop] and Cancel, each
 // stopping a run this dialog started.
 // The run buttons follow the registry of drive runs: a stop taken by its retries
-// shows at once.
+// shows at once. Selected sends its write and its read one a turn under the hourglass;
+// the monitor's reads and the other buttons but Cancel wait until it is done.
 #pragma once
 
 #include "app/link/LateTickGate.h"
 #include "app/link/ReadingAge.h"
+#include "app/link/widgets/HourglassPass.h"
 #include "app/transfer/special/MeterCalibration.h"
 
 #include <QDialog>
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
 
     void Select();
+    // Selected's requests go on.
+    [[nodiscard]] bool Selecting() const { return selecting_->Running(); }
     void Run(int i);
     void Finish();
     // Cancel and Esc.
@@ -76,4 +80,5 @@ private:
     QTimer* timer_ = nullptr;
     LateTickGate gate_;
     int runsListener_ = 0;
+    HourglassPass* selecting_;
 };

@@ -154,6 +154,7 @@ public:
         EXPECT_TRUE(Shown(*dialog));
         dialog->Frequency().setText(QStringLiteral("10"));
         dialog->SelectButton().click();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return !dialog->Selecting(); }, 10000));
         EXPECT_TRUE(dialog->RunButton(0).isEnabled());
         dialog->RunButton(0).click();
         return dialog;

@@ -41,7 +41,8 @@ public:
         return 0;
     }
     std::uint32_t WriteFmAm(int, int, std::int32_t) override { return 0; }
-    std::uint32_t WriteFrequency(float) override { return 0; }
+    int FrequencyDecimals() override { return 2; }
+    std::uint32_t WriteFrequency(float, int) override { return 0; }
     std::uint32_t SendRunCommand(int, int) override { return 0; }
     std::uint32_t ReadMonitor(int, QString& text, QString& unit) override
     {

@@ -85,32 +85,47 @@ MeterCalibration::MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo)
 {
 }
 
-MeterCalibration::Selected MeterCalibration::Select(QString& text)
+std::optional<MeterCalibration::Selected> MeterCalibration::BeginSelect(QString& text)
 {
     if (!IsNumeric(text)) {
         return Selected::NotANumber;
     }
     const double number = LeadingNumber(text.trimmed());
     text = QString::number(number, 'f', 2);
-    const std::uint32_t written = link_->WriteFrequency(static_cast<float>(number));
-    if (written != kResultOk) {
-        Report(written);
-        // The drive did not answer: the read would wait as long for the same box.
-        if (written == kResultTimeout) {
-            return Selected::Failed;
+    frequency_ = static_cast<float>(number);
+    decimals_.reset();
+    frequencySent_ = false;
+    selected_ = Selected::Failed;
+    return std::nullopt;
+}
+
+bool MeterCalibration::SelectStep()
+{
+    if (!decimals_) {
+        decimals_ = link_->FrequencyDecimals();
+        return true;
+    }
+    if (!frequencySent_) {
+        frequencySent_ = true;
+        const std::uint32_t written = link_->WriteFrequency(frequency_, *decimals_);
+        if (written != kResultOk) {
+            Report(written);
         }
+        // The drive did not answer: the read would wait as long for the same box.
+        return written != kResultTimeout;
     }
     std::int32_t value = 0;
     std::int16_t limit = 0;
     const std::uint32_t r = link_->ReadFmAm(paramNo_, value, limit);
     if (r != kResultOk) {
         Report(r);
-        return Selected::Failed;
+        return false;
     }
     calibValue_ = value;
     limitFlag_ = limit;
     loaded_ = true;
-    return Selected::Loaded;
+    selected_ = Selected::Loaded;
+    return false;
 }
 
 void MeterCalibration::Run(bool reverse)

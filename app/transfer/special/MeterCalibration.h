@@ -51,10 +51,14 @@ public:
     MeterCalibration(std::shared_ptr<MeterLink> link, int paramNo);
 
     enum class Selected { NotANumber, Failed, Loaded };
-    // Writes the frequency (a failure is reported and the step goes on, but for a
-    // station that did not answer: one failed action, one box) and loads the
-    // calibration value and the limit flag; `text` becomes the number with two decimals.
-    [[nodiscard]] Selected Select(QString& text);
+    // Selected, one request a step: NotANumber when `text` is none; else `text`
+    // becomes the number with two decimals and the steps are ready. SelectStep reads the
+    // frequency's decimals, writes the frequency (a failure is reported and the steps go on, but for a station that
+    // did not answer: one failed action, one box), then loads the calibration value and
+    // the limit flag; false when no step is left, SelectResult then telling the outcome.
+    [[nodiscard]] std::optional<Selected> BeginSelect(QString& text);
+    [[nodiscard]] bool SelectStep();
+    [[nodiscard]] Selected SelectResult() const { return selected_; }
 
     // A run command (forward or reverse); only after Selected has loaded the value, and
     // not while a stop of the dialog's is refused (its retries would stop the run). The
@@ -123,4 +127,10 @@ private:
     bool runTaken_ = false;
     int direction_ = 0;
     bool loaded_ = false;
+    // Selected's steps: the frequency to write, its decimals once read, whether it was
+    // written, the outcome.
+    float frequency_ = 0.0f;
+    std::optional<int> decimals_;
+    bool frequencySent_ = false;
+    Selected selected_ = Selected::Failed;
 };

@@ -24,9 +24,14 @@ std::uint32_t StationMeterLink::WriteFmAm(int paramNo, int kind, std::int32_t va
     return ::WriteFmAm(Station(), paramNo, kind, value);
 }
 
-std::uint32_t StationMeterLink::WriteFrequency(float value)
+int StationMeterLink::FrequencyDecimals()
 {
-    return ::WriteFrequency(Station(), value);
+    return ::FrequencyDecimals(Station());
+}
+
+std::uint32_t StationMeterLink::WriteFrequency(float value, int decimals)
+{
+    return WriteFrequencyWith(Station(), value, decimals);
 }
 
 std::uint32_t StationMeterLink::SendRunCommand(int station, int command)

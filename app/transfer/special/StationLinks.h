@@ -9,7 +9,8 @@ class StationMeterLink : public MeterLink {
 public:
     [[nodiscard]] std::uint32_t ReadFmAm(int paramNo, std::int32_t& value, std::int16_t& limit) override;
     [[nodiscard]] std::uint32_t WriteFmAm(int paramNo, int kind, std::int32_t value) override;
-    [[nodiscard]] std::uint32_t WriteFrequency(float value) override;
+    [[nodiscard]] int FrequencyDecimals() override;
+    [[nodiscard]] std::uint32_t WriteFrequency(float value, int decimals) override;
     [[nodiscard]] std::uint32_t SendRunCommand(int station, int command) override;
     [[nodiscard]] std::uint32_t ReadMonitor(int code, QString& text, QString& unit) override;
 };

@@ -1,4 +1,5 @@
-// OK of the analog input and the motor temperature calibrations on a simulated drive
+// OK of the analog input and the motor temperature calibrations, and Selected of the
+// meter calibration, on a simulated drive
 // that answers 0.9 s late or not at all, within a reply time-out of a second: its
 // requests go one a turn of the event loop, which is held one request at most (the
 // calibration read asks the drive twice, the input's attributes and the values, so
@@ -9,12 +10,14 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/params/StationParamAccess.h"
+#include "app/transfer/frmPr900.h"
 #include "app/transfer/frmPr902.h"
 #include "app/transfer/frmPr925.h"
 #include "app/transfer/special/StationLinks.h"
 #include "app/transfer/special/TemperatureCalibration.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -123,6 +126,38 @@ TEST_F(CalibrationOkDriveTest, OkOnASlowOrSilentStationHoldsTheProgramOneRequest
         (void)ShowCommError(0, kResultTimeout);
         EXPECT_EQ(silent.boxes[0], boxes.boxes.back().message) << "the time-out";
     }
+}
+
+// Selected of the meter calibration writes the frequency and reads the calibration
+// value, one a turn: a station 0.9 s late holds the program one request at a time, and
+// the dialog ends as with a drive that answers at once.
+TEST_F(CalibrationOkDriveTest, SelectedOnASlowStationHoldsTheProgramOneRequestAtATime)
+{
+    struct Selected {
+        bool runs;
+        std::int32_t value;
+        std::size_t boxes;
+        bool operator==(const Selected&) const = default;
+    };
+    std::vector<Selected> selected;
+    std::vector<double> held;
+    for (const char* fault : {"fault 0 none", "fault 0 late 900"}) {
+        boxes.boxes.clear();
+        frmPr900 dialog(900, std::make_unique<StationMeterLink>());
+        Control(fault);
+        dialog.Frequency().setText(QStringLiteral("60"));
+        LoopProbe probe;
+        probe.Start();
+        dialog.SelectButton().click();
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Selecting(); }, 60000)) << fault;
+        probe.Stop();
+        Control("fault 0 none");
+        held.push_back(probe.LongestStallMs());
+        selected.push_back({dialog.RunButton(0).isEnabled(), dialog.Meter().CalibValue(), boxes.boxes.size()});
+    }
+    EXPECT_TRUE(selected[0].runs);
+    EXPECT_EQ(selected[1], selected[0]);
+    EXPECT_LE(held[1], 1500.0);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ public:
         calls.push_back({kind == 1 ? "store" : "step", SingleAttempt::Active()});
         return writeResult;
     }
-    std::uint32_t WriteFrequency(float f) override
+    int FrequencyDecimals() override { return 2; }
+    std::uint32_t WriteFrequency(float f, int) override
     {
         frequency = f;
         return 0;
@@ -76,13 +77,24 @@ public:
     std::vector<Call> calls;
 };
 
+// Selected as the dialog runs it: its steps one after the other.
+MeterCalibration::Selected SelectAll(MeterCalibration& meter, QString& text)
+{
+    if (const auto bad = meter.BeginSelect(text)) {
+        return *bad;
+    }
+    while (meter.SelectStep()) {
+    }
+    return meter.SelectResult();
+}
+
 class MeterCalibrationTest : public ::testing::Test {
 protected:
     void SetUp() override { model.Configure(); }
     void Select()
     {
         QString text = QStringLiteral("60");
-        ASSERT_EQ(meter.Select(text), MeterCalibration::Selected::Loaded);
+        ASSERT_EQ(SelectAll(meter, text), MeterCalibration::Selected::Loaded);
         EXPECT_EQ(text, QStringLiteral("60.00"));
     }
     ListModelFixture model;
@@ -116,7 +128,7 @@ TEST(MeterTexts, FollowParameterAndSeries)
 TEST_F(MeterCalibrationTest, NothingIsSentForAFrequencyThatIsNoNumber)
 {
     QString text = QStringLiteral("6x");
-    EXPECT_EQ(meter.Select(text), MeterCalibration::Selected::NotANumber);
+    EXPECT_EQ(SelectAll(meter, text), MeterCalibration::Selected::NotANumber);
     EXPECT_EQ(link.reads, 0);
     EXPECT_EQ(link.frequency, -1.0f);
     EXPECT_FALSE(meter.Loaded());
@@ -204,7 +216,7 @@ TEST_F(MeterCalibrationTest, EveryWayOutStopsARunAndReportsAFailedStop)
                 FakeMeterLink& drive = *fake;
                 MeterCalibration m(fake, 901, registry, {registry, readState});
                 QString text = QStringLiteral("10");
-                ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
+                ASSERT_EQ(SelectAll(m, text), MeterCalibration::Selected::Loaded);
                 drive.runResults = {runAnswered ? 0 : kRefused, stopAnswered ? 0 : kRefused};
                 boxes.boxes.clear();
                 m.Run(true);
@@ -302,7 +314,7 @@ TEST_F(MeterCalibrationTest, FinishStoresThenStopsAndAFailedStoreIsToldAfterTheS
         const auto fake = std::make_shared<FakeMeterLink>();
         MeterCalibration m(fake, 900, registry, {registry, readState});
         QString text = QStringLiteral("10");
-        ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
+        ASSERT_EQ(SelectAll(m, text), MeterCalibration::Selected::Loaded);
         m.Run(false);
         if (c.silent) {
             fake->monitorResult = kResultTimeout;
@@ -345,7 +357,7 @@ TEST_F(MeterCalibrationTest, ARunCommandThatTimedOutIsStoppedAtOnce)
         const auto fake = std::make_shared<FakeMeterLink>();
         MeterCalibration m(fake, 900, registry, {registry, readState});
         QString text = QStringLiteral("10");
-        ASSERT_EQ(m.Select(text), MeterCalibration::Selected::Loaded);
+        ASSERT_EQ(SelectAll(m, text), MeterCalibration::Selected::Loaded);
         fake->runResults = {kResultTimeout, stopTaken ? kResultOk : kResultTimeout};
         boxes.boxes.clear();
         m.Run(true);
@@ -422,7 +434,7 @@ TEST_F(MeterCalibrationTest, AFailedSelectedReadIsReportedAndLoadsNothing)
 {
     link.readResult = kRefused;
     QString text = QStringLiteral("60");
-    EXPECT_EQ(meter.Select(text), MeterCalibration::Selected::Failed);
+    EXPECT_EQ(SelectAll(meter, text), MeterCalibration::Selected::Failed);
     EXPECT_FALSE(meter.Loaded());
     EXPECT_EQ(boxes.boxes.size(), 1u);
 }
