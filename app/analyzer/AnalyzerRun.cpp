@@ -98,10 +98,11 @@ bool AnalyzerRun::Tick()
 {
     switch (phase_) {
     case Phase::Begin:
-        Begin();
-        break;
+    case Phase::Stroke:
     case Phase::StepStart:
-        StartStep();
+    case Phase::StepTorque:
+    case Phase::StepRun:
+        Setup();
         break;
     case Phase::Poll:
         Poll();
@@ -109,8 +110,14 @@ bool AnalyzerRun::Tick()
     case Phase::PollFailed:
         AfterOscillation(kOscillating, 0);
         break;
+    case Phase::Rating:
+        ReadRating();
+        break;
     case Phase::Read:
         ReadSamples();
+        break;
+    case Phase::StepEnd:
+        EndStep(true);
         break;
     case Phase::Identify1:
         Identify1();
@@ -144,13 +151,43 @@ bool AnalyzerRun::Store(std::uint32_t result)
     return result == 0;
 }
 
+void AnalyzerRun::Setup()
+{
+    const ReadPass::Step step(setupPass_);
+    switch (phase_) {
+    case Phase::Begin:
+        Begin();
+        break;
+    case Phase::Stroke:
+        Stroke();
+        break;
+    case Phase::StepStart:
+        StartStep();
+        break;
+    case Phase::StepTorque:
+        StepTorque();
+        break;
+    default:
+        StepRun();
+        break;
+    }
+}
+
 void AnalyzerRun::Begin()
 {
     cond_.Stroke = in_.Stroke;
     cond_.Mode = in_.Mode;
     cond_.Step = AnalyzerStepSettings(in_.Torque);
-    if (!Store(drive_.SetAxisDirection(in_.Station, in_.Mode)) ||
-        !Store(drive_.SetStrokeLimit(in_.Station, in_.Stroke))) {
+    if (!Store(drive_.SetAxisDirection(in_.Station, in_.Mode))) {
+        Finish();
+        return;
+    }
+    phase_ = Phase::Stroke;
+}
+
+void AnalyzerRun::Stroke()
+{
+    if (!Store(drive_.SetStrokeLimit(in_.Station, in_.Stroke))) {
         Finish();
         return;
     }
@@ -161,13 +198,26 @@ void AnalyzerRun::Begin()
 void AnalyzerRun::StartStep()
 {
     progress_.Bars[step_] = {0, kAnalyzerSamples - 1, 0};
-    const AnalyzerStep& s = cond_.Step[step_];
-    if (!Store(drive_.SetFilterTime(in_.Station, s.Filter)) || !Store(drive_.SetTorque(in_.Station, s.Torque))) {
+    if (!Store(drive_.SetFilterTime(in_.Station, cond_.Step[step_].Filter))) {
+        EndStep(false);
+        return;
+    }
+    phase_ = Phase::StepTorque;
+}
+
+void AnalyzerRun::StepTorque()
+{
+    if (!Store(drive_.SetTorque(in_.Station, cond_.Step[step_].Torque))) {
         EndStep(false);
         return;
     }
     Register();
-    if (!Store(drive_.Start(in_.Station, 1, s.Cycle))) {
+    phase_ = Phase::StepRun;
+}
+
+void AnalyzerRun::StepRun()
+{
+    if (!Store(drive_.Start(in_.Station, 1, cond_.Step[step_].Cycle))) {
         EndStep(false);
         return;
     }
@@ -266,6 +316,11 @@ void AnalyzerRun::AfterOscillation(std::int16_t state, std::int16_t error)
         EndStep(false);
         return;
     }
+    phase_ = Phase::Rating;
+}
+
+void AnalyzerRun::ReadRating()
+{
     std::int32_t rating = 0;
     if (!Store(drive_.GetRatingTorque(in_.Station, rating))) {
         EndStep(false);
@@ -303,7 +358,7 @@ void AnalyzerRun::ReadSamples()
         progress_.Bars[step_].Value = sample_;
     }
     if (sample_ == kAnalyzerSamples) {
-        EndStep(true);
+        phase_ = Phase::StepEnd;
     }
 }
 

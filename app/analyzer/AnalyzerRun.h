@@ -1,8 +1,10 @@
 // One machine analyzer run on a station as a state machine: three excitation steps
 // (settings, start, status polls, the 256 samples), the stop and torque write-back on
 // every end, then the identification and the measured frequency response. The run
-// dialog calls Tick from a timer, one status request a tick, each after the time the
-// drive took to answer the one before (NextTickDelay), and shows Progress; the message
+// dialog calls Tick from a timer, one drive request a tick, the status requests each
+// after the time the drive took to answer the one before (NextTickDelay), and shows
+// Progress; the settings go as one attempt each, a silent station costing the run one
+// reply time-out; the message
 // boxes go through the message layer. The status polls are periodic reads of the
 // station (see PeriodicReadRule) over the run's registry: one attempt a poll, the
 // station asked again only after its wait once one missed, and the measurement ended
@@ -13,6 +15,7 @@
 
 #include "app/link/DriveRuns.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadPass.h"
 #include "app/link/ReadingAge.h"
 #include "app/analyzer/AnalyzerData.h"
 #include "app/analyzer/AnalyzerDrive.h"
@@ -88,11 +91,37 @@ public:
     [[nodiscard]] bool OscillationWaiting(int step) const;
 
 private:
-    // PollFailed: the status read failed; the drive is stopped at the next tick.
-    enum class Phase { Begin, StepStart, Poll, PollFailed, Read, Identify1, Identify2, Identify3, Response, Build, Done };
+    // One drive request a tick: the axis, the stroke; each step's filter time, torque
+    // and start; its status polls (PollFailed: the status read failed, the drive is
+    // stopped at the next tick); its rating torque; its samples; its end.
+    enum class Phase {
+        Begin,
+        Stroke,
+        StepStart,
+        StepTorque,
+        StepRun,
+        Poll,
+        PollFailed,
+        Rating,
+        Read,
+        StepEnd,
+        Identify1,
+        Identify2,
+        Identify3,
+        Response,
+        Build,
+        Done
+    };
 
+    // The settings' requests, one a tick; each goes as one attempt, and a station that
+    // did not answer one is not asked again (the run's pass of requests).
+    void Setup();
     void Begin();
+    void Stroke();
     void StartStep();
+    void StepTorque();
+    void StepRun();
+    void ReadRating();
     // The periodic reads of the station, waits measured by the registry's clock.
     [[nodiscard]] PeriodicReadRule Reads() const;
     void Poll();
@@ -135,6 +164,7 @@ private:
     AnalyzerRunProgress progress_;
     std::function<void()> progressListener_;
     std::optional<AnalyzerResultTable> result_;
+    ReadPass setupPass_;
 
     struct Work;
     std::unique_ptr<Work> work_;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Log = std::vector<std::string>;
@@ -118,11 +120,31 @@ TEST_F(AnalyzerRunTest, ARunSendsTheStepsInOrderAndBuildsTheResult)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// Each tick of a run sends the drive one request at most besides the samples (which a
+// tick reads while they answer at once): the settings, the start, a poll, the rating
+// and the last step's stop each have a tick of their own.
+TEST_F(AnalyzerRunTest, ATickSendsOneRequestBesidesTheSamples)
+{
+    std::size_t before = 0;
+    std::size_t most = 0;
+    const auto requests = [this] {
+        return static_cast<std::size_t>(std::count_if(drive.log.begin(), drive.log.end(),
+                                                       [](const std::string& c) { return !c.starts_with("Data"); }));
+    };
+    const AnalyzerRun& run = RunToEnd([&](int) {
+        most = std::max(most, requests() - before);
+        before = requests();
+    });
+    most = std::max(most, requests() - before);
+    EXPECT_EQ(most, 1u);
+    EXPECT_TRUE(run.Result().has_value());
+}
+
 TEST_F(AnalyzerRunTest, CancelInTheFirstOscillationStopsTwiceAndWritesTheTorqueBack)
 {
     drive.pollsPerStep = 1000;
     const AnalyzerRun& run = RunToEnd([this](int tick) {
-        if (tick == 5) {
+        if (tick == 8) {
             run_->Cancel();
         }
     });
@@ -176,7 +198,7 @@ TEST_F(AnalyzerRunTest, AFailedStopAndWriteBackAreReportedAndTheStopStaysRecorde
 {
     drive.pollsPerStep = 1000;
     const AnalyzerRun& run = RunToEnd([this](int tick) {
-        if (tick == 4) {
+        if (tick == 7) {
             run_->Cancel();
             drive.fault = [](const std::string& call, int) {
                 return call.starts_with("Start 0") || call.starts_with("Torque") ? kResultTimeout : kResultOk;
@@ -207,7 +229,7 @@ TEST_F(AnalyzerRunTest, ADriveFallingSilentGivesOneBoxTheRefusedStop)
     std::vector<int> stopAttempts;
     const AnalyzerRun& run = RunToEnd([this, &stopAttempts](int tick) {
         now += DriveRunRegistry::kSilentRetryInterval;
-        if (tick == 4) {
+        if (tick == 7) {
             drive.fault = [&stopAttempts](const std::string& call, int) {
                 if (call.starts_with("Start 0")) {
                     stopAttempts.push_back(RetryAttempts());
@@ -239,7 +261,8 @@ TEST_F(AnalyzerRunTest, AStatusThatTimesOutIsAskedOnceAfterEachWaitAndEndsTheMea
     // attempts in a row missed as a request makes, each asked once its wait is over.
     drive.pollsPerStep = 1000;
     AnalyzerRun& run = NewRun();
-    for (int tick = 0; tick < 4; ++tick) {
+    // The axis, the stroke, the filter time, the torque, the start and two polls.
+    for (int tick = 0; tick < 7; ++tick) {
         ASSERT_TRUE(run.Tick());
     }
     const int requestAttempts = RetryAttempts();
@@ -308,7 +331,8 @@ TEST_F(AnalyzerRunTest, CancelWhileTheStationWaitsStopsOnceWithoutATimeOutBox)
 {
     drive.pollsPerStep = 1000;
     AnalyzerRun& run = NewRun();
-    for (int tick = 0; tick < 4; ++tick) {
+    // The axis, the stroke, the filter time, the torque, the start and two polls.
+    for (int tick = 0; tick < 7; ++tick) {
         ASSERT_TRUE(run.Tick());
     }
     std::vector<int> stopAttempts;
@@ -379,7 +403,10 @@ TEST_F(AnalyzerRunTest, StatusRequestsAreAsFarApartAsTheDriveTakesToAnswerOne)
     run.SetClock([&now] { return now; });
     int spaced = 0;
     RunToEnd([&](int) {
-        const bool polled = !drive.log.empty() && drive.log.back() == "Status";
+        // The answer that ends a step's oscillation has the rating read at once.
+        const auto& colours = run.Progress().Colours;
+        const bool polled = !drive.log.empty() && drive.log.back() == "Status" &&
+                            std::find(colours.begin(), colours.end(), StepColour::Oscillating) != colours.end();
         EXPECT_EQ(run.NextTickDelay(), polled ? 12 : 0) << "after " << (drive.log.empty() ? "" : drive.log.back());
         spaced += polled ? 1 : 0;
     });

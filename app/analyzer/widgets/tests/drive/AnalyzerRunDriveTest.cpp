@@ -10,6 +10,7 @@
 #include "app/link/CommLine.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/analyzer/AnalyzerFile.h"
 #include "app/analyzer/AnalyzerState.h"
@@ -149,6 +150,17 @@ protected:
         return status;
     }
 
+    // The drive stands with `torque` set, its last measurement ended as `last`, and no
+    // stop is left to send.
+    void ExpectLeftStopped(int torque, const std::string& last)
+    {
+        const AnalyzerStatus status = Status();
+        EXPECT_EQ(status.State, 0);
+        EXPECT_EQ(status.Torque, torque);
+        EXPECT_EQ(status.Last, last);
+        EXPECT_TRUE(DriveRuns().Empty());
+    }
+
     DataFolder data;
     ObservedLink link;
     BoxRecorder boxes;
@@ -224,11 +236,7 @@ TEST_F(AnalyzerRunDrive, CancelLeavesTheDriveStoppedWithTheUsersTorque)
     EXPECT_FALSE(Run(50, 10));
     EXPECT_TRUE(boxes.boxes.empty()) << Messages();
     EXPECT_TRUE(result.empty());
-    const AnalyzerStatus status = Status();
-    EXPECT_EQ(status.State, 0);
-    EXPECT_EQ(status.Torque, 50);
-    EXPECT_EQ(status.Last, "stopped");
-    EXPECT_TRUE(DriveRuns().Empty());
+    ExpectLeftStopped(50, "stopped");
 }
 
 TEST_F(AnalyzerRunDrive, AMeasurementEndingInAnErrorIsShownWithItsHelpAndTheDriveStoppedWithTheUsersTorque)
@@ -471,6 +479,63 @@ TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)
             ASSERT_NEAR(content.Result[k][c], shown[k][c], 1e-12 * std::max(1.0, std::abs(shown[k][c]))) << k;
         }
     }
+}
+
+// A reply time-out above the 0.9 s a late station takes.
+class SlowAnalyzerRunDrive : public AnalyzerRunDrive {
+protected:
+    SlowAnalyzerRunDrive() { replyTimeOut_ = 1200; }
+    [[nodiscard]] double Hold() const { return replyTimeOut_ + 500.0; }
+};
+
+// The run's settings (axis, stroke, filter time, torque, start) on a station 0.9 s late
+// go one request a tick, so the program is held one request at a time; the same
+// requests go and Cancel leaves the drive as beside a station that answers at once.
+TEST_F(SlowAnalyzerRunDrive, TheSettingsHoldTheProgramOneRequestAtATime)
+{
+    const std::vector<std::string> settings = {"axis", "stroke", "filter", "torque", "start", "status"};
+    for (const char* fault : {"fault 0 none", "fault 0 late 900"}) {
+        SCOPED_TRACE(fault);
+        boxes.boxes.clear();
+        Send("analyzer 0 hold");
+        Send(fault);
+        std::vector<std::string> calls;
+        LoopProbe probe;
+        link.onCall = [&](const std::string& call) {
+            if (calls.size() < settings.size()) {
+                calls.push_back(call);
+            }
+            if (calls.size() == settings.size() && call == "status") {
+                probe.Stop();
+                Send("fault 0 none");
+                QTimer::singleShot(0, form, [this] { form->CancelButton().click(); });
+                link.onCall = {};
+            }
+        };
+        probe.Start();
+        EXPECT_FALSE(Run(50, 10));
+        EXPECT_EQ(calls, settings);
+        EXPECT_LE(probe.LongestStallMs(), Hold());
+        EXPECT_TRUE(boxes.boxes.empty()) << Messages();
+        ExpectLeftStopped(50, "stopped");
+    }
+}
+
+// A silent station is asked the axis once: the run ends with the time-out box after one
+// reply time-out.
+TEST_F(SlowAnalyzerRunDrive, ASilentStationCostsTheRunOneTimeOut)
+{
+    Send("fault 0 noreply");
+    Send("traffic reset");
+    LoopProbe probe;
+    probe.Start();
+    EXPECT_FALSE(Run(50, 10));
+    probe.Stop();
+    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_LE(probe.LongestStallMs(), Hold());
+    ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
+    EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
+    EXPECT_TRUE(DriveRuns().Empty());
 }
 
 }  // namespace
