@@ -63,6 +63,16 @@ void NotePassAnswer(std::uint32_t result, std::uint32_t start)
     }
 }
 
+void NoteOpeningMiss(int station)
+{
+    if (ReadPass::Current() != nullptr) {
+        return;
+    }
+    const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
+    NotePassMiss(LinkSession().PeriodicReads, station, kResultTimeout, timeout, DriveRuns().Now(),
+                 static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
+}
+
 void PostCommWait()
 {
     int station = 0;

@@ -28,6 +28,10 @@
 // reads under way, if any, takes note.
 void NotePassAnswer(std::uint32_t result, std::uint32_t start);
 
+// The one attempt of an opening's request to `station` missed: outside a pass of reads
+// (which notes its own), the timers' reads wait as after a missed attempt of their own.
+void NoteOpeningMiss(int station);
+
 // After each request: a short pause when the selected station is of a series that
 // needs one.
 void PostCommWait();
@@ -84,5 +88,9 @@ template <typename Call>
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;
     }
-    return NoteAnswer(station, Attempt(call, after));
+    const std::uint32_t result = NoteAnswer(station, Attempt(call, after));
+    if (opening.Once() && result == kResultTimeout) {
+        NoteOpeningMiss(station);
+    }
+    return result;
 }

@@ -40,6 +40,8 @@ public:
     OpeningRequest& operator=(const OpeningRequest&) = delete;
 
     [[nodiscard]] bool Unsent() const { return unsent_; }
+    // It goes as one attempt.
+    [[nodiscard]] bool Once() const { return once_.has_value(); }
 
 private:
     bool unsent_ = false;

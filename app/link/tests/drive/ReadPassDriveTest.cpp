@@ -6,6 +6,7 @@
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/LoopProbe.h"
 
+#include "app/link/OpeningReads.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/PollingService.h"
@@ -83,6 +84,26 @@ TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
     float value = 0.0f;
     EXPECT_EQ(ReadParameter(2, 1, value), kResultTimeout);
     EXPECT_EQ(AskedOf(2), 2);
+}
+
+// A dialog's opening outside a pass (its one attempt to a station that fell silent):
+// the timers' reads wait too, so the station costs no second time-out straight after.
+TEST_F(ReadPassDrive, AnOpeningsMissedAttemptMakesTheTimersWait)
+{
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    {
+        const OpeningReads opening(2);
+        float value = 0.0f;
+        EXPECT_EQ(ReadParameter(2, 1, value), kResultTimeout);
+    }
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(PeriodicReads().Read(2,
+                                   [] {
+                                       float value = 0.0f;
+                                       return ReadParameter(2, 1, value);
+                                   }),
+              kResultTimeout);
+    EXPECT_EQ(AskedOf(2), 1);
 }
 
 TEST_F(ReadPassDrive, StepsOnASlowStationKeepTheLoopTurning)
