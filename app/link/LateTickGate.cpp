@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 bool LateTickGate::Go(int interval)
@@ -40,25 +41,55 @@ void CloseBudgetAtLoop()
 {
     if (LinkSession().PeriodicReads.Budget.ArrangeClose()) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.Close(); }, Qt::QueuedConnection);
+            QCoreApplication::instance(),
+            [] {
+                // A pass of the event loop delivers its posted calls, then its timers, then
+                // the window system's input: the input that came while this stretch held the
+                // program long is taken in this pass, and the ticks of its timers wait for
+                // the next.
+                TickBudget& budget = LinkSession().PeriodicReads.Budget;
+                if (budget.HeldLong()) {
+                    budget.AwaitInput(true);
+                    QMetaObject::invokeMethod(
+                        QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.AwaitInput(false); },
+                        Qt::QueuedConnection);
+                }
+                budget.Close();
+            },
+            Qt::QueuedConnection);
     }
 }
 
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick)
 {
-    QObject::connect(&timer, &QTimer::timeout, &owner,
-                     [&timer, &gate, alive = QPointer<QObject>(&owner), tick = std::move(tick)] {
-                         if (!gate.Go(timer.interval())) {
-                             return;
-                         }
-                         {
-                             const PeriodicTick scope(LinkSession().PeriodicReads, &gate,
-                                                      [t = QPointer<QTimer>(&timer)] { return t && t->isActive(); });
-                             tick();
-                         }
-                         CloseBudgetAtLoop();
-                         if (alive) {
-                             gate.Ended();
-                         }
-                     });
+    const auto run = std::make_shared<const std::function<void()>>(
+        [&timer, &gate, alive = QPointer<QObject>(&owner), tick = std::move(tick)] {
+            if (!gate.Go(timer.interval())) {
+                return;
+            }
+            {
+                const PeriodicTick scope(LinkSession().PeriodicReads, &gate,
+                                         [t = QPointer<QTimer>(&timer)] { return t && t->isActive(); });
+                tick();
+            }
+            CloseBudgetAtLoop();
+            if (alive) {
+                gate.Ended();
+            }
+        });
+    QObject::connect(&timer, &QTimer::timeout, &owner, [&owner, t = QPointer<QTimer>(&timer), run] {
+        if (!LinkSession().PeriodicReads.Budget.AwaitsInput()) {
+            (*run)();
+            return;
+        }
+        // The tick goes at the next pass, unless its timer stopped meanwhile.
+        QMetaObject::invokeMethod(
+            &owner,
+            [t, run] {
+                if (t && t->isActive()) {
+                    (*run)();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }

@@ -37,11 +37,13 @@ private:
 };
 
 // The reads of this stretch held the program: the next pass of the event loop starts
-// a new budget of the timers' reads.
+// a new budget of the timers' reads; after a stretch that held the program long (see
+// TickBudget::Long), only once that pass took the input that waited meanwhile.
 void CloseBudgetAtLoop();
 
 // Runs `tick` on each timeout of `owner`'s `timer` that `gate` (owner's too) lets go,
 // as a PeriodicTick of the program's periodic reads (the gate's address names the
 // reader): the ticks that run before the program gets back to its event loop share
-// one budget. A tick may delete the owner: its gate is then left alone.
+// one budget. A timeout that comes while the input after a long stretch waits runs
+// its tick at the next pass. A tick may delete the owner: its gate is then left alone.
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick);

@@ -130,6 +130,12 @@ public:
     // True once for an open stretch: the caller arranges its Close at the return to
     // the event loop.
     [[nodiscard]] bool ArrangeClose();
+    // The open stretch held the program long (see Long).
+    [[nodiscard]] bool HeldLong() const { return open_ && Long(spent_, budget_); }
+    // After a stretch that held the program long the event loop takes the input that
+    // waited meanwhile before the timers' ticks read again: they wait while this holds.
+    [[nodiscard]] bool AwaitsInput() const { return awaitsInput_; }
+    void AwaitInput(bool awaits) { awaitsInput_ = awaits; }
     // The reader has a place in the line.
     [[nodiscard]] bool Waits(Reader reader) const;
     // The reader's place for the station is the head of the line, due at `now` (see
@@ -277,4 +283,5 @@ private:
     std::uint32_t quickRest_ = 0;
     bool open_ = false;
     bool closeArranged_ = false;
+    bool awaitsInput_ = false;
 };
