@@ -47,14 +47,11 @@ void CloseBudgetAtLoop()
                 // the window system's input: the input that came while this stretch held the
                 // program long is taken in this pass, and the ticks of its timers wait for
                 // the next.
-                TickBudget& budget = LinkSession().PeriodicReads.Budget;
-                if (budget.HeldLong()) {
-                    budget.AwaitInput(true);
+                if (LinkSession().PeriodicReads.Budget.CloseForInput()) {
                     QMetaObject::invokeMethod(
-                        QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.AwaitInput(false); },
+                        QCoreApplication::instance(), [] { LinkSession().PeriodicReads.Budget.InputTaken(); },
                         Qt::QueuedConnection);
                 }
-                budget.Close();
             },
             Qt::QueuedConnection);
     }

@@ -361,6 +361,14 @@ void TickBudget::Close()
     spent_ = 0;
 }
 
+bool TickBudget::CloseForInput()
+{
+    const bool heldLong = open_ && Long(spent_, budget_);
+    awaitsInput_ = awaitsInput_ || heldLong;
+    Close();
+    return heldLong;
+}
+
 bool TickBudget::ArrangeClose()
 {
     if (!open_ || closeArranged_) {

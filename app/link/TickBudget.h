@@ -130,12 +130,12 @@ public:
     // True once for an open stretch: the caller arranges its Close at the return to
     // the event loop.
     [[nodiscard]] bool ArrangeClose();
-    // The open stretch held the program long (see Long).
-    [[nodiscard]] bool HeldLong() const { return open_ && Long(spent_, budget_); }
-    // After a stretch that held the program long the event loop takes the input that
-    // waited meanwhile before the timers' ticks read again: they wait while this holds.
+    // Close at the return to the event loop; true when the stretch held the program
+    // long (see Long): the timers' ticks then wait (AwaitsInput) until the loop took
+    // the input that came meanwhile, which the caller tells with InputTaken.
+    [[nodiscard]] bool CloseForInput();
     [[nodiscard]] bool AwaitsInput() const { return awaitsInput_; }
-    void AwaitInput(bool awaits) { awaitsInput_ = awaits; }
+    void InputTaken() { awaitsInput_ = false; }
     // The reader has a place in the line.
     [[nodiscard]] bool Waits(Reader reader) const;
     // The reader's place for the station is the head of the line, due at `now` (see

@@ -413,6 +413,11 @@ public:
             what << "a pass of the event loop held " << world_.LongestPass() << " ms";
             Broken(what.str(), world_.LongestPassAt(), world_.LongestPassAt() + world_.LongestPass());
         }
+        if (world_.LongestInputWait() > kTimeOut + 500) {
+            std::ostringstream what;
+            what << "a click waited " << world_.LongestInputWait() << " ms";
+            Broken(what.str(), world_.LongestInputWaitAt(), world_.LongestInputWaitAt() + world_.LongestInputWait());
+        }
     }
 
     SoakVerdict verdict;

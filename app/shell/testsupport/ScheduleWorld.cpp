@@ -431,7 +431,7 @@ void ScheduleWorld::RunUntil(std::uint32_t until)
                 next = t->due;
             }
         }
-        if (static_cast<std::int32_t>(next - now_) > 0) {
+        if (posted_.empty() && static_cast<std::int32_t>(next - now_) > 0) {
             now_ = next;
             continue;
         }
@@ -442,6 +442,13 @@ void ScheduleWorld::RunUntil(std::uint32_t until)
 void ScheduleWorld::Pass()
 {
     const std::uint32_t start = now_;
+    // As the event loop runs a pass: the calls the last one posted, then the timers that
+    // fell due, then the input that waited since the last pass began.
+    std::vector<std::function<void()>> posted;
+    posted.swap(posted_);
+    for (const std::function<void()>& call : posted) {
+        call();
+    }
     std::vector<Timer*> due;
     for (Timer* t : {&readers_->polling, &readers_->front}) {
         if (t->on && static_cast<std::int32_t>(t->due - start) <= 0) {
@@ -451,6 +458,7 @@ void ScheduleWorld::Pass()
     std::stable_sort(due.begin(), due.end(), [](const Timer* a, const Timer* b) {
         return static_cast<std::int32_t>(a->due - b->due) < 0;
     });
+    TickBudget& budget = LinkSession().PeriodicReads.Budget;
     for (Timer* t : due) {
         if (!t->on) {
             continue;
@@ -461,19 +469,15 @@ void ScheduleWorld::Pass()
         if (static_cast<std::int32_t>(t->due - start) <= 0) {
             t->due = start + interval;
         }
-        if (!t->gate.Go(t->interval)) {
-            continue;
+        if (budget.AwaitsInput()) {
+            posted_.push_back([this, t] {
+                if (t->on) {
+                    Tick(*t);
+                }
+            });
+        } else {
+            Tick(*t);
         }
-        {
-            Timer* self = t;
-            const PeriodicTick scope(LinkSession().PeriodicReads, &t->gate, [self] { return self->on; });
-            t->tick();
-        }
-        t->gate.Ended();
-    }
-    TickBudget& budget = LinkSession().PeriodicReads.Budget;
-    if (budget.Open()) {
-        budget.Close();
     }
     // The loop's own work takes a little time.
     if (now_ == start) {
@@ -485,4 +489,33 @@ void ScheduleWorld::Pass()
         longestPass_ = held;
         longestPassAt_ = start;
     }
+    // Input that came while the last pass ran waited for this one when it followed at once.
+    const std::uint32_t since = start == lastPassEnd_ ? lastPassStart_ : start;
+    if (now_ - since > longestInputWait_) {
+        longestInputWait_ = now_ - since;
+        longestInputWaitAt_ = since;
+    }
+    lastPassStart_ = start;
+    lastPassEnd_ = now_;
+}
+
+void ScheduleWorld::Tick(Timer& t)
+{
+    if (!t.gate.Go(t.interval)) {
+        return;
+    }
+    {
+        Timer* self = &t;
+        const PeriodicTick scope(LinkSession().PeriodicReads, &t.gate, [self] { return self->on; });
+        t.tick();
+    }
+    // The stretch closes at the next pass, as the program's posted call closes it.
+    if (LinkSession().PeriodicReads.Budget.ArrangeClose()) {
+        posted_.push_back([this] {
+            if (LinkSession().PeriodicReads.Budget.CloseForInput()) {
+                posted_.push_back([] { LinkSession().PeriodicReads.Budget.InputTaken(); });
+            }
+        });
+    }
+    t.gate.Ended();
 }

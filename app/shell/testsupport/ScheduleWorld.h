@@ -93,6 +93,11 @@ public:
     // The longest the event loop was held in one pass, and when that pass began.
     [[nodiscard]] std::uint32_t LongestPass() const { return longestPass_; }
     [[nodiscard]] std::uint32_t LongestPassAt() const { return longestPassAt_; }
+    // The longest input waited: what came while a pass ran is taken after the timers of
+    // the next, when that one follows at once (the loop had posted calls or due timers);
+    // and when that wait began.
+    [[nodiscard]] std::uint32_t LongestInputWait() const { return longestInputWait_; }
+    [[nodiscard]] std::uint32_t LongestInputWaitAt() const { return longestInputWaitAt_; }
     // The time the event loop was held over the whole run.
     [[nodiscard]] std::uint64_t HeldMs() const { return heldMs_; }
 
@@ -106,6 +111,8 @@ private:
     void StartFront();
     void StopFront();
     void Pass();
+    // Runs the timer's tick if its gate lets it, its stretch closing at the next pass.
+    void Tick(Timer& t);
     // The drive's output frequency at the clock's time.
     [[nodiscard]] double RunHz();
     // Presses or lets go the JOG when its time came.
@@ -122,6 +129,12 @@ private:
     std::uint32_t longestPass_ = 0;
     std::uint32_t longestPassAt_ = 0;
     std::uint64_t heldMs_ = 0;
+    std::uint32_t lastPassStart_ = 0;
+    std::uint32_t lastPassEnd_ = 0;
+    std::uint32_t longestInputWait_ = 0;
+    std::uint32_t longestInputWaitAt_ = 0;
+    // The calls posted in this pass, run at the start of the next.
+    std::vector<std::function<void()>> posted_;
     std::unique_ptr<Readers> readers_;
 };
 
@@ -161,7 +174,8 @@ struct SoakVerdict {
 // press the frequency first (within 2 s on a station that answered before) and then the
 // other two in turn, and after each release the falling frequency and 0 Hz within 2 s
 // of the drive's standstill; no pass of the event loop holds the program over one reply
-// time-out plus 0.5 s, in the first seconds of several faults at once as after.
+// time-out plus 0.5 s, nor does a click wait longer, in the first seconds of several
+// faults at once as after.
 [[nodiscard]] SoakVerdict RunFaultSoak(const FaultSoak& soak);
 
 // A fixed sequence of faults, as (time from the start, station, fault) with station -1
