@@ -18,18 +18,26 @@ namespace {
 constexpr float kNoAnalogValue = -32768.0f;
 
 // The two calibration parameters that series-191 drives of voltage class 4 read
-// through raw requests.
+// through raw requests. The class comes from the drive's identity, asked once on the
+// open line: the reads of a calibration dialog's ticks do not identify it again.
 bool UsesRawCalibration(int station, int paramNo)
 {
     if (paramNo != 922 && paramNo != 923) {
         return false;
     }
-    if (StationSeries(SystemData().CurrentStation) != 191) {
+    if (StationSeries(SystemData().CurrentStation) != 191 || station < 0 || station >= kStationCount) {
         return false;
     }
-    InverterIdentity identity;
-    std::int16_t ok = 0;
-    return IdentifyInverter(station, ok, identity) == kResultOk && ok == -1 && identity.Voltage == 4;
+    std::optional<std::int16_t>& voltage = LinkSession().VoltageClass[static_cast<std::size_t>(station)];
+    if (!voltage) {
+        InverterIdentity identity;
+        std::int16_t ok = 0;
+        if (IdentifyInverter(station, ok, identity) != kResultOk || ok != -1) {
+            return false;
+        }
+        voltage = identity.Voltage;
+    }
+    return *voltage == 4;
 }
 
 RawSend RawSender()

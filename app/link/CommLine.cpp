@@ -41,6 +41,7 @@ IDispTalInvCommunication* Automation()
 std::uint32_t CommOpen(QString& errorText)
 {
     CommClose();
+    LinkSession().VoltageClass.fill(std::nullopt);
     std::uint32_t& result = LinkSession().LastResult;
     void* created = nullptr;
     const HRESULT hr = CoCreateInstance(CLSID_DispTalInvCommunication, nullptr, CLSCTX_INPROC_SERVER,

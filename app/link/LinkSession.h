@@ -9,8 +9,10 @@
 #include "app/link/PeriodicReadState.h"
 #include "app/link/ResultCodes.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class IDispTalInvCommunication;
 class PollingHost;
@@ -43,6 +45,9 @@ struct LinkSessionRecord {
     std::unique_ptr<StatusPoller, PollerRelease> Poller;
     // What the reads timers make know of each station's answers.
     PeriodicReadState PeriodicReads{};
+    // The voltage class each station's identity reported on the open line (none while
+    // not asked yet): the calibration reads that depend on it identify a drive once.
+    std::array<std::optional<std::int16_t>, kStationCount> VoltageClass{};
 };
 
 // The program's drive-link session.

@@ -6,6 +6,8 @@
 #include "app/link/CalibrationProcedures.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/ResultCodes.h"
+#include "app/core/ConfiguredStations.h"
+#include "app/core/SystemDataRecord.h"
 
 namespace {
 
@@ -46,6 +48,29 @@ TEST_F(LinkDrive, ASilentDriveIsNotIdentified)
     std::int16_t ok = 5;
     EXPECT_EQ(IdentifyInverter(1, ok, identity), kResultTimeout);
     EXPECT_EQ(ok, 0);
+}
+
+// Pr.922 of a series-191 drive depends on its voltage class: the drive is identified
+// at its first read on the open line, not at every read (a calibration dialog reads it
+// every half second), and again once the line was opened anew.
+TEST_F(LinkDrive, ACalibrationReadIdentifiesASeries191DriveOnceALine)
+{
+    SystemData().StationTable.Station[1].ModelName.Assign(QStringLiteral("VQ-L320-0.75K"));
+    BuildConfiguredStationList();
+    SystemData().CurrentStation = 1;
+    const auto askedByARead = [this] {
+        EXPECT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+        AdjustTexts texts;
+        EXPECT_EQ(ReadAdjust(1, 922, texts), 0u);
+        return AskedOf(1);
+    };
+    Open();
+    const long first = askedByARead();
+    const long next = askedByARead();
+    EXPECT_GT(first, next + 3) << "the identity's requests go with the first read only";
+    EXPECT_EQ(askedByARead(), next);
+    Open();
+    EXPECT_EQ(askedByARead(), first);
 }
 
 TEST_F(LinkDrive, AnAnalogValueBeyondSixteenBitsIsRefusedNotWrapped)
