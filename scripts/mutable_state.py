@@ -58,6 +58,8 @@ ALLOWED = {
     "openingUnderWay": "scope under way",
     # the pass of reads whose step runs, back to none once the step ended
     "passUnderWay": "scope under way",
+    # the innermost RequestGaps scope alive, back to none once its work ended
+    "gapsUnderWay": "scope under way",
 }
 
 # Qt's own per-type registrations, instantiated from its headers.

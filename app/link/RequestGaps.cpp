@@ -10,8 +10,8 @@ namespace {
 // The innermost scope; only the user-interface thread sends drive requests.
 RequestGaps*& Current()
 {
-    static RequestGaps* current = nullptr;
-    return current;
+    static RequestGaps* gapsUnderWay = nullptr;
+    return gapsUnderWay;
 }
 
 int LoopLevel()
