@@ -4,6 +4,7 @@
 #include "app/link/CommSettings.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/PeriodicReads.h"
+#include "app/link/ReadPass.h"
 #include "platform/TickCount.h"
 
 #include <algorithm>

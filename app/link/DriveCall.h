@@ -7,7 +7,6 @@
 #include "app/link/LinkSession.h"
 #include "app/link/OpeningReads.h"
 #include "app/link/OperationResult.h"
-#include "app/link/ReadPass.h"
 #include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/RetryWhileTimeout.h"

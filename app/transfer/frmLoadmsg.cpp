@@ -88,7 +88,9 @@ void frmLoadmsg::RunStep(int captionText, std::function<void()> step, ReadPassSt
 void frmLoadmsg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!step_) {
+    // Shown again (restored, or after a box) while the read ahead goes on: the step
+    // still waits for it.
+    if (!step_ || ahead_.Running()) {
         return;
     }
     if (aheadStep_) {

@@ -28,7 +28,6 @@ public:
     static void Writing(TransferLink& link, int paramNo, int row, ListWindow& window, GridModel& grid);
 
     // The reads ahead go on.
-    [[nodiscard]] bool ReadingAhead() const { return ahead_.Running(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,11 +16,12 @@ void DiagnosisPass::Start(bool opening, const QString& title, ReadPassSteps::Ste
         busy_ = true;
         openingBusy_(true, title);
     }
+    // The busy state ends before `done`, which may start another pass or close the window.
     hourglass_.Start(std::move(step), [this, done = std::move(done)] {
+        EndBusy();
         if (done) {
             done();
         }
-        EndBusy();
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/core/FileErrors.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/LinkSession.h"
 #include "app/monitor/FileReport.h"
 #include "app/link/widgets/SpinButton.h"
 #include "app/link/widgets/WaitingLook.h"
@@ -158,6 +159,10 @@ void frmMater::ReadUnits()
     }
     unitReads_.Start(
         [this] {
+            // OFFLINE meanwhile: the units stay as they are.
+            if (LinkSession().OnlineFlag == 0) {
+                return false;
+            }
             const bool more = board_.ReadNextUnit();
             Refresh();
             return more;
