@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kAnswerTimeoutMs = 10000;
+// The nice value of the simulated drives (ordinary programs run at 0).
+constexpr int kDrivePriority = -10;
 
 }  // namespace
 
@@ -40,6 +43,11 @@ std::unique_ptr<DrivesimProcess> DrivesimProcess::Start(const std::vector<std::s
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // The simulated drives stand for devices of their own, which a busy PC does not
+        // slow down: they run ahead of the programs that load this machine, so that
+        // a drive answers within its time however busy the machine is. Without the
+        // right to raise the priority they run as any program does.
+        (void)::setpriority(PRIO_PROCESS, 0, kDrivePriority);
         ::dup2(toChild[0], STDIN_FILENO);
         ::dup2(fromChild[1], STDOUT_FILENO);
         ::execv(argv[0], argv.data());

@@ -280,6 +280,11 @@ TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
     EXPECT_EQ(data.Board().Row(1).InputColors[0], kLampUnknown);
     EXPECT_FALSE(data.Board().Row(1).Waiting);
     EXPECT_TRUE(PaintedWords(*lamps).contains(QStringLiteral("TimeOut")));
+    // The data display stops before the meters read station 0: a tick of its own while
+    // the meters wait for their unit would find the station silent again and make it
+    // wait, so that the meters' first tick would show the time-out unasked.
+    data.PressStart();
+    ASSERT_FALSE(data.Timer().isActive());
 
     auto meterDrive = std::make_unique<ScriptedMonitorDrive>();
     meterDrive->monitors[{0, 1537}] = Reading(12.5f, "12.50", "Hz");
