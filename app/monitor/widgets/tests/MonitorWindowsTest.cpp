@@ -281,6 +281,8 @@ TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
     EXPECT_FALSE(data.Board().Row(1).Waiting);
     EXPECT_TRUE(PaintedWords(*lamps).contains(QStringLiteral("TimeOut")));
 
+    // The meters come to the front: the data display, whose station 0 fails, pauses.
+    data.Deactivate();
     auto meterDrive = std::make_unique<ScriptedMonitorDrive>();
     meterDrive->monitors[{0, 1537}] = Reading(12.5f, "12.50", "Hz");
     frmMater meters(std::move(meterDrive));
