@@ -103,28 +103,31 @@ std::vector<HealthCellUpdate> HealthSampler::UpdateStationRow(DiagnosisLink& lin
 void HealthSampler::StartRedraw()
 {
     redrawStations_ = ConfiguredStationNumbers();
-    redrawAt_ = 0;
-    redrawFrom_ = 0;
+    redrawFrom_.assign(redrawStations_.size(), 0);
 }
 
 bool HealthSampler::RedrawNext(DiagnosisLink& link, bool online, const std::function<bool(int)>& excluded,
                                std::vector<HealthCellUpdate>& updates)
 {
     updates.clear();
-    if (redrawAt_ >= redrawStations_.size()) {
+    const int count = static_cast<int>(items_.size());
+    const int rows = static_cast<int>(redrawStations_.size());
+    const auto left = [this, count](int i) { return redrawFrom_[static_cast<std::size_t>(i)] < count; };
+    const auto stationOf = [this](int i) { return redrawStations_[static_cast<std::size_t>(i)]; };
+    const int next = redrawOrder_.Next(rows, left, stationOf);
+    if (next < 0) {
         return false;
     }
-    redrawn_ = redrawStations_[redrawAt_];
-    const int count = static_cast<int>(items_.size());
-    const int from = redrawFrom_;
-    updates = SampleRow(link, redrawn_, online, excluded(redrawn_), redrawFrom_, std::min(from + 1, count));
+    redrawn_ = stationOf(next);
+    int& from = redrawFrom_[static_cast<std::size_t>(next)];
+    const int start = from;
+    (void)redrawOrder_.Timed(redrawn_, [&] {
+        updates = SampleRow(link, redrawn_, online, excluded(redrawn_), from, std::min(start + 1, count));
+        return true;
+    });
     // A read the budget put off (none outside the timers' ticks) is not waited for.
-    redrawFrom_ = std::max(redrawFrom_, from + 1);
-    if (redrawFrom_ >= count) {
-        ++redrawAt_;
-        redrawFrom_ = 0;
-    }
-    return redrawAt_ < redrawStations_.size();
+    from = std::max(from, start + 1);
+    return redrawOrder_.Next(rows, left, stationOf) >= 0;
 }
 
 std::vector<HealthCellUpdate> HealthSampler::SampleRow(DiagnosisLink& link, int station, bool online, bool excluded,

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/core/ReferenceRows.h"
+#include "app/link/QuickFirst.h"
 #include "app/link/ReadingAge.h"
 
 #include <QString>
@@ -95,7 +96,9 @@ public:
     [[nodiscard]] int Sampled() const { return sampled_; }
     void ToggleDisplay() { showAbsolute_ = !showAbsolute_; }
     // The display toggle's pass: every configured station's row again, in the order
-    // of the configured stations, as UpdateStationRow makes it, one cell a step.
+    // of the configured stations (a station whose last read of the pass took long after
+    // those that answer at once, see QuickFirst), as UpdateStationRow makes it, one
+    // cell a step.
     void StartRedraw();
     // One step of that pass (one read at most): the cells it changed, of station
     // Redrawn(), in `updates`; false once the pass is over.
@@ -135,11 +138,11 @@ private:
     std::array<int, 32> from_{};
     std::array<bool, 32> owed_{};
     int sampled_ = -1;
-    // The display toggle's pass: the stations it reads, the next one's index, and the
-    // item of its row that the next step reads.
+    // The display toggle's pass: the stations it reads, the item of each one's row that
+    // its next step reads, and which station goes next.
     std::vector<int> redrawStations_;
-    std::size_t redrawAt_ = 0;
-    int redrawFrom_ = 0;
+    std::vector<int> redrawFrom_;
+    QuickFirst redrawOrder_;
     int redrawn_ = -1;
 };
 

@@ -11,9 +11,9 @@
 #include <memory>
 #include <utility>
 
-bool LateTickGate::Go(int interval)
+bool LateTickGate::Go(int interval, bool inputTaken)
 {
-    if (!ended_ || wentBy_) {
+    if (!ended_ || wentBy_ || inputTaken) {
         wentBy_ = false;
         return true;
     }
@@ -59,9 +59,9 @@ void CloseBudgetAtLoop()
 
 void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::function<void()> tick)
 {
-    const auto run = std::make_shared<const std::function<void()>>(
-        [&timer, &gate, alive = QPointer<QObject>(&owner), tick = std::move(tick)] {
-            if (!gate.Go(timer.interval())) {
+    const auto run = std::make_shared<const std::function<void(bool)>>(
+        [&timer, &gate, alive = QPointer<QObject>(&owner), tick = std::move(tick)](bool inputTaken) {
+            if (!gate.Go(timer.interval(), inputTaken)) {
                 return;
             }
             {
@@ -76,15 +76,16 @@ void ConnectGatedTick(QTimer& timer, QObject& owner, LateTickGate& gate, std::fu
         });
     QObject::connect(&timer, &QTimer::timeout, &owner, [&owner, t = QPointer<QTimer>(&timer), run] {
         if (!LinkSession().PeriodicReads.Budget.AwaitsInput()) {
-            (*run)();
+            (*run)(false);
             return;
         }
-        // The tick goes at the next pass, unless its timer stopped meanwhile.
+        // The tick goes at the next pass, once the input was taken, however late, unless
+        // its timer stopped meanwhile.
         QMetaObject::invokeMethod(
             &owner,
             [t, run] {
                 if (t && t->isActive()) {
-                    (*run)();
+                    (*run)(true);
                 }
             },
             Qt::QueuedConnection);

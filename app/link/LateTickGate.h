@@ -2,7 +2,8 @@
 // something else, and what the user did meanwhile is waiting) lets that tick go by
 // once, so the waiting input is taken before the next read holds the program again;
 // the tick after one that went by runs however late, so a window whose ticks always
-// come late (others' reads ran before them) still reads.
+// come late (others' reads ran before them) still reads, and so does a tick that
+// waited until that input was taken.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +22,10 @@ public:
     explicit LateTickGate(Clock clock = {}) : clock_(std::move(clock)) {}
 
     // True when the tick of a timer of `interval` ms is to run: the first, one that
-    // came in time after the last one ended, or the one after a tick that went by.
-    // False lets a late one go by.
-    [[nodiscard]] bool Go(int interval);
+    // came in time after the last one ended, the one after a tick that went by, or one
+    // that waited until the input that came meanwhile was taken (`inputTaken`). False
+    // lets a late one go by.
+    [[nodiscard]] bool Go(int interval, bool inputTaken = false);
     // The tick's work ended.
     void Ended();
 

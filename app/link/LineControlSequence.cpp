@@ -104,21 +104,31 @@ LineSwitchReport LineControlSequence::GoOnline()
 bool LineControlSequence::PrepareStations(LineSwitchReport& report)
 {
     const std::vector<int> stations = ConfiguredStationNumbers();
+    // A station's outcome counts once the user let the sequence go on after it: a Cancel
+    // taken right after a request came while that request was out, and the station it
+    // went to is not reported.
+    StationOutcome last;
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const int station = stations[i];
-        if (!host_.StationProgress(static_cast<int>(i), station) || !PrepareStation(station, report)) {
+        if (!host_.StationProgress(static_cast<int>(i), station)) {
+            return false;
+        }
+        Report(last, report);
+        if (!PrepareStation(station, last)) {
             return false;
         }
     }
+    Report(last, report);
     return true;
 }
 
-bool LineControlSequence::PrepareStation(int station, LineSwitchReport& report)
+bool LineControlSequence::PrepareStation(int station, StationOutcome& outcome)
 {
+    outcome = {station};
     std::uint32_t result = Once([station] { return WritePuCode(station); });
     if (result == kResultTimeout) {
         // A station that does not answer would only time out again on the release.
-        report.silentStations.push_back(station);
+        outcome.silent = true;
         return true;
     }
     for (int level : {2, 3}) {
@@ -133,9 +143,17 @@ bool LineControlSequence::PrepareStation(int station, LineSwitchReport& report)
             break;
         }
     }
-    if (result != kResultOk && report.refusingStation < 0) {
-        report.refusingStation = station;
-        report.refusal = result;
-    }
+    outcome.failure = result;
     return true;
+}
+
+void LineControlSequence::Report(StationOutcome& outcome, LineSwitchReport& report)
+{
+    if (outcome.silent) {
+        report.silentStations.push_back(outcome.station);
+    } else if (outcome.failure != kResultOk && report.refusingStation < 0) {
+        report.refusingStation = outcome.station;
+        report.refusal = outcome.failure;
+    }
+    outcome = {};
 }

@@ -3,8 +3,9 @@
 // and 3 on every configured station (with progress and a cancel between requests, each
 // request sent once, so a silent station holds the program one reply time-out),
 // starts the polling and then reports, once per switch, the stations that stayed
-// silent (together, in one box) and the first station that refused. OFFLINE stops
-// the polling and keeps the line open until the next switch.
+// silent (together, in one box) and the first station that refused; after a Cancel,
+// those it found before the request the Cancel came within. OFFLINE stops the polling
+// and keeps the line open until the next switch.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,7 @@ enum class LineSwitchOutcome {
     Online,      // the line is open and polled
     Offline,     // polling stopped; the line stays open
     OpenFailed,  // message 1000 shown; OFFLINE with no line open
-    Cancelled,   // the user cancelled between stations; OFFLINE with no line open
+    Cancelled,   // the user cancelled between requests; OFFLINE with no line open
     Busy,        // a switch was already under way (events let through reached it)
 };
 
@@ -58,10 +59,18 @@ public:
 private:
     LineSwitchReport GoOnline();
     LineSwitchReport GoOffline();
+    // What preparing one station found: no answer, or the first failure of an answer.
+    struct StationOutcome {
+        int station = -1;
+        bool silent = false;
+        std::uint32_t failure = 0;
+    };
     // The parameter-unit code and access-level release of each configured station;
     // false when the user cancelled.
     [[nodiscard]] bool PrepareStations(LineSwitchReport& report);
-    [[nodiscard]] bool PrepareStation(int station, LineSwitchReport& report);
+    [[nodiscard]] bool PrepareStation(int station, StationOutcome& outcome);
+    // Takes a prepared station's outcome into the report, and clears it.
+    static void Report(StationOutcome& outcome, LineSwitchReport& report);
 
     LineControlHost& host_;
     bool running_ = false;

@@ -73,3 +73,10 @@ bool ReadPass::GaveUp(int station) const
 {
     return IsStation(station) && failed_[static_cast<std::size_t>(station)] != kResultOk;
 }
+
+void ReadPass::GiveUp(int station, std::uint32_t result)
+{
+    if (IsStation(station) && result != kResultOk) {
+        failed_[static_cast<std::size_t>(station)] = result;
+    }
+}

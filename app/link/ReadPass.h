@@ -48,6 +48,9 @@ public:
     int Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout);
     // The pass gave the station up.
     [[nodiscard]] bool GaveUp(int station) const;
+    // Gives the station up unasked (the user cancelled between its requests): its
+    // further requests stand for `result` unsent.
+    void GiveUp(int station, std::uint32_t result);
 
 private:
     std::array<bool, kStationCount> leftOut_{};

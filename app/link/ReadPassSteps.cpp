@@ -61,9 +61,19 @@ void ReadPassSteps::Finish()
 
 void ReadPassSteps::Turn()
 {
+    const TickBudget& budget = LinkSession().PeriodicReads.Budget;
+    // After a stretch that held the program long the timers' ticks wait for the input
+    // that came meanwhile, and then go before the next step: a pass on a slow station
+    // leaves the timers their reads of the other stations between its steps. It waits
+    // one turn, so that no pass hangs on an input that is never told taken.
+    if (budget.AwaitsInput() && !yielded_) {
+        yielded_ = true;
+        return;
+    }
+    yielded_ = false;
     // The timers' reads of this turn, or the pass's last step, held the program long
     // already: the step waits for the next turn, the stretch closing at the loop.
-    if (LinkSession().PeriodicReads.Budget.Held() > ReplyTimeout() / 2) {
+    if (budget.Held() > ReplyTimeout() / 2) {
         CloseBudgetAtLoop();
         return;
     }
@@ -95,12 +105,10 @@ ReadPassSteps::After ReadPassSteps::MakeStep()
     const std::uint32_t now = platform::GetTickCount();
     const std::uint32_t held = now - start;
     LinkSession().PeriodicReads.Budget.HeldOutside(held, ReplyTimeout(), now);
-    // A long step but the last leaves its stretch open until the pass's next turn: a
-    // timer that falls due meanwhile finds it spent and puts its long read off, rather
-    // than holding the program as long again before the loop turns.
-    if (!more || !TickBudget::Long(held, ReplyTimeout())) {
-        CloseBudgetAtLoop();
-    }
+    // The stretch closes before the timers that fell due meanwhile tick; after a long
+    // step they wait for the input that came meanwhile (and the next step for them), so
+    // the program is not held as long again before the loop takes it.
+    CloseBudgetAtLoop();
     if (!alive || generation != generation_) {
         return After::Left;
     }

@@ -2,7 +2,9 @@
 // most) at each turn of the event loop, under the pass's rules (see ReadPass), so the
 // program repaints and takes input between steps and holds it one reply time-out at
 // most at a time. A step waits for a turn in which the timers' reads held the program
-// less than half a time-out, and what it holds counts in their budget of that turn.
+// less than half a time-out, and what it holds counts in their budget of that turn;
+// after a step that held the program long, the timers' ticks that waited for the input
+// go before the next step, so the pass keeps no other station's reads waiting.
 // Cancel, a new Start or the owner's end stops the pass.
 #pragma once
 
@@ -39,6 +41,8 @@ private:
     void End();
 
     QTimer timer_;
+    // The last turn let the timers' ticks that waited for the input go first.
+    bool yielded_ = false;
     std::shared_ptr<ReadPass> pass_;
     unsigned generation_ = 0;
     StepFunction step_;

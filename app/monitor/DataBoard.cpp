@@ -163,22 +163,30 @@ void DataBoard::StartRows()
 
 bool DataBoard::NameNextLamp()
 {
-    for (DataRow& r : rows_) {
-        if (!blnStartFlag || r.LampToName < 0) {
-            r.LampToName = -1;
-            continue;
+    for (;;) {
+        if (!blnStartFlag) {
+            for (DataRow& r : rows_) {
+                r.LampToName = -1;
+            }
         }
+        const int row = namingOrder_.Next(
+            kRows, [this](int i) { return Row(i).LampToName >= 0; },
+            [this](int i) { return BoxStation(Row(i).StationText); });
+        if (row < 0) {
+            return false;
+        }
+        DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
         const int series = StationSeries(station);
-        const bool named = r.Panel == DataPanel::Inputs
-                               ? NameNextInputLamp(r.Inputs, r.LampToName, drive_, station, series)
-                               : NameNextOutputLamp(r.Outputs, r.LampToName, drive_, station, series);
-        if (named) {
+        if (namingOrder_.Timed(station, [&] {
+                return r.Panel == DataPanel::Inputs
+                           ? NameNextInputLamp(r.Inputs, r.LampToName, drive_, station, series)
+                           : NameNextOutputLamp(r.Outputs, r.LampToName, drive_, station, series);
+            })) {
             return true;
         }
         r.LampToName = -1;
     }
-    return false;
 }
 
 bool DataBoard::NamingLamps() const
@@ -186,12 +194,12 @@ bool DataBoard::NamingLamps() const
     return std::any_of(rows_.begin(), rows_.end(), [](const DataRow& r) { return r.LampToName >= 0; });
 }
 
-void DataBoard::Tick()
+void DataBoard::Tick(bool naming)
 {
-    (void)turns_.Read(kRows, [this](int row) {
+    (void)turns_.Read(kRows, [this, naming](int row) {
         const DataRow& r = Row(row);
         const int station = BoxStation(r.StationText);
-        if (station < 0) {
+        if (station < 0 || (naming && r.LampToName >= 0)) {
             return true;
         }
         const int mode = GetMonitorItemModeByName(r.ItemText(), kAllMasks, StationSeries(station));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/QuickFirst.h"
 #include "app/link/ReadTurns.h"
 #include "app/link/ReadingAge.h"
 #include "app/monitor/MdtFile.h"
@@ -104,9 +105,10 @@ public:
     void SetupRow(int row);
     // Start: every row reset and set up again (lamp names to be read from the drive).
     void StartRows();
-    // Reads the name of the next lamp to be named, rows in order: one drive request at
-    // most; false once no name is left to read (that call may have read one). Once
-    // monitoring stopped, none is left.
+    // Reads the name of the next lamp to be named, rows in order, a row of a station
+    // whose last name took long after those of the stations that answer at once (see
+    // QuickFirst): one drive request at most; false once no name is left to read (that
+    // call may have read one). Once monitoring stopped, none is left.
     bool NameNextLamp();
     // Some lamp's name is still to be read.
     [[nodiscard]] bool NamingLamps() const;
@@ -115,8 +117,9 @@ public:
     // its lamps off. A row whose read was deferred is read before the others at the
     // next tick (ReadTurns), so the rows of a slow station come in as its reads allow
     // while those of the stations that answer at once are read at every tick; until
-    // then a row shows what its last read read.
-    void Tick();
+    // then a row shows what its last read read. While `naming` (the pass of names runs),
+    // a row with a lamp name left to read waits for it.
+    void Tick(bool naming = false);
     // False when the read was deferred (nothing of the row changed).
     bool ReadDataRow(int row, int mode, const QString& itemName);
     // Each row's Waiting: monitoring started and not held, its panel read by the ticks,
@@ -138,4 +141,6 @@ private:
     std::array<DataRow, kRows> rows_;
     // How long each row has waited for a read.
     ReadTurns turns_;
+    // Which row's lamp is named next.
+    QuickFirst namingOrder_;
 };

@@ -98,19 +98,20 @@ void MeterBoard::SelectItem(int i, int index)
 
 bool MeterBoard::ReadNextUnit()
 {
-    for (int i = 0; i < kMeters; ++i) {
-        switch (At(i).Pending) {
-        case Meter::ToRead::Nothing:
-            continue;
-        case Meter::ToRead::Unit:
-            ReadUnit(i);
-            return true;
-        case Meter::ToRead::Pr896:
-            ReadPr896(i);
-            return true;
-        }
+    const int i = unitOrder_.Next(
+        kMeters, [this](int k) { return At(k).Pending != Meter::ToRead::Nothing; },
+        [this](int k) { return MeterStation(At(k)); });
+    if (i < 0) {
+        return false;
     }
-    return false;
+    return unitOrder_.Timed(MeterStation(At(i)), [this, i] {
+        if (At(i).Pending == Meter::ToRead::Unit) {
+            ReadUnit(i);
+        } else {
+            ReadPr896(i);
+        }
+        return true;
+    });
 }
 
 bool MeterBoard::ReadingUnits() const
@@ -185,9 +186,11 @@ void MeterBoard::StartMeters()
     }
 }
 
-void MeterBoard::Tick()
+void MeterBoard::Tick(bool readingUnits)
 {
-    (void)turns_.Read(kMeters, [this](int i) { return ReadMeter(i, At(i).Tag); });
+    (void)turns_.Read(kMeters, [this, readingUnits](int i) {
+        return (readingUnits && At(i).Pending != Meter::ToRead::Nothing) || ReadMeter(i, At(i).Tag);
+    });
 }
 
 bool MeterBoard::ReadMeter(int i, const QString& itemName)

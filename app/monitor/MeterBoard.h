@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/core/MonitorLookups.h"
+#include "app/link/QuickFirst.h"
 #include "app/link/ReadTurns.h"
 #include "app/link/ReadingAge.h"
 #include "app/monitor/FullScales.h"
@@ -77,8 +78,10 @@ public:
     // item's unit (and the full scale of item 50 of series 247) to be read from the
     // drive (ReadNextUnit).
     void SelectItem(int i, int index);
-    // The next read a chosen item waits for, meters in order: one drive request at
-    // most; false once none is left (that call may have made one).
+    // The next read a chosen item waits for, meters in order, a meter of a station whose
+    // last such read took long after those of the stations that answer at once (see
+    // QuickFirst): one drive request at most; false once none is left (that call may
+    // have made one).
     bool ReadNextUnit();
     // Some meter's item waits for a read.
     [[nodiscard]] bool ReadingUnits() const;
@@ -91,8 +94,9 @@ public:
     // A meter whose read was deferred is read before the others at the next tick
     // (ReadTurns), so the meters of a slow station come in as its reads allow while
     // those of the stations that answer at once are read at every tick; until then a
-    // meter shows the value of its last read.
-    void Tick();
+    // meter shows the value of its last read. While `readingUnits` (the pass of units
+    // runs), a meter whose item waits for a read of its unit waits for it.
+    void Tick(bool readingUnits = false);
     // False when the read was deferred (nothing changed).
     bool ReadMeter(int i, const QString& itemName);
     // Each meter's Waiting: monitoring started and not held, and its value overdue for
@@ -120,6 +124,8 @@ private:
     std::array<Meter, kMeters> meters_;
     // How long each meter has waited for a read.
     ReadTurns turns_;
+    // Which meter's item is read next.
+    QuickFirst unitOrder_;
     FullScaleTable fullScales_;
     HariTable hari_{};
 };

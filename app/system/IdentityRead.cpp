@@ -63,12 +63,22 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
     ClearDriveIdentity(table);
     // Every address is asked, those the polling left out too; each request goes once,
     // with the window's events between requests, and a drive that stops answering is
-    // not asked again.
+    // not asked again. A Cancel taken between two requests of a drive sends it nothing
+    // more: its identity, half read, is left as not asked.
     ReadPass pass;
     const ReadPass::Step passStep(pass);
-    const std::function<void()> between = [&progress] {
-        const OutsideOpening outside;
-        progress.LetEventsThrough();
+    // The drive whose requests are under way, and whether a Cancel came between them.
+    int asking = -1;
+    bool cut = false;
+    const std::function<void()> between = [&progress, &pass, &asking, &cut] {
+        {
+            const OutsideOpening outside;
+            progress.LetEventsThrough();
+        }
+        if (asking >= 0 && progress.Cancelled()) {
+            pass.GiveUp(asking, kIdentityNotAsked);
+            cut = true;
+        }
     };
     for (int s = 0; s < kStationCount; ++s) {
         DriveIdentityRec& rec = table[static_cast<std::size_t>(s)];
@@ -78,9 +88,13 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
         }
         InverterIdentity identity;
         std::int16_t ok = 0;
+        asking = s;
         rec.Result = identify ? identify(s, ok, identity) : IdentifyInverter(s, ok, identity, between);
+        asking = -1;
         progress.Update(s);
-        if (rec.Result == kResultOk && ok == -1) {
+        if (cut) {
+            rec.Result = kIdentityNotAsked;
+        } else if (rec.Result == kResultOk && ok == -1) {
             fit ? fit(identity, rec) : FitDriveIdentity(identity, rec);
         }
         between();

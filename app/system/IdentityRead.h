@@ -35,6 +35,7 @@ using FitIdentity = std::function<void(const InverterIdentity& identity, DriveId
 
 // Clears the table and asks every address in turn, as one pass of reads (each request
 // sent once, a drive that did not answer one not asked again) with the window's
-// events let through between requests; stations left after Cancel are marked not asked.
+// events let through between requests; a Cancel taken there sends nothing more, the
+// drive it came within and the stations left marked not asked.
 void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, const FitIdentity& fit = {},
                          const IdentifyStation& identify = {});

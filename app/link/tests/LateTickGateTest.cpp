@@ -1,4 +1,5 @@
-// A late tick of a periodic read lets the waiting input go first, once.
+// A late tick of a periodic read lets the waiting input go first, once; one that
+// waited for the input runs.
 #include "app/link/LateTickGate.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,20 @@ TEST(LateTickGate, ATicksOwnLengthDoesNotMakeTheNextLate)
     gate.Ended();
     now += 10;  // the overdue timer fires at once
     EXPECT_TRUE(gate.Go(100));
+}
+
+// A late tick that waited until the input that came meanwhile was taken runs.
+TEST(LateTickGate, ALateTickThatWaitedForTheInputRuns)
+{
+    std::uint32_t now = 0;
+    LateTickGate gate([&now] { return now; });
+    ASSERT_TRUE(gate.Go(100));
+    gate.Ended();
+    now += 1000;
+    EXPECT_TRUE(gate.Go(100, true));
+    gate.Ended();
+    now += 1000;
+    EXPECT_FALSE(gate.Go(100));
 }
 
 // A tick that closes and deletes its window: the gate, the window's, is left alone.

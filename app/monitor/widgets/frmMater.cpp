@@ -177,9 +177,7 @@ void frmMater::StartRows()
 
 void frmMater::Tick()
 {
-    if (!unitReads_.Running()) {
-        board_.Tick();
-    }
+    board_.Tick(unitReads_.Running());
 }
 
 void frmMater::FullScaleLeft(int i)

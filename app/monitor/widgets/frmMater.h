@@ -4,7 +4,8 @@
 // to and loaded from a meter file. A value waiting for a fresh read shows faded, its
 // needles and its texts alike. The unit of an item chosen or loaded is read as a
 // step of a pass of reads, so choosing items or opening a file never holds the
-// program longer than one request; the ticks wait until the pass is done.
+// program longer than one request; meanwhile the ticks read the meters whose reads
+// are done.
 #pragma once
 
 #include "app/link/ReadPassSteps.h"

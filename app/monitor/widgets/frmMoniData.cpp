@@ -110,9 +110,7 @@ void frmMoniData::StartRows()
 
 void frmMoniData::Tick()
 {
-    if (!naming_.Running()) {
-        board_.Tick();
-    }
+    board_.Tick(naming_.Running());
 }
 
 int frmMoniData::ReadFile(const QString& path)

@@ -3,7 +3,7 @@
 // tick repaints only the panels whose values changed); its rows saved to and loaded
 // from a data display file. While monitoring runs, the names of a terminal row's
 // lamps are read as steps of a pass of reads (Start, a row set up again, a file
-// loaded), the ticks waiting until the pass is done.
+// loaded), the ticks reading the rows whose names are read meanwhile.
 #pragma once
 
 #include "app/link/ReadPassSteps.h"

@@ -319,7 +319,9 @@ TEST_F(MainWindowLine, CancelInTheBusyWindowLeavesItOfflineAndListsTheSilentStat
     user.setInterval(0);
     QObject::connect(&user, &QTimer::timeout, [&] {
         auto* busy = window.findChild<QProgressDialog*>(QStringLiteral("OnlineProgress"));
-        if (busy != nullptr && busy->isVisible() && busy->value() >= 5 && shownWith < 0) {
+        // Taken after station 5's request, which it counts as having come within: 5 is
+        // not listed.
+        if (busy != nullptr && busy->isVisible() && busy->value() >= 6 && shownWith < 0) {
             shownWith = busy->maximum();
             busy->findChild<QPushButton*>()->click();
         }

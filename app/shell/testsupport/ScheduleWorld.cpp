@@ -472,11 +472,11 @@ void ScheduleWorld::Pass()
         if (budget.AwaitsInput()) {
             posted_.push_back([this, t] {
                 if (t->on) {
-                    Tick(*t);
+                    Tick(*t, true);
                 }
             });
         } else {
-            Tick(*t);
+            Tick(*t, false);
         }
     }
     // The loop's own work takes a little time.
@@ -499,9 +499,9 @@ void ScheduleWorld::Pass()
     lastPassEnd_ = now_;
 }
 
-void ScheduleWorld::Tick(Timer& t)
+void ScheduleWorld::Tick(Timer& t, bool inputTaken)
 {
-    if (!t.gate.Go(t.interval)) {
+    if (!t.gate.Go(t.interval, inputTaken)) {
         return;
     }
     {

@@ -111,8 +111,9 @@ private:
     void StartFront();
     void StopFront();
     void Pass();
-    // Runs the timer's tick if its gate lets it, its stretch closing at the next pass.
-    void Tick(Timer& t);
+    // Runs the timer's tick if its gate lets it (`inputTaken`: it waited for the input),
+    // its stretch closing at the next pass.
+    void Tick(Timer& t, bool inputTaken);
     // The drive's output frequency at the clock's time.
     [[nodiscard]] double RunHz();
     // Presses or lets go the JOG when its time came.

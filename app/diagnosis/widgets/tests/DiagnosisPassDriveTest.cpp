@@ -2,7 +2,8 @@
 // silent or answering 0.9 s late within a reply time-out of a second: each live chart's
 // diagnosis and the health check's display toggle read one request at a time, so the
 // event loop is never held more than one time-out and a half second; a silent station
-// is asked once in the pass, and what the window shows is what it shows otherwise.
+// is asked once in the pass, and what the window shows is what it shows otherwise; the
+// toggle reads the rows of stations that answer at once before a slow station's.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/DiagnosisLink.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -239,6 +241,35 @@ TEST_F(DiagnosisPassDrive, HealthCheckToggleReadsTheRowsOneCellAtATime)
         Command("fault 1 none");
     }
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// Station 0 answers 0.9 s late: the toggle's pass reads the rows of stations 1 and 2,
+// which answer at once, before station 0's third cell, not after its whole row.
+TEST_F(DiagnosisPassDrive, HealthCheckToggleReadsTheQuickStationsRowsBeforeASlowOnes)
+{
+    References().MonitorItems = {
+        {2, QStringLiteral("Output current"), QStringLiteral("A"), 1, 0, 0, 1538, 0},
+        {3, QStringLiteral("Output voltage"), QStringLiteral("V"), 1, 0, 0, 1539, 0},
+        {7, QStringLiteral("Converter output voltage"), QStringLiteral("V"), 1, 0, 0, 1544, 0}};
+    frmStatsChk window({});
+    Command("fault 0 late 900");
+    Command("traffic reset");
+    long askedOf0 = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QString cell = window.Grid().Text(4, 3);
+        if (askedOf0 < 0 && (cell.endsWith(QLatin1Char('%')) || cell == QStringLiteral("----"))) {
+            askedOf0 = AskedOf(0);
+        }
+    });
+    watch.start();
+    window.ToggleDisplay();
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return !window.Redrawing(); }, 60000));
+    watch.stop();
+    EXPECT_GE(askedOf0, 1);
+    EXPECT_LE(askedOf0, 2);
+    Command("fault 0 none");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Going ONLINE and OFFLINE against simulated drives: every configured station is
 // prepared (a parameter clear needing the released level then succeeds), silent
 // stations are reported together and left out of polling, the first refusal is
-// reported once, a cancel between stations leaves the program OFFLINE with no line,
+// reported once, a cancel between stations leaves the program OFFLINE with no line
+// (the station whose request it came within not reported),
 // and a port with no device gives message 1000 and changes nothing.
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/WindowlessPollingHost.h"
@@ -174,11 +175,13 @@ TEST_F(LineSequenceDrive, ACancelBetweenStationsLeavesTheProgramOfflineWithNoLin
     std::vector<int> all(32);
     std::iota(all.begin(), all.end(), 0);
     Configure(all);
-    host_.cancelBefore = 6;  // stations 0 to 2 answer, 3 to 5 stay silent
+    // Stations 0 to 2 answer, 3 to 6 stay silent; the Cancel taken after station 6's
+    // request came while it was out.
+    host_.cancelBefore = 7;
     const LineSwitchReport report = sequence_.Switch();
     EXPECT_EQ(report.outcome, LineSwitchOutcome::Cancelled);
     EXPECT_EQ(report.silentStations, (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(host_.prepared.size(), 7u);
+    EXPECT_EQ(host_.prepared.size(), 8u);
     EXPECT_EQ(host_.ended, 1);
     EXPECT_TRUE(host_.applied.empty());
     EXPECT_EQ(LinkSession().OnlineFlag, 0);
@@ -186,6 +189,24 @@ TEST_F(LineSequenceDrive, ACancelBetweenStationsLeavesTheProgramOfflineWithNoLin
     ASSERT_EQ(boxes_.boxes.size(), 1u);
     EXPECT_TRUE(boxes_.boxes[0].message.startsWith(LoadText(8) + QStringLiteral(":3, 4, 5\r\n")))
         << boxes_.boxes[0].message.toStdString();
+}
+
+// Station 1 silent, the Cancel taken right after its request (it came while the request
+// was out): OFFLINE, and no box for the station, which the sequence did not get past.
+TEST_F(LineSequenceDrive, ACancelTakenRightAfterASilentStationsRequestBringsNoBoxForIt)
+{
+    Configure({0, 1, 2});
+    ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    host_.cancelBefore = 2;
+    const LineSwitchReport report = sequence_.Switch();
+    EXPECT_EQ(report.outcome, LineSwitchOutcome::Cancelled);
+    EXPECT_TRUE(report.silentStations.empty());
+    EXPECT_EQ(report.refusingStation, -1);
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_EQ(AskedOf(1), 1);
+    EXPECT_EQ(AskedOf(2), 0);
+    EXPECT_EQ(LinkSession().OnlineFlag, 0);
 }
 
 TEST_F(LineSequenceDrive, APortWithNoDeviceGivesMessage1000AndChangesNothing)

@@ -1,11 +1,13 @@
 // A pass of reads against simulated drives: a silent station is asked once in the
 // pass, a station the polling left out not at all ("No Node"), the others answer every
 // read; run as steps, a pass on a slow station never holds the event loop more than
-// one reply time-out and a half second.
+// one reply time-out and a half second, and a window's timer reads an answering
+// station between its steps.
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/LoopProbe.h"
 
+#include "app/link/LateTickGate.h"
 #include "app/link/OpeningReads.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PeriodicReads.h"
@@ -16,8 +18,10 @@
 #include "app/link/ResultTexts.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -143,6 +147,47 @@ TEST_F(ReadPassDrive, StepsOnASlowStationKeepTheLoopTurning)
     EXPECT_EQ(results, expected);
     EXPECT_EQ(AskedOf(2), 1);
     EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+}
+
+// Eight reads of station 1, 0.3 s late, as a pass beside a window's timer that reads
+// station 0 every 50 ms: the timer reads station 0 between the pass's steps (a late
+// tick going by once), never waiting for the whole pass.
+TEST_F(ReadPassDrive, ATimerReadsAnAnsweringStationBetweenTheStepsOfASlowPass)
+{
+    ASSERT_EQ(drive_->Command("fault 1 late 300").rfind("ok", 0), 0u);
+    std::string order;  // 'p' a step of the pass, 't' a tick's read of station 0
+    QObject owner;
+    QTimer timer;
+    timer.setInterval(50);
+    LateTickGate gate;
+    ConnectGatedTick(timer, owner, gate, [&order] {
+        const std::uint32_t result = PeriodicReads().Read(0, [] {
+            float value = 0.0f;
+            return ReadParameter(0, 1, value);
+        });
+        order += result == kResultOk ? 't' : result == kResultDeferred ? 'd' : 'x';
+    });
+    timer.start();
+    int param = 0;
+    bool done = false;
+    ReadPassSteps steps;
+    steps.Start(
+        [&] {
+            float value = 0.0f;
+            EXPECT_EQ(ReadParameter(1, ++param, value), kResultOk);
+            order += 'p';
+            return param < 8;
+        },
+        [&] { done = true; });
+    for (int i = 0; i < 2000 && !done; ++i) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    timer.stop();
+    ASSERT_TRUE(done);
+    const std::size_t first = order.find('p');
+    const std::size_t last = order.rfind('p');
+    EXPECT_EQ(order.find("ppp", first), std::string::npos) << order;
+    EXPECT_NE(order.substr(first, last - first).find('t'), std::string::npos) << order;
 }
 
 }  // namespace

@@ -94,10 +94,12 @@ TEST_F(MonitorDrive, DataDisplayShowsValuesLampsAndATimeOutInItsRowOnly)
     Pick(w, 3, QStringLiteral("02"), "Output current");
     w.PressStart();
     DataBoard& board = w.Board();
-    // Every row read, and a tick after it.
-    ASSERT_TRUE(QTest::qWaitFor([&board] { return board.Row(3).NowPanel.endsWith("A "); }, 30000));
+    // Every lamp named and every row read, and two ticks after it (an output row's
+    // word comes of two reads).
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&w, &board] { return !w.Naming().Running() && board.Row(3).NowPanel.endsWith("A "); }, 30000));
     const int read = w.Ticks();
-    ASSERT_TRUE(QTest::qWaitFor([&w, read] { return w.Ticks() > read; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&w, read] { return w.Ticks() > read + 1; }, 30000));
     EXPECT_EQ(board.Row(0).NowPanel, "0.00Hz ");
     EXPECT_EQ(board.Row(1).InputColors[0], kLampOn);
     EXPECT_EQ(board.Row(1).InputColors[1], kLampOff);

@@ -5,12 +5,14 @@
 // than one reply time-out and a half second, ask a silent station once a pass and a
 // left-out one not at all, and show what they show with no fault but for the names and
 // units of the station that did not answer; Stop, OFFLINE or closing the window ends a
-// pass.
+// pass. While a pass reads a slow station, the ticks read the rows and meters of a
+// station that answers at once, whose names and units come first.
 #include "app/core/MonitorLookups.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/StationSeries.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ReadPass.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
@@ -128,6 +130,48 @@ std::vector<QString> UnreadOnStation1(std::vector<QString> names)
     return names;
 }
 
+// The drive link, counting a pass's reads of station 1 and noting how many there were
+// when the ticks first read station 0.
+class NotingDrive : public LinkMonitorDrive {
+public:
+    std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading) override
+    {
+        Note(station);
+        return LinkMonitorDrive::ReadMonitor(station, code, reading);
+    }
+    std::uint32_t ReadOutputLocation(int station, int location, std::int16_t& states) override
+    {
+        Note(station);
+        return LinkMonitorDrive::ReadOutputLocation(station, location, states);
+    }
+    std::uint32_t ReadInputAssignment(int station, int location, int terminal, std::int16_t& function) override
+    {
+        Note(station);
+        return LinkMonitorDrive::ReadInputAssignment(station, location, terminal, function);
+    }
+
+    // The pass's reads of station 1 so far, and how many there were at the ticks'
+    // first read of station 0 since Reset (-1 before it).
+    long passReadsOf1 = 0;
+    long beforeTickOf0 = -1;
+    void Reset()
+    {
+        passReadsOf1 = 0;
+        beforeTickOf0 = -1;
+    }
+
+private:
+    void Note(int station)
+    {
+        const bool inPass = ReadPass::Current() != nullptr;
+        if (inPass && station == kFaulted) {
+            ++passReadsOf1;
+        } else if (!inPass && station == 0 && beforeTickOf0 < 0) {
+            beforeTickOf0 = passReadsOf1;
+        }
+    }
+};
+
 TEST_F(MonitorPassDrive, DataDisplayNamesItsLampsInStepsOnStartAndFileOpen)
 {
     const QString file = folder_.filePath(QStringLiteral("rows.mdt"));
@@ -229,6 +273,53 @@ TEST_F(MonitorPassDrive, MetersReadTheirUnitsInStepsOnChoosingItemsAndFileOpen)
         ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
         InstallPolling(std::make_unique<FakePollingHost>());
     }
+}
+
+// Station 1 answers 0.9 s late: at Start and at File Open the ticks read station 0's
+// row before station 1's third lamp name is asked, not after all of them.
+TEST_F(MonitorPassDrive, TheDataDisplayReadsAQuickStationsRowWhileASlowStationsLampsAreNamed)
+{
+    const QString file = folder_.filePath(QStringLiteral("rows.mdt"));
+    Apply(kFaults[0]);
+    auto owned = std::make_unique<NotingDrive>();
+    NotingDrive& drive = *owned;
+    frmMoniData w(std::move(owned));
+    PickRow(w, 0, QStringLiteral("01"), "Input terminal");
+    PickRow(w, 1, QStringLiteral("00"), "Output terminal");
+    ASSERT_TRUE(w.SaveFile(file));
+    const std::vector<std::pair<const char*, std::function<void()>>> presses = {
+        {"Start", [&w] { w.PressStart(); }},
+        {"File Open", [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }},
+    };
+    for (const auto& [what, press] : presses) {
+        drive.Reset();
+        press();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.Naming().Running(); }, 60000)) << what;
+        EXPECT_GT(drive.passReadsOf1, 2) << what;
+        EXPECT_GE(drive.beforeTickOf0, 0) << what;
+        EXPECT_LE(drive.beforeTickOf0, 2) << what;
+    }
+}
+
+// Station 1 answers 0.9 s late: with monitoring running, three meters of it and one of
+// station 0 chosen, the ticks read station 0's meter before the third unit of station 1
+// is asked, not after all of them.
+TEST_F(MonitorPassDrive, TheMetersReadAQuickStationWhileASlowStationsUnitsAreRead)
+{
+    Apply(kFaults[0]);
+    auto owned = std::make_unique<NotingDrive>();
+    NotingDrive& drive = *owned;
+    frmMater w(std::move(owned));
+    w.PressStart();
+    drive.Reset();
+    PickRow(w, 0, QStringLiteral("01"), "Output frequency");
+    PickRow(w, 1, QStringLiteral("01"), "Output current");
+    PickRow(w, 2, QStringLiteral("01"), "Output voltage");
+    PickRow(w, 3, QStringLiteral("00"), "Output frequency");
+    ASSERT_TRUE(QTest::qWaitFor([&w] { return !w.UnitReads().Running(); }, 60000));
+    EXPECT_EQ(drive.passReadsOf1, 3);
+    EXPECT_GE(drive.beforeTickOf0, 0);
+    EXPECT_LE(drive.beforeTickOf0, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // System Block Read in the batch window against three simulated drives: each answers
 // with the model, capacity and options the model list spells, the other addresses
 // time out, and Cancel leaves the stations after it not asked; a drive that answers
-// late holds the window one request at a time, and a silent one is asked once.
+// late holds the window one request at a time, a Cancel between its requests sends it
+// nothing more, and a silent one is asked once.
 #include "ListDrive.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
@@ -73,19 +74,56 @@ TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsA
     EXPECT_TRUE(table[2].ModelName.isEmpty());
 }
 
+// Cancel pressed between two requests of the late drive 1: it is sent nothing more, and
+// it and the stations after it are left not asked.
+TEST_F(SystemReadLate, CancelBetweenTheRequestsOfALateDriveSendsItNothingMore)
+{
+    Drive("fault 1 late 300");
+    Drive("traffic reset");
+    long askedAtCancel = -1;
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
+        if (askedAtCancel < 0 && batch != nullptr && AskedOf(1) >= 2) {
+            askedAtCancel = AskedOf(1);
+            QTest::mouseClick(&batch->CancelButton(), Qt::LeftButton);
+        }
+    });
+    user.start();
+    DriveIdentityTable table;
+    TransferSystemReader reader;
+    EXPECT_EQ(reader.Run(table), -1);
+    user.stop();
+    ASSERT_GE(askedAtCancel, 2);
+    EXPECT_EQ(AskedOf(1), askedAtCancel);
+    EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
+    for (std::size_t s = 1; s < table.size(); ++s) {
+        EXPECT_EQ(table[s].Result, kIdentityNotAsked) << s;
+        EXPECT_TRUE(table[s].ModelName.isEmpty()) << s;
+    }
+}
+
 TEST_F(SystemRead, CancelLeavesTheRestNotAsked)
 {
     DriveIdentityTable table;
-    // Queued behind the start of the read, so pressed after the first station.
-    QTimer::singleShot(0, [] {
-        QTimer::singleShot(0, [] {
-            if (auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget())) {
-                QTest::mouseClick(&batch->CancelButton(), Qt::LeftButton);
-            }
-        });
+    // Pressed once station 1 is asked, station 0 read whole.
+    Drive("traffic reset");
+    bool pressed = false;
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
+        if (!pressed && batch != nullptr && AskedOf(1) >= 1) {
+            pressed = true;
+            QTest::mouseClick(&batch->CancelButton(), Qt::LeftButton);
+        }
     });
+    user.start();
     TransferSystemReader reader;
     EXPECT_EQ(reader.Run(table), -1);
+    user.stop();
+    ASSERT_TRUE(pressed);
     EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
     for (std::size_t s = 1; s < table.size(); ++s) {
         EXPECT_EQ(table[s].Result, kIdentityNotAsked) << s;
