@@ -286,8 +286,6 @@ TEST_F(MonitorWindowsTest, AnOverdueValueShowsWaitingUntilAFreshRead)
     data.PressStart();
     ASSERT_FALSE(data.Timer().isActive());
 
-    // The meters come to the front: the data display, whose station 0 fails, pauses.
-    data.Deactivate();
     auto meterDrive = std::make_unique<ScriptedMonitorDrive>();
     meterDrive->monitors[{0, 1537}] = Reading(12.5f, "12.50", "Hz");
     frmMater meters(std::move(meterDrive));
