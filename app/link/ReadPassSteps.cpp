@@ -61,6 +61,9 @@ void ReadPassSteps::Finish()
 
 void ReadPassSteps::Turn()
 {
+    if (ready_ && !ready_()) {
+        return;
+    }
     // The timers' reads of this turn, or the pass's last step, held the program long
     // already: the step waits for the next turn, the stretch closing at the loop.
     if (LinkSession().PeriodicReads.Budget.Held() > ReplyTimeout() / 2) {
