@@ -61,6 +61,9 @@ void ReadPassSteps::Finish()
 
 void ReadPassSteps::Turn()
 {
+    if (ready_ && !ready_()) {
+        return;
+    }
     const TickBudget& budget = LinkSession().PeriodicReads.Budget;
     // After a stretch that held the program long the timers' ticks wait for the input
     // that came meanwhile, and then go before the next step: a pass on a slow station

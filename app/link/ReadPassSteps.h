@@ -2,10 +2,11 @@
 // most) at each turn of the event loop, under the pass's rules (see ReadPass), so the
 // program repaints and takes input between steps and holds it one reply time-out at
 // most at a time. A step waits for a turn in which the timers' reads held the program
-// less than half a time-out, and what it holds counts in their budget of that turn;
-// after a step that held the program long, the timers' ticks that waited for the input
-// go before the next step, so the pass keeps no other station's reads waiting.
-// Cancel, a new Start or the owner's end stops the pass.
+// less than half a time-out, and what it holds counts in their budget of that turn,
+// and, where the owner says so, for a turn in which its window is ready (painted once
+// it is shown); after a step that held the program long, the timers' ticks that waited
+// for the input go before the next step, so the pass keeps no other station's reads
+// waiting. Cancel, a new Start or the owner's end stops the pass.
 #pragma once
 
 #include "app/link/ReadPass.h"
@@ -28,6 +29,8 @@ public:
     void Start(StepFunction step, std::function<void()> done = {});
     void Cancel();
     [[nodiscard]] bool Running() const { return timer_.isActive(); }
+    // Every step of this and later passes waits for a turn in which `ready` holds.
+    void WaitFor(std::function<bool()> ready) { ready_ = std::move(ready); }
     // Makes the steps left at once, then `done` (a caller that needs the pass's outcome
     // before it goes on).
     void Finish();
@@ -47,4 +50,5 @@ private:
     unsigned generation_ = 0;
     StepFunction step_;
     std::function<void()> done_;
+    std::function<bool()> ready_;
 };

@@ -34,16 +34,19 @@ TraceParamReader PeriodicTraceParamReader()
     };
 }
 
+bool TraceStationFollowed()
+{
+    const int station = SystemData().CurrentStation;
+    return LinkSession().OnlineFlag != -1 || station < 0 || station == TraceState().LastTraceStation;
+}
+
 void UpdateTraceStation(int force, const TraceParamReader& read)
 {
-    if (LinkSession().OnlineFlag != -1) {
-        return;
-    }
     const int station = SystemData().CurrentStation;
-    TraceStateRecord& s = TraceState();
-    if (station < 0 || (force != -1 && station == s.LastTraceStation)) {
+    if (LinkSession().OnlineFlag != -1 || station < 0 || (force != -1 && TraceStationFollowed())) {
         return;
     }
+    TraceStateRecord& s = TraceState();
     TraceInfo& info = s.TraceStation;
     if (GetStationExcluded(station) != 0) {
         info.Valid = 0;

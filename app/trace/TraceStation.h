@@ -15,6 +15,10 @@ using TraceParamReader = std::function<std::uint32_t(int station, int paramNo, f
 // `read` is the drive link's ReadParameter when empty.
 void UpdateTraceStation(int force, const TraceParamReader& read = {});
 
+// UpdateTraceStation(0) would read nothing: OFFLINE, no current station, or the
+// current station is the one followed last.
+[[nodiscard]] bool TraceStationFollowed();
+
 // One step of refreshing the current station as UpdateTraceStation(-1) does: one drive
 // read at most, the rows after it left to the next step. True while rows are left; the
 // steps together give what UpdateTraceStation(-1) gives at once.

@@ -121,17 +121,20 @@ frmPr902::frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* gri
     analog_->installEventFilter(this);
     CenterForm(*this);
 
-    AnalogCalibration::Loaded read;
-    loaded_ = calibration_.Load(grid_, read);
-    if (loaded_) {
-        offsetGain_->setText(read.OffsetGain);
-        offsetGainUnit_->setText(read.OffsetGainUnit);
-        analog_->setText(read.Analog);
-        if (IsVoltageCurrentModel(model, GetSeriesCode(model))) {
-            static_cast<QLabel*>(presentRow_[2])->setText(read.AnalogUnit);
-            static_cast<QLabel*>(analogRow_[2])->setText(read.AnalogUnit);
+    opening_ = new DialogOpeningRead(*this, [this, model] {
+        AnalogCalibration::Loaded read;
+        loaded_ = calibration_.Load(grid_, read);
+        if (loaded_) {
+            offsetGain_->setText(read.OffsetGain);
+            offsetGainUnit_->setText(read.OffsetGainUnit);
+            analog_->setText(read.Analog);
+            if (IsVoltageCurrentModel(model, GetSeriesCode(model))) {
+                static_cast<QLabel*>(presentRow_[2])->setText(read.AnalogUnit);
+                static_cast<QLabel*>(analogRow_[2])->setText(read.AnalogUnit);
+            }
         }
-    }
+        return loaded_;
+    });
 }
 
 frmPr902::~frmPr902() = default;
@@ -165,7 +168,7 @@ void frmPr902::Tick()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drive is asked again.
-    if (MessageBoxes().blnMsgBox == -1 || ok_->Running()) {
+    if (MessageBoxes().blnMsgBox == -1 || ok_->Running() || !loaded_) {
         return;
     }
     QString text;
@@ -182,7 +185,7 @@ void frmPr902::ShowAges()
 
 void frmPr902::accept()
 {
-    if (ok_->Running()) {
+    if (ok_->Running() || !loaded_) {
         return;
     }
     const auto bad = calibration_.Prepare(SelectedMethod(), offsetGain_->text(), analog_->text(), grid_);
@@ -209,6 +212,7 @@ void frmPr902::reject()
     if (ok_->Running()) {
         return;
     }
+    opening_->Cancel();
     calibration_.Cancel(grid_);
     QDialog::reject();
 }
@@ -239,7 +243,5 @@ bool frmPr902::eventFilter(QObject* watched, QEvent* event)
 void frmPr902::Open(int paramNo, GridModel* grid)
 {
     frmPr902 dialog(paramNo, std::make_unique<StationAdjustLink>(), grid);
-    if (dialog.Loaded()) {
-        (void)dialog.exec();
-    }
+    (void)dialog.exec();
 }

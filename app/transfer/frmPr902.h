@@ -1,5 +1,6 @@
 // The analog input calibration dialog (Pr.902 to 905, 917 to 920, 922, 923, 926 to
-// 929): the drive's values read before it shows, three methods (the present input
+// 929): the drive's values read once it shows (see DialogOpeningRead; a read that
+// failed closes it with its box, and OK and the present input wait for them), three methods (the present input
 // read every 500 ms with the source applied, a late tick going by and none while a
 // box is open, a read that missed showing the time-out, a value waiting for a fresh
 // read faded; the analog value typed for any point), OK writing the calibration one
@@ -9,6 +10,7 @@
 
 #include "app/link/LateTickGate.h"
 #include "app/transfer/AdjustOkPass.h"
+#include "app/transfer/DialogOpeningRead.h"
 #include "app/link/ReadingAge.h"
 #include "app/transfer/special/AnalogCalibration.h"
 
@@ -30,8 +32,10 @@ public:
     frmPr902(int paramNo, std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent = nullptr);
     ~frmPr902() override;
 
-    // False when the read before showing failed (reported); the dialog is then not shown.
+    // The drive's values are in: false while the opening's read goes on, and after it
+    // failed (reported; the dialog then closes).
     [[nodiscard]] bool Loaded() const { return loaded_; }
+    [[nodiscard]] bool Opening() const { return opening_->Running(); }
 
     [[nodiscard]] QRadioButton& Method(int i) const { return *methods_[static_cast<std::size_t>(i)]; }
     [[nodiscard]] QLineEdit& OffsetGain() const { return *offsetGain_; }
@@ -50,7 +54,7 @@ public:
     void accept() override;
     void reject() override;
 
-    // Shows the dialog modally when the read before showing succeeds.
+    // Shows the dialog modally; it closes at once when its opening's read fails.
     static void Open(int paramNo, GridModel* grid);
 
 protected:
@@ -78,4 +82,5 @@ private:
     QTimer* timer_ = nullptr;
     LateTickGate gate_;
     AdjustOkPass* ok_;
+    DialogOpeningRead* opening_ = nullptr;
 };

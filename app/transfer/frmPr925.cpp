@@ -65,10 +65,13 @@ frmPr925::frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* p
     ConnectGatedTick(*timer_, *this, gate_, [this] { Tick(); });
     StartAgeChecks(*this, [this] { ShowAges(); });
     CenterForm(*this);
-    loaded_ = StartTemperatureCalibration(*link_);
-    if (loaded_) {
-        timer_->start();
-    }
+    opening_ = new DialogOpeningRead(*this, [this] {
+        loaded_ = StartTemperatureCalibration(*link_);
+        if (loaded_) {
+            timer_->start();
+        }
+        return loaded_;
+    });
 }
 
 frmPr925::~frmPr925() = default;
@@ -77,7 +80,7 @@ void frmPr925::Tick()
 {
     // A box's event loop runs this timer: the box (the polling's report of a silent
     // station among them) is answered before the drive is asked again.
-    if (MessageBoxes().blnMsgBox == -1 || ok_->Running()) {
+    if (MessageBoxes().blnMsgBox == -1 || ok_->Running() || !loaded_) {
         return;
     }
     QString text;
@@ -94,7 +97,7 @@ void frmPr925::ShowAges()
 
 void frmPr925::accept()
 {
-    if (ok_->Running()) {
+    if (ok_->Running() || !loaded_) {
         return;
     }
     write_ = PrepareTemperatureCalibration(*link_, present_->text());
@@ -114,6 +117,7 @@ void frmPr925::accept()
 void frmPr925::reject()
 {
     if (!ok_->Running()) {
+        opening_->Cancel();
         QDialog::reject();
     }
 }
@@ -121,7 +125,5 @@ void frmPr925::reject()
 void frmPr925::Open(GridModel* grid)
 {
     frmPr925 dialog(std::make_unique<StationAdjustLink>(), grid);
-    if (dialog.Loaded()) {
-        (void)dialog.exec();
-    }
+    (void)dialog.exec();
 }

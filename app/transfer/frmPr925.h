@@ -1,5 +1,6 @@
 // The motor temperature calibration dialog (Pr.925): three steps for the user, the
-// input value read every 500 ms (a late tick goes by, none while a box is open; a read
+// input value read once the dialog shows (see DialogOpeningRead; a read that failed
+// closes it with its box) and then every 500 ms (a late tick goes by, none while a box is open; a read
 // that missed shows the time-out; a value waiting for a fresh read shows faded), and
 // OK writing the calibration one request a turn (the input's reads, Cancel and a
 // second OK waiting until it is done).
@@ -7,6 +8,7 @@
 
 #include "app/link/LateTickGate.h"
 #include "app/transfer/AdjustOkPass.h"
+#include "app/transfer/DialogOpeningRead.h"
 #include "app/transfer/special/AdjustWriteSteps.h"
 #include "app/link/ReadingAge.h"
 
@@ -25,8 +27,10 @@ public:
     frmPr925(std::unique_ptr<AdjustLink> link, GridModel* grid, QWidget* parent = nullptr);
     ~frmPr925() override;
 
-    // False when the read before showing failed (reported); the dialog is then not shown.
+    // The opening's read went through: false while it goes on, and after it failed
+    // (reported; the dialog then closes).
     [[nodiscard]] bool Loaded() const { return loaded_; }
+    [[nodiscard]] bool Opening() const { return opening_->Running(); }
     [[nodiscard]] QLabel& PresentValue() const { return *present_; }
     [[nodiscard]] QLabel& RangeLabel() const { return *range_; }
     [[nodiscard]] QTimer& Timer() const { return *timer_; }
@@ -40,7 +44,7 @@ public:
     void accept() override;
     void reject() override;
 
-    // Shows the dialog modally when the read before showing succeeds.
+    // Shows the dialog modally; it closes at once when its opening's read fails.
     static void Open(GridModel* grid);
 
 private:
@@ -55,4 +59,5 @@ private:
     std::optional<AdjustWriteSteps> write_;
     bool settled_ = false;
     AdjustOkPass* ok_;
+    DialogOpeningRead* opening_ = nullptr;
 };

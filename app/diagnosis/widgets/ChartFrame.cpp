@@ -32,6 +32,8 @@ ChartFrame::ChartFrame(const QString& title, bool okDefault, QWidget* parent)
     ok_->setDefault(okDefault);
     ok_->setAutoDefault(okDefault);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // A chart that reads as it opens shows drawn before its first request.
+    pass_->PaintFirst(*this);
 }
 
 bool ChartFrame::Reading() const

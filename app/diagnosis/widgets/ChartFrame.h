@@ -33,7 +33,8 @@ protected:
     // The body of the chart, above the OK button.
     [[nodiscard]] QVBoxLayout& Body() const { return *body_; }
     // Runs the diagnosis `run` on `link` one request at a time under the hourglass (a
-    // run under way starts afresh), then hands its readings to `show`.
+    // run under way starts afresh), the chart drawn before the first request once it is
+    // shown, then hands its readings to `show`.
     void Diagnose(DiagnosisLink& link, SteppedDiagnosis::Run run, std::function<void(const ChartReadings&)> show);
 
 private:

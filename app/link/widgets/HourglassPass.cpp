@@ -1,5 +1,7 @@
 #include "app/link/widgets/HourglassPass.h"
 
+#include "app/link/widgets/PaintGate.h"
+
 #include <QApplication>
 
 #include <utility>
@@ -26,6 +28,11 @@ void HourglassPass::Cancel()
 {
     steps_.Cancel();
     Pointer(false);
+}
+
+void HourglassPass::PaintFirst(QWidget& window)
+{
+    steps_.WaitFor((new PaintGate(window))->Condition());
 }
 
 void HourglassPass::Pointer(bool shown)

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class HourglassPass : public QObject {
 public:
     explicit HourglassPass(QObject* parent = nullptr);
@@ -19,6 +21,9 @@ public:
     void Start(ReadPassSteps::StepFunction step, std::function<void()> done);
     void Cancel();
     [[nodiscard]] bool Running() const { return steps_.Running(); }
+    // The steps wait while `window` is shown but not yet painted (see PaintGate): a
+    // window whose pass starts as it opens is drawn before its first request.
+    void PaintFirst(QWidget& window);
 
 private:
     void Pointer(bool shown);

@@ -5,7 +5,9 @@
 // (kVariants): every station answering at once ("none", the pace to compare with),
 // station 3, the one the window reads, silent (drivesim's "fault 3 noreply") once the
 // window works ("after") or before it opens ("before"), answering 800 ms late once it
-// works ("slow"), silent together with station 0, which the window reads as well where
+// works ("slow"; for the trace window and the analog calibration dialog from before
+// they open, so that their opening's reads meet it as a user's first opening does),
+// silent together with station 0, which the window reads as well where
 // it reads both and the main window's polling reads anyway ("two_silent"), or with
 // stations 0 and 1 ("three_silent"), or station 3 answering 800 ms late, station 1
 // silent and station 2 garbling while station 0 answers at once ("mixed", long enough
@@ -341,6 +343,9 @@ struct WindowCase {
     bool before;
     // What the window reads, each counted in its fresh values.
     std::vector<Item> items;
+    // Where station 3 answers late, it does so before the window opens: the opening's
+    // reads meet it, as they do when a user opens the window on a slow station.
+    bool slowOpening = false;
 };
 
 // The health check's items (the monitor items it samples) of both stations.
@@ -441,7 +446,8 @@ const WindowCase kCases[] = {
          return form != nullptr && form->PollTimer().isActive();
      },
      true,
-     {{"trace_status", kFirst, "0696"}}},
+     {{"trace_status", kFirst, "0696"}},
+     true},
     {"pr900",
      OpenAllList,
      [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 900); },
@@ -453,7 +459,8 @@ const WindowCase kCases[] = {
      [](const OnlineMainWindow& m) { OpenSpecialFromList(m, 902); },
      [](const OnlineMainWindow&) { return AnalogDialogReading(); },
      true,
-     {{"input", kFirst, "0386"}}},
+     {{"input", kFirst, "0386"}},
+     true},
     {"analyzer",
      [](const OnlineMainWindow& m) { return m.Command("analyzer " + kStation + " hold"); },
      StartAnalyzer,
@@ -691,7 +698,7 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
             }
         }
     });
-    if (v.beforeOpening) {
+    if (v.beforeOpening || (c.slowOpening && HasFault(v, "late"))) {
         fail();
     }
     watch.start();

@@ -103,6 +103,8 @@ TEST_F(ChangeMarkDrive, TheTraceSheetsNewValuesStayPendingAfterNgAndCancel)
     ASSERT_NE(window->Children().Open(16), nullptr);
     auto* trace = qobject_cast<frmTrace*>(window->Children().ActiveWidget());
     ASSERT_NE(trace, nullptr);
+    // The station's trace settings, read a request a turn as the window opens.
+    ASSERT_TRUE(QTest::qWaitFor([trace] { return !trace->Reading(); }, 30000));
     ASSERT_TRUE(Answered<frmTraceSet1>([&] { trace->ClickSetUp(); },
                                        [](frmTraceSet1& dialog) { dialog.ViewParameterButton().click(); }));
     auto* sheet = qobject_cast<frmTraceSet2*>(window->Children().WindowOf(18));

@@ -172,7 +172,10 @@ TEST_F(OwnModelListDrive, TheListUsesItsOwnModelAfterAnotherWindowLoadedAnother)
     };
     const auto trace = [&host]() -> frmTrace& {
         EXPECT_NE(host.Open(WkTraceDisplay), nullptr);
-        return dynamic_cast<frmTrace&>(*host.ActiveWidget());
+        auto& window = dynamic_cast<frmTrace&>(*host.ActiveWidget());
+        // The station's trace settings, read a request a turn as the window opens.
+        EXPECT_TRUE(QTest::qWaitFor([&window] { return !window.Reading(); }, 30000));
+        return window;
     };
     const Loader loaders[] = {
         {"trace set-up, Cancel",

@@ -140,7 +140,12 @@ void frmTrace::Activated()
         return;
     }
     ActivateChildForm(*this, hooks_);
-    UpdateTraceStation(0, PeriodicTraceParamReader());
+    // A station not followed yet (at the window's opening, or chosen while the window was
+    // behind) has its settings read a request a turn, the program painted between them;
+    // the status poll waits for them.
+    if (!TraceStationFollowed() && !stationRead_.Running()) {
+        stationRead_.Start([] {});
+    }
     if (!timer_->isActive()) {
         timer_->start();
     }
@@ -159,7 +164,7 @@ int frmTrace::GetTraceStation(bool quiet) const
 
 void frmTrace::PollStatus()
 {
-    if (TraceState().TraceSettingsOpen == -1) {
+    if (TraceState().TraceSettingsOpen == -1 || stationRead_.Running()) {
         return;
     }
     // A box's event loop runs the timer: the box (the polling's report of a silent
@@ -305,6 +310,11 @@ void frmTrace::ClickRead()
 
 void frmTrace::ClickSetUp()
 {
+    // The settings the dialog starts from are still being read (the menu's command comes
+    // while the window waits for them).
+    if (stationRead_.Running()) {
+        return;
+    }
     KeepingSpin([this] {
         TraceState().TraceWorkParams = TraceState().TraceStation.Params;
         ShowTraceSettings(setup_, this);

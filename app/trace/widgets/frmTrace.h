@@ -1,16 +1,18 @@
-// The trace window: the drive's trace status polled every 500 ms as a coloured text
-// (one periodic read of the station a tick, none while a box is open; a station that
-// does not answer shows "UNKNOWN" with its buttons off; a status waiting for a fresh
-// read shows faded, see WaitingLook), the trace started and stopped
-// through Pr.538, the trace memory read back and decoded into values and ratios for
-// the trace panel, the channels' names, and the trace saved and loaded as a trace data
-// file. SETUP opens the trace settings dialog, SCALE the display references dialog.
+// The trace window: the current station's trace settings, where not read yet, read a
+// request a turn once it shows; then the drive's trace status polled every 500 ms as a
+// coloured text (one periodic read of the station a tick, none while a box is open; a
+// station that does not answer shows "UNKNOWN" with its buttons off; a status waiting
+// for a fresh read shows faded, see WaitingLook), the trace started and stopped through
+// Pr.538, the trace memory read back and decoded into values and ratios for the trace
+// panel, the channels' names, and the trace saved and loaded as a trace data file.
+// SETUP opens the trace settings dialog, SCALE the display references dialog.
 #pragma once
 
 #include "app/link/LateTickGate.h"
 #include "app/link/ReadingAge.h"
 #include "app/trace/TraceDecode.h"
 #include "app/trace/TraceSetupHooks.h"
+#include "app/trace/widgets/TraceStationRead.h"
 #include "app/trace/widgets/TraceWindowDrive.h"
 
 #include <QPalette>
@@ -35,8 +37,11 @@ public:
     [[nodiscard]] bool LoadTraceData(const QString& path);
     [[nodiscard]] bool SaveTraceData(const QString& path);
 
-    // The window became the main window's active child: the station followed and the poll on.
+    // The window became the main window's active child: the poll on, and a station not
+    // followed yet read a request a turn (the window disabled meanwhile, see TraceStationRead).
     void Activated();
+    // The current station's settings are being read.
+    [[nodiscard]] bool Reading() const { return stationRead_.Running(); }
     // One tick of the status poll.
     void PollStatus();
     // The status in the look its age gives it.
@@ -109,4 +114,5 @@ private:
     // When the status shown was read, and its colours while it is current.
     ReadingAge statusAge_;
     QPalette statusPalette_;
+    TraceStationRead stationRead_{*this};
 };

@@ -124,12 +124,20 @@ std::unique_ptr<QDialog> MakeDialog(const QString& which, GridModel& grid)
     if (n == 900 || n == 901) {
         return std::make_unique<frmPr900>(n, std::make_unique<CannedMeter>());
     }
+    // The drive's values are read as the event loop turns once the dialog is made.
+    const auto opened = [](const auto& dialog) {
+        while (dialog.Opening()) {
+            QCoreApplication::processEvents();
+        }
+    };
     if (n == 925) {
         auto dialog = std::make_unique<frmPr925>(std::make_unique<CannedAdjust>(), &grid);
+        opened(*dialog);
         dialog->Tick();
         return dialog;
     }
     auto dialog = std::make_unique<frmPr902>(n, std::make_unique<CannedAdjust>(), &grid);
+    opened(*dialog);
     dialog->Method(n == 903 ? 1 : 0).setChecked(true);
     dialog->Tick();
     return dialog;

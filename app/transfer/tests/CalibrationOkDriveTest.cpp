@@ -7,6 +7,7 @@
 // that answers at once, and a silent station is asked once and its time-out reported.
 #include "SpecialDrive.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/testsupport/FirstPaint.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/params/StationParamAccess.h"
@@ -16,10 +17,12 @@
 #include "app/transfer/special/StationLinks.h"
 #include "app/transfer/special/TemperatureCalibration.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,7 @@ const Dialog kDialogs[] = {
     {"analog input", 903,
      [](GridModel& grid) -> std::unique_ptr<QDialog> {
          auto dialog = std::make_unique<frmPr902>(903, std::make_unique<StationAdjustLink>(), &grid);
+         EXPECT_TRUE(OpeningReadEnded(*dialog));
          EXPECT_TRUE(dialog->Loaded());
          dialog->Method(0).setChecked(true);
          dialog->OffsetGain().setText(QStringLiteral("50"));
@@ -63,6 +67,7 @@ const Dialog kDialogs[] = {
     {"motor temperature", kTemperatureParam,
      [](GridModel& grid) -> std::unique_ptr<QDialog> {
          auto dialog = std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &grid);
+         EXPECT_TRUE(OpeningReadEnded(*dialog));
          EXPECT_TRUE(dialog->Loaded());
          dialog->Tick();
          return dialog;
@@ -158,6 +163,65 @@ TEST_F(CalibrationOkDriveTest, SelectedOnASlowStationHoldsTheProgramOneRequestAt
     EXPECT_TRUE(selected[0].runs);
     EXPECT_EQ(selected[1], selected[0]);
     EXPECT_LE(held[1], 1500.0);
+}
+
+// A calibration dialog opened as the list opens it, on a station that answers 0.9 s
+// late: it is drawn before its opening's read asks the drive, and the read holds the
+// program one drive call at a time, then the dialog shows the drive's values.
+TEST_F(CalibrationOkDriveTest, TheDialogIsDrawnBeforeItsOpeningReadAsksTheDrive)
+{
+    ASSERT_EQ(Control("analog 0 925 352"), "ok");
+    struct Case {
+        const char* name;
+        int paramNo;
+        std::function<void()> open;
+        // The dialog, once it has the drive's values.
+        std::function<bool(const QWidget*)> loaded;
+        double longest;
+    };
+    const Case cases[] = {
+        {"analog input", 903, [this] { frmPr902::Open(903, &window.grid); },
+         [](const QWidget* w) {
+             const auto* d = qobject_cast<const frmPr902*>(w);
+             return d != nullptr && d->Loaded();
+         },
+         kLongestRequestMs},
+        {"motor temperature", kTemperatureParam, [this] { frmPr925::Open(&window.grid); },
+         [](const QWidget* w) {
+             const auto* d = qobject_cast<const frmPr925*>(w);
+             return d != nullptr && d->Loaded();
+         },
+         1500.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(Activate(c.paramNo), 0);
+        Control("fault 0 late 900");
+        Control("traffic reset");
+        const FirstPaint paint([](const QWidget& w) { return qobject_cast<const QDialog*>(&w) != nullptr; },
+                               [this] { return AskedOf(0); });
+        // The dialog, once it shows the drive's values, closed as Cancel does.
+        bool loaded = false;
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (c.loaded(dialog)) {
+                loaded = true;
+                dialog->reject();
+            }
+        });
+        closer.start();
+        LoopProbe probe;
+        probe.Start();
+        c.open();
+        probe.Stop();
+        Control("fault 0 none");
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(paint.AtFirstPaint(), 0);
+        EXPECT_LE(probe.LongestStallMs(), c.longest);
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 }  // namespace

@@ -18,8 +18,17 @@
 #include "app/params/ParamRecord.h"
 #include "app/params/testsupport/FakeListWindow.h"
 
+#include <QTest>
+
 #include <cstdlib>
 #include <string>
+
+// A calibration dialog's opening read, the event loop turned until it ended.
+template <class Dialog>
+bool OpeningReadEnded(const Dialog& dialog)
+{
+    return QTest::qWaitFor([&dialog] { return !dialog.Opening(); }, 30000);
+}
 
 class SpecialDrive : public LinkDrive {
 protected:

@@ -428,6 +428,7 @@ TEST_F(AnalogDriveTest, EachMethodWritesItsCalibration)
     for (const Case& c :
          {Case{0, "50", "", "0 5000"}, Case{1, "55", "", "875 5500"}, Case{2, "58", "40", "400 5800"}}) {
         frmPr902 dialog(903, std::make_unique<StationAdjustLink>(), &window.grid);
+        ASSERT_TRUE(OpeningReadEnded(dialog));
         ASSERT_TRUE(dialog.Loaded());
         dialog.Method(c.method).setChecked(true);
         dialog.OffsetGain().setText(QString::fromLatin1(c.offsetGain));
@@ -457,6 +458,7 @@ TEST_F(AnalogDriveTest, AGainOnSeries191RereadsPr38)
     ASSERT_EQ(Control("set 0 38 4500"), "ok");
     Activate(903);
     frmPr902 dialog(903, std::make_unique<StationAdjustLink>(), &window.grid);
+    ASSERT_TRUE(OpeningReadEnded(dialog));
     ASSERT_TRUE(dialog.Loaded());
     dialog.OffsetGain().setText(QStringLiteral("45"));
     dialog.accept();
@@ -473,6 +475,7 @@ TEST_F(AnalogDriveTest, AFailedReadShowsOnlyTheErrorBox)
     Activate(903);
     const QString before = window.grid.Text(5, window.grid.ActiveRow());
     frmPr902 dialog(903, std::make_unique<StationAdjustLink>(), &window.grid);
+    ASSERT_TRUE(OpeningReadEnded(dialog));
     EXPECT_FALSE(dialog.Loaded());
     EXPECT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(window.grid.Text(5, window.grid.ActiveRow()), before);
@@ -489,6 +492,7 @@ TEST_F(TemperatureDriveTest, OkStoresTheInputValue)
     const int row = Activate(925);
     ASSERT_GT(row, 0);
     frmPr925 dialog(std::make_unique<StationAdjustLink>(), &window.grid);
+    ASSERT_TRUE(OpeningReadEnded(dialog));
     ASSERT_TRUE(dialog.Loaded());
     dialog.accept();
     EXPECT_EQ(boxes.boxes.size(), 1u);  // nothing read yet: message 12
@@ -558,14 +562,16 @@ TEST_F(CalibrationReadsDriveTest, ASilentStationIsAskedOneAttemptATickAfterItsWa
         {"Pr.902 with the source applied",
          [](FakeListWindow& w) {
              auto dialog = std::make_unique<frmPr902>(902, std::make_unique<StationAdjustLink>(), &w.grid);
+             EXPECT_TRUE(OpeningReadEnded(*dialog));
              dialog->Method(1).setChecked(true);
              return Open(std::move(dialog), +[](const frmPr902& d) { return d.PresentInput().text(); });
          },
          "50.0"},
         {"Pr.925",
          [](FakeListWindow& w) {
-             return Open(std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &w.grid),
-                         +[](const frmPr925& d) { return d.PresentValue().text(); });
+             auto dialog = std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &w.grid);
+             EXPECT_TRUE(OpeningReadEnded(*dialog));
+             return Open(std::move(dialog), +[](const frmPr925& d) { return d.PresentValue().text(); });
          },
          "35.2"},
     };
@@ -646,6 +652,7 @@ TEST_F(CalibrationReadsDriveTest, AnOverdueValueShowsWaitingUntilAFreshRead)
          [](FakeListWindow& w) {
              auto dialog = std::make_unique<frmPr902>(902, std::make_unique<StationAdjustLink>(), &w.grid);
              frmPr902& d = *dialog;
+             EXPECT_TRUE(OpeningReadEnded(d));
              d.Method(1).setChecked(true);
              return Shown{std::move(dialog), &d.PresentInput(), [&d] { d.Tick(); }, [&d] { d.ShowAges(); }};
          }},
@@ -653,6 +660,7 @@ TEST_F(CalibrationReadsDriveTest, AnOverdueValueShowsWaitingUntilAFreshRead)
          [](FakeListWindow& w) {
              auto dialog = std::make_unique<frmPr925>(std::make_unique<StationAdjustLink>(), &w.grid);
              frmPr925& d = *dialog;
+             EXPECT_TRUE(OpeningReadEnded(d));
              return Shown{std::move(dialog), &d.PresentValue(), [&d] { d.Tick(); }, [&d] { d.ShowAges(); }};
          }},
     };

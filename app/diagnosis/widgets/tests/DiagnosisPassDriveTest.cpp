@@ -6,6 +6,7 @@
 // toggle reads the rows of stations that answer at once before a slow station's.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/core/testsupport/FirstPaint.h"
 #include "app/diagnosis/DiagnosisLink.h"
 #include "app/diagnosis/widgets/DiagnosisControls.h"
 #include "app/diagnosis/widgets/frmErrKalte1.h"
@@ -160,6 +161,31 @@ TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
         Command("fault 0 late 900");
         EXPECT_EQ(shownOn(drive, &longest), answering);
         EXPECT_LE(longest, kLongestHold) << "slow";
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+// A chart that reads as it opens, shown as the symptom list shows it, is drawn before
+// its first request to a station that answers late, and then reads as ever.
+TEST_F(DiagnosisPassDrive, AChartThatReadsAsItOpensIsDrawnBeforeItsFirstRequest)
+{
+    Command("fault 0 late 900");
+    DriveDiagnosisLink drive;
+    for (const int symptom : {4, 9}) {
+        SCOPED_TRACE(symptom);
+        Command("traffic reset");
+        std::unique_ptr<ChartFrame> chart;
+        if (symptom == 4) {
+            chart = std::make_unique<frmErrKalte4>(ChartContext{QStringLiteral("NO.4"), 4, 0, kSeriesM4, &drive});
+        } else {
+            chart = std::make_unique<frmErrKalte9>(ChartContext{QStringLiteral("NO.9"), 9, 0, kSeriesM4, &drive});
+        }
+        const QWidget* shown = chart.get();
+        const FirstPaint paint([shown](const QWidget& w) { return &w == shown; }, [this] { return AskedOf(0); });
+        const double longest = LongestHold([&chart] { chart->show(); }, [&chart] { return !chart->Reading(); });
+        EXPECT_EQ(paint.AtFirstPaint(), 0);
+        EXPECT_LE(longest, kLongestHold);
+        EXPECT_GE(RequestsTo(0), 2);
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -285,31 +285,84 @@ void OsiroSettingsEdit::SpinSample(bool up)
     sampleText_ = QString::number(up ? std::min(value + 1, kSamplingTimeMax) : std::max(value - 1, MinSamplingTime()));
 }
 
-bool OsiroSettingsEdit::Accept(MonitorDrive& drive)
+bool OsiroSettingsEdit::Prepare()
 {
     const int value = SampleValue();
     if (value < MinSamplingTime() || value > kSamplingTimeMax) {
         ShowMessage(kOutOfRange);
         return false;
     }
-    state_.Setting.SamplingTime = value;
+    fullScales_.fill(kDefaultFullScale);
+    nextUnit_ = 0;
+    return true;
+}
+
+bool OsiroSettingsEdit::ReadNextUnit(MonitorDrive& drive)
+{
+    SkipToUnit();
+    if (nextUnit_ >= kOsiroChannelCount) {
+        return false;
+    }
+    const int ch = nextUnit_++;
+    MonitorReading reading;
+    const bool read = drive.ReadMonitor(ChannelStation(ch), *MonitorNo(ch) + kMonitorBase, reading) == 0;
+    fullScales_[Index(ch)] = read && reading.unitText == QLatin1String("r/min") ? kSpeedFullScale : kDefaultFullScale;
+    SkipToUnit();
+    return nextUnit_ < kOsiroChannelCount;
+}
+
+void OsiroSettingsEdit::SkipToUnit()
+{
+    while (nextUnit_ < kOsiroChannelCount && !MonitorNo(nextUnit_)) {
+        ++nextUnit_;
+    }
+}
+
+void OsiroSettingsEdit::Store()
+{
+    state_.Setting.SamplingTime = SampleValue();
     for (int ch = 0; ch < kOsiroChannelCount; ++ch) {
-        StoreChannel(ch, drive);
+        StoreChannel(ch);
     }
     state_.Setting.TrigerKind = kind_;
     if (kind_ != kTriggerOutside) {
         StoreTrigger();
     }
+}
+
+bool OsiroSettingsEdit::Accept(MonitorDrive& drive)
+{
+    if (!Prepare()) {
+        return false;
+    }
+    while (ReadNextUnit(drive)) {
+    }
+    Store();
     return true;
 }
 
-void OsiroSettingsEdit::StoreChannel(int ch, MonitorDrive& drive)
+int OsiroSettingsEdit::ChannelStation(int ch) const
 {
-    const Row& r = rows_[Index(ch)];
-    const OsiroItemList& list = r.List;
+    return std::max(BoxStation(rows_[Index(ch)].Text), 0);
+}
+
+std::optional<std::int16_t> OsiroSettingsEdit::MonitorNo(int ch) const
+{
+    const OsiroItemList& list = rows_[Index(ch)].List;
+    if (list.Selected <= 0 || list.Selected >= list.MonitorCount) {
+        return std::nullopt;
+    }
+    const int series = StationSeries(ChannelStation(ch));
+    const int key = series == kSeriesP3 || series == kSeriesM4 ? series : 0;
+    return static_cast<std::int16_t>(GetMonitorItemCodeOr255(SelectedText(list), kAnyUse, key) - kMonitorBase);
+}
+
+void OsiroSettingsEdit::StoreChannel(int ch)
+{
+    const OsiroItemList& list = rows_[Index(ch)].List;
     OsiroChannel& channel = state_.Channels[Index(ch)];
     channel.ItemName = SelectedText(list);
-    channel.Station = static_cast<std::int16_t>(std::max(BoxStation(r.Text), 0));
+    channel.Station = static_cast<std::int16_t>(ChannelStation(ch));
     channel.MonitorNo = -1;
     channel.InputBit = -1;
     channel.OutputBit = -1;
@@ -317,6 +370,9 @@ void OsiroSettingsEdit::StoreChannel(int ch, MonitorDrive& drive)
     if (selected < 0) {
         // An item no longer listed for the station: nothing is measured.
         channel.FullScale = kDefaultFullScale;
+    } else if (const std::optional<std::int16_t> monitorNo = MonitorNo(ch)) {
+        channel.MonitorNo = *monitorNo;
+        channel.FullScale = fullScales_[Index(ch)];
     } else if (selected >= list.MonitorCount) {
         const int terminal = selected - list.MonitorCount;
         if (terminal < list.InputCount) {
@@ -324,13 +380,6 @@ void OsiroSettingsEdit::StoreChannel(int ch, MonitorDrive& drive)
         } else {
             channel.OutputBit = static_cast<std::int16_t>(terminal - list.InputCount);
         }
-    } else if (selected > 0) {
-        const int series = StationSeries(channel.Station);
-        const int key = series == kSeriesP3 || series == kSeriesM4 ? series : 0;
-        channel.MonitorNo = static_cast<std::int16_t>(GetMonitorItemCodeOr255(channel.ItemName, kAnyUse, key) - kMonitorBase);
-        MonitorReading reading;
-        const bool read = drive.ReadMonitor(channel.Station, channel.MonitorNo + kMonitorBase, reading) == 0;
-        channel.FullScale = read && reading.unitText == QLatin1String("r/min") ? kSpeedFullScale : kDefaultFullScale;
     }
 }
 

@@ -90,8 +90,15 @@ public:
     [[nodiscard]] int MinSamplingTime() const;
 
     // OK: false (message 0 shown, nothing stored) when the sampling time is outside
-    // its minimum to 60000; else writes the channels and the conditions into the
-    // state, reading each analog item's unit from the drive for its full scale.
+    // its minimum to 60000; else OK's unit reads are ready.
+    [[nodiscard]] bool Prepare();
+    // One of OK's unit reads, a drive request at most: the unit of the next channel
+    // with an analog item, which gives its full scale. False once none is left.
+    [[nodiscard]] bool ReadNextUnit(MonitorDrive& drive);
+    // Writes the channels and the conditions into the state, each analog channel with
+    // the full scale its unit read gave (the default where the read failed).
+    void Store();
+    // Prepare, every unit read and Store at once.
     [[nodiscard]] bool Accept(MonitorDrive& drive);
 
 private:
@@ -110,7 +117,13 @@ private:
     void EnableTrigger(bool enabled);
     void RaiseSamplingTime();
     [[nodiscard]] int SampleValue() const;
-    void StoreChannel(int channel, MonitorDrive& drive);
+    // The station of a channel's row, and the monitor number of its analog item (none
+    // for nothing, a terminal or an item no longer listed).
+    [[nodiscard]] int ChannelStation(int channel) const;
+    [[nodiscard]] std::optional<std::int16_t> MonitorNo(int channel) const;
+    // Moves on to the next channel whose unit OK reads.
+    void SkipToUnit();
+    void StoreChannel(int channel);
     void StoreTrigger();
 
     OsiroState& state_;
@@ -120,4 +133,7 @@ private:
     bool rise_ = true;
     std::optional<OsiroTiming> timing_;
     QString sampleText_;
+    // OK's unit reads: the next channel to read, and the full scales read.
+    int nextUnit_ = kOsiroChannelCount;
+    std::array<float, kOsiroChannelCount> fullScales_{};
 };

@@ -85,7 +85,7 @@ bool BetweenControls(const QEvent* event)
 }  // namespace
 
 frmOsiroSettei::frmOsiroSettei(OsiroState& state, MonitorDrive& drive, QWidget* parent)
-    : QDialog(parent), edit_(state), drive_(drive)
+    : QDialog(parent), edit_(state), drive_(drive), unitReads_(new HourglassPass(this))
 {
     setObjectName(QStringLiteral("frmOsiroSettei"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -339,15 +339,33 @@ void frmOsiroSettei::ShowEdit()
 
 void frmOsiroSettei::OkClicked()
 {
+    if (unitReads_->Running()) {
+        return;
+    }
     if (const int row = StationRow(focusWidget()); row >= 0) {
         edit_.LeaveStation(row, StationBox(row).text());
     }
     edit_.SetSampleText(txtSample_->text());
-    if (edit_.Accept(drive_)) {
-        accept();
+    if (edit_.Prepare()) {
+        // The units go one request a turn, the dialog painted and its Cancel taken between
+        // them; what OK stores stays as it was pressed.
+        for (QWidget* control : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            control->setEnabled(control == cmdCancel_);
+        }
+        unitReads_->Start([this] { return edit_.ReadNextUnit(drive_); },
+                          [this] {
+                              edit_.Store();
+                              accept();
+                          });
         return;
     }
     ShowEdit();
     txtSample_->setFocus();
     txtSample_->selectAll();
+}
+
+void frmOsiroSettei::reject()
+{
+    unitReads_->Cancel();
+    QDialog::reject();
 }

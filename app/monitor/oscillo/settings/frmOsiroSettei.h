@@ -1,8 +1,12 @@
 // The oscilloscope's measurement-conditions dialog: four channel rows (station and
 // item), the sampling time and the trigger settings over OsiroSettingsEdit. OK checks
-// the sampling time and writes the shared state; Cancel and Esc leave it.
+// the sampling time, reads the analog channels' units one request a turn under the
+// hourglass (a pass of reads: a silent station asked once, one the polling left out
+// not at all) and writes the shared state; Cancel and Esc, also while the units are
+// read, leave it.
 #pragma once
 
+#include "app/link/widgets/HourglassPass.h"
 #include "app/monitor/oscillo/settings/OsiroSettingsEdit.h"
 
 #include <QDialog>
@@ -40,6 +44,9 @@ public:
     [[nodiscard]] const OsiroSettingsEdit& Edit() const { return edit_; }
 
     void OkClicked();
+    // OK's unit reads go on.
+    [[nodiscard]] bool Reading() const { return unitReads_->Running(); }
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,4 +82,5 @@ private:
     QPushButton* cmdKakutei_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
     bool showing_ = false;
+    HourglassPass* unitReads_;
 };

@@ -85,6 +85,8 @@ TEST_F(frmOsiroSetteiTest, OkWritesTheState)
     dialog.SampleBox().setText(QStringLiteral("300"));
     emit dialog.SampleBox().textEdited(dialog.SampleBox().text());
     dialog.OkButton().click();
+    // The unit of CH1 is read a request a turn.
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Reading(); }));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 

@@ -330,6 +330,8 @@ TEST_F(frmOsiroTest, SettingsAndMeasurementStartOpenTheirDialogs)
             settings->SampleBox().setText(QStringLiteral("500"));
             emit settings->SampleBox().textEdited(settings->SampleBox().text());
             (accept ? settings->OkButton() : settings->CancelButton()).click();
+            // OK reads the unit of CH1 a request a turn.
+            EXPECT_TRUE(QTest::qWaitFor([settings] { return !settings->Reading(); }));
         } else if (auto* sampling = dynamic_cast<frmSampling*>(&dialog)) {
             sampling->SamplingTick();
             (accept ? sampling->OkButton() : sampling->CancelButton()).click();

@@ -79,6 +79,8 @@ protected:
         window->resize(1200, 800);
         window->show();
         window->Activated();
+        // The station's trace settings, read a request a turn as the window opens.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Reading(); }, 30000));
         for (const MessageBoxRequest& box : boxes.boxes) {
             ADD_FAILURE() << "at the window's opening: " << box.message.toStdString();
         }
