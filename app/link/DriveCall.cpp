@@ -3,6 +3,7 @@
 #include "app/core/StationSeries.h"
 #include "app/link/CommSettings.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LateTickGate.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ReadPass.h"
 #include "app/link/RetryWhileTimeout.h"
@@ -102,6 +103,7 @@ std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once)
     const int attempts = pass->Attempts(ConfiguredAttempts());
     std::uint32_t result = kResultOk;
     std::uint32_t took = 0;
+    bool counted = false;
     for (int attempt = 1;; ++attempt) {
         const std::uint32_t start = platform::GetTickCount();
         result = OneAttempt(once);
@@ -114,6 +116,7 @@ std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once)
         // not hold the program another time-out before the next attempt; the gap's
         // reads may select another station.
         LinkSession().PeriodicReads.Budget.HeldOutside(took, timeout, end);
+        counted = true;
         if (!BetweenAttempts(*pass)) {
             break;
         }
@@ -123,6 +126,11 @@ std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once)
         if (result != kResultOk) {
             break;
         }
+    }
+    // The stretch the missed attempts counted in closes as the program gets back to its
+    // event loop.
+    if (counted) {
+        CloseBudgetAtLoop();
     }
     NotePassAnswer(*pass, result, took);
     return result;
