@@ -60,6 +60,8 @@ ALLOWED = {
     "passUnderWay": "scope under way",
     # the innermost RequestGaps scope alive, back to none once its work ended
     "gapsUnderWay": "scope under way",
+    # the attempts of a drive request under way, back to 0 once the attempt returned
+    "attemptsUnderWay": "scope count",
 }
 
 # Qt's own per-type registrations, instantiated from its headers.

@@ -27,10 +27,15 @@ std::uint32_t ApplyCommSettings(IDispTalInvCommunication& object)
 
 }  // namespace
 
-int RetryAttempts()
+int ConfiguredAttempts()
 {
     const int retry = GetCommSettings().RetryCount;
-    return retry < 1 || SingleAttempt::Active() || ReadPass::Current() != nullptr ? 1 : retry;
+    return retry < 1 || SingleAttempt::Active() ? 1 : retry;
+}
+
+int RetryAttempts()
+{
+    return ReadPass::Current() != nullptr ? 1 : ConfiguredAttempts();
 }
 
 IDispTalInvCommunication* Automation()

@@ -20,6 +20,11 @@ void CommClose();
 // The automation object; nullptr while the line was never opened or is closed.
 [[nodiscard]] IDispTalInvCommunication* Automation();
 
-// The attempts of a drive request while it times out (RetryCount, at least 1; 1 while
-// a SingleAttempt lives).
+// The attempts a drive request has: RetryCount, at least 1; 1 while a SingleAttempt
+// lives.
+[[nodiscard]] int ConfiguredAttempts();
+
+// The attempts of a drive request sent again at once while it times out:
+// ConfiguredAttempts, but 1 within a pass of reads, whose requests are sent again
+// after a gap by AttemptRequest alone.
 [[nodiscard]] int RetryAttempts();

@@ -3,8 +3,10 @@
 #include "app/core/StationSeries.h"
 #include "app/link/CommSettings.h"
 #include "app/link/DriveRuns.h"
+#include "app/link/LateTickGate.h"
 #include "app/link/PeriodicReads.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RetryWhileTimeout.h"
 #include "platform/TickCount.h"
 
 #include <algorithm>
@@ -16,12 +18,70 @@ namespace {
 constexpr int kWaitingSeries = 247;
 constexpr auto kSeriesWait = std::chrono::milliseconds(10);
 
+std::uint32_t ReplyTimeout()
+{
+    return static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
+}
+
+// The attempts under way; only the user-interface thread sends drive requests.
+int& AttemptDepth()
+{
+    static int attemptsUnderWay = 0;
+    return attemptsUnderWay;
+}
+
+// One attempt's call: the requests it makes itself (the raw reads within one) go once.
+std::uint32_t OneAttempt(const std::function<std::uint32_t()>& once)
+{
+    struct Within {
+        Within() { ++AttemptDepth(); }
+        ~Within() { --AttemptDepth(); }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+    };
+    const Within within;
+    return once();
+}
+
+// The request of the pass to the selected station ended with `result`, its last attempt
+// after `took` ms: the pass takes note, and when it gave the station up for it the
+// timers' reads wait as after a missed attempt of their own.
+void NotePassAnswer(ReadPass& pass, std::uint32_t result, std::uint32_t took)
+{
+    const std::uint32_t timeout = ReplyTimeout();
+    const int station = pass.Answered(result, took, timeout);
+    if (station >= 0) {
+        NotePassMiss(LinkSession().PeriodicReads, station, result, std::max(took, timeout), DriveRuns().Now(),
+                     static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
+    }
+}
+
+// Between two attempts of a request of `pass`: its own gap, else the request gaps'.
+// False: no further attempt.
+bool BetweenAttempts(const ReadPass& pass)
+{
+    if (!pass.OwnGap()) {
+        RequestGaps::BetweenAttempts();
+        return true;
+    }
+    // The gap may replace the pass's: it runs a copy.
+    const ReadPass::Gap gap = pass.OwnGap();
+    const OutsideOpening outside;
+    return gap();
+}
+
+std::uint32_t SetAccessOnce(IDispTalInvCommunication& object, int station)
+{
+    return OperationResult([&](LONG& ret) { return object.SetAccess(station, &ret); });
+}
+
 }  // namespace
 
 std::uint32_t SelectStation(int station)
 {
     if (ReadPass* pass = ReadPass::Current()) {
-        if (const std::optional<std::uint32_t> unsent = pass->Selected(station)) {
+        if (const std::optional<std::uint32_t> unsent =
+                pass->Selected(station, KnownSilent(LinkSession().PeriodicReads, station))) {
             return *unsent;
         }
     }
@@ -29,8 +89,51 @@ std::uint32_t SelectStation(int station)
     if (object == nullptr) {
         return kResultNotOpen;
     }
-    return RetryWhileTimeout(
-        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return object->SetAccess(station, &ret); }); });
+    return RetryWhileTimeout(RetryAttempts(), [&] { return SetAccessOnce(*object, station); });
+}
+
+std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once)
+{
+    ReadPass* pass = ReadPass::Current();
+    const int station = pass != nullptr && AttemptDepth() == 0 ? pass->SelectedStation() : -1;
+    if (station < 0) {
+        return RetryWhileTimeout(RetryAttempts(), [&] { return OneAttempt(once); });
+    }
+    const std::uint32_t timeout = ReplyTimeout();
+    const int attempts = pass->Attempts(ConfiguredAttempts());
+    std::uint32_t result = kResultOk;
+    std::uint32_t took = 0;
+    bool counted = false;
+    for (int attempt = 1;; ++attempt) {
+        const std::uint32_t start = platform::GetTickCount();
+        result = OneAttempt(once);
+        const std::uint32_t end = platform::GetTickCount();
+        took = end - start;
+        if (attempt >= attempts || !ReadPass::Missed(result, took, timeout)) {
+            break;
+        }
+        // The missed attempt counts in the timers' budget, so their reads in the gap do
+        // not hold the program another time-out before the next attempt; the gap's
+        // reads may select another station.
+        LinkSession().PeriodicReads.Budget.HeldOutside(took, timeout, end);
+        counted = true;
+        if (!BetweenAttempts(*pass)) {
+            break;
+        }
+        IDispTalInvCommunication* object = Automation();
+        result = object == nullptr ? kResultNotOpen : SetAccessOnce(*object, station);
+        took = 0;
+        if (result != kResultOk) {
+            break;
+        }
+    }
+    // The stretch the missed attempts counted in closes as the program gets back to its
+    // event loop.
+    if (counted) {
+        CloseBudgetAtLoop();
+    }
+    NotePassAnswer(*pass, result, took);
+    return result;
 }
 
 std::uint32_t GetSelectedStation(int& station)
@@ -49,28 +152,12 @@ std::uint32_t GetSelectedStation(int& station)
     return result;
 }
 
-void NotePassAnswer(std::uint32_t result, std::uint32_t start)
-{
-    ReadPass* pass = ReadPass::Current();
-    if (pass == nullptr) {
-        return;
-    }
-    const std::uint32_t took = platform::GetTickCount() - start;
-    const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
-    const int station = pass->Answered(result, took, timeout);
-    if (station >= 0) {
-        NotePassMiss(LinkSession().PeriodicReads, station, result, std::max(took, timeout), DriveRuns().Now(),
-                     static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
-    }
-}
-
 void NoteOpeningMiss(int station)
 {
     if (ReadPass::Current() != nullptr) {
         return;
     }
-    const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
-    NotePassMiss(LinkSession().PeriodicReads, station, kResultTimeout, timeout, DriveRuns().Now(),
+    NotePassMiss(LinkSession().PeriodicReads, station, kResultTimeout, ReplyTimeout(), DriveRuns().Now(),
                  static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
 }
 

@@ -1,6 +1,7 @@
 // The pattern every drive procedure follows: select the station, call one
-// operation of the automation object (again at once while it times out), keep the
-// result in LastResult, and convert the outputs only on success.
+// operation of the automation object (again at once while it times out; within a pass
+// of reads, again after a gap while it misses), keep the result in LastResult, and
+// convert the outputs only on success.
 #pragma once
 
 #include "app/link/CommLine.h"
@@ -9,23 +10,28 @@
 #include "app/link/OperationResult.h"
 #include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
-#include "app/link/RetryWhileTimeout.h"
-#include "platform/TickCount.h"
 #include "server/interfaces/IDispTalInvCommunication.h"
 
 #include <cstdint>
+#include <functional>
 
 // Selects the station on the server, again while it times out; 0x80A00101 without
 // an object. Leaves LastResult alone. Within a pass of reads, what the pass has a
-// request to the station stand for when it is not to be sent (see ReadPass).
+// request to the station stand for when it is not to be sent (see ReadPass), the pass
+// told whether the link knows the station to be silent.
 [[nodiscard]] std::uint32_t SelectStation(int station);
 
 // The station selected on the server; 0x80A00101 and station 0 without an object.
 [[nodiscard]] std::uint32_t GetSelectedStation(int& station);
 
-// The request that began at `start` (the tick count) ended with `result`: the pass of
-// reads under way, if any, takes note.
-void NotePassAnswer(std::uint32_t result, std::uint32_t start);
+// The attempts of one request, `once` making one attempt and returning its result:
+// again at once while it times out, up to RetryAttempts. Within a pass of reads (see
+// ReadPass), a request to the station the pass selected goes again while its attempts
+// miss, up to the attempts the pass gives it, with the program painted between two
+// attempts (RequestGaps::BetweenAttempts) and the station selected afresh after it;
+// the pass then takes note of how it ended. An attempt's own requests (the raw reads
+// within one) go once.
+[[nodiscard]] std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once);
 
 // The one attempt of an opening's request to `station` missed: outside a pass of reads
 // (which notes its own), the timers' reads wait as after a missed attempt of their own.
@@ -39,21 +45,23 @@ void PostCommWait();
 // except the raw calibration reads, whose own raw requests wait instead.
 enum class AfterAttempt { PostCommWait, NoWait };
 
-// Calls `call(object, ret)` while it times out, with PostCommWait after each call
+// Calls `call(object, ret)` as AttemptRequest has it, with PostCommWait after each call
 // unless `after` says otherwise; the result goes to LastResult. The station must be selected.
 template <typename Call>
 [[nodiscard]] std::uint32_t Attempt(Call&& call, AfterAttempt after = AfterAttempt::PostCommWait)
 {
-    IDispTalInvCommunication& object = *Automation();
-    const std::uint32_t start = platform::GetTickCount();
-    LinkSession().LastResult = RetryWhileTimeout(
-        RetryAttempts(), [&] { return OperationResult([&](LONG& ret) { return call(object, ret); }); },
-        [after] {
-            if (after == AfterAttempt::PostCommWait) {
-                PostCommWait();
-            }
-        });
-    NotePassAnswer(LinkSession().LastResult, start);
+    LinkSession().LastResult = AttemptRequest([&] {
+        // The line may have closed in the gap before a further attempt.
+        IDispTalInvCommunication* object = Automation();
+        if (object == nullptr) {
+            return kResultNotOpen;
+        }
+        const std::uint32_t result = OperationResult([&](LONG& ret) { return call(*object, ret); });
+        if (after == AfterAttempt::PostCommWait) {
+            PostCommWait();
+        }
+        return result;
+    });
     return LinkSession().LastResult;
 }
 

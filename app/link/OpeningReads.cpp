@@ -28,7 +28,8 @@ OpeningReads::~OpeningReads()
 OpeningRequest::OpeningRequest(int station)
 {
     OpeningReads* opening = Current();
-    if (opening == nullptr || opening->station_ != station) {
+    // Within a pass of reads the pass decides how its requests go (see ReadPass).
+    if (opening == nullptr || opening->station_ != station || ReadPass::Current() != nullptr) {
         return;
     }
     const bool silent = KnownSilent(LinkSession().PeriodicReads, station);

@@ -4,7 +4,9 @@
 // unanswered, the opening's further requests to that station are not sent and stand
 // for the time-out. So a window opens within one reply time-out on a station that is
 // silent, or fell silent just before, showing the time-out where its values stand. Requests to other stations and the timers' periodic reads go as ever; reads
-// the user starts later keep every attempt. Scopes nest: the innermost one holds.
+// the user starts later keep every attempt. Within a pass of reads (a window's opening
+// in the main window) the pass's rules hold instead (see ReadPass). Scopes nest: the
+// innermost one holds.
 #pragma once
 
 #include "app/link/SingleAttempt.h"

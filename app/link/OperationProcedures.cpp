@@ -4,6 +4,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveCall.h"
 #include "app/link/LinkSession.h"
+#include "app/link/RetryWhileTimeout.h"
 #include "app/link/Scaling.h"
 
 namespace {

@@ -39,7 +39,7 @@ ReadPass* ReadPass::Swap(ReadPass* pass)
     return was;
 }
 
-std::optional<std::uint32_t> ReadPass::Selected(int station)
+std::optional<std::uint32_t> ReadPass::Selected(int station, bool knownSilent)
 {
     selected_ = -1;
     if (!IsStation(station)) {
@@ -51,8 +51,24 @@ std::optional<std::uint32_t> ReadPass::Selected(int station)
     if (leftOut_[static_cast<std::size_t>(station)]) {
         return kResultLeftOut;
     }
+    Asking& asking = asking_[static_cast<std::size_t>(station)];
+    if (asking == Asking::NotYet) {
+        asking = knownSilent ? Asking::Once : Asking::Every;
+    }
     selected_ = station;
     return std::nullopt;
+}
+
+int ReadPass::Attempts(int configured) const
+{
+    const bool once = selected_ >= 0 && asking_[static_cast<std::size_t>(selected_)] == Asking::Once;
+    return once || configured < 1 ? 1 : configured;
+}
+
+bool ReadPass::Missed(std::uint32_t result, std::uint32_t took, std::uint32_t timeout)
+{
+    const bool garbled = result != kResultOk && !IsDriveRefusal(result) && !IsPortFailure(result) && took >= timeout;
+    return result == kResultTimeout || garbled;
 }
 
 int ReadPass::Answered(std::uint32_t result, std::uint32_t took, std::uint32_t timeout)
@@ -60,12 +76,14 @@ int ReadPass::Answered(std::uint32_t result, std::uint32_t took, std::uint32_t t
     if (selected_ < 0) {
         return -1;
     }
-    // No reply, or one the link could not read once the whole time-out had passed.
-    const bool garbled = result != kResultOk && !IsDriveRefusal(result) && !IsPortFailure(result) && took >= timeout;
-    if (result != kResultTimeout && !garbled) {
+    const auto station = static_cast<std::size_t>(selected_);
+    if (!Missed(result, took, timeout)) {
+        if (result == kResultOk || IsDriveRefusal(result)) {
+            asking_[station] = Asking::Every;
+        }
         return -1;
     }
-    failed_[static_cast<std::size_t>(selected_)] = result;
+    failed_[station] = result;
     return selected_;
 }
 

@@ -1,12 +1,13 @@
 // Runs a pass of reads step by step from a 0 ms timer: one step (one drive request at
-// most) at each turn of the event loop, under the pass's rules (see ReadPass), so the
-// program repaints and takes input between steps and holds it one reply time-out at
-// most at a time. A step waits for a turn in which the timers' reads held the program
-// less than half a time-out, and what it holds counts in their budget of that turn,
-// and, where the owner says so, for a turn in which its window is ready (painted once
-// it is shown); after a step that held the program long, the timers' ticks that waited
-// for the input go before the next step, so the pass keeps no other station's reads
-// waiting. Cancel, a new Start or the owner's end stops the pass.
+// most, its further attempts after a gap of painting) at each turn of the event loop,
+// under the pass's rules (see ReadPass), so the program repaints and takes input
+// between steps and holds it one reply time-out at most at a time. A step waits for a
+// turn in which the timers' reads held the program less than half a time-out, and what
+// it holds counts in their budget of that turn, and, where the owner says so, for a
+// turn in which its window is ready (painted once it is shown); after a step that held
+// the program long, the timers' ticks that waited for the input go before the next
+// step, so the pass keeps no other station's reads waiting. Cancel, a new Start or the
+// owner's end stops the pass.
 #pragma once
 
 #include "app/link/ReadPass.h"

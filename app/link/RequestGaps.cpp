@@ -46,6 +46,19 @@ void RequestGaps::BeforeRequest()
     Current() = scope;
 }
 
+void RequestGaps::BetweenAttempts()
+{
+    RequestGaps* scope = Current();
+    const OutsideOpening outside;
+    if (scope == nullptr || scope->loopLevel_ != LoopLevel()) {
+        KeepPainted();
+        return;
+    }
+    Current() = nullptr;
+    scope->gap_();
+    Current() = scope;
+}
+
 void RequestGaps::KeepPainted()
 {
     const OutsideOpening outside;

@@ -1,8 +1,9 @@
 // A scope in which the program keeps painting between the drive requests of one piece
 // of work that runs at once (a list row's write, a parameter's read and write): before
 // each request after the scope's first, its gap runs, so a late drive holds the program
-// one request at a time. Requests made from the event loops the work opens (a box, the
-// gap's own timers) have no gap. Scopes nest: the innermost one holds.
+// one request at a time. The same gap runs between two attempts of a request of a pass
+// of reads (KeepPainted outside a scope). Requests made from the event loops the work
+// opens (a box, the gap's own timers) have no gap. Scopes nest: the innermost one holds.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,9 @@ public:
 
     // A request of the work begins: the gap runs unless it is the scope's first.
     static void BeforeRequest();
+    // An attempt of a request missed and the request goes again: the innermost scope's
+    // gap runs (KeepPainted without one), its requests none of a pass of reads.
+    static void BetweenAttempts();
     // The program paints and its timers run (their requests none of a pass of reads);
     // clicks and keys wait.
     static void KeepPainted();

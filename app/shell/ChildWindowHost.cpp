@@ -112,8 +112,9 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     }
     SetUiReady(0);
     // The window reads the current station's values once as it opens, up to its
-    // activation; on a silent station the opening waits one reply time-out at most, and
-    // so does each other station it reads (one pass of reads).
+    // activation, as one pass of reads: a missed attempt goes again after the program
+    // painted, and a station that answered none of a request's attempts (one, for a
+    // station known to be silent) is not asked again.
     const OpeningReads opening(SystemData().CurrentStation);
     ReadPass pass(LeftOutStations());
     const ReadPass::Step passStep(pass);

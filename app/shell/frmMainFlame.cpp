@@ -313,8 +313,8 @@ void frmMainFlame::ChangeDrvMode(int mode)
         return;
     }
     const int station = SystemData().CurrentStation;
-    // Sent once: a silent station holds the program one reply time-out, and one the
-    // polling left out is not asked (No Node).
+    // As a pass: the program paints between the attempts, each holding it one reply
+    // time-out at most, and a station the polling left out is not asked (No Node).
     ReadPass pass(LeftOutStations());
     std::uint32_t result = kResultOk;
     {

@@ -61,10 +61,11 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
                          const IdentifyStation& identify)
 {
     ClearDriveIdentity(table);
-    // Every address is asked, those the polling left out too; each request goes once,
-    // with the window's events between requests, and a drive that stops answering is
-    // not asked again. A Cancel taken between two requests of a drive sends it nothing
-    // more: its identity, half read, is left as not asked.
+    // Every address is asked, those the polling left out too, as one pass: a missed
+    // attempt goes again after the program painted, the window's events run between
+    // requests, and a drive that answers none of a request's attempts is not asked
+    // again. A Cancel taken between two requests of a drive sends it nothing more: its
+    // identity, half read, is left as not asked.
     ReadPass pass;
     const ReadPass::Step passStep(pass);
     // The drive whose requests are under way, and whether a Cancel came between them.

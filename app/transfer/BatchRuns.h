@@ -12,8 +12,9 @@ void RunBlockWrite(BatchJob& job);
 void RunBlockCheck(BatchJob& job);
 void RunBlockRead(BatchJob& job);
 
-// The run of the operation, as one pass of requests (each sent once; a station that did
-// not answer one is not asked again in the run).
+// The run of the operation, as one pass of requests (see ReadPass: a missed attempt
+// tried again after a gap; a station that answered none of a request's attempts is not
+// asked again in the run).
 void RunBatch(BatchJob& job, BatchOperation op);
 
 // The entries a batch gathered: the length of its result list.

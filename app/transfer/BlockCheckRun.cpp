@@ -109,10 +109,23 @@ void RunBlockCheck(BatchJob& job)
 void RunBatch(BatchJob& job, BatchOperation op)
 {
     // One pass over the station the user chose, asked even when the polling left it out:
-    // each request goes once, so an item holds the window one reply time-out at most, and
-    // a station that did not answer is not asked again, its further items taking that
-    // failure.
+    // a request whose attempt missed goes again after the program painted, so an item
+    // holds the window one reply time-out at a time and a short glitch of the line costs
+    // nothing; a station that did not answer any attempt is not asked again, its further
+    // items taking that failure.
     ReadPass pass;
+    // Between two attempts the window takes Cancel as it does between items (where it
+    // takes none, it is kept painted), and a Cancel ends the attempts.
+    const bool events =
+        op == BatchOperation::Read || (job.Kind != ListKind::BasicSettings2 && job.Kind != ListKind::Trace);
+    pass.SetGap([&job, events] {
+        if (events) {
+            job.Frame.LetEventsThrough();
+        } else {
+            job.Frame.KeepPainted();
+        }
+        return !job.Cancelled;
+    });
     const ReadPass::Step passStep(pass);
     switch (op) {
     case BatchOperation::Write:

@@ -51,6 +51,21 @@ struct Reader {
         v.Present = static_cast<float>(count);
     }
 
+    // A calibration parameter the read has no value of: its cell and its present
+    // values emptied.
+    void ClearAdjustValue(const ParamDef& def, int row)
+    {
+        SetCell(job.Grid, 5, row, QString());
+        (void)SetStationParam(s.Station, def.ParamNo, -1.0f, std::nullopt, kNoExtraValue);
+    }
+
+    // Any other parameter (the user-clear list's count too) the read has no value of.
+    void ClearValue(int i, int row)
+    {
+        SetCell(job.Grid, 5, row, QString());
+        s.Data.Values[static_cast<std::size_t>(i)].Present = -1.0f;
+    }
+
     void ReadStep(int i, bool readable)
     {
         const ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
@@ -75,8 +90,7 @@ struct Reader {
             TakeDriveUnit(job.Grid, row, def, texts.offsetGainIncrement, texts.offsetGainUnit);
             return;
         }
-        SetCell(job.Grid, 5, row, QString());
-        (void)SetStationParam(s.Station, def.ParamNo, -1.0f, std::nullopt, kNoExtraValue);
+        ClearAdjustValue(def, row);
         Failed(def, r, readable);
         // 906 to 916 and 930 to 939 stop at a time-out as ordinary parameters do.
         StopAtTimeOut(r, readable && !IsCalibrationParam(def.ParamNo));
@@ -95,10 +109,25 @@ struct Reader {
             TakeDriveUnit(job.Grid, row, def, texts.increment, texts.unit);
             return;
         }
-        SetCell(job.Grid, 5, row, QString());
-        v.Present = -1.0f;
+        ClearValue(i, row);
         Failed(def, r, readable);
         StopAtTimeOut(r, readable);
+    }
+
+    // A member a stopped read did not reach shows no value, as a failed read leaves it:
+    // no row of the list looks freshly read that was not (programme steps show none).
+    void Unreached(int i, int row, bool member)
+    {
+        const ParamDef& def = s.Defs[static_cast<std::size_t>(i)];
+        const TransferClass kind = TransferClassOf(def.ParamNo);
+        if (!member || kind == TransferClass::NotTransferred || kind == TransferClass::ProgramStep) {
+            return;
+        }
+        if (kind == TransferClass::Adjustment) {
+            ClearAdjustValue(def, row);
+        } else {
+            ClearValue(i, row);
+        }
     }
 
     void Item(int i, int row, bool member)
@@ -137,5 +166,7 @@ void RunBlockRead(BatchJob& job)
     }
     job.Frame.LetEventsThrough();
     Reader reader{job, *station, CurrentReadableState()};
-    WalkList(job, *station, {true, 1}, [&](int first, int row, bool member) { reader.Item(first, row, member); });
+    WalkList(
+        job, *station, {true, 1}, [&](int first, int row, bool member) { reader.Item(first, row, member); },
+        [&](int first, int row, bool member) { reader.Unreached(first, row, member); });
 }

@@ -1,5 +1,6 @@
 // The batch window: Block Write, Check or Read of a list window's parameters with a
-// progress bar and a Cancel button (Esc) that stops the batch between parameters.
+// progress bar and a Cancel button (Esc) that stops the batch between parameters (and
+// ends the further attempts of a request that got no answer).
 // Modal; the batch starts once after the window first shows and the window closes
 // at its end.
 #pragma once

@@ -110,9 +110,10 @@ void frmLoadmsg::RunNow()
     step_ = nullptr;
     repaint();
     {
-        // Each request goes once, so the window is held one reply time-out at most; a
-        // station that did not answer is not asked again by the follow-up reads. The
-        // window paints between the requests, so a late drive holds it one at a time.
+        // One pass: the window is held one reply time-out at a time, a missed attempt
+        // going again after the window painted; a station that answered none of a
+        // request's attempts is not asked again by the follow-up reads. The window paints
+        // between the requests, so a late drive holds it one at a time.
         ReadPass pass;
         const ReadPass::Step passStep(pass);
         const RequestGaps gaps;

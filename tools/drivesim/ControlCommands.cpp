@@ -2,7 +2,9 @@
 
 #include "tools/drivesim/StationCommands.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -24,6 +26,35 @@ CommandResult Error(const std::string& what)
     return {false, "error " + what};
 }
 
+// The longest a fault may hold before it lifts itself, in ms.
+constexpr long kLongestLift = 600000;
+
+// A fault command ending "for MS": the two words go, and `until` is when the fault
+// lifts itself. False for a "for" without a number of milliseconds in range.
+bool TakeLifting(std::vector<std::string>& words, Clock::time_point now, std::optional<Clock::time_point>& until)
+{
+    if (words.size() < 2 || words[words.size() - 2] != "for")
+        return true;
+    long ms = 0;
+    if (!Number(words.back(), ms) || ms < 0 || ms > kLongestLift)
+        return false;
+    until = now + std::chrono::milliseconds(ms);
+    words.resize(words.size() - 2);
+    return true;
+}
+
+// The fault the words from `first` name, lifting itself at `until` when given.
+std::optional<Fault> FaultOfWords(const std::vector<std::string>& words, std::size_t first,
+                                  const std::optional<Clock::time_point>& until)
+{
+    if (words.size() <= first)
+        return std::nullopt;
+    std::optional<Fault> fault = Fault::Parse(words[first], words.size() > first + 1 ? words[first + 1] : "");
+    if (fault)
+        fault->until = until;
+    return fault;
+}
+
 }  // namespace
 
 CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::time_point now)
@@ -34,7 +65,7 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         words.push_back(word);
     if (words.empty())
         return {false, "ok"};
-    const std::string& verb = words[0];
+    const std::string verb = words[0];
     if (verb == "quit")
         return {true, "ok bye"};
 
@@ -81,16 +112,19 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
             Drive* d = simulator.Station(n);
             if (d == nullptr || (station >= 0 && n != station))
                 continue;
-            text += "station " + std::to_string(n) + " " + d->Describe(now) + " fault " + simulator.FaultOf(n).Name() +
-                    "\n";
+            text += "station " + std::to_string(n) + " " + d->Describe(now) + " fault " +
+                    simulator.FaultOf(n).At(now).Name() + "\n";
         }
         return {false, text + "ok"};
     }
+    std::optional<Clock::time_point> until;
+    const bool faultVerb = verb == "fault" || verb == "pfault" || verb == "runfault" || verb == "stopfault";
+    if (faultVerb && !TakeLifting(words, now, until))
+        return Error("usage: " + verb + " ... for MS");
     if (words.size() < 3 || (!all && drive == nullptr))
         return Error("usage or unknown station: " + line);
-
     if (verb == "fault") {
-        const auto fault = Fault::Parse(words[2], words.size() > 3 ? words[3] : "");
+        const auto fault = FaultOfWords(words, 2, until);
         if (!fault)
             return Error("bad fault " + words[2]);
         simulator.SetFault(all ? -1 : static_cast<int>(station), *fault);
@@ -98,14 +132,14 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
     }
     if (verb == "pfault") {
         long param = -1;
-        const auto fault = words.size() > 3 ? Fault::Parse(words[3], words.size() > 4 ? words[4] : "") : std::nullopt;
+        const auto fault = FaultOfWords(words, 3, until);
         if (all || !Number(words[2], param) || param < 0 || !fault)
             return Error("usage: pfault N PARAM KIND [ARG]");
         simulator.SetParamFault(static_cast<int>(station), static_cast<int>(param), *fault);
         return {false, "ok"};
     }
     if (verb == "runfault" || verb == "stopfault") {
-        const auto fault = Fault::Parse(words[2], words.size() > 3 ? words[3] : "");
+        const auto fault = FaultOfWords(words, 2, until);
         if (all || !fault)
             return Error("usage: " + verb + " N KIND [ARG]");
         simulator.SetRunFault(static_cast<int>(station), verb == "stopfault", *fault);

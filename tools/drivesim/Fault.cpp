@@ -46,6 +46,13 @@ std::optional<Fault> Fault::Parse(const std::string& kind, const std::string& ar
     return std::nullopt;
 }
 
+Fault Fault::At(Clock::time_point now) const
+{
+    if (until && now >= *until)
+        return Fault{};
+    return *this;
+}
+
 std::string Fault::Name() const
 {
     for (const Named& named : kKinds) {

@@ -78,23 +78,23 @@ void Simulator::SetParamFault(int number, int param, const Fault& fault)
         faults[param] = fault;
 }
 
-Fault Simulator::FaultFor(int number, const Request& request) const
+Fault Simulator::FaultFor(int number, const Request& request, Clock::time_point now) const
 {
-    const Fault fault = faults_[static_cast<std::size_t>(number)];
+    const Fault fault = faults_[static_cast<std::size_t>(number)].At(now);
     if (fault.kind != Fault::Kind::None)
         return fault;
     const RunStop command = RunStopOf(request);
     if (command != RunStop::Neither) {
-        const Fault& stop = stopFaults_[static_cast<std::size_t>(number)];
+        const Fault stop = stopFaults_[static_cast<std::size_t>(number)].At(now);
         if (command == RunStop::Stop && stop.kind != Fault::Kind::None)
             return stop;
-        return runFaults_[static_cast<std::size_t>(number)];
+        return runFaults_[static_cast<std::size_t>(number)].At(now);
     }
     if (request.shortForm)
         return fault;
     const auto& faults = paramFaults_[static_cast<std::size_t>(number)];
     const auto found = faults.find(ParamOf(request.instruction));
-    return found != faults.end() ? found->second : fault;
+    return found != faults.end() ? found->second.At(now) : fault;
 }
 
 void Simulator::SetRunFault(int number, bool stopOnly, const Fault& fault)
@@ -156,7 +156,7 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     counted.received += request.wireLength;
     ++counted.asked;
     ++traffic_.asked;
-    const Fault fault = FaultFor(number, request);
+    const Fault fault = FaultFor(number, request, now);
     if (fault.kind == Fault::Kind::NoReply)
         return;
 

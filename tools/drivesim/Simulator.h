@@ -69,7 +69,7 @@ private:
     // text FF the lowest-numbered station on the line; -1 for none.
     [[nodiscard]] int Addressed(const Request& request) const;
     void Answer(const Request& request, Clock::time_point now);
-    [[nodiscard]] Fault FaultFor(int number, const Request& request) const;
+    [[nodiscard]] Fault FaultFor(int number, const Request& request, Clock::time_point now) const;
 
     OutputLine& line_;
     RequestReader reader_;

@@ -30,10 +30,11 @@ protected:
     void TearDown() override { ResetLinkSession(); }
 };
 
-// In a pass every request goes as one attempt; a station that gave no answer, or one
-// the link could not read once the whole time-out had passed, is given up for the rest
-// of the pass, its requests standing for that failure. A refusal or a quick failure
-// is an answer. Outside the pass, and in a stop's scope within it, requests go as ever.
+// In a pass no request is sent again at once (the pass's own attempts go after a gap,
+// see AttemptRequest); a station whose request got no answer, or one the link could not
+// read once the whole time-out had passed, is given up for the rest of the pass, its
+// requests standing for that failure. A refusal or a quick failure is an answer.
+// Outside the pass, and in a stop's scope within it, requests go as ever.
 TEST_F(ReadPassTest, APassGivesUpAStationThatDidNotAnswerAnAttempt)
 {
     struct Case {
@@ -80,6 +81,29 @@ TEST_F(ReadPassTest, AStationThePollingLeftOutIsNotAsked)
     EXPECT_EQ(pass.Selected(2), std::optional<std::uint32_t>(kResultLeftOut));
     EXPECT_FALSE(pass.Selected(1).has_value());
     EXPECT_FALSE(pass.GaveUp(2)) << "left out by the polling, not by the pass";
+}
+
+// A station's requests have the configured attempts, but one while the station, known
+// to be silent when the pass first asked it, has not answered since; a station first
+// asked while it answered keeps them all.
+TEST_F(ReadPassTest, AStationKnownSilentWhenFirstAskedHasOneAttemptUntilItAnswers)
+{
+    ReadPass pass;
+    ASSERT_FALSE(pass.Selected(3, true).has_value());
+    EXPECT_EQ(pass.Attempts(3), 1);
+    EXPECT_EQ(pass.Answered(0x80010004u, 20, 1000), -1) << "a refusal is an answer";
+    ASSERT_FALSE(pass.Selected(3, true).has_value());
+    EXPECT_EQ(pass.Attempts(3), 3);
+
+    ASSERT_FALSE(pass.Selected(4, false).has_value());
+    EXPECT_EQ(pass.Attempts(3), 3);
+    ASSERT_FALSE(pass.Selected(4, true).has_value());
+    EXPECT_EQ(pass.Attempts(3), 3) << "first asked while it answered";
+    EXPECT_EQ(pass.Attempts(0), 1);
+
+    ASSERT_FALSE(pass.Selected(5, true).has_value());
+    EXPECT_EQ(pass.Answered(kResultTimeout, 1000, 1000), 5);
+    EXPECT_TRUE(pass.GaveUp(5));
 }
 
 class ReadPassStepsTest : public ReadPassTest {

@@ -21,6 +21,7 @@
 #include "app/link/ResultCodes.h"
 #include "app/link/ResultTexts.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/link/widgets/WaitingLook.h"
 #include "app/shell/ChildWindowHost.h"
@@ -29,7 +30,6 @@
 #include "platform/testsupport/ScopedEnv.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -373,14 +373,16 @@ TEST_F(MainWindowLine, TheModeButtonsShowTheModeOrTheRefusal)
     window.ShowModeError();
     EXPECT_EQ(boxes.boxes.size(), 2u);
 
-    // A silent station is asked once, and holds the program one reply time-out.
+    // A silent station is asked the configured attempts, each holding the program one
+    // reply time-out at most, the program painted between them.
     ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
     ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
-    QElapsedTimer held;
-    held.start();
+    LoopProbe probe;
+    probe.Start();
     window.ChangeDrvMode(1);
-    EXPECT_LE(held.elapsed(), GetCommSettings().TimeOut + 500);
-    EXPECT_EQ(AskedOf(1), 1);
+    probe.Stop();
+    EXPECT_LE(probe.LongestStallMs(), GetCommSettings().TimeOut + 500);
+    EXPECT_EQ(AskedOf(1), GetCommSettings().RetryCount);
     EXPECT_EQ(static_cast<std::uint32_t>(window.DriveModeTag().toLongLong()), kResultTimeout);
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     window.LineControl();

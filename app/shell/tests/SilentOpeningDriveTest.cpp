@@ -211,7 +211,7 @@ TEST_F(SilentOpening, TheTestRunActivatedAgainAfterItOpenedAsksTheStationNothing
     QMdiSubWindow* testRun = area->activeSubWindow();
     ASSERT_NE(dynamic_cast<frmTestDrive*>(host.WindowOf(WkTestRun)), nullptr);
     emit area->subWindowActivated(testRun);
-    EXPECT_EQ(AskedOf(3), 1) << "the opening's one attempt";
+    EXPECT_EQ(AskedOf(3), GetCommSettings().RetryCount) << "the opening's one request's attempts";
 
     host.Open(WkHealthCheck);
     Ok("fault 3 none");

@@ -4,7 +4,8 @@
 // requests go one a turn of the event loop, which is held one request at most (the
 // calibration read asks the drive twice, the input's attributes and the values, so
 // two late replies and half a second); the dialog, the row, the PC copy and the boxes end as with a drive
-// that answers at once, and a silent station is asked once and its time-out reported.
+// that answers at once, and a silent station is asked one request's attempts and its
+// time-out reported.
 #include "SpecialDrive.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/core/testsupport/FirstPaint.h"
@@ -123,7 +124,7 @@ TEST_F(CalibrationOkDriveTest, OkOnASlowOrSilentStationHoldsTheProgramOneRequest
 
         Outcome silent;
         EXPECT_LE(Ok(d, "fault 0 noreply", silent), 1500.0);
-        EXPECT_EQ(AskedOf(0), 1) << "asked once";
+        EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first request's attempts";
         EXPECT_NE(silent.result, QDialog::Accepted);
         EXPECT_EQ(silent.row, QStringLiteral("old"));
         ASSERT_EQ(silent.boxes.size(), 1u);

@@ -130,7 +130,7 @@ TEST_F(MeterDriveTest, SelectedOnASilentStationShowsOneBoxAndReadsNothingAfterTh
         dialog.SelectButton().click();
         ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Selecting(); }, 10000));
         const long write = AskedOf(0);
-        EXPECT_EQ(write, 1) << "asked once";
+        EXPECT_EQ(write, GetCommSettings().RetryCount) << "the write's attempts";
         EXPECT_EQ(boxes.boxes.size(), 1u);
         EXPECT_FALSE(dialog.RunButton(0).isEnabled());
 

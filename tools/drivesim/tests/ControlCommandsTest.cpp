@@ -16,7 +16,9 @@ TEST(ControlCommands, ChangeTheSimulation)
         const char* answerStart;
     };
     const Case cases[] = {
-        {"fault 2 late 100", "ok"},     {"fault all none", "ok"},        {"fault 2 explode", "error"},
+        {"fault 2 late 100", "ok"},     {"fault 2 noreply for 400", "ok"}, {"fault 2 noreply for x", "error"},
+        {"fault 2 for 100", "error"},   {"pfault 2 7 noreply for 50", "ok"}, {"runfault 2 nak for -1", "error"},
+        {"fault all none", "ok"},       {"fault 2 explode", "error"},
         {"fault 7 none", "error"},      {"pfault 2 7 nak 4", "ok"},      {"pfault 2 7 none", "ok"},
         {"pfault 2 7", "error"},        {"pfault all 7 nak", "error"},   {"pfault 2 x nak", "error"},
         {"alarm 2 0x20", "ok"},         {"history 2 0x10 0x11", "ok"},   {"inputs 2 3", "ok"},
@@ -120,6 +122,39 @@ TEST(ControlCommands, AParameterFaultHitsOnlyThatParameter)
     ASSERT_EQ(RunCommand(sim, "pfault 0 3 none", now).answer, "ok");
     sim.OnBytes(read("6400030"), now);
     EXPECT_EQ(line.TakeDue(now).front(), '\x02');
+}
+
+// "... for MS": a station's fault, or one parameter's, lifts itself MS after the command.
+TEST(ControlCommands, AFaultForATimeLiftsItself)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto now = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), now));
+    const auto read = [](const std::string& body) { return "\x05" + body + CharSum(body) + "G\r"; };
+    const auto ms = [now](int n) { return now + std::chrono::milliseconds(n); };
+    struct Case {
+        const char* command;
+        const char* request;
+    };
+    for (const Case& c : {Case{"fault 0 noreply for 400", "6400010"}, Case{"pfault 0 4 noreply for 400", "6400040"}}) {
+        SCOPED_TRACE(c.command);
+        ASSERT_EQ(RunCommand(sim, c.command, now).answer, "ok");
+        for (const int at : {0, 399}) {
+            sim.OnBytes(read(c.request), ms(at));
+            EXPECT_EQ(line.TakeDue(ms(at)), "") << at;
+        }
+        sim.OnBytes(read(c.request), ms(400));
+        EXPECT_EQ(line.TakeDue(ms(400)).front(), '\x02');
+        // Another parameter of the station answers throughout.
+        sim.OnBytes(read("6400030"), ms(100));
+        EXPECT_EQ(line.TakeDue(ms(100)).empty(), std::string(c.command).rfind("fault", 0) == 0);
+        (void)line.TakeDue(ms(1000));
+        ASSERT_EQ(RunCommand(sim, "fault 0 none", now).answer, "ok");
+    }
+    ASSERT_EQ(RunCommand(sim, "fault 0 noreply for 400", now).answer, "ok");
+    EXPECT_NE(RunCommand(sim, "status 0", ms(100)).answer.find("fault noreply"), std::string::npos);
+    EXPECT_NE(RunCommand(sim, "status 0", ms(400)).answer.find("fault none"), std::string::npos);
 }
 
 TEST(ControlCommands, RunAndStopFaultsHitOnlyTheirCommands)

@@ -282,10 +282,10 @@ TEST_F(DiagnosisDrive, AlarmDiagnosisShowsTheRunningDataAtTheAlarm)
 
 // Each pass of the alarm windows (the opening, Block Read, the reads after Alarm Clear)
 // beside a silent station, a silent one the polling left out and a slow one: the loop
-// never held longer than a time-out and a half second, the silent station asked once,
-// the left-out one not at all ("No Node"), the table whole; the history file as a pass
+// never held longer than a time-out and a half second, the silent station asked one
+// request's attempts, the left-out one not at all ("No Node"), the table whole; the history file as a pass
 // straight through made it, the entries that failed saved as never read.
-TEST_F(MixedDiagnosisDrive, EveryAlarmPassTurnsTheLoopAndAsksASilentStationOnce)
+TEST_F(MixedDiagnosisDrive, EveryAlarmPassTurnsTheLoopAndAsksASilentStationOneRequestsAttempts)
 {
     TempDir dir;
     const QString file = QString::fromStdString(dir.File("history.adt"));
@@ -341,7 +341,7 @@ TEST_F(MixedDiagnosisDrive, EveryAlarmPassTurnsTheLoopAndAsksASilentStationOnce)
         ASSERT_TRUE(ended());
         probe.Stop();
         EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
-        EXPECT_EQ(AskedOf(1), 1);
+        EXPECT_EQ(AskedOf(1), GetCommSettings().RetryCount);
         EXPECT_EQ(AskedOf(2), 0);
         const bool cleared = c.press == Press::AlarmClear;
         if (c.history) {

@@ -2,8 +2,9 @@
 // silent or answering 0.9 s late within a reply time-out of a second: each live chart's
 // diagnosis and the health check's display toggle read one request at a time, so the
 // event loop is never held more than one time-out and a half second; a silent station
-// is asked once in the pass, and what the window shows is what it shows otherwise; the
-// toggle reads the rows of stations that answer at once before a slow station's.
+// is asked one request's attempts in the pass, and what the window shows is what it
+// shows otherwise; the toggle reads the rows of stations that answer at once before a
+// slow station's.
 #include "app/core/ReferenceData.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/testsupport/FirstPaint.h"
@@ -154,7 +155,7 @@ TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
         Command("fault 0 noreply");
         Command("traffic reset");
         EXPECT_EQ(shownOn(drive, &longest), timedOut);
-        EXPECT_EQ(AskedOf(0), 1) << "asked once in the pass";
+        EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first request's attempts in the pass";
         EXPECT_LE(longest, kLongestHold) << "silent";
         PeriodicReads().Forget();
 

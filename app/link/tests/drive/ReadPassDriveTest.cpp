@@ -1,8 +1,9 @@
-// A pass of reads against simulated drives: a silent station is asked once in the
-// pass, a station the polling left out not at all ("No Node"), the others answer every
-// read; run as steps, a pass on a slow station never holds the event loop more than
-// one reply time-out and a half second, and a window's timer reads an answering
-// station between its steps.
+// A pass of reads against simulated drives: a silent station is asked one request's
+// attempts in the pass (one attempt when the link knew it silent), a station the
+// polling left out not at all ("No Node"), the others answer every read; a short
+// glitch of the line costs no read; run as steps, a pass on a slow station never holds
+// the event loop more than one reply time-out and a half second, and a window's timer
+// reads an answering station between its steps.
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/LoopProbe.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ namespace {
 
 class ReadPassDrive : public LinkDrive {
 protected:
+    ReadPassDrive() { replyTimeOut_ = 400; }
     void SetUp() override
     {
-        replyTimeOut_ = 400;
         LinkDrive::SetUp();
         Configure({0, 1, 2});
         Open();
@@ -50,13 +52,47 @@ protected:
         return results;
     }
 
+    struct Read {
+        int station;
+        int param;
+    };
+    // Reads `reads` as the steps of one pass, `before` called with each read's index
+    // first; the results, and in `stall` the event loop's longest stall meanwhile.
+    static std::vector<std::uint32_t> ReadInSteps(const std::vector<Read>& reads, double& stall,
+                                                  const std::function<void(std::size_t)>& before = {})
+    {
+        std::vector<std::uint32_t> results;
+        bool done = false;
+        ReadPassSteps steps;
+        LoopProbe probe;
+        probe.Start();
+        steps.Start(
+            [&] {
+                if (before) {
+                    before(results.size());
+                }
+                const Read& r = reads[results.size()];
+                float value = 0.0f;
+                results.push_back(ReadParameter(r.station, r.param, value));
+                return results.size() < reads.size();
+            },
+            [&] { done = true; });
+        for (int i = 0; i < 2000 && !done; ++i) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        probe.Stop();
+        EXPECT_TRUE(done);
+        stall = probe.LongestStallMs();
+        return results;
+    }
+
     int argc_ = 1;
     char name_[16] = "read_pass";
     char* argv_[2] = {name_, nullptr};
     QCoreApplication app_{argc_, argv_};
 };
 
-TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
+TEST_F(ReadPassDrive, ASilentStationIsAskedOneRequestsAttemptsAndALeftOutOneNotAtAll)
 {
     InstallPolling(std::make_unique<FakePollingHost>());
     Polling()->ExcludeStation(1);
@@ -72,7 +108,7 @@ TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
     EXPECT_EQ(CommErrMsg(kResultLeftOut), QStringLiteral("No Node"));
     EXPECT_EQ(results[2], std::vector<std::uint32_t>(4, kResultTimeout));
     EXPECT_EQ(AskedOf(1), 0);
-    EXPECT_EQ(AskedOf(2), 1) << "one attempt, then the pass gave the station up";
+    EXPECT_EQ(AskedOf(2), 2) << "the first request's attempts, then the pass gave the station up";
     // The timers' reads wait as after a missed attempt of their own: the station costs
     // no second time-out straight after the pass's.
     EXPECT_EQ(PeriodicReads().Read(2,
@@ -81,6 +117,15 @@ TEST_F(ReadPassDrive, ASilentStationIsAskedOnceAndALeftOutOneNotAtAll)
                                        return ReadParameter(2, 1, value);
                                    }),
               kResultTimeout);
+    EXPECT_EQ(AskedOf(2), 2);
+
+    // Now known to be silent, the station has one attempt in a new pass.
+    ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+    {
+        ReadPass pass(LeftOutStations());
+        const ReadPass::Step step(pass);
+        EXPECT_EQ(ReadEach({2})[2], std::vector<std::uint32_t>(4, kResultTimeout));
+    }
     EXPECT_EQ(AskedOf(2), 1);
 
     // Outside a pass the same reads keep every attempt.
@@ -114,39 +159,65 @@ TEST_F(ReadPassDrive, StepsOnASlowStationKeepTheLoopTurning)
 {
     ASSERT_EQ(drive_->Command("fault 1 late 300").rfind("ok", 0), 0u);
     ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
-    struct Read {
-        int station;
-        int param;
-    };
     std::vector<Read> reads;
     for (const int station : {0, 1, 2}) {
         for (int param = 1; param <= 4; ++param) {
             reads.push_back({station, param});
         }
     }
-    std::vector<std::uint32_t> results;
-    bool done = false;
-    ReadPassSteps steps;
-    LoopProbe probe;
-    probe.Start();
-    steps.Start(
-        [&] {
-            const Read& r = reads[results.size()];
-            float value = 0.0f;
-            results.push_back(ReadParameter(r.station, r.param, value));
-            return results.size() < reads.size();
-        },
-        [&] { done = true; });
-    for (int i = 0; i < 2000 && !done; ++i) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    }
-    probe.Stop();
-    ASSERT_TRUE(done);
+    double stall = 0.0;
+    const std::vector<std::uint32_t> results = ReadInSteps(reads, stall);
     const std::vector<std::uint32_t> expected = {0, 0, 0, 0, 0, 0, 0, 0, kResultTimeout, kResultTimeout,
                                                  kResultTimeout, kResultTimeout};
     EXPECT_EQ(results, expected);
-    EXPECT_EQ(AskedOf(2), 1);
-    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+    EXPECT_EQ(AskedOf(2), 2);
+    EXPECT_LE(stall, replyTimeOut_ + 500.0);
+}
+
+// A stepped pass (as a window's opening runs it) through a glitch of station 0's line
+// that drivesim ends by itself: with three attempts 0.8 s apart, a silence of 0.4 s
+// or 1.5 s costs no read, the program painting between the attempts; one of 2.5 s
+// outlasts the attempts, and the pass gives the station up.
+class GlitchPassDrive : public ReadPassDrive {
+protected:
+    GlitchPassDrive() { replyTimeOut_ = 800; }
+    void SetUp() override
+    {
+        ReadPassDrive::SetUp();
+        LinkSession().CommSettings.RetryCount = 3;
+    }
+};
+
+TEST_F(GlitchPassDrive, APassRidesThroughAGlitchOfTheLine)
+{
+    struct Case {
+        const char* glitch;
+        bool ridden;
+    };
+    for (const Case& c : {Case{"fault 0 noreply for 400", true}, Case{"fault 0 noreply for 1500", true},
+                          Case{"pfault 0 3 noreply for 1500", true}, Case{"fault 0 noreply for 2500", false}}) {
+        SCOPED_TRACE(c.glitch);
+        ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+        double stall = 0.0;
+        const std::vector<std::uint32_t> results =
+            ReadInSteps({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, stall, [&](std::size_t read) {
+                // The glitch begins as the pass comes to Pr.3.
+                if (read == 2) {
+                    EXPECT_EQ(drive_->Command(c.glitch).rfind("ok", 0), 0u);
+                }
+            });
+        EXPECT_GT(AskedOf(0), RequestsTo(0)) << "the glitch met the pass";
+        if (c.ridden) {
+            EXPECT_EQ(results, std::vector<std::uint32_t>(6, kResultOk));
+        } else {
+            EXPECT_EQ(results, (std::vector<std::uint32_t>{0, 0, kResultTimeout, kResultTimeout, kResultTimeout,
+                                                           kResultTimeout}));
+            EXPECT_EQ(AskedOf(0), RequestsTo(0) + 3) << "three attempts, then the pass gave the station up";
+        }
+        EXPECT_LE(stall, replyTimeOut_ + 500.0);
+        ASSERT_EQ(drive_->Command("fault 0 none").rfind("ok", 0), 0u);
+        PeriodicReads().Forget();
+    }
 }
 
 // Eight reads of station 1, 0.3 s late, as a pass beside a window's timer that reads

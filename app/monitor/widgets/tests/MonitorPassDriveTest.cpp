@@ -2,11 +2,12 @@
 // that answers 0.9 s late, one that is silent and one the polling left out: the data
 // display's Start and File Open while it runs (the names of its terminal lamps) and the
 // meters' choice of items and File Open (the items' units) never hold the program more
-// than one reply time-out and a half second, ask a silent station once a pass and a
-// left-out one not at all, and show what they show with no fault but for the names and
-// units of the station that did not answer; Stop, OFFLINE or closing the window ends a
-// pass. While a pass reads a slow station, the ticks read the rows and meters of a
-// station that answers at once, whose names and units come first.
+// than one reply time-out and a half second, ask a silent station one request's
+// attempts a pass (one once the link knows it silent) and a left-out one not at all,
+// and show what they show with no fault but for the names and units of the station that
+// did not answer; Stop, OFFLINE or closing the window ends a pass. While a pass reads a
+// slow station, the ticks read the rows and meters of a station that answers at once,
+// whose names and units come first.
 #include "app/core/MonitorLookups.h"
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/core/ReferenceData.h"
@@ -193,12 +194,14 @@ TEST_F(MonitorPassDrive, DataDisplayNamesItsLampsInStepsOnStartAndFileOpen)
         frmMoniData w;
         PickRow(w, 0, QStringLiteral("01"), "Input terminal");
         PickRow(w, 1, QStringLiteral("00"), "Output terminal");
-        const long asked = fault.answers ? namesOf1 : fault.command != nullptr ? 1 : 0;
+        // A silent station: its first request's attempts, then, known to be silent, one.
+        const long asked = fault.answers ? namesOf1 : fault.command != nullptr ? GetCommSettings().RetryCount : 0;
+        const long askedAgain = fault.answers ? namesOf1 : fault.command != nullptr ? 1 : 0;
         const std::vector<QString> shown = fault.answers ? named : UnreadOnStation1(named);
         const auto running = [&w] { return w.Naming().Running(); };
         Measure(fault.name, [&w] { w.PressStart(); w.Deactivate(); }, running, asked);
         EXPECT_EQ(LampNames(w), shown) << fault.name << ", Start";
-        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, asked);
+        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, askedAgain);
         EXPECT_EQ(LampNames(w), shown) << fault.name << ", File Open";
         EXPECT_TRUE(w.Started());
         ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
@@ -262,13 +265,14 @@ TEST_F(MonitorPassDrive, MetersReadTheirUnitsInStepsOnChoosingItemsAndFileOpen)
     for (const Fault& fault : kFaults) {
         Apply(fault);
         frmMater w;
-        const long asked = fault.answers ? 2 : fault.command != nullptr ? 1 : 0;
+        const long asked = fault.answers ? 2 : fault.command != nullptr ? GetCommSettings().RetryCount : 0;
+        const long askedAgain = fault.answers ? 2 : fault.command != nullptr ? 1 : 0;
         const std::vector<QString> shown =
             fault.answers ? read : std::vector<QString>{QString(), QString(), read[2], read[3]};
         const auto running = [&w] { return w.UnitReads().Running(); };
         Measure(fault.name, [&] { pick(w); }, running, asked);
         EXPECT_EQ(units(w), shown) << fault.name << ", items chosen";
-        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, asked);
+        Measure(fault.name, [&w, &file] { ASSERT_TRUE(w.LoadFile(file)); }, running, askedAgain);
         EXPECT_EQ(units(w), shown) << fault.name << ", File Open";
         ASSERT_EQ(drive_->Command("fault all none").substr(0, 2), "ok");
         InstallPolling(std::make_unique<FakePollingHost>());

@@ -2,7 +2,7 @@
 // simulated drive that answers 0.9 s late or not at all, within a reply time-out of a
 // second: the list's requests (the write's entries, the 32 blocks of a read) go one a
 // turn of the event loop, which is never held more than one time-out and a half second;
-// a silent station is asked once, and the row, the PC copy, the drive's list and the box
+// a silent station is asked one request's attempts, and the row, the PC copy, the drive's list and the box
 // are what a drive that answers at once gives.
 #include "ListDrive.h"
 #include "app/link/ParameterProcedures.h"
@@ -78,7 +78,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsReadOneRequestATurn)
     Drive("fault 0 noreply");
     Drive("traffic reset");
     EXPECT_LE(ReadRow(), 1500.0);
-    EXPECT_EQ(AskedOf(0), 1) << "asked once";
+    EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "one request's attempts";
     EXPECT_EQ(window.grid.Text(5, RowOf(199)), QString());
     ASSERT_EQ(boxes.boxes.size(), 1u);
     const QString failed = boxes.boxes[0].message;
@@ -110,7 +110,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsWrittenOneRequestATurn)
     Drive("fault 0 noreply");
     Drive("traffic reset");
     EXPECT_LE(ReadRow(true), 1500.0);
-    EXPECT_EQ(AskedOf(0), 1) << "asked once";
+    EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "one request's attempts";
     Drive("fault 0 none");
     ASSERT_EQ(boxes.boxes.size(), 1u);
     const QString failed = boxes.boxes[0].message;

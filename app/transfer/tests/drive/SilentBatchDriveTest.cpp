@@ -1,8 +1,9 @@
 // Block Read, Write and Check in the batch window on a station that stays silent and
-// on one that answers 0.9 s late: each request holds the window one reply time-out at
-// most, the silent station is asked once in a run, and the result list is what the run
-// gathered before.
+// on one that answers 0.9 s late: each attempt holds the window one reply time-out at
+// most, the silent station is asked one request's attempts in a run (one once the link
+// knows it silent), and the result list is what the run gathered before.
 #include "ListDrive.h"
+#include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/frmAllrw.h"
@@ -45,8 +46,11 @@ protected:
     LoopProbe probe;
 };
 
-TEST_F(SilentBatch, ASilentStationIsAskedOnceAndEachItemAfterTakesItsTimeOut)
+TEST_F(SilentBatch, ASilentStationIsAskedOneRequestsAttemptsAndEachItemAfterTakesItsTimeOut)
 {
+    // The first run finds the station silent after the configured attempts; the link then
+    // knows it so, and the later runs ask it once.
+    int attempts = GetCommSettings().RetryCount;
     struct Case {
         const char* how;
         BatchOperation op;
@@ -60,7 +64,8 @@ TEST_F(SilentBatch, ASilentStationIsAskedOnceAndEachItemAfterTakesItsTimeOut)
         Drive("fault 0 noreply");
         Drive("traffic reset");
         (void)Run(window, c.op);
-        EXPECT_EQ(AskedOf(0), 1);
+        EXPECT_EQ(AskedOf(0), attempts);
+        attempts = 1;
         EXPECT_LE(probe.LongestStallMs(), Hold());
         switch (c.op) {
         case BatchOperation::Read:

@@ -1,6 +1,7 @@
 // A single read or write of a list row in the Reading/Writing window on a station that
-// stays silent: the request goes once, so the window is held one reply time-out at most,
-// and the time-out is reported as before.
+// stays silent: the request goes with its attempts (one once the link knows the station
+// silent), the window held one reply time-out at most at a time, and the time-out is
+// reported as before.
 #include "ListDrive.h"
 #include "app/core/MessageCatalogue.h"
 #include "app/link/ResultCodes.h"
@@ -17,8 +18,11 @@ protected:
     SingleTransfer() { replyTimeOut_ = 1000; }
 };
 
-TEST_F(SingleTransfer, ASilentStationIsAskedOnceByARowsReadOrWrite)
+TEST_F(SingleTransfer, ASilentStationIsAskedOneRequestsAttemptsByARowsReadOrWrite)
 {
+    // The read finds the station silent after the configured attempts; the link then
+    // knows it so, and the write asks it once.
+    int attempts = GetCommSettings().RetryCount;
     struct Case {
         const char* how;
         void (*run)(TransferLink&, int, int, ListWindow&, GridModel&);
@@ -37,7 +41,8 @@ TEST_F(SingleTransfer, ASilentStationIsAskedOnceByARowsReadOrWrite)
         c.run(link, 7, row, window, window.grid);
         probe.Stop();
         EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
-        EXPECT_EQ(AskedOf(0), 1);
+        EXPECT_EQ(AskedOf(0), attempts);
+        attempts = 1;
         ASSERT_EQ(boxes.boxes.size(), 1u);
         const QString failed = boxes.boxes[0].message;
         (void)ShowCommError(0, kResultTimeout);

@@ -48,13 +48,13 @@ TEST_F(SystemRead, EveryAddressIsAskedAndTheDrivesAreNamed)
 
 // Station 1 answers 0.3 s late (a reply time-out of 0.4 s keeps the 29 empty addresses
 // short): its dozen requests go with the window's events between them. Station 2 stays
-// silent: one attempt. The table is the same as without faults.
+// silent: one request's attempts. The table is the same as without faults.
 class SystemReadLate : public SystemRead {
 protected:
     SystemReadLate() { replyTimeOut_ = 400; }
 };
 
-TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsAskedOnce)
+TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsAskedOneRequestsAttempts)
 {
     Drive("fault 1 late 300");
     Drive("fault 2 noreply");
@@ -66,7 +66,7 @@ TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsA
     EXPECT_EQ(reader.Run(table), -1);
     probe.Stop();
     EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
-    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(AskedOf(2), GetCommSettings().RetryCount);
     EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
     EXPECT_EQ(table[1].ModelName, QStringLiteral("VQ-P340"));
     EXPECT_FLOAT_EQ(table[1].Capacity, 7.5f);

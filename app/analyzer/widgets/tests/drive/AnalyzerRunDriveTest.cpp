@@ -521,9 +521,9 @@ TEST_F(SlowAnalyzerRunDrive, TheSettingsHoldTheProgramOneRequestAtATime)
     }
 }
 
-// A silent station is asked the axis once: the run ends with the time-out box after one
-// reply time-out.
-TEST_F(SlowAnalyzerRunDrive, ASilentStationCostsTheRunOneTimeOut)
+// A silent station is asked the axis with the configured attempts, the program painted
+// between them: the run ends with the time-out box after them.
+TEST_F(SlowAnalyzerRunDrive, ASilentStationCostsTheRunOneRequestsAttempts)
 {
     Send("fault 0 noreply");
     Send("traffic reset");
@@ -531,7 +531,7 @@ TEST_F(SlowAnalyzerRunDrive, ASilentStationCostsTheRunOneTimeOut)
     probe.Start();
     EXPECT_FALSE(Run(50, 10));
     probe.Stop();
-    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount);
     EXPECT_LE(probe.LongestStallMs(), Hold());
     ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));

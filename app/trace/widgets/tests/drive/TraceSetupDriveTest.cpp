@@ -3,7 +3,8 @@
 // dialog, View Parameter to the sheet, and OK writing Pr.520 to Pr.536 through the
 // trace list's block write; read back, the unused channels hold 9999. A station change
 // in the dialog reads the station's settings a read a step: beside a station 0.9 s late
-// the program is held one read at a time, and a silent station is asked once.
+// the program is held one read at a time, and a silent station is asked one read's
+// attempts.
 #include "app/core/ConstantTables.h"
 #include "app/core/ModelFiles.h"
 #include "app/core/ReferenceTables.h"
@@ -215,7 +216,7 @@ TEST_F(TraceSetupLate, AStationChangeReadsTheSettingsOneReadAtATime)
     Send("fault 0 noreply");
     Send("traffic reset");
     Change(dialog);
-    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first read's attempts";
     EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
     EXPECT_EQ(TraceState().TraceStation.Valid, 0);
 }
