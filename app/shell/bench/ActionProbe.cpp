@@ -9,13 +9,16 @@
 
 namespace {
 
-// The window a repaint is asked of: the modal one, else the active one.
-QWidget* WindowInFront()
+// The window a repaint is asked of: the modal one, else the active one, else `main`.
+QWidget* WindowInFront(QWidget* main)
 {
     if (QWidget* modal = QApplication::activeModalWidget()) {
         return modal;
     }
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    return main;
 }
 
 }  // namespace
@@ -33,8 +36,9 @@ ActionProbe::~ActionProbe()
     }
 }
 
-void ActionProbe::Start()
+void ActionProbe::Start(QWidget& main)
 {
+    main_ = &main;
     asked_ = nullptr;
     askedAt_ = -1;
     paintWait_ = 0;
@@ -74,7 +78,7 @@ void ActionProbe::AskPaint()
         }
         // The window asked went away unpainted: asked again of the one in front now.
     }
-    QWidget* front = WindowInFront();
+    QWidget* front = WindowInFront(main_);
     if (front == nullptr || !front->isVisible()) {
         askedAt_ = -1;
         return;
@@ -93,7 +97,9 @@ void ActionProbe::InputTurn()
 
 bool ActionProbe::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && askedAt_ >= 0 && watched == asked_) {
+    // The window's own paint, or a paint of what covers it (a main window's children).
+    if (event->type() == QEvent::Paint && askedAt_ >= 0 && asked_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == asked_) {
         paintWait_ = std::max(paintWait_, clock_.elapsed() - askedAt_);
         askedAt_ = -1;
         ++paints_;

@@ -1,8 +1,10 @@
 // What one user action does to the program's freedom, for the sweep of the main
 // window's actions: from Start to Stop, the longest stretch without the event loop
 // turning (LoopProbe's longest stall), the longest a requested repaint of the window in
-// front waited for its paint (every 100 ms the window in front, a modal one first, is
-// asked to repaint once its last request was painted), and how long a click waits: the
+// front waited for its paint (every 100 ms the window in front, a modal one first, else
+// the active one, else the main window, is
+// asked to repaint once its last request was painted; a paint of any of its widgets
+// answers), and how long a click waits: the
 // longest time between two turns of the event loop that take the user's input (a
 // click that comes just after one is taken at the next). A pump that only lets the
 // window paint between requests takes no input, so it ends no such wait.
@@ -26,12 +28,13 @@ public:
     ActionProbe(const ActionProbe&) = delete;
     ActionProbe& operator=(const ActionProbe&) = delete;
 
-    void Start();
+    // `main` is asked to repaint when no window is active (after a dialog closed).
+    void Start(QWidget& main);
     void Stop();
 
     [[nodiscard]] double LongestStretchMs() const { return loop_.LongestStallMs(); }
     [[nodiscard]] double LongestPaintWaitMs() const { return static_cast<double>(paintWait_); }
-    // The paints of the windows asked to repaint.
+    // The requested repaints that were painted.
     [[nodiscard]] int Paints() const { return paints_; }
     [[nodiscard]] double ClickWaitMs() const { return static_cast<double>(turnGap_); }
 
@@ -46,6 +49,7 @@ private:
     QTimer paintTimer_;
     QElapsedTimer clock_;
     bool running_ = false;
+    QPointer<QWidget> main_;
     QPointer<QWidget> asked_;
     qint64 askedAt_ = -1;
     qint64 paintWait_ = 0;

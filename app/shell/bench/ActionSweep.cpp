@@ -111,14 +111,17 @@ bool ActionSweep::LeaveOut(std::string& error)
 
 bool ActionSweep::Met(const QString& key, const QString& caption)
 {
-    if (!met_.insert(key).second || SweepSkipReason(key) != nullptr) {
+    if (!met_.insert(key).second) {
         return false;
     }
-    if (FindSweepCase(key) == nullptr) {
+    // A case goes before a skip of every button of its window.
+    if (FindSweepCase(key) != nullptr) {
+        return true;
+    }
+    if (SweepSkipReason(key) == nullptr) {
         uncovered_.push_back({key, caption});
-        return false;
     }
-    return true;
+    return false;
 }
 
 void ActionSweep::RunKey(const SweepControl& control, const QString& caption)
@@ -229,7 +232,7 @@ void ActionSweep::AddMeasured(std::vector<Stage>& stages, const QString& caption
                           }
                           (void)main_.Command("traffic reset");
                           boxesBefore_ = answers_.Boxes();
-                          probe_.Start();
+                          probe_.Start(main_.Window());
                           if (!act()) {
                               note_ = QStringLiteral("not there or not enabled");
                           }

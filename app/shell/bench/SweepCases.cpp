@@ -100,6 +100,16 @@ const SweepCase kCases[] = {
     // The VFD status's Absolute/% toggle: every row read again.
     {"mnuErrCheck/mnuVfdStatus > Absolute Value"},
     {"mnuTest/mnuAutoTuning > Check"},
+    // The dialogs' own buttons: their OK after the press that opened them.
+    {"mnuParameter/mnuAllList > cmdSyoki > OK"},
+    {"mnuDisplay/mnuOscilloscope > cmdSettei > cmdKakutei", ChooseChannels},
+    {"mnuDisplay/mnuOscilloscope > cmdStart > cmdOK", ChooseChannels},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm"},
+    {"mnuTest/mnuAutoTuning > Check > cmd_ATuneD1_Ok"},
+    {"mnuTest/mnuAutoTuning > Check > cmdPrWrite"},
+    // Cancel of the trace memory's read while station 3 is read.
+    {"mnuDisplay/mnuTrace > cmdRead > CancelButton", nullptr, true},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdOK"},
 };
 
 const SweepSkip kSkips[] = {
@@ -157,6 +167,17 @@ const SweepSkip kSkips[] = {
     {"mnuTest/mnuAutoTuning > REV", "starts the motor, as FWD"},
     {"mnuAdvanced/mnuAnalyzer > cmdAnalyze", "starts the motor; the run's reads are measured by bench_silent_windows "
                                              "(analyzer), its stop by shell_stop_tests"},
+    {"mnuParameter/mnuAllList > cmdSyoki > Cancel", "closes the choice: no request to a drive"},
+    {"mnuDisplay/mnuOscilloscope > cmdSettei > cmdCancel", "closes the settings: no request to a drive"},
+    {"mnuDisplay/mnuOscilloscope > cmdStart > cmdCancel", "closes the start's choice: no request to a drive"},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdCancel", "closes the settings: no request to a drive"},
+    {"mnuDisplay/mnuOscilloscope > cmdSettei > *", "the arrows step a station or a number in the dialog: the "
+                                                   "settings are read and taken with OK"},
+    {"mnuDisplay/mnuTrace > cmdSetUp > *", "the arrows step a setting in the dialog: it is written with "
+                                           "View Parameter"},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdNG", "closes the parameters shown: no request to a drive"},
+    {"mnuTest/mnuAutoTuning > Check > cmdPrWrite > *", "the tuning's parameter dialog again, as after Check: "
+                                                       "its OK and Block Write are measured there"},
     {"mnuAdvanced/mnuAnalyzer > cmdOptimize", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdUp0", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdDown0", "scales the graphs: no request to a drive"},

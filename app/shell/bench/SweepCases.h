@@ -5,7 +5,7 @@
 // an entry opens ("mnuDisplay/mnuTrace > cmdRead") and a button of the dialog that
 // button opens ("mnuDisplay/mnuOscilloscope > cmdSettei > OK"). A skip key starting
 // "* > " holds for that button in every window, one ending " > *" for every button of
-// that window (not for those of the dialogs they open).
+// that window (not for those of the dialogs they open) that has no case of its own.
 #pragma once
 
 #include <QString>
