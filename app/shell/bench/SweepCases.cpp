@@ -110,6 +110,11 @@ const SweepCase kCases[] = {
     // Cancel of the trace memory's read while station 3 is read.
     {"mnuDisplay/mnuTrace > cmdRead > CancelButton", nullptr, true},
     {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdOK"},
+    // The Cancel of the batch and progress windows while station 3 is asked.
+    {"mnuParameter/mnuAllList > cmdAllRead > Cancel", nullptr, true},
+    {"mnuParameter/mnuAllList > cmdAllSyogo > Cancel", nullptr, true},
+    {"mnuParameter/mnuAllList > cmdSyoki > OK > Cancel", nullptr, true},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdOK > Cancel", nullptr, true},
 };
 
 const SweepSkip kSkips[] = {
@@ -178,6 +183,13 @@ const SweepSkip kSkips[] = {
     {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdNG", "closes the parameters shown: no request to a drive"},
     {"mnuTest/mnuAutoTuning > Check > cmdPrWrite > *", "the tuning's parameter dialog again, as after Check: "
                                                        "its OK and Block Write are measured there"},
+    {"mnuParameter/mnuAllList > cmdAllRead > OK", "closes the list of the parameters not read: no request to a drive"},
+    {"mnuParameter/mnuAllList > cmdAllSyogo > OK", "closes the list of the parameters that differ: no request to a drive"},
+    {"mnuSysEdit/mnuSystemSettings > sscmdAllRead > Cancel > OK", "closes the box the Cancel brought: no request"},
+    {"mnuDisplay/mnuTrace > cmdSetUp > cmdConfirm > cmdOK > OK", "closes the box the settings' writing brought: no "
+                                                                 "request"},
+    {"mnuSysEdit/mnuSystemSettings > sscmdAllRead > Cancel > Cancel", "closes what the Cancel of System Read "
+                                                                        "brought: no request"},
     {"mnuAdvanced/mnuAnalyzer > cmdOptimize", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdUp0", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdDown0", "scales the graphs: no request to a drive"},
