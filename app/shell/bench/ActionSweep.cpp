@@ -32,7 +32,7 @@ constexpr int kSettleMs = 1500;
 constexpr int kStepMs = 1000;
 constexpr int kPrepareMs = 500;
 // How long a window is given to open when only its controls are sought.
-constexpr int kCoverageMs = 800;
+constexpr int kCoverageMs = 400;
 // How long the end of an action may take, and the quiet after it.
 constexpr int kEndingMs = 30000;
 constexpr int kQuietMs = 300;
