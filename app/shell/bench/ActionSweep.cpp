@@ -183,8 +183,8 @@ void ActionSweep::RunKey(const SweepControl& control, const QString& caption)
     // Going ONLINE again takes a left-out station back in: it is left out again.
     std::string error;
     if (variant_.leftOut && Polling() != nullptr &&
-        Polling()->GetStationExcluded(OnlineMainWindow::kStation) != -1 && !LeaveOut(error)) {
-        note_ = QString::fromStdString(error);
+        Polling()->GetStationExcluded(OnlineMainWindow::kStation) != -1 && !LeaveOut(error) && !rows_.empty()) {
+        rows_.back().note = QString::fromStdString(error);
     }
     const std::vector<SweepControl> found = found_;
     for (const SweepControl& child : found) {
