@@ -33,7 +33,7 @@ constexpr int kStepMs = 1000;
 constexpr int kPrepareMs = 500;
 // How long a window is given to open when only its controls are sought.
 constexpr int kCoverageMs = 400;
-// How long the end of an action may take, and the quiet after it.
+// How long the end of an action may take, and the quiet after it when it was measured.
 constexpr int kEndingMs = 30000;
 constexpr int kQuietMs = 300;
 constexpr int kLeaveOutMs = 60000;
@@ -264,13 +264,14 @@ void ActionSweep::AddMeasured(std::vector<Stage>& stages, const QString& caption
 
 void ActionSweep::AddEnding(std::vector<Stage>& stages)
 {
+    const int quiet = measure_ ? kQuietMs : 0;
     stages.push_back({[this] {
                           if (!variant_.leftOut) {
                               SetFault(false);
                           }
                           CloseEverything();
                       },
-                      kQuietMs,
+                      quiet,
                       [this] {
                           CloseEverything();
                           return Settled();
@@ -294,7 +295,7 @@ void ActionSweep::AddEnding(std::vector<Stage>& stages)
                               window.LeaveStationBox();
                           }
                       },
-                      kQuietMs,
+                      quiet,
                       [this] { return Settled(); },
                       kEndingMs,
                       {},
