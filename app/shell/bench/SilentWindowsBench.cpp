@@ -33,14 +33,9 @@
 // the station last gave the frequency the window shows (goal: 5 s at most, as for each monitor of a JOG).
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
 // program folder of the build.
-#include "app/analyzer/widgets/frmAnalyzeProgress.h"
 #include "app/analyzer/widgets/frmAnalyzeStart.h"
 #include "app/analyzer/widgets/frmAnalyzer.h"
-#include "app/core/MessageBox.h"
-#include "app/core/MessageBoxLayout.h"
-#include "app/core/MonitorLookups.h"
 #include "app/core/ReferenceRows.h"
-#include "app/core/StationSeries.h"
 #include "app/diagnosis/testrun/widgets/frmATuneDialog1.h"
 #include "app/diagnosis/testrun/widgets/frmAutoTune.h"
 #include "app/diagnosis/testrun/widgets/frmTestDrive.h"
@@ -51,7 +46,6 @@
 #include "app/link/DriveRuns.h"
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LoopProbe.h"
-#include "app/monitor/oscillo/OsiroState.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
 #include "app/monitor/widgets/MonitorFormBase.h"
@@ -61,7 +55,10 @@
 #include "app/params/ListWindow.h"
 #include "app/params/StationParamAccess.h"
 #include "app/shell/ChildWindowHost.h"
+#include "app/shell/bench/EndModalWork.h"
+#include "app/shell/bench/MonitorChoices.h"
 #include "app/shell/bench/OnlineMainWindow.h"
+#include "app/shell/bench/ReturnAnswers.h"
 #include "app/shell/bench/SpecialDialogSteps.h"
 #include "app/shell/frmMainFlame.h"
 #include "app/trace/widgets/frmTrace.h"
@@ -96,11 +93,6 @@ constexpr int kWatchInterval = 50;
 constexpr int kSettleMs = 30000;
 constexpr int kGoalMarginMs = 500;
 constexpr double kGoalFreeShare = 0.6;
-constexpr int kMonitorBase = 1536;
-constexpr int kAnyUse = 255;
-// A 1280 x 960 screen in twips, where the box would be laid out.
-constexpr int kScreenWidth = 19200;
-constexpr int kScreenHeight = 14400;
 const std::string kStation = std::to_string(OnlineMainWindow::kStation);
 // The stations whose items the windows read: the one that fails in every variant, and the other.
 constexpr int kFirst = OnlineMainWindow::kStation;
@@ -110,47 +102,17 @@ constexpr int kFailOrder[] = {kFirst, kSecond, OnlineMainWindow::kThirdStation, 
 constexpr double kGoalPace = 0.5;
 constexpr double kGoalFrequencyAgeMs = 5000.0;
 
-// The answer Return gives a box of `style`: its default button's.
-int DefaultAnswer(int style)
-{
-    const MessageBoxLayout layout =
-        LayOutMessageBox(kMsgLabelWidth, kMsgButtonHeight, style, kScreenWidth, kScreenHeight);
-    switch (layout.defaultButton) {
-    case MsgButton::Cancel:
-        return 2;
-    case MsgButton::Yes:
-        return 6;
-    case MsgButton::No:
-        return 7;
-    default:
-        return 1;
-    }
-}
-
 // Answers the program's boxes at once as Return does, counting them, and the dialogs
 // the windows open modally as the user does: OK on the analyzer's safety sheet and on
 // the tuning parameter dialog, "With voltage/current source" in the analog calibration.
 class Answers : public QObject {
 public:
-    Answers()
-    {
-        const auto answer = [this](const MessageBoxRequest& box) {
-            ++boxes;
-            return DefaultAnswer(box.style);
-        };
-        SetMessageBoxPresenter(answer);
-        SetStandardBoxPresenter(answer);
-        qApp->installEventFilter(this);
-    }
-    ~Answers() override
-    {
-        qApp->removeEventFilter(this);
-        ResetMessageBoxes();
-    }
+    Answers() { qApp->installEventFilter(this); }
+    ~Answers() override { qApp->removeEventFilter(this); }
     Answers(const Answers&) = delete;
     Answers& operator=(const Answers&) = delete;
 
-    int boxes = 0;
+    [[nodiscard]] int Boxes() const { return boxes_.Boxes(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -167,22 +129,10 @@ protected:
         }
         return false;
     }
-};
 
-// Ends what a window left modal, once the station answers again: the analyzer's run
-// and the sampling by Cancel, any other dialog (the tuning's progress box included,
-// which stops the drive) as Esc does.
-void EndModalWork()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* run = qobject_cast<frmAnalyzeProgress*>(modal)) {
-        run->Cancel();
-    } else if (auto* sampling = qobject_cast<frmSampling*>(modal)) {
-        sampling->CancelButton().click();
-    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-        dialog->reject();
-    }
-}
+private:
+    ReturnAnswers boxes_;
+};
 
 template <typename Form>
 Form* Opened(const OnlineMainWindow& main, int kind)
@@ -199,14 +149,7 @@ void StartRows(const OnlineMainWindow& main, int kind, const char* first, const 
     if (form == nullptr) {
         return;
     }
-    const char* items[] = {first, second};
-    for (int row = 0; row < MonitorFormBase::kRows; ++row) {
-        form->StationBox(row).setText(QStringLiteral("%1").arg(row < 2 ? kFirst : kSecond, 2, 10, QLatin1Char('0')));
-        emit form->StationBox(row).editingFinished();
-        const int index = form->ItemList(row).findText(QString::fromLatin1(items[row % 2]));
-        form->ItemList(row).setCurrentIndex(index);
-        emit form->ItemList(row).activated(index);
-    }
+    ChooseMonitorRows(*form, first, second);
     form->PressStart();
     if (fileOpen) {
         static const QTemporaryDir files;
@@ -250,18 +193,7 @@ void StartOscilloscope(const OnlineMainWindow& main)
     if (form == nullptr) {
         return;
     }
-    OsiroState& s = Oscillo();
-    const QString item = QStringLiteral("Output frequency");
-    const int stations[] = {kFirst, kSecond};
-    for (int ch = 0; ch < 2; ++ch) {
-        OsiroChannel& channel = s.Channels[static_cast<std::size_t>(ch)];
-        channel.ItemName = item;
-        channel.Station = static_cast<std::int16_t>(stations[ch]);
-        channel.MonitorNo = static_cast<std::int16_t>(
-            GetMonitorItemCodeOr255(item, kAnyUse, StationSeries(stations[ch])) - kMonitorBase);
-    }
-    s.Setting.SamplingTime = 200;
-    s.Setting.TrigerKind = kTriggerOutside;
+    ChooseOscilloChannels();
     form->PressStart();
 }
 
@@ -657,7 +589,7 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
         out.seconds = static_cast<double>(probe.TotalMs()) / 1000.0;
         out.longestStallMs = probe.LongestStallMs();
         out.freeShare = probe.FreeShare();
-        out.boxes = answers.boxes - boxesBefore;
+        out.boxes = answers.Boxes() - boxesBefore;
         std::map<int, std::map<std::string, int>> reads;
         for (const int station : {kFirst, kSecond}) {
             reads[station] = FreshReads(main, station);
@@ -675,7 +607,7 @@ Outcome Measure(const OnlineMainWindow& main, Answers& answers, const WindowCase
             }
         }
         (void)main.Command("traffic reset");
-        boxesBefore = answers.boxes;
+        boxesBefore = answers.Boxes();
         phase = Phase::Failing;
         probe.Start();
         QTimer::singleShot(DurationMs(c, v), &loop, end);
