@@ -1,10 +1,11 @@
 // The trace window opened from the main window on a station it has not read yet: its
 // trace settings (Pr.520 to 536) are read a request a turn after the window shows, so
 // a station that answers 0.9 s late holds the program one request at a time, not all
-// seventeen, and a silent one is asked once; the settings read are those a station that
+// seventeen, and a silent one is asked one request's attempts; the settings read are those a station that
 // answers at once gives.
 #include "app/core/testsupport/BoxRecorder.h"
 #include "app/diagnosis/testrun/testsupport/ShippedStationDrive.h"
+#include "app/link/CommLine.h"
 #include "app/link/LinkSession.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/shell/ChildWindowHost.h"
@@ -84,7 +85,7 @@ TEST_F(TraceOpening, TheSettingsAreReadOneRequestATurnAfterTheWindowShows)
     Command("fault 0 noreply");
     Command("traffic reset");
     EXPECT_LE(Open(window), replyTimeOut_ + 500.0) << "silent";
-    EXPECT_EQ(AskedOf(0), 1) << "asked once";
+    EXPECT_EQ(AskedOf(0), ConfiguredAttempts()) << "one request's attempts";
     EXPECT_EQ(TraceState().TraceStation.Valid, 0);
     Command("fault 0 none");
     window.MdiArea()->closeAllSubWindows();

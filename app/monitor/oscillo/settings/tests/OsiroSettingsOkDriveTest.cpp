@@ -1,9 +1,10 @@
 // OK of the measurement conditions, as the user presses it, with two analog channels
 // on a station that answers 0.9 s late, is silent or was left out by the polling: the
 // units go one request a turn, so the program is never held more than a reply time-out
-// and a half second; a silent station is asked once, a left-out one not at all, and
+// and a half second; a silent station is asked one request's attempts, a left-out one not at all, and
 // their channels take the default full scale while the others take their unit's.
 #include "OsiroSettingsDrive.h"
+#include "app/link/CommLine.h"
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LoopProbe.h"
@@ -78,13 +79,13 @@ TEST_F(OsiroSettingsOkDrive, TheUnitsAreReadOneRequestATurnAndALeftOutStationIsN
         const char* name;
         // drivesim's fault of station 1; none for a station the polling left out.
         const char* fault;
-        // What station 1 is asked; -1 any number.
+        // What station 1 is asked; -1 any number, -2 one request's attempts.
         long asked;
         float fullScale;
     };
     const Case cases[] = {
         {"slow", "fault 1 late 900", -1, 1800.0f},
-        {"silent", "fault 1 noreply", 1, 200.0f},
+        {"silent", "fault 1 noreply", -2, 200.0f},
         {"left out", nullptr, 0, 200.0f},
     };
     for (const Case& c : cases) {
@@ -98,6 +99,8 @@ TEST_F(OsiroSettingsOkDrive, TheUnitsAreReadOneRequestATurnAndALeftOutStationIsN
         EXPECT_LE(Ok(), replyTimeOut_ + 500.0);
         if (c.asked >= 0) {
             EXPECT_EQ(AskedOf(kFaulted), c.asked);
+        } else if (c.asked == -2) {
+            EXPECT_EQ(AskedOf(kFaulted), ConfiguredAttempts());
         }
         EXPECT_EQ(state.Channels[0].FullScale, 1800.0f);
         EXPECT_EQ(state.Channels[1].Station, kFaulted);
