@@ -4,8 +4,10 @@
 #include "app/link/LateTickGate.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PollingService.h"
+#include "app/link/RequestGaps.h"
 #include "platform/TickCount.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -30,6 +32,21 @@ void ReadPassSteps::Start(StepFunction step, std::function<void()> done)
 {
     Cancel();
     pass_ = std::make_shared<ReadPass>(LeftOutStations());
+    // Between two attempts of a step's request the program takes clicks and keys as it
+    // does between steps, so a glitch holds no click beyond one reply time-out; a
+    // Cancel, a new Start or the owner's end there ends the attempts. A pass made at once
+    // (Finish) keeps them for its end, as between its steps.
+    pass_->SetGap([alive = QPointer<ReadPassSteps>(this), generation = generation_] {
+        if (!alive) {
+            return false;
+        }
+        if (alive->finishing_) {
+            RequestGaps::BetweenAttempts();
+            return true;
+        }
+        QCoreApplication::processEvents();
+        return alive && alive->generation_ == generation;
+    });
     step_ = std::move(step);
     done_ = std::move(done);
     timer_.start();
@@ -50,10 +67,12 @@ void ReadPassSteps::Finish()
         return;
     }
     timer_.stop();
+    finishing_ = true;
     After after = After::More;
     while (after == After::More) {
         after = MakeStep();
     }
+    finishing_ = false;
     if (after == After::Over) {
         End();
     }

@@ -49,6 +49,8 @@ private:
     bool yielded_ = false;
     std::shared_ptr<ReadPass> pass_;
     unsigned generation_ = 0;
+    // Finish makes the steps left at once.
+    bool finishing_ = false;
     StepFunction step_;
     std::function<void()> done_;
     std::function<bool()> ready_;

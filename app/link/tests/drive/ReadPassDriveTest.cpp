@@ -8,6 +8,7 @@
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/link/testsupport/LoopProbe.h"
 
+#include "app/link/CommLine.h"
 #include "app/link/LateTickGate.h"
 #include "app/link/OpeningReads.h"
 #include "app/link/ParameterProcedures.h"
@@ -133,6 +134,32 @@ TEST_F(ReadPassDrive, ASilentStationIsAskedOneRequestsAttemptsAndALeftOutOneNotA
     float value = 0.0f;
     EXPECT_EQ(ReadParameter(2, 1, value), kResultTimeout);
     EXPECT_EQ(AskedOf(2), 2);
+}
+
+// A stepped pass takes the program's events between the attempts of a request, as
+// between its steps: a Cancel that comes after the first missed attempt ends the
+// attempts, and the silent station is asked nothing more.
+TEST_F(ReadPassDrive, ACancelBetweenTheAttemptsOfASteppedPassSendsNothingMore)
+{
+    ASSERT_GT(ConfiguredAttempts(), 1);
+    ASSERT_EQ(drive_->Command("fault 2 noreply").rfind("ok", 0), 0u);
+    ReadPassSteps steps;
+    std::uint32_t result = kResultOk;
+    bool stepped = false;
+    steps.Start([&] {
+        // The Cancel comes at the first turn of the events after the step began.
+        QTimer::singleShot(0, [&steps] { steps.Cancel(); });
+        float value = 0.0f;
+        result = ReadParameter(2, 1, value);
+        stepped = true;
+        return true;
+    });
+    for (int i = 0; i < 3000 && !(stepped && !steps.Running()); ++i) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    ASSERT_TRUE(stepped && !steps.Running());
+    EXPECT_EQ(result, kResultTimeout);
+    EXPECT_EQ(AskedOf(2), 1) << "one attempt, then the Cancel";
 }
 
 // A dialog's opening outside a pass (its one attempt to a station that fell silent):
