@@ -83,6 +83,18 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
         return {false, "ok " + text};
     }
 
+    if (verb == "times") {
+        long station = -1;
+        if (words.size() != 2 || !Number(words[1], station) || simulator.Station(static_cast<int>(station)) == nullptr)
+            return Error("usage: times N");
+        const auto& times = simulator.FaultedTimesOf(static_cast<int>(station));
+        std::string text = "ok times " + std::to_string(times.size());
+        for (const Clock::time_point at : times)
+            text += " " + std::to_string(
+                              std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+        return {false, text};
+    }
+
     if (verb == "reads") {
         long station = -1;
         if (words.size() != 2 || !Number(words[1], station) || simulator.Station(static_cast<int>(station)) == nullptr)

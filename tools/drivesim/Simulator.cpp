@@ -157,6 +157,12 @@ void Simulator::Answer(const Request& request, Clock::time_point now)
     ++counted.asked;
     ++traffic_.asked;
     const Fault fault = FaultFor(number, request, now);
+    if (fault.kind != Fault::Kind::None) {
+        auto& times = faultedAt_[static_cast<std::size_t>(number)];
+        if (times.size() == kFaultedTimesKept)
+            times.pop_front();
+        times.push_back(now);
+    }
     if (fault.kind == Fault::Kind::NoReply)
         return;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,12 +55,22 @@ public:
     {
         return reads_[static_cast<std::size_t>(number)];
     }
+    // When the station's requests that met a fault arrived (late, unanswered, spoilt or
+    // refused), on the steady clock: the last kFaultedTimesKept since the start or the
+    // last reset.
+    static constexpr std::size_t kFaultedTimesKept = 10000;
+    [[nodiscard]] const std::deque<Clock::time_point>& FaultedTimesOf(int number) const
+    {
+        return faultedAt_[static_cast<std::size_t>(number)];
+    }
     void ResetTraffic()
     {
         traffic_ = Traffic{};
         stationTraffic_.fill(Traffic{});
         for (auto& reads : reads_)
             reads.clear();
+        for (auto& times : faultedAt_)
+            times.clear();
     }
 
     void OnBytes(const std::string& bytes, Clock::time_point now);
@@ -83,6 +94,7 @@ private:
     Traffic traffic_;
     std::array<Traffic, kStations> stationTraffic_{};
     std::array<std::map<std::string, std::size_t>, kStations> reads_{};
+    std::array<std::deque<Clock::time_point>, kStations> faultedAt_{};
 };
 
 }  // namespace drivesim

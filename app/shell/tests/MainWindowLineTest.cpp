@@ -381,7 +381,7 @@ TEST_F(MainWindowLine, TheModeButtonsShowTheModeOrTheRefusal)
     probe.Start();
     window.ChangeDrvMode(1);
     probe.Stop();
-    EXPECT_LE(probe.LongestStallMs(), GetCommSettings().TimeOut + 500);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(1)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     EXPECT_EQ(AskedOf(1), GetCommSettings().RetryCount);
     EXPECT_EQ(static_cast<std::uint32_t>(window.DriveModeTag().toLongLong()), kResultTimeout);
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);

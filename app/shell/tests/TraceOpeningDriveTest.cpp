@@ -32,8 +32,9 @@ protected:
     void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
 
     // Opens the trace window with the station's settings not yet read (no PC copy of
-    // them), turning the event loop until they are: the longest the loop was held.
-    double Open(frmMainFlame& window)
+    // them), turning the event loop until they are: the most requests to station 0 a
+    // turn of the loop waited for.
+    int Open(frmMainFlame& window)
     {
         window.MdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -44,7 +45,9 @@ protected:
         EXPECT_NE(window.Children().WindowOf(WkTraceDisplay), nullptr);
         EXPECT_TRUE(QTest::qWaitFor([] { return TraceState().LastTraceStation == 0; }, 60000));
         probe.Stop();
-        return probe.LongestStallMs();
+        const int most = probe.MostInATurn(drive_->FaultedTimes(0));
+        EXPECT_LE(most, 1) << "longest stall " << probe.LongestStallMs() << " ms";
+        return most;
     }
     static std::vector<float> Settings()
     {
@@ -77,14 +80,14 @@ TEST_F(TraceOpening, TheSettingsAreReadOneRequestATurnAfterTheWindowShows)
 
     Command("fault 0 late 900");
     Command("traffic reset");
-    EXPECT_LE(Open(window), replyTimeOut_ + 500.0) << "slow";
+    EXPECT_EQ(Open(window), 1) << "slow";
     EXPECT_EQ(Settings(), answered);
     EXPECT_EQ(TraceState().TraceStation.Valid, -1);
     EXPECT_GE(RequestsTo(0), kLastParam - kFirstParam + 1);
 
     Command("fault 0 noreply");
     Command("traffic reset");
-    EXPECT_LE(Open(window), replyTimeOut_ + 500.0) << "silent";
+    EXPECT_EQ(Open(window), 1) << "silent";
     EXPECT_EQ(AskedOf(0), ConfiguredAttempts()) << "one request's attempts";
     EXPECT_EQ(TraceState().TraceStation.Valid, 0);
     Command("fault 0 none");

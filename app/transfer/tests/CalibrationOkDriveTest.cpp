@@ -34,8 +34,8 @@
 
 namespace {
 
-// The longest request, the calibration read of two late replies, and half a second.
-constexpr double kLongestRequestMs = 2 * 900 + 500;
+// The most requests one drive call sends: the calibration read's two.
+constexpr int kLongestCall = 2;
 
 // What OK left: the dialog's result, the row's present value, the PC copy's, the boxes.
 struct Outcome {
@@ -82,8 +82,8 @@ protected:
     void SetUp() override { Start("VQ-M440", "2.2"); }
 
     // OK on the dialog opened on a drive that answers, the station failing with `fault`
-    // first: the longest the event loop was held, and what OK left.
-    double Ok(const Dialog& d, const std::string& fault, Outcome& outcome)
+    // first: the most requests one turn of the event loop waited for, and what OK left.
+    int Ok(const Dialog& d, const std::string& fault, Outcome& outcome)
     {
         const int row = Activate(d.paramNo);
         EXPECT_GT(row, 0);
@@ -103,7 +103,7 @@ protected:
         for (const auto& b : boxes.boxes) {
             outcome.boxes.push_back(b.message);
         }
-        return probe.LongestStallMs();
+        return probe.MostInATurn(drive_->FaultedTimes(0));
     }
 };
 
@@ -119,11 +119,11 @@ TEST_F(CalibrationOkDriveTest, OkOnASlowOrSilentStationHoldsTheProgramOneRequest
         ASSERT_TRUE(answered.boxes.empty());
 
         Outcome slow;
-        EXPECT_LE(Ok(d, "fault 0 late 900", slow), kLongestRequestMs);
+        EXPECT_LE(Ok(d, "fault 0 late 900", slow), kLongestCall);
         EXPECT_EQ(slow, answered);
 
         Outcome silent;
-        EXPECT_LE(Ok(d, "fault 0 noreply", silent), 1500.0);
+        EXPECT_EQ(Ok(d, "fault 0 noreply", silent), 1);
         EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first request's attempts";
         EXPECT_NE(silent.result, QDialog::Accepted);
         EXPECT_EQ(silent.row, QStringLiteral("old"));
@@ -146,7 +146,7 @@ TEST_F(CalibrationOkDriveTest, SelectedOnASlowStationHoldsTheProgramOneRequestAt
         bool operator==(const Selected&) const = default;
     };
     std::vector<Selected> selected;
-    std::vector<double> held;
+    std::vector<int> held;
     for (const char* fault : {"fault 0 none", "fault 0 late 900"}) {
         boxes.boxes.clear();
         frmPr900 dialog(900, std::make_unique<StationMeterLink>());
@@ -158,12 +158,12 @@ TEST_F(CalibrationOkDriveTest, SelectedOnASlowStationHoldsTheProgramOneRequestAt
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Selecting(); }, 60000)) << fault;
         probe.Stop();
         Control("fault 0 none");
-        held.push_back(probe.LongestStallMs());
+        held.push_back(probe.MostInATurn(drive_->FaultedTimes(0)));
         selected.push_back({dialog.RunButton(0).isEnabled(), dialog.Meter().CalibValue(), boxes.boxes.size()});
     }
     EXPECT_TRUE(selected[0].runs);
     EXPECT_EQ(selected[1], selected[0]);
-    EXPECT_LE(held[1], 1500.0);
+    EXPECT_EQ(held[1], 1);
 }
 
 // A calibration dialog opened as the list opens it, on a station that answers 0.9 s
@@ -178,7 +178,8 @@ TEST_F(CalibrationOkDriveTest, TheDialogIsDrawnBeforeItsOpeningReadAsksTheDrive)
         std::function<void()> open;
         // The dialog, once it has the drive's values.
         std::function<bool(const QWidget*)> loaded;
-        double longest;
+        // The most requests one turn of the event loop may wait for.
+        int requests;
     };
     const Case cases[] = {
         {"analog input", 903, [this] { frmPr902::Open(903, &window.grid); },
@@ -186,13 +187,13 @@ TEST_F(CalibrationOkDriveTest, TheDialogIsDrawnBeforeItsOpeningReadAsksTheDrive)
              const auto* d = qobject_cast<const frmPr902*>(w);
              return d != nullptr && d->Loaded();
          },
-         kLongestRequestMs},
+         kLongestCall},
         {"motor temperature", kTemperatureParam, [this] { frmPr925::Open(&window.grid); },
          [](const QWidget* w) {
              const auto* d = qobject_cast<const frmPr925*>(w);
              return d != nullptr && d->Loaded();
          },
-         1500.0},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,7 +221,8 @@ TEST_F(CalibrationOkDriveTest, TheDialogIsDrawnBeforeItsOpeningReadAsksTheDrive)
         Control("fault 0 none");
         EXPECT_TRUE(loaded);
         EXPECT_EQ(paint.AtFirstPaint(), 0);
-        EXPECT_LE(probe.LongestStallMs(), c.longest);
+        EXPECT_LE(probe.MostInATurn(drive_->FaultedTimes(0)), c.requests)
+            << "longest stall " << probe.LongestStallMs() << " ms";
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }

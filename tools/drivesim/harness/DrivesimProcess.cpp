@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <sstream>
 
 namespace drivesim {
 
@@ -139,6 +140,20 @@ std::string DrivesimProcess::CommandWithOutput(const std::string& line)
             return output;
     }
     return output + "error no answer\n";
+}
+
+std::vector<std::int64_t> DrivesimProcess::FaultedTimes(int station)
+{
+    std::istringstream answer(Command("times " + std::to_string(station)));
+    std::string ok;
+    std::string word;
+    std::size_t count = 0;
+    std::vector<std::int64_t> times;
+    if (!(answer >> ok >> word >> count) || ok != "ok" || word != "times")
+        return times;
+    for (std::int64_t at = 0; times.size() < count && answer >> at;)
+        times.push_back(at);
+    return times;
 }
 
 }  // namespace drivesim

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // The same, with the lines the command printed before its answer line (such as
     // the station lines of "status"), each ended by a line feed.
     [[nodiscard]] std::string CommandWithOutput(const std::string& line);
+    // When station `station`'s requests that met a fault (since the last traffic reset)
+    // arrived, in microseconds of the steady clock, oldest first; empty when drivesim
+    // did not say.
+    [[nodiscard]] std::vector<std::int64_t> FaultedTimes(int station);
 
 private:
     DrivesimProcess(pid_t pid, int toChild, int fromChild) : pid_(pid), toChild_(toChild), fromChild_(fromChild) {}

@@ -291,5 +291,37 @@ TEST(ControlCommands, ReadsCountTheIntactDataRepliesByInstruction)
     EXPECT_EQ(RunCommand(sim, "reads 0", now).answer, "ok reads 0");
 }
 
+TEST(ControlCommands, TimesListWhenAStationsFaultedRequestsArrived)
+{
+    OutputLine line(Clock::duration::zero());
+    Simulator sim(line);
+    const auto start = Clock::now();
+    ASSERT_TRUE(sim.AddStation(0, BuiltinModels().front(), start));
+    ASSERT_TRUE(sim.AddStation(1, BuiltinModels().front(), start));
+    const std::string body = "640003";
+    const std::string request = "\x05" + body + CharSum(body) + "G\r";
+    const auto micro = [](Clock::time_point at) {
+        return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+    };
+    sim.OnBytes(request, start);
+    ASSERT_EQ(RunCommand(sim, "fault 0 noreply", start).answer, "ok");
+    sim.OnBytes(request, start);
+    const auto later = start + std::chrono::milliseconds(250);
+    ASSERT_EQ(RunCommand(sim, "fault 0 late 100", later).answer, "ok");
+    sim.OnBytes(request, later);
+    ASSERT_EQ(RunCommand(sim, "fault 0 none", later).answer, "ok");
+    sim.OnBytes(request, later);
+    EXPECT_EQ(RunCommand(sim, "times 0", later).answer, "ok times 2 " + micro(start) + " " + micro(later));
+    EXPECT_EQ(RunCommand(sim, "times 1", later).answer, "ok times 0");
+    EXPECT_EQ(RunCommand(sim, "times 5", later).answer, "error usage: times N");
+    EXPECT_EQ(RunCommand(sim, "times", later).answer, "error usage: times N");
+    (void)RunCommand(sim, "traffic reset", later);
+    EXPECT_EQ(RunCommand(sim, "times 0", later).answer, "ok times 0");
+    ASSERT_EQ(RunCommand(sim, "fault 0 noreply", later).answer, "ok");
+    for (std::size_t i = 0; i <= Simulator::kFaultedTimesKept; ++i)
+        sim.OnBytes(request, later);
+    EXPECT_EQ(sim.FaultedTimesOf(0).size(), Simulator::kFaultedTimesKept);
+}
+
 }  // namespace
 }  // namespace drivesim

@@ -340,7 +340,7 @@ TEST_F(MixedDiagnosisDrive, EveryAlarmPassTurnsTheLoopAndAsksASilentStationOneRe
         }
         ASSERT_TRUE(ended());
         probe.Stop();
-        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+        EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(1)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
         EXPECT_EQ(AskedOf(1), GetCommSettings().RetryCount);
         EXPECT_EQ(AskedOf(2), 0);
         const bool cleared = c.press == Press::AlarmClear;

@@ -37,9 +37,6 @@
 namespace {
 
 constexpr int kSeriesM4 = 247;
-// The longest the event loop may be held: one reply time-out and a half second.
-constexpr double kLongestHold = 1500;
-
 // Every read times out: what a chart shows of a station that never answers.
 class SilentLink : public DiagnosisLink {
 public:
@@ -75,15 +72,16 @@ protected:
     }
     void Command(const std::string& line) { ASSERT_EQ(drive_->Command(line).rfind("ok", 0), 0u) << line; }
 
-    // Turns the event loop until `done`, probing how long it is held at a time.
-    static double LongestHold(const std::function<void()>& start, const std::function<bool()>& done)
+    // Turns the event loop until `done`: the most requests to `station` one turn of the
+    // loop waited for meanwhile.
+    int RequestsATurn(int station, const std::function<void()>& start, const std::function<bool()>& done)
     {
         LoopProbe probe;
         probe.Start();
         start();
         EXPECT_TRUE(QTest::qWaitFor(done, 60000));
         probe.Stop();
-        return probe.LongestStallMs();
+        return probe.MostInATurn(drive_->FaultedTimes(station));
     }
 
     BoxRecorder boxes;
@@ -138,12 +136,13 @@ TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
     SilentLink silent;
     for (const Chart& c : charts) {
         SCOPED_TRACE(c.symptom);
-        const auto shownOn = [&c](DiagnosisLink& link, double* longest) {
+        const auto shownOn = [&c, this](DiagnosisLink& link, int* most) {
             std::unique_ptr<ChartFrame> chart;
-            const double held = LongestHold([&] { chart = c.open({QStringLiteral("NO."), c.symptom, 0, kSeriesM4, &link}); },
-                                            [&chart] { return !chart->Reading(); });
-            if (longest != nullptr) {
-                *longest = held;
+            const int turn =
+                RequestsATurn(0, [&] { chart = c.open({QStringLiteral("NO."), c.symptom, 0, kSeriesM4, &link}); },
+                              [&chart] { return !chart->Reading(); });
+            if (most != nullptr) {
+                *most = turn;
             }
             return Shown(*chart);
         };
@@ -151,17 +150,17 @@ TEST_F(DiagnosisPassDrive, EachChartReadsASilentOrASlowStationOneRequestAtATime)
         const QStringList answering = shownOn(drive, nullptr);
         const QStringList timedOut = shownOn(silent, nullptr);
 
-        double longest = 0;
+        int most = 0;
         Command("fault 0 noreply");
         Command("traffic reset");
-        EXPECT_EQ(shownOn(drive, &longest), timedOut);
+        EXPECT_EQ(shownOn(drive, &most), timedOut);
         EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first request's attempts in the pass";
-        EXPECT_LE(longest, kLongestHold) << "silent";
+        EXPECT_EQ(most, 1) << "silent";
         PeriodicReads().Forget();
 
         Command("fault 0 late 900");
-        EXPECT_EQ(shownOn(drive, &longest), answering);
-        EXPECT_LE(longest, kLongestHold) << "slow";
+        EXPECT_EQ(shownOn(drive, &most), answering);
+        EXPECT_EQ(most, 1) << "slow";
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -183,9 +182,9 @@ TEST_F(DiagnosisPassDrive, AChartThatReadsAsItOpensIsDrawnBeforeItsFirstRequest)
         }
         const QWidget* shown = chart.get();
         const FirstPaint paint([shown](const QWidget& w) { return &w == shown; }, [this] { return AskedOf(0); });
-        const double longest = LongestHold([&chart] { chart->show(); }, [&chart] { return !chart->Reading(); });
+        const int most = RequestsATurn(0, [&chart] { chart->show(); }, [&chart] { return !chart->Reading(); });
         EXPECT_EQ(paint.AtFirstPaint(), 0);
-        EXPECT_LE(longest, kLongestHold);
+        EXPECT_EQ(most, 1);
         EXPECT_GE(RequestsTo(0), 2);
     }
     EXPECT_TRUE(boxes.boxes.empty());
@@ -246,9 +245,9 @@ TEST_F(DiagnosisPassDrive, HealthCheckToggleReadsTheRowsOneCellAtATime)
         frmStatsChk window({});
         Command(std::string("fault 1 ") + c.fault);
         Command("traffic reset");
-        const double longest =
-            LongestHold([&window] { window.ToggleDisplay(); }, [&window] { return !window.Redrawing(); });
-        EXPECT_LE(longest, kLongestHold);
+        const int most =
+            RequestsATurn(1, [&window] { window.ToggleDisplay(); }, [&window] { return !window.Redrawing(); });
+        EXPECT_EQ(most, 1);
         if (c.silent) {
             EXPECT_EQ(AskedOf(1), 1);
         }

@@ -5,6 +5,7 @@
 // (the station whose request it came within not reported),
 // and a port with no device gives message 1000 and changes nothing.
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/RequestsATurn.h"
 #include "app/link/testsupport/WindowlessPollingHost.h"
 
 #include "app/core/StringTable.h"
@@ -14,8 +15,6 @@
 #include "app/link/ParameterProcedures.h"
 #include "app/link/PollingService.h"
 #include "platform/testsupport/ScopedEnv.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <functional>
@@ -28,8 +27,7 @@ public:
     void BeginProgress(int stations) override
     {
         begun.push_back(stations);
-        clock.start();
-        last = 0;
+        calls.push_back(SteadyMicroseconds());
     }
     bool StationProgress(int done, int station) override
     {
@@ -58,19 +56,12 @@ public:
     std::vector<int> prepared;
     int ended = 0;
     std::vector<bool> applied;
-    // The longest time the sequence held the program between two of its host's calls
-    // (the window lets events through at each).
-    qint64 longestHold = 0;
+    // When the sequence called its host (the window lets events through at each), on
+    // the steady clock.
+    std::vector<std::int64_t> calls;
 
 private:
-    void Note()
-    {
-        const qint64 now = clock.elapsed();
-        longestHold = std::max(longestHold, now - last);
-        last = now;
-    }
-    QElapsedTimer clock;
-    qint64 last = 0;
+    void Note() { calls.push_back(SteadyMicroseconds()); }
 };
 
 class LineSequenceDrive : public LinkDrive {
@@ -148,7 +139,10 @@ TEST_F(LineSequenceDrive, EachRequestHoldsTheProgramOneTimeOutAtMostAndASilentSt
     EXPECT_EQ(report.refusingStation, -1);
     EXPECT_EQ(AskedOf(2), 1);
     EXPECT_EQ(AskedOf(1), 3);
-    EXPECT_LE(host_.longestHold, settings.TimeOut + 500);
+    std::vector<std::int64_t> slow = drive_->FaultedTimes(1);
+    const std::vector<std::int64_t> silent = drive_->FaultedTimes(2);
+    slow.insert(slow.end(), silent.begin(), silent.end());
+    EXPECT_EQ(MostBetweenMarks(host_.calls, slow), 1) << "requests to a slow station between two calls to the window";
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     EXPECT_EQ(ClearParameters(1, 0), 0u);
 }

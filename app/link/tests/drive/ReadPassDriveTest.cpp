@@ -58,9 +58,10 @@ protected:
         int param;
     };
     // Reads `reads` as the steps of one pass, `before` called with each read's index
-    // first; the results, and in `stall` the event loop's longest stall meanwhile.
-    static std::vector<std::uint32_t> ReadInSteps(const std::vector<Read>& reads, double& stall,
-                                                  const std::function<void(std::size_t)>& before = {})
+    // first; the results, and in `most` the most requests to `slow` stations one turn of
+    // the event loop waited for meanwhile.
+    std::vector<std::uint32_t> ReadInSteps(const std::vector<Read>& reads, const std::vector<int>& slow, int& most,
+                                           const std::function<void(std::size_t)>& before = {})
     {
         std::vector<std::uint32_t> results;
         bool done = false;
@@ -83,7 +84,12 @@ protected:
         }
         probe.Stop();
         EXPECT_TRUE(done);
-        stall = probe.LongestStallMs();
+        std::vector<std::int64_t> asked;
+        for (const int station : slow) {
+            const std::vector<std::int64_t> times = drive_->FaultedTimes(station);
+            asked.insert(asked.end(), times.begin(), times.end());
+        }
+        most = probe.MostInATurn(asked);
         return results;
     }
 
@@ -192,13 +198,13 @@ TEST_F(ReadPassDrive, StepsOnASlowStationKeepTheLoopTurning)
             reads.push_back({station, param});
         }
     }
-    double stall = 0.0;
-    const std::vector<std::uint32_t> results = ReadInSteps(reads, stall);
+    int most = 0;
+    const std::vector<std::uint32_t> results = ReadInSteps(reads, {1, 2}, most);
     const std::vector<std::uint32_t> expected = {0, 0, 0, 0, 0, 0, 0, 0, kResultTimeout, kResultTimeout,
                                                  kResultTimeout, kResultTimeout};
     EXPECT_EQ(results, expected);
     EXPECT_EQ(AskedOf(2), 2);
-    EXPECT_LE(stall, replyTimeOut_ + 500.0);
+    EXPECT_EQ(most, 1);
 }
 
 // A stepped pass (as a window's opening runs it) through a glitch of station 0's line
@@ -225,9 +231,9 @@ TEST_F(GlitchPassDrive, APassRidesThroughAGlitchOfTheLine)
                           Case{"pfault 0 3 noreply for 1500", true}, Case{"fault 0 noreply for 2500", false}}) {
         SCOPED_TRACE(c.glitch);
         ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
-        double stall = 0.0;
+        int most = 0;
         const std::vector<std::uint32_t> results =
-            ReadInSteps({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, stall, [&](std::size_t read) {
+            ReadInSteps({{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, {0}, most, [&](std::size_t read) {
                 // The glitch begins as the pass comes to Pr.3.
                 if (read == 2) {
                     EXPECT_EQ(drive_->Command(c.glitch).rfind("ok", 0), 0u);
@@ -241,7 +247,7 @@ TEST_F(GlitchPassDrive, APassRidesThroughAGlitchOfTheLine)
                                                            kResultTimeout}));
             EXPECT_EQ(AskedOf(0), RequestsTo(0) + 3) << "three attempts, then the pass gave the station up";
         }
-        EXPECT_LE(stall, replyTimeOut_ + 500.0);
+        EXPECT_EQ(most, 1);
         ASSERT_EQ(drive_->Command("fault 0 none").rfind("ok", 0), 0u);
         PeriodicReads().Forget();
     }

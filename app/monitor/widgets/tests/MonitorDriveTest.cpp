@@ -307,7 +307,7 @@ TEST_F(SlowMonitorDrive, MetersKeepReadingASlowStationWhileOtherReadsMakeEveryTi
 
 // An output terminal row's word comes of two requests, one a location: on a station
 // that answers 0.8 s late each goes at a tick of its own, so no tick holds the program
-// longer than one reply time-out and a half, and the lamps show the drive's outputs
+// for more than one request, and the lamps show the drive's outputs
 // (RUN of a running drive).
 TEST_F(SlowMonitorDrive, AnOutputRowOnASlowStationReadsOneLocationATick)
 {
@@ -325,7 +325,7 @@ TEST_F(SlowMonitorDrive, AnOutputRowOnASlowStationReadsOneLocationATick)
     // Two words, location by location.
     EXPECT_TRUE(QTest::qWaitFor([this] { return RequestsTo(2) >= 4; }, 60000)) << RequestsTo(2);
     probe.Stop();
-    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(2)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     EXPECT_EQ(w.Board().Row(0).OutputColors[0], kLampOn);
     w.PressStart();
 }

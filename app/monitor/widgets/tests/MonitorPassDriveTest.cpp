@@ -85,8 +85,9 @@ protected:
         }
     }
 
-    // Runs `press`, then the event loop until `running` is false: the longest stall
-    // of the loop meanwhile, and what station 1 was asked (unless `asked` is -1).
+    // Runs `press`, then the event loop until `running` is false: station 1's requests
+    // one turn of the loop waited for meanwhile (one at most), and what it was asked
+    // (unless `asked` is -1).
     void Measure(const char* what, const std::function<void()>& press, const std::function<bool()>& running,
                  long asked)
     {
@@ -96,7 +97,8 @@ protected:
         press();
         ASSERT_TRUE(QTest::qWaitFor([&running] { return !running(); }, 60000)) << what;
         probe.Stop();
-        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500.0) << what;
+        EXPECT_LE(probe.MostInATurn(drive_->FaultedTimes(kFaulted)), 1)
+            << what << ", longest stall " << probe.LongestStallMs() << " ms";
         if (asked >= 0) {
             EXPECT_EQ(AskedOf(kFaulted), asked) << what;
         }

@@ -21,8 +21,9 @@ class ClearListRead : public ListDrive {
 protected:
     ClearListRead() { replyTimeOut_ = 1000; }
 
-    // The read (or the write) from the row, probed: the longest the event loop was held.
-    double ReadRow(bool write = false)
+    // The read (or the write) from the row, probed: the most requests to station 0 one
+    // turn of the event loop waited for.
+    int ReadRow(bool write = false)
     {
         LoopProbe probe;
         probe.Start();
@@ -32,7 +33,7 @@ protected:
             frmLoadmsg::Reading(link, 199, RowOf(199), window, window.grid);
         }
         probe.Stop();
-        return probe.LongestStallMs();
+        return probe.MostInATurn(drive_->FaultedTimes(0));
     }
     // The list the drive holds, read in one go.
     GroupList DriveList()
@@ -69,7 +70,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsReadOneRequestATurn)
     window.grid.SetText(5, RowOf(199), QString());
     SystemData().StationParams[0].UserInitPresent.fill(7);
     Drive("fault 0 late 900");
-    EXPECT_LE(ReadRow(), 1500.0);
+    EXPECT_EQ(ReadRow(), 1);
     EXPECT_EQ(window.grid.Text(5, RowOf(199)), row);
     EXPECT_EQ(SystemData().StationParams[0].UserInitPresent, stored);
     EXPECT_EQ(Messages(), std::vector<QString>{done});
@@ -77,7 +78,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsReadOneRequestATurn)
     boxes.boxes.clear();
     Drive("fault 0 noreply");
     Drive("traffic reset");
-    EXPECT_LE(ReadRow(), 1500.0);
+    EXPECT_EQ(ReadRow(), 1);
     EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "one request's attempts";
     EXPECT_EQ(window.grid.Text(5, RowOf(199)), QString());
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -99,7 +100,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsWrittenOneRequestATurn)
 
     Pending(list, {5});
     Drive("fault 0 late 900");
-    EXPECT_LE(ReadRow(true), 1500.0);
+    EXPECT_EQ(ReadRow(true), 1);
     Drive("fault 0 none");
     EXPECT_EQ(DriveList(), list);
     EXPECT_EQ(window.grid.Text(5, RowOf(199)), row);
@@ -109,7 +110,7 @@ TEST_F(ClearListRead, ASlowOrSilentStationsListIsWrittenOneRequestATurn)
     Pending(list, {5});
     Drive("fault 0 noreply");
     Drive("traffic reset");
-    EXPECT_LE(ReadRow(true), 1500.0);
+    EXPECT_EQ(ReadRow(true), 1);
     EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "one request's attempts";
     Drive("fault 0 none");
     ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -5,11 +5,11 @@
 // Read, and the rows it did not reach, as after Cancel, show no value.
 #include "ListDrive.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/RequestsATurn.h"
 #include "app/params/ParamRecord.h"
 #include "app/transfer/frmAllrw.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -178,34 +178,32 @@ TEST_F(GlitchBatch, AStoppedBlockReadShowsNoValueInTheRowsItDidNotReach)
 }
 
 // Cancel pressed in the batch window while a request waits on a silent station is
-// taken in the gap after that attempt: no further attempt goes, and the run ends
-// within about one reply time-out of the press.
+// taken in the gap after that attempt: no further attempt goes after the press, and
+// the run ends.
 TEST_F(GlitchBatch, CancelIsTakenBetweenTheAttemptsOfARequest)
 {
     Drive("fault 0 noreply");
     Drive("traffic reset");
-    QElapsedTimer clock;
-    qint64 pressed = -1;
+    std::int64_t pressed = -1;
     QTimer presser;
     presser.setInterval(20);
     QObject::connect(&presser, &QTimer::timeout, [&] {
         auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
         // The first tick once the run's first attempt went comes in the gap after it.
         if (batch != nullptr && AskedOf(0) >= 1) {
-            pressed = clock.elapsed();
+            pressed = SteadyMicroseconds();
             batch->CancelButton().click();
             presser.stop();
         }
     });
-    clock.start();
     presser.start();
     const BatchAnswer answer = AllrwSet(link, results, list, BatchOperation::Read, false);
-    const qint64 ended = clock.elapsed();
-    Drive("fault 0 none");
+    const std::int64_t ended = SteadyMicroseconds();
     ASSERT_GE(pressed, 0);
+    EXPECT_EQ(MostBetweenMarks({pressed, ended}, drive_->FaultedTimes(0)), 0) << "a request after the press";
+    Drive("fault 0 none");
     EXPECT_TRUE(answer.Cancelled);
     EXPECT_EQ(AskedOf(0), 1);
-    EXPECT_LE(ended - pressed, replyTimeOut_ + 500);
 }
 
 }  // namespace

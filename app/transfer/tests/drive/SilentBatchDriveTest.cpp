@@ -23,7 +23,7 @@ protected:
         // Above the 0.9 s a late station takes.
         replyTimeOut_ = 1200;
     }
-    // The run in the batch window, its longest stall measured.
+    // The run in the batch window, the event loop probed.
     BatchAnswer Run(ListWindow& list, BatchOperation op)
     {
         probe.Start();
@@ -31,7 +31,8 @@ protected:
         probe.Stop();
         return answer;
     }
-    [[nodiscard]] qint64 Hold() const { return replyTimeOut_ + 500; }
+    // The most requests to station 0 one turn of the event loop waited for in the run.
+    [[nodiscard]] int RequestsATurn() { return probe.MostInATurn(drive_->FaultedTimes(0)); }
     // Individual list 1 of the members given, filled.
     static std::unique_ptr<FakeListWindow> Individual(const std::vector<std::int16_t>& members)
     {
@@ -66,7 +67,7 @@ TEST_F(SilentBatch, ASilentStationIsAskedOneRequestsAttemptsAndEachItemAfterTake
         (void)Run(window, c.op);
         EXPECT_EQ(AskedOf(0), attempts);
         attempts = 1;
-        EXPECT_LE(probe.LongestStallMs(), Hold());
+        EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
         switch (c.op) {
         case BatchOperation::Read:
             // Pr.160 is not listed; the first parameter's time-out ends the read.
@@ -99,7 +100,7 @@ TEST_F(SilentBatch, ALateStationHoldsTheWindowOneReadAtATime)
     Drive("fault 0 late 900");
     (void)Run(*individual, BatchOperation::Read);
     EXPECT_TRUE(results.ReadErrors.empty());
-    EXPECT_LE(probe.LongestStallMs(), Hold());
+    EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     for (int row = 1; row <= 3; ++row) {
         EXPECT_FALSE(individual->grid.Text(5, row).isEmpty()) << row;
     }
@@ -116,7 +117,7 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     Drive("traffic reset");
     (void)Run(basic, BatchOperation::Check);
     EXPECT_EQ(AskedOf(0), 3);
-    EXPECT_LE(probe.LongestStallMs(), Hold());
+    EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     Params().AutoCalcParams.clear();
 }
 
@@ -140,7 +141,7 @@ TEST_F(SilentBatch, ABlockWriteItemHoldsTheProgramOneRequestAtATime)
             shown = rows;
         } else {
             EXPECT_EQ(rows, shown);
-            EXPECT_LE(probe.LongestStallMs(), Hold());
+            EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
         }
         EXPECT_EQ(Value(7).Present, 12.0f);
     }
@@ -158,7 +159,7 @@ TEST_F(SilentBatch, TheUserClearListIsReadABlockAtATime)
     (void)Run(*individual, BatchOperation::Read);
     EXPECT_TRUE(results.ReadErrors.empty());
     EXPECT_GE(AskedOf(0), 32);
-    EXPECT_LE(probe.LongestStallMs(), Hold());
+    EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
 }  // namespace

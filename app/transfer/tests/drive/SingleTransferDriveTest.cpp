@@ -40,7 +40,7 @@ TEST_F(SingleTransfer, ASilentStationIsAskedOneRequestsAttemptsByARowsReadOrWrit
         probe.Start();
         c.run(link, 7, row, window, window.grid);
         probe.Stop();
-        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+        EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
         EXPECT_EQ(AskedOf(0), attempts);
         attempts = 1;
         ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(SingleTransfer, ALateStationHoldsARowsWriteOneRequestAtATime)
             continue;
         }
         EXPECT_EQ(now, *shown);
-        EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+        EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     }
     Drive("fault 0 none");
 }

@@ -485,7 +485,6 @@ TEST_F(AnalyzerRunDrive, TheWindowsStartIdentifiesShowsAndSavesTheMachine)
 class SlowAnalyzerRunDrive : public AnalyzerRunDrive {
 protected:
     SlowAnalyzerRunDrive() { replyTimeOut_ = 1200; }
-    [[nodiscard]] double Hold() const { return replyTimeOut_ + 500.0; }
 };
 
 // The run's settings (axis, stroke, filter time, torque, start) on a station 0.9 s late
@@ -515,7 +514,10 @@ TEST_F(SlowAnalyzerRunDrive, TheSettingsHoldTheProgramOneRequestAtATime)
         probe.Start();
         EXPECT_FALSE(Run(50, 10));
         EXPECT_EQ(calls, settings);
-        EXPECT_LE(probe.LongestStallMs(), Hold());
+        if (std::string(fault) != "fault 0 none") {
+            EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1)
+                << "longest stall " << probe.LongestStallMs() << " ms";
+        }
         EXPECT_TRUE(boxes.boxes.empty()) << Messages();
         ExpectLeftStopped(50, "stopped");
     }
@@ -532,7 +534,7 @@ TEST_F(SlowAnalyzerRunDrive, ASilentStationCostsTheRunOneRequestsAttempts)
     EXPECT_FALSE(Run(50, 10));
     probe.Stop();
     EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount);
-    EXPECT_LE(probe.LongestStallMs(), Hold());
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     ASSERT_EQ(boxes.boxes.size(), 1u) << Messages();
     EXPECT_EQ(boxes.boxes[0].title, QStringLiteral("Communication Error"));
     EXPECT_TRUE(DriveRuns().Empty());

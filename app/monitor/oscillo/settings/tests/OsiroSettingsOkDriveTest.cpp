@@ -41,8 +41,8 @@ protected:
 
     // CH1 the running speed of station 0, CH2 and CH3 the running speed and the output
     // frequency of station 1, CH4 nothing; then OK, the event loop turned until the
-    // dialog closed: the longest the loop was held.
-    double Ok()
+    // dialog closed: the most requests to station 1 one turn of the loop waited for.
+    int Ok()
     {
         frmOsiroSettei dialog(state, link);
         dialog.show();
@@ -68,7 +68,7 @@ protected:
         dialog.OkButton().click();
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, 60000));
         probe.Stop();
-        return probe.LongestStallMs();
+        return probe.MostInATurn(drive_->FaultedTimes(kFaulted));
     }
 
 };
@@ -96,7 +96,7 @@ TEST_F(OsiroSettingsOkDrive, TheUnitsAreReadOneRequestATurnAndALeftOutStationIsN
             ASSERT_EQ(drive_->Command("fault 1 noreply").substr(0, 2), "ok");
             Polling()->ExcludeStation(kFaulted);
         }
-        EXPECT_LE(Ok(), replyTimeOut_ + 500.0);
+        EXPECT_LE(Ok(), 1);
         if (c.asked >= 0) {
             EXPECT_EQ(AskedOf(kFaulted), c.asked);
         } else if (c.asked == -2) {

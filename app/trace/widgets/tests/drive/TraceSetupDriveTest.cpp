@@ -176,7 +176,7 @@ protected:
         ResetTraceState();
         InitTrace();
     }
-    // The dialog's station change, its longest stall measured until the reads end.
+    // The dialog's station change, the event loop probed until the reads end.
     void Change(frmTraceSet1& dialog)
     {
         probe.Start();
@@ -205,7 +205,7 @@ TEST_F(TraceSetupLate, AStationChangeReadsTheSettingsOneReadAtATime)
     Send("fault 0 late 900");
     frmTraceSet1 dialog(TraceSetupHooks{});
     Change(dialog);
-    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     EXPECT_EQ(TraceState().TraceStation.Valid, -1);
     for (int pr = 520; pr <= 536; ++pr) {
         EXPECT_FLOAT_EQ(GetTraceParam(pr, TraceParams()), expected[static_cast<std::size_t>(pr - 520)]) << pr;
@@ -217,7 +217,7 @@ TEST_F(TraceSetupLate, AStationChangeReadsTheSettingsOneReadAtATime)
     Send("traffic reset");
     Change(dialog);
     EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount) << "the first read's attempts";
-    EXPECT_LE(probe.LongestStallMs(), replyTimeOut_ + 500);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     EXPECT_EQ(TraceState().TraceStation.Valid, 0);
 }
 
