@@ -316,8 +316,10 @@ void frmOsiro::DrawWaveChannel(int channel)
     ChannelLabels& l = Labels(channel);
     const QString unit = units_.Unit(channel, c.Station, c.MonitorNo + kMonitorCodeBase,
                                      [this](int station, int code) -> std::optional<QString> {
+                                         // A station the polling left out is asked nothing.
                                          MonitorReading reading;
-                                         if (drive_->ReadMonitor(station, code, reading) != 0) {
+                                         if (drive_->IsStationExcluded(station) ||
+                                             drive_->ReadMonitor(station, code, reading) != 0) {
                                              return std::nullopt;
                                          }
                                          return reading.unitText;

@@ -1,8 +1,11 @@
 // A measurement from the window against simulated drives through the drive link: for
 // each trigger timing an inside trigger from drivesim's input terminals, the run taken
 // over by the sampling dialog's OK and shown as a trace, a bit lane and the trigger line;
-// scrolling after a run while its station is silent makes no request.
+// scrolling after a run while its station is silent makes no request, and the run's
+// drawing asks a station the polling left out nothing.
 #include "app/link/LinkSession.h"
+#include "app/link/PollingService.h"
+#include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
 #include "app/monitor/oscillo/sampling/tests/CountingClock.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
@@ -156,6 +159,35 @@ TEST_F(OsiroDrive, ScrollingAfterAMeasurementAsksTheDriveNothing)
     EXPECT_EQ(drive_->Command("traffic 0").rfind("ok in 0 out 0 requests 0", 0), 0u) << drive_->Command("traffic 0");
     EXPECT_EQ(unit.text(), shown);
     Command("fault 0 none");
+}
+
+// The samples handed over are drawn with each channel's unit: a station the polling
+// left out has none, and OK asks it nothing.
+TEST_F(OsiroDrive, OkAsksAStationLeftOutByThePollingNothing)
+{
+    InstallPolling(std::make_unique<FakePollingHost>());
+    Command("fault 0 noreply");
+    Polling()->ExcludeStation(0);
+    OsiroHooks hooks;
+    hooks.Run = [this](QDialog& dialog) {
+        auto& sampling = dynamic_cast<frmSampling&>(dialog);
+        while (sampling.Engine().Steps() < 3 && !sampling.Engine().Stopped()) {
+            sampling.SamplingTick();
+            QCoreApplication::processEvents();
+        }
+        Command("traffic reset");
+        sampling.OkButton().click();
+    };
+    frmOsiro window(nullptr, std::move(hooks));
+    window.resize(700, 440);
+    SetUp(SamplingMode::Direct);
+    Oscillo().Setting.TrigerKind = kTriggerOutside;
+    window.PressStart();
+    ASSERT_TRUE(window.HoldsData());
+    EXPECT_EQ(AskedOf(0), 0);
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
+    Command("fault 0 none");
+    InstallPolling(std::make_unique<FakePollingHost>());
 }
 
 }  // namespace
