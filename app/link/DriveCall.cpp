@@ -75,6 +75,40 @@ std::uint32_t SetAccessOnce(IDispTalInvCommunication& object, int station)
     return OperationResult([&](LONG& ret) { return object.SetAccess(station, &ret); });
 }
 
+// A request of work that paints between its requests (a RequestGaps scope) goes again
+// while it times out, up to RetryAttempts, with the scope's gap between two attempts:
+// each holds the program one reply time-out at most. The missed attempt counts in the
+// timers' budget, so their reads in the gap do not hold the program another time-out;
+// they may select another station, so the request's is selected again after the gap.
+std::uint32_t AttemptWithGaps(const std::function<std::uint32_t()>& once, int station)
+{
+    const std::uint32_t timeout = ReplyTimeout();
+    const int attempts = std::max(RetryAttempts(), 1);
+    std::uint32_t result = kResultTimeout;
+    bool counted = false;
+    for (int attempt = 1;; ++attempt) {
+        const std::uint32_t start = platform::GetTickCount();
+        result = OneAttempt(once);
+        const std::uint32_t end = platform::GetTickCount();
+        if (result != kResultTimeout || attempt >= attempts) {
+            break;
+        }
+        LinkSession().PeriodicReads.Budget.HeldOutside(end - start, timeout, end);
+        counted = true;
+        RequestGaps::BetweenAttempts();
+        IDispTalInvCommunication* object = Automation();
+        result = object == nullptr ? kResultNotOpen : SetAccessOnce(*object, station);
+        LinkSession().SelectedStation = station;
+        if (result != kResultOk) {
+            break;
+        }
+    }
+    if (counted) {
+        CloseBudgetAtLoop();
+    }
+    return result;
+}
+
 }  // namespace
 
 std::uint32_t SelectStation(int station)
@@ -89,6 +123,7 @@ std::uint32_t SelectStation(int station)
     if (object == nullptr) {
         return kResultNotOpen;
     }
+    LinkSession().SelectedStation = station;
     return RetryWhileTimeout(RetryAttempts(), [&] { return SetAccessOnce(*object, station); });
 }
 
@@ -97,6 +132,10 @@ std::uint32_t AttemptRequest(const std::function<std::uint32_t()>& once)
     ReadPass* pass = ReadPass::Current();
     const int station = pass != nullptr && AttemptDepth() == 0 ? pass->SelectedStation() : -1;
     if (station < 0) {
+        const int selected = LinkSession().SelectedStation;
+        if (pass == nullptr && AttemptDepth() == 0 && selected >= 0 && RequestGaps::InScope()) {
+            return AttemptWithGaps(once, selected);
+        }
         return RetryWhileTimeout(RetryAttempts(), [&] { return OneAttempt(once); });
     }
     const std::uint32_t timeout = ReplyTimeout();

@@ -39,6 +39,9 @@ struct LinkSessionRecord {
     std::unique_ptr<IDispTalInvCommunication, AutomationRelease> AutomationObject;
     // The result of the latest drive-link operation; only the drive link reads it.
     std::uint32_t LastResult = kResultOk;
+    // The station the link last selected on the server (-1 none yet): a request that
+    // lets the program paint between its attempts selects it again after each gap.
+    int SelectedStation = -1;
     // The program's status polling over the host the main window installed; none
     // before it is installed.
     std::unique_ptr<PollingHost> PollHost;

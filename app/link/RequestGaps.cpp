@@ -59,6 +59,12 @@ void RequestGaps::BetweenAttempts()
     Current() = scope;
 }
 
+bool RequestGaps::InScope()
+{
+    const RequestGaps* scope = Current();
+    return scope != nullptr && scope->loopLevel_ == LoopLevel();
+}
+
 void RequestGaps::KeepPainted()
 {
     const OutsideOpening outside;

@@ -25,6 +25,8 @@ public:
     // The program paints and its timers run (their requests none of a pass of reads);
     // clicks and keys wait.
     static void KeepPainted();
+    // Whether a scope holds the requests made now (not those of an event loop it opened).
+    [[nodiscard]] static bool InScope();
 
 private:
     Gap gap_;

@@ -5,6 +5,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ParameterProcedures.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListCommandGuards.h"
@@ -91,7 +92,12 @@ void InitializeParams(ListWindow& window)
     if (hooks.WaitShow) {
         hooks.WaitShow(choice);
     }
-    const std::uint32_t r = ClearParameters(SystemData().CurrentStation, choice);
+    std::uint32_t r = kResultOk;
+    {
+        // The program paints between the clear's attempts on a station that does not answer.
+        const RequestGaps gaps;
+        r = ClearParameters(SystemData().CurrentStation, choice);
+    }
     if (r != kResultOk) {
         ShowCommError(SystemData().CurrentStation, r);
         return;

@@ -1,9 +1,11 @@
 // Single, special and block transfers of a list against a simulated drive of the
 // shipped model: what reaches the PC copy and the rows, and every failure shown.
 #include "ListDrive.h"
+#include "app/core/MessageCatalogue.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/params/BlockTransfer.h"
 #include "app/params/ListCommands.h"
 #include "app/params/ParamRecord.h"
@@ -168,6 +170,27 @@ TEST_F(ListTransfer, InitialClearsTheDriveAndReadsItsValues)
     EXPECT_FLOAT_EQ(Value(7).Present, 5.0f);
     EXPECT_EQ(window.grid.Text(5, RowOf(7)), QStringLiteral("5.0"));
     EXPECT_EQ(Params().ListBusy, 0);
+}
+
+// The clear on a station that does not answer: its attempts go with the program painted
+// between them, one a turn of the event loop, and the time-out is shown.
+TEST_F(ListTransfer, AClearOnASilentStationHoldsTheProgramOneAttemptAtATime)
+{
+    window.hooks.AskInitChoice = [] { return 0; };
+    Drive("fault 0 noreply");
+    Drive("traffic reset");
+    LoopProbe probe;
+    probe.Start();
+    InitializeParams(window);
+    probe.Stop();
+    EXPECT_EQ(AskedOf(0), GetCommSettings().RetryCount);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    const QString failed = boxes.boxes[0].message;
+    (void)ShowCommError(0, kResultTimeout);
+    EXPECT_EQ(failed, boxes.boxes.back().message);
+    EXPECT_EQ(Params().ListBusy, 0);
+    Drive("fault 0 none");
 }
 
 TEST_F(ListTransfer, TheSelectedRowIsReadAndWritten)
