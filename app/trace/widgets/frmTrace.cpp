@@ -10,6 +10,7 @@
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/LinkSession.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/widgets/WaitingLook.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/TracePanel.h"
@@ -234,7 +235,12 @@ void frmTrace::StartTrace()
     if (station < 0) {
         return;
     }
-    const std::uint32_t result = drive_->WriteTraceStart(station, 1.0f);
+    std::uint32_t result = 0;
+    {
+        // The window stays painted between the attempts on a station that does not answer.
+        const RequestGaps gaps;
+        result = drive_->WriteTraceStart(station, 1.0f);
+    }
     if (result != 0) {
         (void)ShowCommError(SystemData().CurrentStation, result);
         return;
@@ -259,7 +265,11 @@ void frmTrace::StopTrace()
     if (station < 0) {
         return;
     }
-    const std::uint32_t result = drive_->WriteTraceStart(station, 0.0f);
+    std::uint32_t result = 0;
+    {
+        const RequestGaps gaps;
+        result = drive_->WriteTraceStart(station, 0.0f);
+    }
     if (result != 0) {
         (void)ShowCommError(SystemData().CurrentStation, result);
         return;

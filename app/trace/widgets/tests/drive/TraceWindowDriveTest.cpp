@@ -15,6 +15,7 @@
 #include "app/core/testsupport/DataFolder.h"
 #include "app/link/CommLine.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/link/testsupport/RunsClock.h"
 #include "app/trace/widgets/TracePanel.h"
 #include "app/trace/widgets/frmTrace.h"
@@ -208,6 +209,25 @@ TEST_F(TraceWindowDrive_, OfflineStartAndReadGiveMessage8)
     }
     EXPECT_EQ(drive_->CommandWithOutput("status 0").find("trace 1"), std::string::npos) << "nothing started";
     EXPECT_FALSE(window->DataLoaded());
+}
+
+// Start Trace on a station that does not answer: its attempts go with the window painted
+// between them, one a turn of the event loop, and the time-out is shown.
+TEST_F(TraceWindowSilentDrive, StartTraceOnASilentStationHoldsTheProgramOneAttemptAtATime)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    window->PollTimer().stop();
+    Send("fault 0 noreply");
+    Send("traffic reset");
+    LoopProbe probe;
+    probe.Start();
+    window->ClickTrace();
+    probe.Stop();
+    Send("fault 0 none");
+    EXPECT_EQ(AskedOf(0), RetryAttempts());
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_FALSE(window->Running());
 }
 
 TEST_F(TraceWindowSilentDrive, ASilentStationShowsUnknownAtOnceAndIsAskedOneAttemptATickAfterItsWaitNotInABox)
