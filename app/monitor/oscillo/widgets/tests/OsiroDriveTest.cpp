@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class OsiroDrive : public LinkDrive {
@@ -61,6 +64,30 @@ protected:
         s.Setting.TrigerBefore = timing == SamplingMode::Before ? -1 : 0;
         s.Setting.TrigerDuring = timing == SamplingMode::During ? -1 : 0;
         s.Setting.TrigerAfter = timing == SamplingMode::After ? -1 : 0;
+    }
+
+    // A window of its own measuring the first three samples of a direct measurement with
+    // the outside trigger, then OK, `beforeOk` run first.
+    std::unique_ptr<frmOsiro> MeasureThreeSamples(const std::function<void()>& beforeOk = {})
+    {
+        OsiroHooks hooks;
+        hooks.Run = [beforeOk](QDialog& dialog) {
+            auto& sampling = dynamic_cast<frmSampling&>(dialog);
+            while (sampling.Engine().Steps() < 3 && !sampling.Engine().Stopped()) {
+                sampling.SamplingTick();
+                QCoreApplication::processEvents();
+            }
+            if (beforeOk) {
+                beforeOk();
+            }
+            sampling.OkButton().click();
+        };
+        auto window = std::make_unique<frmOsiro>(nullptr, std::move(hooks));
+        window->resize(700, 440);
+        SetUp(SamplingMode::Direct);
+        Oscillo().Setting.TrigerKind = kTriggerOutside;
+        window->PressStart();
+        return window;
     }
 
     // Pixels of `colour` in the columns from `first` to `last` of the picture.
@@ -130,20 +157,8 @@ TEST_F(OsiroDrive, AnInsideTriggerRunIsShownForEachTiming)
 
 TEST_F(OsiroDrive, ScrollingAfterAMeasurementAsksTheDriveNothing)
 {
-    OsiroHooks hooks;
-    hooks.Run = [](QDialog& dialog) {
-        auto& sampling = dynamic_cast<frmSampling&>(dialog);
-        while (sampling.Engine().Steps() < 3) {
-            sampling.SamplingTick();
-            QCoreApplication::processEvents();
-        }
-        sampling.OkButton().click();
-    };
-    frmOsiro window(nullptr, std::move(hooks));
-    window.resize(700, 440);
-    SetUp(SamplingMode::Direct);
-    Oscillo().Setting.TrigerKind = kTriggerOutside;
-    window.PressStart();
+    const std::unique_ptr<frmOsiro> measured = MeasureThreeSamples();
+    frmOsiro& window = *measured;
     ASSERT_TRUE(window.HoldsData());
     QLabel& unit = *window.findChild<QLabel*>(QStringLiteral("lblTanniUe0"));
     const QString shown = unit.text();
@@ -168,24 +183,10 @@ TEST_F(OsiroDrive, OkAsksAStationLeftOutByThePollingNothing)
     InstallPolling(std::make_unique<FakePollingHost>());
     Command("fault 0 noreply");
     Polling()->ExcludeStation(0);
-    OsiroHooks hooks;
-    hooks.Run = [this](QDialog& dialog) {
-        auto& sampling = dynamic_cast<frmSampling&>(dialog);
-        while (sampling.Engine().Steps() < 3 && !sampling.Engine().Stopped()) {
-            sampling.SamplingTick();
-            QCoreApplication::processEvents();
-        }
-        Command("traffic reset");
-        sampling.OkButton().click();
-    };
-    frmOsiro window(nullptr, std::move(hooks));
-    window.resize(700, 440);
-    SetUp(SamplingMode::Direct);
-    Oscillo().Setting.TrigerKind = kTriggerOutside;
-    window.PressStart();
-    ASSERT_TRUE(window.HoldsData());
+    const std::unique_ptr<frmOsiro> window = MeasureThreeSamples([this] { Command("traffic reset"); });
+    ASSERT_TRUE(window->HoldsData());
     EXPECT_EQ(AskedOf(0), 0);
-    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
     Command("fault 0 none");
     InstallPolling(std::make_unique<FakePollingHost>());
 }
