@@ -156,4 +156,14 @@ std::vector<std::int64_t> DrivesimProcess::FaultedTimes(int station)
     return times;
 }
 
+std::vector<std::int64_t> DrivesimProcess::FaultedTimes(const std::vector<int>& stations)
+{
+    std::vector<std::int64_t> all;
+    for (const int station : stations) {
+        const std::vector<std::int64_t> times = FaultedTimes(station);
+        all.insert(all.end(), times.begin(), times.end());
+    }
+    return all;
+}
+
 }  // namespace drivesim

@@ -32,6 +32,8 @@ public:
     // arrived, in microseconds of the steady clock, oldest first; empty when drivesim
     // did not say.
     [[nodiscard]] std::vector<std::int64_t> FaultedTimes(int station);
+    // The same of several stations together (not in order).
+    [[nodiscard]] std::vector<std::int64_t> FaultedTimes(const std::vector<int>& stations);
 
 private:
     DrivesimProcess(pid_t pid, int toChild, int fromChild) : pid_(pid), toChild_(toChild), fromChild_(fromChild) {}

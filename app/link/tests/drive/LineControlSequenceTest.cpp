@@ -139,10 +139,7 @@ TEST_F(LineSequenceDrive, EachRequestHoldsTheProgramOneTimeOutAtMostAndASilentSt
     EXPECT_EQ(report.refusingStation, -1);
     EXPECT_EQ(AskedOf(2), 1);
     EXPECT_EQ(AskedOf(1), 3);
-    std::vector<std::int64_t> slow = drive_->FaultedTimes(1);
-    const std::vector<std::int64_t> silent = drive_->FaultedTimes(2);
-    slow.insert(slow.end(), silent.begin(), silent.end());
-    EXPECT_EQ(MostBetweenMarks(host_.calls, slow), 1) << "requests to a slow station between two calls to the window";
+    EXPECT_EQ(MostBetweenMarks(host_.calls, drive_->FaultedTimes(std::vector<int>{1, 2})), 1) << "requests to a slow station between two calls to the window";
     ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
     EXPECT_EQ(ClearParameters(1, 0), 0u);
 }

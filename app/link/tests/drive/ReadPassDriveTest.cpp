@@ -84,12 +84,7 @@ protected:
         }
         probe.Stop();
         EXPECT_TRUE(done);
-        std::vector<std::int64_t> asked;
-        for (const int station : slow) {
-            const std::vector<std::int64_t> times = drive_->FaultedTimes(station);
-            asked.insert(asked.end(), times.begin(), times.end());
-        }
-        most = probe.MostInATurn(asked);
+        most = probe.MostInATurn(drive_->FaultedTimes(slow));
         return results;
     }
 

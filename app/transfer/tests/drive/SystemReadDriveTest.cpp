@@ -65,10 +65,7 @@ TEST_F(SystemReadLate, ALateDriveHoldsTheWindowOneRequestAtATimeAndASilentOneIsA
     probe.Start();
     EXPECT_EQ(reader.Run(table), -1);
     probe.Stop();
-    std::vector<std::int64_t> slow = drive_->FaultedTimes(1);
-    const std::vector<std::int64_t> silent = drive_->FaultedTimes(2);
-    slow.insert(slow.end(), silent.begin(), silent.end());
-    EXPECT_EQ(probe.MostInATurn(slow), 1) << "longest stall " << probe.LongestStallMs() << " ms";
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(std::vector<int>{1, 2})), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     EXPECT_EQ(AskedOf(2), GetCommSettings().RetryCount);
     EXPECT_EQ(table[0].ModelName, QStringLiteral("VQ-P340"));
     EXPECT_EQ(table[1].ModelName, QStringLiteral("VQ-P340"));
