@@ -89,9 +89,10 @@ CommandResult RunCommand(Simulator& simulator, const std::string& line, Clock::t
             return Error("usage: times N");
         const auto& times = simulator.FaultedTimesOf(static_cast<int>(station));
         std::string text = "ok times " + std::to_string(times.size());
-        for (const Clock::time_point at : times)
-            text += " " + std::to_string(
-                              std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+        for (const Clock::time_point at : times) {
+            text += ' ';
+            text += std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+        }
         return {false, text};
     }
 

@@ -23,7 +23,7 @@ std::optional<Fault> Fault::Parse(const std::string& kind, const std::string& ar
     for (const Named& named : kKinds) {
         if (kind != named.name)
             continue;
-        Fault fault{named.kind, 0};
+        Fault fault{named.kind, 0, std::nullopt};
         if (named.kind == Kind::Late) {
             char* end = nullptr;
             const long ms = std::strtol(argument.c_str(), &end, 10);
