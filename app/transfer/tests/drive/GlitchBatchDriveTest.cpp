@@ -10,6 +10,7 @@
 #include "app/transfer/frmAllrw.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
