@@ -1,5 +1,6 @@
 #include "app/link/ReadPassSteps.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/link/CommSettings.h"
 #include "app/link/LateTickGate.h"
 #include "app/link/LinkSession.h"
@@ -7,7 +8,6 @@
 #include "app/link/RequestGaps.h"
 #include "platform/TickCount.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void ReadPassSteps::Start(StepFunction step, std::function<void()> done)
             RequestGaps::BetweenAttempts();
             return true;
         }
-        QCoreApplication::processEvents();
+        RunPendingEvents();
         return alive && alive->generation_ == generation;
     });
     step_ = std::move(step);

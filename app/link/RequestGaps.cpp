@@ -1,8 +1,8 @@
 #include "app/link/RequestGaps.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/link/OpeningReads.h"
 
-#include <QCoreApplication>
 #include <QThread>
 
 namespace {
@@ -68,5 +68,5 @@ bool RequestGaps::InScope()
 void RequestGaps::KeepPainted()
 {
     const OutsideOpening outside;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    RunPendingEvents(UserInput::Waits);
 }

@@ -1,5 +1,6 @@
 #include "app/shell/ListWindowLink.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/ReferenceRows.h"
 #include "app/shell/BusyWindow.h"
 #include "app/shell/ShellControls.h"
@@ -7,7 +8,6 @@
 #include "app/views/frmAutoSet1.h"
 #include "app/views/frmAutoSet2.h"
 
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -29,7 +29,7 @@ ChildWindow CreateBasicSettings1(WindowContext& context, int)
         QMdiSubWindow* second = area.activeSubWindow();
         if (first != nullptr && second != first) {
             area.setActiveSubWindow(first);
-            QCoreApplication::processEvents();
+            RunPendingEvents();
             area.setActiveSubWindow(second);
         }
     };
@@ -48,7 +48,7 @@ ChildWindow CreateBasicSettings2(WindowContext& context, int)
     ChildWindows& host = context.Host;
     auto* list = new frmAutoSet2({context.Controls.Panel(), context.Controls.Hooks()}, [&host] {
         host.Open(WkBasicSettings1);
-        QCoreApplication::processEvents();
+        RunPendingEvents();
     });
     return ListChildWindow(list, *list);
 }

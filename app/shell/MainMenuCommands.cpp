@@ -1,5 +1,6 @@
 #include "app/shell/MainMenuCommands.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/Settings.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
@@ -111,7 +112,7 @@ void MainMenuCommands::Run(MenuCommand command)
     if (const int kind = WindowKindOf(command); kind >= 0) {
         main_.OpenChild(kind);
         if (command == MenuCommand::BasicSettings) {
-            QCoreApplication::processEvents();
+            RunPendingEvents();
         }
         (void)main_.Children().FocusActive();
         return;

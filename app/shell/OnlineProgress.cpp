@@ -1,5 +1,6 @@
 #include "app/shell/OnlineProgress.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ bool OnlineProgress::BetweenRequests()
     if (!window_) {
         return true;
     }
-    QApplication::processEvents();
+    RunPendingEvents();
     return !window_->wasCanceled();
 }
 

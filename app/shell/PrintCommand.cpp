@@ -2,6 +2,7 @@
 
 #include "app/core/Language.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/RuntimeError.h"
 #include "app/core/StringTable.h"
@@ -27,7 +28,6 @@
 #include "platform/Units.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QPrinter>
 #include <QWidget>
 
@@ -203,7 +203,7 @@ void PrintCommand::PrintActiveWindow(QWidget& window)
     if (PrintFormShow(kind, Shell().PrintFileName, Shell().PrintComment) != 0) {
         return;
     }
-    QCoreApplication::processEvents();
+    RunPendingEvents();
     const PrintRoute route = PrintRouteOf(kind);
     if (route.Procedure == PrintProcedure::None || !target) {
         return;

@@ -1,5 +1,6 @@
 #include "app/transfer/TransferWindows.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 #include "app/transfer/DriveTransferLink.h"
 #include "app/transfer/SpecialDialogs.h"
@@ -8,7 +9,6 @@
 #include "app/transfer/frmParamInit.h"
 #include "app/transfer/frmRWErr.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,7 +28,7 @@ std::unique_ptr<QDialog> BusyWindow(const QString& caption, const QStringList& l
     }
     window->show();
     window->repaint();
-    QApplication::processEvents();
+    RunPendingEvents();
     return window;
 }
 
@@ -50,7 +50,7 @@ ListHooks TransferHooks()
     auto link = std::make_shared<DriveTransferLink>();
     ListHooks hooks;
     hooks.WaitShow = WaitShow;
-    hooks.LetEventsThrough = [] { QApplication::processEvents(); };
+    hooks.LetEventsThrough = [] { RunPendingEvents(); };
     hooks.AskInitChoice = [] { return frmParamInit::Ask(); };
     hooks.OpenDialog = OpenSpecialDialog;
     hooks.ReadOne = [link](int paramNo, int row, ListWindow& window, GridModel& grid) {

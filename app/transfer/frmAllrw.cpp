@@ -2,6 +2,7 @@
 
 #include "app/core/ConfiguredStations.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 #include "app/core/widgets/PercentBar.h"
@@ -10,7 +11,6 @@
 #include "app/transfer/BatchMembers.h"
 #include "app/transfer/BatchRuns.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -136,7 +136,7 @@ void frmAllrw::LetEventsThrough()
 {
     // What the events let through read is none of the batch's pass.
     const OutsideOpening outside;
-    QApplication::processEvents();
+    RunPendingEvents();
 }
 
 BatchAnswer AllrwSet(TransferLink& link, BatchResults& results, ListWindow& window, BatchOperation op,

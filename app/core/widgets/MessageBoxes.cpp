@@ -1,6 +1,7 @@
 #include "app/core/widgets/MessageBoxes.h"
 
 #include "app/core/MessageBox.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/widgets/frmError.h"
 #include "app/core/widgets/frmStarting.h"
 
@@ -64,5 +65,5 @@ void InstallMessageBoxes()
         QWidget* active = QApplication::activeWindow();
         return active ? active->windowTitle() : QString();
     });
-    SetEventPump([] { QCoreApplication::processEvents(); });
+    SetEventPump([] { RunPendingEvents(); });
 }

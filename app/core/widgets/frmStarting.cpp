@@ -1,9 +1,9 @@
 #include "app/core/widgets/frmStarting.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -105,7 +105,7 @@ void ShowSplash()
     splash->show();
     splash->raise();
     splash->repaint();
-    QCoreApplication::processEvents();
+    RunPendingEvents();
 }
 
 void UnloadSplash()

@@ -1,5 +1,7 @@
 #include "app/shell/bench/ActionProbe.h"
 
+#include "app/core/PendingEvents.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +52,7 @@ void ActionProbe::Start(QWidget& main)
     qApp->installEventFilter(this);
     turns_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                      &ActionProbe::InputTurn);
+    WatchInputTurns([this] { InputTurn(); });
     paintTimer_.start();
     running_ = true;
     AskPaint();
@@ -64,6 +67,7 @@ void ActionProbe::Stop()
     loop_.Stop();
     paintTimer_.stop();
     disconnect(turns_);
+    WatchInputTurns({});
     qApp->removeEventFilter(this);
     running_ = false;
 }

@@ -6,8 +6,10 @@
 // asked to repaint once its last request was painted; a paint of any of its widgets
 // answers), and how long a click waits: the
 // longest time between two turns of the event loop that take the user's input (a
-// click that comes just after one is taken at the next). A pump that only lets the
-// window paint between requests takes no input, so it ends no such wait.
+// click that comes just after one is taken at the next): the loop's own turns, and the
+// runs of the pending events that take input from inside a long piece of work
+// (RunPendingEvents). A pump that only lets the window paint between requests takes
+// no input, so it ends no such wait.
 #pragma once
 
 #include "app/link/testsupport/LoopProbe.h"

@@ -1,9 +1,9 @@
 #include "app/system/widgets/frmSysReadProgress.h"
 
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 #include "app/core/widgets/CenterForm.h"
 
-#include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ int frmSysReadProgress::Run(DriveIdentityTable& table)
     cancelled_ = false;
     show();
     repaint();
-    QApplication::processEvents();
+    RunPendingEvents();
     ReadDriveIdentities(table, *this);
     hide();
     return -1;
@@ -49,7 +49,7 @@ void frmSysReadProgress::Update(int station)
 
 void frmSysReadProgress::LetEventsThrough()
 {
-    QApplication::processEvents();
+    RunPendingEvents();
 }
 
 void frmSysReadProgress::reject()

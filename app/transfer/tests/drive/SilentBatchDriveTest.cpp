@@ -8,6 +8,10 @@
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/frmAllrw.h"
 
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -104,6 +108,30 @@ TEST_F(SilentBatch, ALateStationHoldsTheWindowOneReadAtATime)
     for (int row = 1; row <= 3; ++row) {
         EXPECT_FALSE(individual->grid.Text(5, row).isEmpty()) << row;
     }
+}
+
+// A window asked to repaint just before the run began (the list the run fills, the
+// main window after the question box closed) paints while the run reads a late
+// station, not only when it ends.
+TEST_F(SilentBatch, AWindowAskedToRepaintBeforeTheRunPaintsWhileItRuns)
+{
+    class Window : public QWidget {
+    public:
+        int paintsInRun = 0;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { paintsInRun += QApplication::activeModalWidget() != nullptr ? 1 : 0; }
+    };
+    const auto individual = Individual({1, 7, 9});
+    Window window;
+    window.resize(160, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Drive("fault 0 late 900");
+    window.update();
+    (void)Run(*individual, BatchOperation::Read);
+    EXPECT_TRUE(results.ReadErrors.empty());
+    EXPECT_GE(window.paintsInRun, 1);
 }
 
 // Basic Settings 2's Block Check takes no Cancel between parameters: the program is
