@@ -61,6 +61,21 @@ int AskedOf(const OnlineMainWindow& main, const std::string& station)
     return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 6);
 }
 
+// Whether the action of `caption` is run: KELDARE_SWEEP_ONLY, when set, keeps the
+// actions whose caption begins with one of its ';'-separated starts, and those on the
+// way to them.
+bool Wanted(const QString& caption)
+{
+    const QString only = qEnvironmentVariable("KELDARE_SWEEP_ONLY");
+    if (only.isEmpty()) {
+        return true;
+    }
+    const QStringList starts = only.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return std::any_of(starts.begin(), starts.end(), [&](const QString& start) {
+        return caption.startsWith(start) || start.startsWith(caption);
+    });
+}
+
 }  // namespace
 
 ActionSweep::ActionSweep(const OnlineMainWindow& main, const SweepVariant& variant) : main_(main), variant_(variant) {}
@@ -126,7 +141,7 @@ bool ActionSweep::Met(const QString& key, const QString& caption)
 
 void ActionSweep::RunKey(const SweepControl& control, const QString& caption)
 {
-    if (!Met(control.key, caption)) {
+    if (!Met(control.key, caption) || !Wanted(caption)) {
         return;
     }
     const QStringList path = control.key.split(kApart);

@@ -12,7 +12,8 @@
 // only lists the controls without a case (the main window's, and those of the windows
 // the entries open), as shell_sweep_tests checks them.
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
-// program folder of the build.
+// program folder of the build; KELDARE_SWEEP_ONLY set to starts of captions, separated
+// by ';', runs only the actions whose caption begins with one of them.
 #include "app/shell/bench/ActionSweep.h"
 #include "app/shell/bench/OnlineMainWindow.h"
 
