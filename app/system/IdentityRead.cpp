@@ -61,13 +61,12 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
                          const IdentifyStation& identify)
 {
     ClearDriveIdentity(table);
-    // Every address is asked, those the polling left out too, as one pass: a missed
-    // attempt goes again after the program painted, the window's events run between
-    // requests, and a drive that answers none of a request's attempts is not asked
-    // again. A Cancel taken between two requests of a drive sends it nothing more: its
-    // identity, half read, is left as not asked.
+    // Every address is asked, those the polling left out too, as one pass: the window's
+    // events run between requests and between two attempts of a request, and a drive
+    // that answers none of a request's attempts is not asked again. A Cancel taken
+    // between two requests or attempts to a drive sends it nothing more: its identity,
+    // half read, is left as not asked.
     ReadPass pass;
-    const ReadPass::Step passStep(pass);
     // The drive whose requests are under way, and whether a Cancel came between them.
     int asking = -1;
     bool cut = false;
@@ -81,6 +80,11 @@ void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, cons
             cut = true;
         }
     };
+    pass.SetGap([&between, &cut] {
+        between();
+        return !cut;
+    });
+    const ReadPass::Step passStep(pass);
     for (int s = 0; s < kStationCount; ++s) {
         DriveIdentityRec& rec = table[static_cast<std::size_t>(s)];
         if (progress.Cancelled()) {

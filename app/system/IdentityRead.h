@@ -33,9 +33,9 @@ void FitDriveIdentity(const InverterIdentity& identity, DriveIdentityRec& rec);
 using IdentifyStation = std::function<std::uint32_t(int station, std::int16_t& ok, InverterIdentity& identity)>;
 using FitIdentity = std::function<void(const InverterIdentity& identity, DriveIdentityRec& rec)>;
 
-// Clears the table and asks every address in turn, as one pass of reads (each request
-// sent once, a drive that did not answer one not asked again) with the window's
-// events let through between requests; a Cancel taken there sends nothing more, the
-// drive it came within and the stations left marked not asked.
+// Clears the table and asks every address in turn, as one pass of reads (a drive that
+// answered none of a request's attempts not asked again) with the window's events let
+// through between requests and between attempts; a Cancel taken there sends nothing
+// more, the drive it came within and the stations left marked not asked.
 void ReadDriveIdentities(DriveIdentityTable& table, ReadProgress& progress, const FitIdentity& fit = {},
                          const IdentifyStation& identify = {});

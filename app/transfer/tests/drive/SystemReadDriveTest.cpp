@@ -6,6 +6,7 @@
 #include "ListDrive.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
+#include "app/system/IdentityRead.h"
 #include "app/transfer/SystemReadWindow.h"
 #include "app/transfer/frmAllrw.h"
 
@@ -15,7 +16,9 @@
 #include <QTimer>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,6 +104,35 @@ TEST_F(SystemReadLate, CancelBetweenTheRequestsOfALateDriveSendsItNothingMore)
     for (std::size_t s = 1; s < table.size(); ++s) {
         EXPECT_EQ(table[s].Result, kIdentityNotAsked) << s;
         EXPECT_TRUE(table[s].ModelName.isEmpty()) << s;
+    }
+}
+
+// Cancel taken in the window's events between two attempts of the silent drive 2's
+// request ends the attempts: it is asked once, and it and the stations after it are
+// left not asked.
+TEST_F(SystemReadLate, CancelBetweenTheAttemptsOfASilentDrivesRequestEndsThem)
+{
+    class CancelOnceAsked final : public ReadProgress {
+    public:
+        explicit CancelOnceAsked(std::function<bool()> asked) : asked_(std::move(asked)) {}
+        bool Cancelled() override { return cancelled_; }
+        void Update(int) override {}
+        void LetEventsThrough() override { cancelled_ = cancelled_ || asked_(); }
+
+    private:
+        std::function<bool()> asked_;
+        bool cancelled_ = false;
+    };
+    ASSERT_GE(GetCommSettings().RetryCount, 2);
+    Drive("fault 2 noreply");
+    Drive("traffic reset");
+    CancelOnceAsked progress([this] { return AskedOf(2) >= 1; });
+    DriveIdentityTable table;
+    ReadDriveIdentities(table, progress);
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(table[1].ModelName, QStringLiteral("VQ-P340"));
+    for (std::size_t s = 2; s < table.size(); ++s) {
+        EXPECT_EQ(table[s].Result, kIdentityNotAsked) << s;
     }
 }
 
