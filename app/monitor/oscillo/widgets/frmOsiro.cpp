@@ -8,6 +8,7 @@
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/core/widgets/ScrollBarKeys.h"
 #include "app/link/LinkSession.h"
+#include "app/link/SingleAttempt.h"
 #include "app/monitor/FileReport.h"
 #include "app/monitor/MonitorDrive.h"
 #include "app/monitor/oscillo/OdtFile.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -295,6 +297,8 @@ void frmOsiro::DrawChannels()
     const OsiroState& state = Oscillo();
     view_.Start = intWaveStart_;
     view_.Span = state.View.WaveTimeSpan;
+    // The stations whose unit read went unanswered in this drawing.
+    std::set<int> unanswered;
     for (int ch = 0; ch < kOsiroChannelCount; ++ch) {
         const auto c = static_cast<std::size_t>(ch);
         const OsiroChannel& channel = state.Channels[c];
@@ -302,12 +306,12 @@ void frmOsiro::DrawChannels()
         view_.Bits[c] = !blnNoWave_ && channel.IsBit();
         view_.FullScales[c] = channel.FullScale;
         if (view_.Waves[c]) {
-            DrawWaveChannel(ch);
+            DrawWaveChannel(ch, unanswered);
         }
     }
 }
 
-void frmOsiro::DrawWaveChannel(int channel)
+void frmOsiro::DrawWaveChannel(int channel, std::set<int>& unanswered)
 {
     OsiroChannel& c = Oscillo().Channels[static_cast<std::size_t>(channel)];
     if (const std::optional<std::int16_t> monitorNo = ChannelMonitorNo(c)) {
@@ -315,11 +319,17 @@ void frmOsiro::DrawWaveChannel(int channel)
     }
     ChannelLabels& l = Labels(channel);
     const QString unit = units_.Unit(channel, c.Station, c.MonitorNo + kMonitorCodeBase,
-                                     [this](int station, int code) -> std::optional<QString> {
-                                         // A station the polling left out is asked nothing.
+                                     [this, &unanswered](int station, int code) -> std::optional<QString> {
+                                         // A station the polling left out is asked nothing. The
+                                         // unit goes as one attempt, and a station that did not
+                                         // answer is asked no more in this drawing.
+                                         if (drive_->IsStationExcluded(station) || unanswered.count(station) != 0) {
+                                             return std::nullopt;
+                                         }
                                          MonitorReading reading;
-                                         if (drive_->IsStationExcluded(station) ||
-                                             drive_->ReadMonitor(station, code, reading) != 0) {
+                                         const SingleAttempt once;
+                                         if (drive_->ReadMonitor(station, code, reading) != 0) {
+                                             unanswered.insert(station);
                                              return std::nullopt;
                                          }
                                          return reading.unitText;

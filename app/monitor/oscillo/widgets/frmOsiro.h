@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <set>
 
 class OsiroPlot;
 class QDialog;
@@ -97,7 +98,8 @@ private:
     // The channels the areas draw now, and for each drawn analog channel its monitor
     // number, unit and present value.
     void DrawChannels();
-    void DrawWaveChannel(int channel);
+    // `unanswered`: the stations whose unit read went unanswered in this drawing.
+    void DrawWaveChannel(int channel, std::set<int>& unanswered);
     void RunDialog(QDialog& dialog);
     // A measurement through the sampling dialog; true when it handed a run over.
     [[nodiscard]] bool Sample();

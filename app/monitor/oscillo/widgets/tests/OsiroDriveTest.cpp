@@ -68,7 +68,9 @@ protected:
 
     // A window of its own measuring the first three samples of a direct measurement with
     // the outside trigger, then OK, `beforeOk` run first.
-    std::unique_ptr<frmOsiro> MeasureThreeSamples(const std::function<void()>& beforeOk = {})
+    // `setUp` changes the settings before Start.
+    std::unique_ptr<frmOsiro> MeasureThreeSamples(const std::function<void()>& beforeOk = {},
+                                                  const std::function<void()>& setUp = {})
     {
         OsiroHooks hooks;
         hooks.Run = [beforeOk](QDialog& dialog) {
@@ -86,6 +88,9 @@ protected:
         window->resize(700, 440);
         SetUp(SamplingMode::Direct);
         Oscillo().Setting.TrigerKind = kTriggerOutside;
+        if (setUp) {
+            setUp();
+        }
         window->PressStart();
         return window;
     }
@@ -189,6 +194,30 @@ TEST_F(OsiroDrive, OkAsksAStationLeftOutByThePollingNothing)
     EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
     Command("fault 0 none");
     InstallPolling(std::make_unique<FakePollingHost>());
+}
+
+// A station that falls silent before OK is asked one attempt for the units of the run's
+// drawing, however many of its channels are drawn (two here): OK holds the program one
+// reply time-out at most.
+TEST_F(OsiroDrive, OkAsksAStationThatFellSilentOneAttemptForItsUnits)
+{
+    ASSERT_GE(GetCommSettings().RetryCount, 2);
+    const std::unique_ptr<frmOsiro> window = MeasureThreeSamples(
+        [this] {
+            Command("fault 0 noreply");
+            Command("traffic reset");
+        },
+        [] {
+            OsiroChannel& second = Oscillo().Channels[2];
+            second.ItemName = QStringLiteral("Output frequency");
+            second.Station = 0;
+            second.MonitorNo = 1;
+            second.FullScale = 120.0f;
+        });
+    ASSERT_TRUE(window->HoldsData());
+    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
+    Command("fault 0 none");
 }
 
 }  // namespace
