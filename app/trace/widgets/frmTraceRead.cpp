@@ -2,11 +2,13 @@
 
 #include "app/core/MessageBox.h"
 #include "app/core/MessageCatalogue.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/RequestGaps.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/ProgressBar.h"
 #include "app/trace/TraceState.h"
@@ -132,6 +134,10 @@ void frmTraceRead::showEvent(QShowEvent* event)
 
 void frmTraceRead::StepOnce()
 {
+    // A tick between the attempts of the step under way waits for that step.
+    if (stepping_) {
+        return;
+    }
     // A message box open (the read's own warning, the polling's report) holds the read:
     // it asks the drive nothing and raises no box over it until the box is answered.
     if (MessageBoxes().blnMsgBox == -1) {
@@ -139,7 +145,15 @@ void frmTraceRead::StepOnce()
         return;
     }
     timer_->setInterval(0);
-    const bool more = plan_->Step();
+    bool more = false;
+    {
+        // A word's request that a silent drive does not answer goes again with the
+        // dialog painted and taking Cancel between the attempts.
+        const RequestGaps gaps([] { RunPendingEvents(); });
+        stepping_ = true;
+        more = plan_->Step();
+        stepping_ = false;
+    }
     const int maximum = plan_->ProgressMaximum();
     if (bar_->max() != maximum || bar_->min() != 0) {
         bar_->setMin(0);

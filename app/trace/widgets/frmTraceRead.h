@@ -60,4 +60,6 @@ private:
     bool cancelRequested_ = false;
     bool started_ = false;
     bool reading_ = false;
+    // A step's request is under way (its attempts let the timer tick in between).
+    bool stepping_ = false;
 };

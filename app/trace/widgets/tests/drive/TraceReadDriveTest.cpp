@@ -3,7 +3,9 @@
 // started and completed through Pr.538, ring positions set on the drive, a drive that
 // stops answering during the samples and one that answers late.
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/CommLine.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/trace/widgets/frmTraceRead.h"
 #include "app/trace/testsupport/TraceDrive.h"
 
@@ -111,6 +113,26 @@ TEST_F(TraceReadDrive, ADriveThatStopsAnsweringEndsTheReadWithOneMessage)
     EXPECT_EQ(trigger, -5);
     EXPECT_EQ(params.Words, std::vector<std::int16_t>(17, -7));
     EXPECT_EQ(info.Words, std::vector<std::int16_t>(4, -7));
+}
+
+// The attempts of the word's request to a drive that stopped answering go one a turn of
+// the event loop: the dialog stays painted and takes Cancel between them.
+TEST_F(TraceReadDrive, ADriveThatStopsAnsweringHoldsTheReadOneAttemptATurn)
+{
+    ASSERT_GT(RetryAttempts(), 1);
+    Send("set 0 531 4");
+    LoopProbe probe;
+    probe.Start();
+    const int result = Read([this](int word) {
+        if (word == 50) {
+            (void)drive_->Command("fault 0 noreply");
+        }
+    });
+    probe.Stop();
+    Send("fault 0 none");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(drive_->FaultedTimes(0).size(), static_cast<std::size_t>(RetryAttempts()));
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
 TEST_F(TraceReadDrive, LateAnswersWithinTheTimeOutReadAsUsual)
