@@ -80,6 +80,7 @@ std::uint32_t SetAccessOnce(IDispTalInvCommunication& object, int station)
 // each holds the program one reply time-out at most. The missed attempt counts in the
 // timers' budget, so their reads in the gap do not hold the program another time-out;
 // they may select another station, so the request's is selected again after the gap.
+// Once every attempt went unanswered the timers' reads wait for the station.
 std::uint32_t AttemptWithGaps(const std::function<std::uint32_t()>& once, int station)
 {
     const std::uint32_t timeout = ReplyTimeout();
@@ -105,6 +106,12 @@ std::uint32_t AttemptWithGaps(const std::function<std::uint32_t()>& once, int st
     }
     if (counted) {
         CloseBudgetAtLoop();
+    }
+    // No attempt was answered: the timers' reads wait for the station as after a missed
+    // attempt of their own, so it costs the program no second time-out straight after.
+    if (result == kResultTimeout) {
+        NotePassMiss(LinkSession().PeriodicReads, station, result, timeout, DriveRuns().Now(),
+                     static_cast<std::uint32_t>(PeriodicReadRule::kSilentInterval));
     }
     return result;
 }

@@ -212,10 +212,13 @@ TEST_F(TraceWindowDrive_, OfflineStartAndReadGiveMessage8)
 }
 
 // Start Trace on a station that does not answer: its attempts go with the window painted
-// between them, one a turn of the event loop, and the time-out is shown.
+// between them, one a turn of the event loop, and the time-out is shown; the status
+// poll then waits for the station as after a missed attempt of its own, so it costs no
+// second time-out straight after.
 TEST_F(TraceWindowSilentDrive, StartTraceOnASilentStationHoldsTheProgramOneAttemptAtATime)
 {
     ASSERT_GT(RetryAttempts(), 1);
+    RunsClock clock;
     window->PollTimer().stop();
     Send("fault 0 noreply");
     Send("traffic reset");
@@ -228,6 +231,15 @@ TEST_F(TraceWindowSilentDrive, StartTraceOnASilentStationHoldsTheProgramOneAttem
     EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_FALSE(window->Running());
+
+    Send("fault 0 noreply");
+    Send("traffic reset");
+    window->PollStatus();
+    EXPECT_EQ(AskedOf(0), 0) << "the poll straight after";
+    clock.PastSilentWait();
+    window->PollStatus();
+    EXPECT_EQ(AskedOf(0), 1) << "the poll after the station's wait";
+    Send("fault 0 none");
 }
 
 TEST_F(TraceWindowSilentDrive, ASilentStationShowsUnknownAtOnceAndIsAskedOneAttemptATickAfterItsWaitNotInABox)
