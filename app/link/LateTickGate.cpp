@@ -1,5 +1,6 @@
 #include "app/link/LateTickGate.h"
 
+#include "app/link/CommSettings.h"
 #include "app/link/LinkSession.h"
 #include "app/link/PeriodicReads.h"
 #include "platform/TickCount.h"
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -35,6 +37,14 @@ void LateTickGate::Ended()
 std::uint32_t LateTickGate::Now() const
 {
     return clock_ ? clock_() : platform::GetTickCount();
+}
+
+void StepHeldTheProgram(std::uint32_t start)
+{
+    const std::uint32_t now = platform::GetTickCount();
+    const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
+    LinkSession().PeriodicReads.Budget.HeldOutside(now - start, timeout, now);
+    CloseBudgetAtLoop();
 }
 
 void CloseBudgetAtLoop()

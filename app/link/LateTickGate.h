@@ -38,6 +38,13 @@ private:
     bool wentBy_ = false;
 };
 
+// A step of work outside the timers (a step of a pass of reads) that began at `start`
+// (GetTickCount) ended: the timers' reads of the same stretch count what it held, as a
+// read of one reply time-out's budget would be, and the stretch closes at the loop
+// (CloseBudgetAtLoop), so a timer that ticks right after a long step waits for the
+// next pass instead of holding the program another reply.
+void StepHeldTheProgram(std::uint32_t start);
+
 // The reads of this stretch held the program: the next pass of the event loop starts
 // a new budget of the timers' reads; after a stretch that held the program long (see
 // TickBudget::Long), only once that pass took the input that waited meanwhile.

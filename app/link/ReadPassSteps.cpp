@@ -124,13 +124,10 @@ ReadPassSteps::After ReadPassSteps::MakeStep()
         const ReadPass::Step scope(*pass);
         more = step();
     }
-    const std::uint32_t now = platform::GetTickCount();
-    const std::uint32_t held = now - start;
-    LinkSession().PeriodicReads.Budget.HeldOutside(held, ReplyTimeout(), now);
     // The stretch closes before the timers that fell due meanwhile tick; after a long
     // step they wait for the input that came meanwhile (and the next step for them), so
     // the program is not held as long again before the loop takes it.
-    CloseBudgetAtLoop();
+    StepHeldTheProgram(start);
     if (!alive || generation != generation_) {
         return After::Left;
     }

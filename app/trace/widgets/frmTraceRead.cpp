@@ -7,11 +7,13 @@
 #include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
+#include "app/link/LateTickGate.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/RequestGaps.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/ProgressBar.h"
 #include "app/trace/TraceState.h"
+#include "platform/TickCount.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -146,6 +148,7 @@ void frmTraceRead::StepOnce()
     }
     timer_->setInterval(0);
     bool more = false;
+    const std::uint32_t start = platform::GetTickCount();
     {
         // A word's request that a silent drive does not answer goes again with the
         // dialog painted and taking Cancel between the attempts.
@@ -153,6 +156,13 @@ void frmTraceRead::StepOnce()
         stepping_ = true;
         more = plan_->Step();
         stepping_ = false;
+    }
+    // The timers (the trace status among them) count what the step held, so one that
+    // ticks right after a slow word waits for the next pass of the event loop; armed
+    // again from now, the next step comes after the timers that fell due meanwhile.
+    StepHeldTheProgram(start);
+    if (more) {
+        timer_->start();
     }
     const int maximum = plan_->ProgressMaximum();
     if (bar_->max() != maximum || bar_->min() != 0) {

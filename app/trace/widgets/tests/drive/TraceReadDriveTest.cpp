@@ -135,9 +135,13 @@ TEST_F(TraceReadDrive, ADriveThatStopsAnsweringHoldsTheReadOneAttemptATurn)
     EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
+// Words a drive answers late read as usual, one a turn of the event loop: the timers
+// that fell due while a word was read (the trace status, a repaint) go before the next.
 TEST_F(TraceReadDrive, LateAnswersWithinTheTimeOutReadAsUsual)
 {
     Send("set 0 531 4");
+    LoopProbe probe;
+    probe.Start();
     const int result = Read([this](int word) {
         if (word == 30) {
             (void)drive_->Command("fault 0 late 100");
@@ -145,9 +149,12 @@ TEST_F(TraceReadDrive, LateAnswersWithinTheTimeOutReadAsUsual)
             (void)drive_->Command("fault 0 none");
         }
     });
+    probe.Stop();
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(boxes.boxes.empty());
     ExpectRecorded(4);
+    ASSERT_GE(drive_->FaultedTimes(0).size(), 5u);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
 }  // namespace
