@@ -98,26 +98,10 @@ TEST_F(TraceReadDrive, RingPositionsSetOnTheDriveGiveTheirOrderAndTrigger)
     EXPECT_EQ(trigger, -1);
 }
 
+// The attempts of the word's request to the drive that stopped answering go one a turn
+// of the event loop (the dialog stays painted and takes Cancel between them), and the
+// read ends with one message, what it had read dropped.
 TEST_F(TraceReadDrive, ADriveThatStopsAnsweringEndsTheReadWithOneMessage)
-{
-    Send("set 0 531 4");
-    const int result = Read([this](int word) {
-        if (word == 50) {
-            (void)drive_->Command("fault 0 noreply");
-        }
-    });
-    Send("fault 0 none");
-    EXPECT_EQ(result, 0);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(data, (std::vector<std::int16_t>{1, 2, 3}));
-    EXPECT_EQ(trigger, -5);
-    EXPECT_EQ(params.Words, std::vector<std::int16_t>(17, -7));
-    EXPECT_EQ(info.Words, std::vector<std::int16_t>(4, -7));
-}
-
-// The attempts of the word's request to a drive that stopped answering go one a turn of
-// the event loop: the dialog stays painted and takes Cancel between them.
-TEST_F(TraceReadDrive, ADriveThatStopsAnsweringHoldsTheReadOneAttemptATurn)
 {
     ASSERT_GT(RetryAttempts(), 1);
     Send("set 0 531 4");
@@ -130,9 +114,14 @@ TEST_F(TraceReadDrive, ADriveThatStopsAnsweringHoldsTheReadOneAttemptATurn)
     });
     probe.Stop();
     Send("fault 0 none");
-    EXPECT_EQ(result, 0);
     EXPECT_EQ(drive_->FaultedTimes(0).size(), static_cast<std::size_t>(RetryAttempts()));
     EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
+    EXPECT_EQ(result, 0);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(data, (std::vector<std::int16_t>{1, 2, 3}));
+    EXPECT_EQ(trigger, -5);
+    EXPECT_EQ(params.Words, std::vector<std::int16_t>(17, -7));
+    EXPECT_EQ(info.Words, std::vector<std::int16_t>(4, -7));
 }
 
 // Words a drive answers late read as usual, one a turn of the event loop: the timers
