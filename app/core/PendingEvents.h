@@ -6,8 +6,8 @@
 // signal) skips what was posted before that call began as long as nothing new was
 // posted since: a window asked to repaint just before the work began would stay
 // unpainted to its end. The posted repaints are sent first for that reason; the other
-// posted events keep their turn as before, so a posted step of other work does not
-// start inside this one's gap.
+// posted events then go as processEvents delivers them (a posted step of other work may
+// run in the gap, as it does whenever something new was posted).
 #pragma once
 
 #include <functional>
