@@ -37,7 +37,9 @@ ACCESSORS = {
     # the editor's language; the main window's busy window and its cursors
     "HeldLanguageBase", "Busy", "ReadyCursor", "BusyWindowCursor",
     # seams installed by a higher layer
-    "Mapping", "Splash", "Opener", "Hook", "DialogHook",
+    "Mapping", "Splash", "Opener", "Hook", "DialogHook", "PointerHook",
+    # the filter that refuses the user's presses while a command's gap runs
+    "Refusal",
     # process-wide tables: loaded servers, open links, tag sequences of the ports,
     # server modules, the math library's work tables and its kept transform tables,
     # the analyzer's link calls that a recorded stop uses

@@ -21,6 +21,11 @@ int LoopLevel()
 
 }  // namespace
 
+RequestGaps::RequestGaps() : RequestGaps(KeepBusy)
+{
+    busy_ = true;
+}
+
 RequestGaps::RequestGaps(Gap gap) : gap_(std::move(gap)), loopLevel_(LoopLevel()), outer_(Current())
 {
     Current() = this;
@@ -41,9 +46,7 @@ void RequestGaps::BeforeRequest()
         scope->asked_ = true;
         return;
     }
-    Current() = nullptr;
-    scope->gap_();
-    Current() = scope;
+    RunGap(*scope);
 }
 
 void RequestGaps::BetweenAttempts()
@@ -54,9 +57,17 @@ void RequestGaps::BetweenAttempts()
         KeepPainted();
         return;
     }
+    RunGap(*scope);
+}
+
+void RequestGaps::RunGap(RequestGaps& scope)
+{
+    if (scope.busy_) {
+        scope.pointer_.Show();
+    }
     Current() = nullptr;
-    scope->gap_();
-    Current() = scope;
+    scope.gap_();
+    Current() = &scope;
 }
 
 bool RequestGaps::InScope()
@@ -69,4 +80,10 @@ void RequestGaps::KeepPainted()
 {
     const OutsideOpening outside;
     RunPendingEvents(UserInput::Waits);
+}
+
+void RequestGaps::KeepBusy()
+{
+    const OutsideOpening outside;
+    RunPendingEvents(UserInput::Refused);
 }

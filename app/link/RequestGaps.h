@@ -6,13 +6,17 @@
 // opens (a box, the gap's own timers) have no gap. Scopes nest: the innermost one holds.
 #pragma once
 
+#include "app/core/PendingEvents.h"
+
 #include <functional>
 
 class RequestGaps {
 public:
     using Gap = std::function<void()>;
-    // `gap` defaults to KeepPainted.
-    explicit RequestGaps(Gap gap = KeepPainted);
+    // A user's command: the gap is KeepBusy, and the program shows it is busy from the
+    // first gap until the scope ends.
+    RequestGaps();
+    explicit RequestGaps(Gap gap);
     ~RequestGaps();
     RequestGaps(const RequestGaps&) = delete;
     RequestGaps& operator=(const RequestGaps&) = delete;
@@ -25,11 +29,18 @@ public:
     // The program paints and its timers run (their requests none of a pass of reads);
     // clicks and keys wait.
     static void KeepPainted();
+    // As KeepPainted, but the user's presses are taken and refused, as a busy program's
+    // are (UserInput::Refused): a stop's control and a release still act at once.
+    static void KeepBusy();
     // Whether a scope holds the requests made now (not those of an event loop it opened).
     [[nodiscard]] static bool InScope();
 
 private:
+    static void RunGap(RequestGaps& scope);
+
     Gap gap_;
+    bool busy_ = false;
+    BusyPointer pointer_;
     int loopLevel_;
     bool asked_ = false;
     RequestGaps* outer_;

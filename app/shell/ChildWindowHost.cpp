@@ -9,6 +9,7 @@
 #include "app/link/OpeningReads.h"
 #include "app/link/PollingService.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RequestGaps.h"
 #include "app/params/ListIdentity.h"
 #include "app/params/ListWindow.h"
 #include "app/shell/AnalyzerWindowLink.h"
@@ -117,6 +118,12 @@ QMdiSubWindow* ChildWindowHost::Open(int kind)
     // station known to be silent) is not asked again.
     const OpeningReads opening(SystemData().CurrentStation);
     ReadPass pass(LeftOutStations());
+    // The program is busy opening it (the hourglass): between the attempts it takes the
+    // user's presses and refuses them.
+    pass.SetGap([] {
+        RequestGaps::KeepBusy();
+        return true;
+    });
     const ReadPass::Step passStep(pass);
     if (kind >= WkAllList && kind <= WkBasicSettings2) {
         controls_.ApplyCommandState(CommandStateFor(

@@ -18,6 +18,7 @@
 #include "app/link/LinkSession.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/PollingService.h"
 #include "app/link/widgets/frmDebug.h"
@@ -314,10 +315,12 @@ void frmMainFlame::ChangeDrvMode(int mode)
     }
     const int station = SystemData().CurrentStation;
     // As a pass: the program paints between the attempts, each holding it one reply
-    // time-out at most, and a station the polling left out is not asked (No Node).
+    // time-out at most, busy with the command meanwhile, and a station the polling left
+    // out is not asked (No Node).
     ReadPass pass(LeftOutStations());
     std::uint32_t result = kResultOk;
     {
+        const RequestGaps gaps;
         const ReadPass::Step step(pass);
         result = SetOperationMode(station, mode);
     }

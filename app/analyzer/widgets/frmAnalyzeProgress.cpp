@@ -1,6 +1,7 @@
 #include "app/analyzer/widgets/frmAnalyzeProgress.h"
 
 #include "app/core/MessageBox.h"
+#include "app/core/PendingEvents.h"
 #include "app/link/DriveRuns.h"
 #include "app/link/widgets/WaitingLook.h"
 #include "app/analyzer/AnalyzerState.h"
@@ -120,6 +121,8 @@ frmAnalyzeProgress::frmAnalyzeProgress(const TraceHooks& hooks, AnalyzerDrive& d
     cancel_->setObjectName(QStringLiteral("cmdCancel"));
     cancel_->setProperty("Tag", QStringLiteral("2"));
     cancel_->setAutoDefault(false);
+    // It stops the motor: taken even while a command keeps the program busy.
+    TakeWhileBusy(*cancel_);
     cancel_->setMinimumWidth(96);
     grid->addWidget(cancel_, kRows + 1, 0, 1, 3, Qt::AlignHCenter);
     grid->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 #include "app/diagnosis/testrun/widgets/frmAutoTuning.h"
 
 #include "app/core/MessageBox.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/StringTable.h"
 #include "app/link/widgets/WaitingLook.h"
 
@@ -21,6 +22,8 @@ frmAutoTuning::frmAutoTuning(TuneProgress& progress, std::function<void()> shown
     layout->addWidget(label1_);
     cmdStop_ = new QPushButton(LoadText(4104), this);
     cmdStop_->setDefault(true);
+    // It stops the motor: taken even while a command keeps the program busy.
+    TakeWhileBusy(*cmdStop_);
     layout->addWidget(cmdStop_, 0, Qt::AlignHCenter);
     connect(cmdStop_, &QPushButton::clicked, this, [this] {
         Call(&TuneProgress::Button);

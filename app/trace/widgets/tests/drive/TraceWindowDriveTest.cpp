@@ -7,6 +7,7 @@
 // shows "UNKNOWN" at once and is asked one attempt a tick after its wait, never while a
 // box is open.
 #include "app/core/MonitorLookups.h"
+#include "app/core/PendingEvents.h"
 #include "app/core/ReferenceData.h"
 #include "app/core/ReferenceTables.h"
 #include "app/core/SystemData.h"
@@ -212,9 +213,10 @@ TEST_F(TraceWindowDrive_, OfflineStartAndReadGiveMessage8)
 }
 
 // Start Trace on a station that does not answer: its attempts go with the window painted
-// between them, one a turn of the event loop, and the time-out is shown; the status
-// poll then waits for the station as after a missed attempt of its own, so it costs no
-// second time-out straight after.
+// between them, one a turn of the event loop, and the time-out is shown. Between them the
+// program takes the user's presses and refuses them, busy: a second press of Start is no
+// second command. The status poll then waits for the station as after a missed attempt
+// of its own, so it costs no second time-out straight after.
 TEST_F(TraceWindowSilentDrive, StartTraceOnASilentStationHoldsTheProgramOneAttemptAtATime)
 {
     ASSERT_GT(RetryAttempts(), 1);
@@ -222,11 +224,23 @@ TEST_F(TraceWindowSilentDrive, StartTraceOnASilentStationHoldsTheProgramOneAttem
     window->PollTimer().stop();
     Send("fault 0 noreply");
     Send("traffic reset");
+    auto* start = window->findChild<QPushButton*>(QStringLiteral("cmdTrace"));
+    ASSERT_NE(start, nullptr);
+    int inputTurns = 0;
+    WatchInputTurns([&inputTurns] { ++inputTurns; });
+    bool pressedAgain = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        QTest::mouseClick(start, Qt::LeftButton);
+        pressedAgain = true;
+    });
     LoopProbe probe;
     probe.Start();
     window->ClickTrace();
     probe.Stop();
+    WatchInputTurns({});
     Send("fault 0 none");
+    EXPECT_TRUE(pressedAgain);
+    EXPECT_EQ(inputTurns, RetryAttempts() - 1) << "a turn that takes input between two attempts";
     EXPECT_EQ(AskedOf(0), RetryAttempts());
     EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(0)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     ASSERT_EQ(boxes.boxes.size(), 1u);
