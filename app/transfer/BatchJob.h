@@ -22,7 +22,7 @@ public:
     // Pending window events run (a Cancel press is noticed here).
     virtual void LetEventsThrough() = 0;
     // Where a run takes no Cancel between items: the program paints and its timers run,
-    // the clicks and keys wait for the run's end.
+    // and the clicks and keys are refused, Cancel's too, as the busy window it is.
     virtual void KeepPainted() = 0;
 };
 

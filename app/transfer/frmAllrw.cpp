@@ -129,7 +129,7 @@ void frmAllrw::DrawFull()
 
 void frmAllrw::KeepPainted()
 {
-    RequestGaps::KeepPainted();
+    RequestGaps::KeepBusy();
 }
 
 void frmAllrw::LetEventsThrough()

@@ -3,13 +3,16 @@
 // most, the silent station is asked one request's attempts in a run (one once the link
 // knows it silent), and the result list is what the run gathered before.
 #include "ListDrive.h"
+#include "app/core/PendingEvents.h"
 #include "app/link/LinkSession.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/frmAllrw.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -135,7 +138,8 @@ TEST_F(SilentBatch, AWindowAskedToRepaintBeforeTheRunPaintsWhileItRuns)
 }
 
 // Basic Settings 2's Block Check takes no Cancel between parameters: the program is
-// kept painted between them all the same.
+// kept painted between them all the same, and takes the user's presses there, refusing
+// them: a press of Cancel does not end the run.
 TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
 {
     Params().AutoCalcParams = {{1, -1.0f}, {7, -1.0f}, {9, -1.0f}};
@@ -143,7 +147,28 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     SetupGridColumns(basic.grid);
     Drive("fault 0 late 900");
     Drive("traffic reset");
-    (void)Run(basic, BatchOperation::Check);
+    int inputTurns = 0;
+    WatchInputTurns([&inputTurns] { ++inputTurns; });
+    bool pressed = false;
+    // Pressed in a gap once the run asked the station.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
+        if (batch == nullptr || drive_->FaultedTimes(0).empty()) {
+            return;
+        }
+        QTest::mouseClick(batch->findChild<QPushButton*>(), Qt::LeftButton);
+        pressed = true;
+        press.stop();
+    });
+    press.start();
+    const BatchAnswer answer = Run(basic, BatchOperation::Check);
+    press.stop();
+    WatchInputTurns({});
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(answer.Cancelled);
+    EXPECT_GE(inputTurns, 2) << "a turn that takes input between the parameters";
     EXPECT_EQ(AskedOf(0), 3);
     EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
     Params().AutoCalcParams.clear();
