@@ -41,10 +41,15 @@ std::uint32_t LateTickGate::Now() const
 
 void StepHeldTheProgram(std::uint32_t start)
 {
+    RequestHeldTheProgram(start);
+    CloseBudgetAtLoop();
+}
+
+void RequestHeldTheProgram(std::uint32_t start)
+{
     const std::uint32_t now = platform::GetTickCount();
     const auto timeout = static_cast<std::uint32_t>(std::max<int>(GetCommSettings().TimeOut, 0));
     LinkSession().PeriodicReads.Budget.HeldOutside(now - start, timeout, now);
-    CloseBudgetAtLoop();
 }
 
 void CloseBudgetAtLoop()

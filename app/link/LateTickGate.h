@@ -45,6 +45,11 @@ private:
 // next pass instead of holding the program another reply.
 void StepHeldTheProgram(std::uint32_t start);
 
+// A request of work outside the timers that began at `start` ended, and more of the work
+// follows after a gap: the timers' reads in the gap count what it held, as those of the
+// same stretch, and the work closes the stretch (CloseBudgetAtLoop) as it ends.
+void RequestHeldTheProgram(std::uint32_t start);
+
 // The reads of this stretch held the program: the next pass of the event loop starts
 // a new budget of the timers' reads; after a stretch that held the program long (see
 // TickBudget::Long), only once that pass took the input that waited meanwhile.

@@ -1,7 +1,9 @@
 #include "app/link/RequestGaps.h"
 
 #include "app/core/PendingEvents.h"
+#include "app/link/LateTickGate.h"
 #include "app/link/OpeningReads.h"
+#include "platform/TickCount.h"
 
 #include <QThread>
 
@@ -34,6 +36,9 @@ RequestGaps::RequestGaps(Gap gap) : gap_(std::move(gap)), loopLevel_(LoopLevel()
 RequestGaps::~RequestGaps()
 {
     Current() = outer_;
+    if (asked_) {
+        StepHeldTheProgram(requestStart_);
+    }
 }
 
 void RequestGaps::BeforeRequest()
@@ -44,9 +49,12 @@ void RequestGaps::BeforeRequest()
     }
     if (!scope->asked_) {
         scope->asked_ = true;
+        scope->requestStart_ = platform::GetTickCount();
         return;
     }
+    RequestHeldTheProgram(scope->requestStart_);
     RunGap(*scope);
+    scope->requestStart_ = platform::GetTickCount();
 }
 
 void RequestGaps::BetweenAttempts()

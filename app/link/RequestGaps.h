@@ -1,13 +1,16 @@
 // A scope in which the program keeps painting between the drive requests of one piece
 // of work that runs at once (a list row's write, a parameter's read and write): before
 // each request after the scope's first, its gap runs, so a late drive holds the program
-// one request at a time. The same gap runs between two attempts of a request of a pass
+// one request at a time. What the requests held the program counts in the budget of
+// the timers' reads in the gaps and up to the next turn of the event loop after the
+// scope, so those do not hold it a second reply before the loop turns. The same gap runs between two attempts of a request of a pass
 // of reads (KeepPainted outside a scope). Requests made from the event loops the work
 // opens (a box, the gap's own timers) have no gap. Scopes nest: the innermost one holds.
 #pragma once
 
 #include "app/core/PendingEvents.h"
 
+#include <cstdint>
 #include <functional>
 
 class RequestGaps {
@@ -43,5 +46,7 @@ private:
     BusyPointer pointer_;
     int loopLevel_;
     bool asked_ = false;
+    // When the request under way began (GetTickCount).
+    std::uint32_t requestStart_ = 0;
     RequestGaps* outer_;
 };

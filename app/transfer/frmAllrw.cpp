@@ -108,6 +108,9 @@ void frmAllrw::showEvent(QShowEvent* event)
 void frmAllrw::Start()
 {
     repaint();
+    // The event loop turns before the first item: the timers that fell due while the
+    // work before the run held the program (a clear before its Block Read) go first.
+    RequestGaps::KeepPainted();
     if (work_) {
         work_(*this);
     }

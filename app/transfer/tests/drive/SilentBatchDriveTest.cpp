@@ -5,6 +5,7 @@
 #include "ListDrive.h"
 #include "app/core/PendingEvents.h"
 #include "app/link/LinkSession.h"
+#include "app/link/ParameterProcedures.h"
 #include "app/link/ResultCodes.h"
 #include "app/link/testsupport/LoopProbe.h"
 #include "app/transfer/frmAllrw.h"
@@ -135,6 +136,29 @@ TEST_F(SilentBatch, AWindowAskedToRepaintBeforeTheRunPaintsWhileItRuns)
     (void)Run(*individual, BatchOperation::Read);
     EXPECT_TRUE(results.ReadErrors.empty());
     EXPECT_GE(window.paintsInRun, 1);
+}
+
+// A run that follows a late request of the same piece of work (Pr Init's clear and its
+// Block Read): the batch window lets the event loop turn before its first read, so the
+// two never hold the program in one turn.
+TEST_F(SilentBatch, ARunRightAfterALateRequestLetsTheLoopTurnBeforeItsFirstRead)
+{
+    const auto individual = Individual({7, 8});
+    Drive("fault 0 late 300");
+    Drive("traffic reset");
+    bool done = false;
+    probe.Start();
+    QTimer::singleShot(0, [&] {
+        float value = 0.0f;
+        EXPECT_EQ(ReadParameter(0, 1, value), kResultOk);
+        (void)AllrwSet(link, results, *individual, BatchOperation::Read, false);
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 60000));
+    probe.Stop();
+    Drive("fault 0 none");
+    EXPECT_GT(AskedOf(0), 1);
+    EXPECT_EQ(RequestsATurn(), 1) << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
 // Basic Settings 2's Block Check takes no Cancel between parameters: the program is
