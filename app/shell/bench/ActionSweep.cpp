@@ -61,10 +61,10 @@ int AskedOf(const OnlineMainWindow& main, const std::string& station)
     return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 6);
 }
 
-// Whether the action of `caption` is run: KELDARE_SWEEP_ONLY, when set, keeps the
-// actions whose caption begins with one of its ';'-separated starts, and those on the
-// way to them.
-bool Wanted(const QString& caption)
+// Whether the action of `caption` (its control's `key`) is run: KELDARE_SWEEP_ONLY, when
+// set, keeps the actions whose caption or key begins with one of its ';'-separated
+// starts, and those on the way to them.
+bool Wanted(const QString& caption, const QString& key)
 {
     const QString only = qEnvironmentVariable("KELDARE_SWEEP_ONLY");
     if (only.isEmpty()) {
@@ -72,7 +72,8 @@ bool Wanted(const QString& caption)
     }
     const QStringList starts = only.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return std::any_of(starts.begin(), starts.end(), [&](const QString& start) {
-        return caption.startsWith(start) || start.startsWith(caption);
+        return caption.startsWith(start) || start.startsWith(caption) || key.startsWith(start) ||
+               start.startsWith(key);
     });
 }
 
@@ -141,7 +142,7 @@ bool ActionSweep::Met(const QString& key, const QString& caption)
 
 void ActionSweep::RunKey(const SweepControl& control, const QString& caption)
 {
-    if (!Met(control.key, caption) || !Wanted(caption)) {
+    if (!Met(control.key, caption) || !Wanted(caption, control.key)) {
         return;
     }
     const QStringList path = control.key.split(kApart);
@@ -408,6 +409,22 @@ void ActionSweep::SetFault(bool on) const
 {
     const std::string fault = on && *variant_.fault != '\0' ? variant_.fault : "none";
     (void)main_.Command("fault " + kStation + " " + fault);
+    for (const QString& other : QString::fromLatin1(variant_.others).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString station = other.section(QLatin1Char(' '), 0, 0);
+        (void)main_.Command("fault " + station.toStdString() + " " +
+                            (on ? other.section(QLatin1Char(' '), 1).toStdString() : std::string("none")));
+    }
+}
+
+bool NeedsFourthStation(const SweepVariant& variant)
+{
+    const std::string fourth = std::to_string(OnlineMainWindow::kFourthStation) + " ";
+    for (const QString& other : QString::fromLatin1(variant.others).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (other.toStdString().rfind(fourth, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ActionSweep::Settled() const

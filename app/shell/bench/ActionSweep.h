@@ -34,6 +34,9 @@ struct SweepVariant {
     bool leftOut;
     // How long each action is watched, ms.
     int watchMs;
+    // drivesim's faults of other stations, set and lifted together with station 3's
+    // ("station fault" apart by ';', "" none); station 2 is on the line where one is its.
+    const char* others = "";
 };
 
 inline constexpr SweepVariant kSweepVariants[] = {
@@ -41,7 +44,12 @@ inline constexpr SweepVariant kSweepVariants[] = {
     {"late", "late 900", false, 5000},
     {"silent", "noreply", false, 4000},
     {"left_out", "noreply", true, 3000},
+    // Several stations failing at once.
+    {"several", "late 900", false, 5000, "0 noreply;2 late 900"},
 };
+
+// Whether the variant puts station 2 on the line.
+[[nodiscard]] bool NeedsFourthStation(const SweepVariant& variant);
 
 struct SweepRow {
     QString action;

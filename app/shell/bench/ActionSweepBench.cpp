@@ -1,19 +1,23 @@
 // The sweep of every menu entry of the main window, and every button of the windows
 // and dialogs they open, against drivesim (ActionSweep): one benchmark a variant of
 // station 3's fault (kSweepVariants: none, 900 ms late, silent, silent and left out by
-// the polling's box), each printing one table row an action: the longest stretch
+// the polling's box, and 900 ms late while station 0 falls silent and station 2 answers
+// 900 ms late as well), each printing one table row an action: the longest stretch
 // without the event loop turning, the longest wait of a requested repaint of the
-// window in front and whether it painted, how long a click waited, the requests to
-// how long the dialog of a button pressed stayed after the press (closed_ms, -1 where
-// it stayed or the button was in the main window), the requests to the left-out
-// station (-1 where it is not left out), the boxes answered, and goal_met (see ActionSweep::GoalMet). The controls met without a case or a reason to
-// skip them are listed after the rows ("no case"). The counters give the actions,
-// those that miss a goal and the controls without a case. BM_ActionSweepControls
-// only lists the controls without a case (the main window's, and those of the windows
-// the entries open), as shell_sweep_tests checks them.
+// window in front and whether it painted, how long a click waited, how long the dialog
+// of a button pressed stayed after the press (closed_ms, -1 where it stayed or the
+// button was in the main window), the requests to the left-out station (-1 where it is
+// not left out), the boxes answered, and goal_met (see ActionSweep::GoalMet). The
+// controls met without a case or a reason to skip them are listed after the rows ("no
+// case"). The counters give the actions, those that miss a goal and the controls
+// without a case. BM_ActionSweepControls only lists the controls without a case (the
+// main window's, and those of the windows the entries open), as shell_sweep_tests
+// checks them.
 // Run with KELDARE_SOURCE_DIR set to the source tree and KELDARE_PROGRAM_DIR to the
 // program folder of the build; KELDARE_SWEEP_ONLY set to starts of captions, separated
-// by ';', runs only the actions whose caption begins with one of them.
+// by ';', runs only the actions whose caption begins with one of them (or whose key, as
+// "mnuWindowMenu/mnuTile"); KELDARE_SWEEP_LANGUAGE=Japanese runs it in Japanese.
+#include "app/core/Language.h"
 #include "app/shell/bench/ActionSweep.h"
 #include "app/shell/bench/OnlineMainWindow.h"
 
@@ -45,7 +49,8 @@ void PrintRows(const ActionSweep& sweep)
 void Sweep(benchmark::State& state, const SweepVariant& variant, bool measure)
 {
     std::string error;
-    OnlineMainWindow main(error);
+    const bool japanese = qEnvironmentVariable("KELDARE_SWEEP_LANGUAGE") == QLatin1String("Japanese");
+    OnlineMainWindow main(error, NeedsFourthStation(variant), japanese ? kLanguageJapanese : kLanguageEnglish);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;

@@ -27,8 +27,9 @@
 
 #include <cstdint>
 
-OnlineMainWindow::OnlineMainWindow(std::string& error, bool fourthStation)
-    : stations_{{kOtherStation, "VQ-M440", 2.2f}, {kThirdStation, "VQ-L320", 0.75f}, {kStation, "VQ-P340", 1.5f}}
+OnlineMainWindow::OnlineMainWindow(std::string& error, bool fourthStation, int languageBase)
+    : stations_{{kOtherStation, "VQ-M440", 2.2f}, {kThirdStation, "VQ-L320", 0.75f}, {kStation, "VQ-P340", 1.5f}},
+      folder_(languageBase)
 {
     if (fourthStation) {
         stations_.push_back({kFourthStation, "VQ-M440", 2.2f});

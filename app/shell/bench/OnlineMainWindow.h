@@ -4,9 +4,11 @@
 // VQ-L320 (0.75 kW) on station 1 and VQ-P340 (1.5 kW, a series with the trace and the
 // machine analyzer) on station 3, and where asked another VQ-M440 on station 2,
 // the shipped communication settings, and the main window on the system file of them,
-// shown, ONLINE, station 3 current and no child window open. Undone at the end.
+// shown, ONLINE, station 3 current and no child window open, in English or Japanese.
+// Undone at the end.
 #pragma once
 
+#include "app/core/Language.h"
 #include "app/core/testsupport/DataFolder.h"
 #include "platform/com/testsupport/TempRegistry.h"
 #include "tools/drivesim/harness/DrivesimProcess.h"
@@ -28,8 +30,9 @@ public:
     // On the line and in the system only with `fourthStation`.
     static constexpr int kFourthStation = 2;
 
-    // `error` says what failed; the window is then missing.
-    explicit OnlineMainWindow(std::string& error, bool fourthStation = false);
+    // `error` says what failed; the window is then missing. `languageBase` is the
+    // program's language.
+    explicit OnlineMainWindow(std::string& error, bool fourthStation = false, int languageBase = kLanguageEnglish);
     ~OnlineMainWindow();
     OnlineMainWindow(const OnlineMainWindow&) = delete;
     OnlineMainWindow& operator=(const OnlineMainWindow&) = delete;
