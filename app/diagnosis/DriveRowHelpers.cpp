@@ -3,6 +3,7 @@
 #include "app/core/MessageCatalogue.h"
 #include "app/link/ConfigurationProcedures.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/ResultCodes.h"
 
 #include "grid/GridModel.h"
@@ -39,7 +40,12 @@ bool ClearAlarmHistoryAtRow(GridModel& grid)
     if (!station) {
         return false;
     }
-    const std::uint32_t result = ClearAlarmHistory(*station);
+    std::uint32_t result = kResultOk;
+    {
+        // The program stays painted, busy, between the attempts on a station that does not answer.
+        const RequestGaps gaps;
+        result = ClearAlarmHistory(*station);
+    }
     if (result != kResultOk) {
         ShowCommError(*station, result);
         return false;
@@ -53,6 +59,8 @@ void ResetDriveAtRow(GridModel& grid)
     if (!station) {
         return;
     }
+    // The program stays painted, busy, between the requests and their attempts.
+    const RequestGaps gaps;
     const std::uint32_t result = InvReset(*station);
     if (result != kResultOk && result != kResultTimeout) {
         ShowCommError(*station, result);

@@ -8,6 +8,7 @@
 #include "app/link/ModelRules.h"
 #include "app/link/ParameterProcedures.h"
 #include "app/link/ReadPass.h"
+#include "app/link/RequestGaps.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ private:
 
 std::uint32_t WritePuCode(int station)
 {
+    RequestGaps::BeforeRequest();
     LinkSession().LastResult = SelectStation(station);
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;

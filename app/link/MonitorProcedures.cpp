@@ -2,6 +2,7 @@
 
 #include "app/link/DriveCall.h"
 #include "app/link/LinkSession.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/Scaling.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr std::uint32_t kLocationOutOfRange = 0x80020002u;
 std::uint32_t ReadMonitor(int station, int code, MonitorReading& reading)
 {
     const int n = code > kMonitorHighBase ? code - kMonitorHighBase : code - kMonitorBase;
+    RequestGaps::BeforeRequest();
     LinkSession().LastResult = SelectStation(station);
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;

@@ -4,6 +4,7 @@
 #include "app/core/SystemDataRecord.h"
 #include "app/link/DriveCall.h"
 #include "app/link/LinkSession.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/RetryWhileTimeout.h"
 #include "app/link/Scaling.h"
 
@@ -25,6 +26,7 @@ std::uint32_t SetOperationMode(int station, int mode)
         LinkSession().LastResult = kResultNoStation;
         return LinkSession().LastResult;
     }
+    RequestGaps::BeforeRequest();
     LinkSession().LastResult = SelectStation(station);
     if (LinkSession().LastResult != kResultOk) {
         return LinkSession().LastResult;

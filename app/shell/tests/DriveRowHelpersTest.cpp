@@ -4,8 +4,11 @@
 #include "app/core/ReferenceData.h"
 #include "app/core/SystemDataRecord.h"
 #include "app/core/testsupport/BoxRecorder.h"
+#include "app/link/CommLine.h"
 #include "app/link/OperationProcedures.h"
+#include "app/link/PeriodicReads.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/shell/TerminalLabel.h"
 #include "grid/GridModel.h"
 
@@ -114,6 +117,34 @@ TEST_F(DriveRowHelpers, ResetClearsTheAlarmWithoutShowingItsTimeOut)
     ResetDriveAtRow(*grid);
     EXPECT_TRUE(boxes.boxes.empty());
     EXPECT_NE(RunState(1), kAlarmState);
+}
+
+// The clear and the reset on a row's station that does not answer: their requests and
+// attempts go with the program painted between them, one a turn of the event loop.
+TEST_F(DriveRowHelpers, ACommandOnASilentRowsStationHoldsTheProgramOneAttemptAtATime)
+{
+    const struct {
+        const char* command;
+        void (*run)(GridModel&);
+    } commands[] = {
+        {"clear", [](GridModel& grid) { (void)ClearAlarmHistoryAtRow(grid); }},
+        {"reset", [](GridModel& grid) { ResetDriveAtRow(grid); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.command);
+        BoxRecorder boxes;
+        PeriodicReads().Forget();
+        ASSERT_EQ(drive_->Command("fault 1 noreply").rfind("ok", 0), 0u);
+        ASSERT_EQ(drive_->Command("traffic reset").rfind("ok", 0), 0u);
+        auto grid = Grid(QStringLiteral("01"));
+        LoopProbe probe;
+        probe.Start();
+        c.run(*grid);
+        probe.Stop();
+        ASSERT_EQ(drive_->Command("fault 1 none").rfind("ok", 0), 0u);
+        EXPECT_GE(AskedOf(1), RetryAttempts());
+        EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes(1)), 1) << "longest stall " << probe.LongestStallMs() << " ms";
+    }
 }
 
 TEST_F(DriveRowHelpers, AFailedResetIsShownOnce)

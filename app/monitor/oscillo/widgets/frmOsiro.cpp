@@ -8,6 +8,7 @@
 #include "app/core/widgets/KeyShortcuts.h"
 #include "app/core/widgets/ScrollBarKeys.h"
 #include "app/link/LinkSession.h"
+#include "app/link/RequestGaps.h"
 #include "app/link/SingleAttempt.h"
 #include "app/monitor/FileReport.h"
 #include "app/monitor/MonitorDrive.h"
@@ -387,6 +388,8 @@ void frmOsiro::PressStart()
     if (Sample()) {
         blnNoWave_ = false;
         units_.Forget();
+        // The units are read afresh, the program painted, busy, between the stations.
+        const RequestGaps gaps;
         RedrawWave();
     }
 }

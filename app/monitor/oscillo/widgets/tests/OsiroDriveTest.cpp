@@ -7,6 +7,7 @@
 #include "app/link/PollingService.h"
 #include "app/link/testsupport/FakePollingHost.h"
 #include "app/link/testsupport/LinkDrive.h"
+#include "app/link/testsupport/LoopProbe.h"
 #include "app/monitor/oscillo/sampling/tests/CountingClock.h"
 #include "app/monitor/oscillo/sampling/widgets/frmSampling.h"
 #include "app/monitor/oscillo/widgets/frmOsiro.h"
@@ -218,6 +219,35 @@ TEST_F(OsiroDrive, OkAsksAStationThatFellSilentOneAttemptForItsUnits)
     EXPECT_EQ(AskedOf(0), 1);
     EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblTanniUe0"))->text().isEmpty());
     Command("fault 0 none");
+}
+
+// Stations 0 and 2 fall silent before OK, a channel drawn on each: the drawing asks each
+// one attempt for its unit, with the program painted between the two.
+TEST_F(OsiroDrive, OkReadsTheUnitsOfTwoStationsThatFellSilentOneATurn)
+{
+    LoopProbe probe;
+    const std::unique_ptr<frmOsiro> window = MeasureThreeSamples(
+        [this, &probe] {
+            Command("fault 0 noreply");
+            Command("fault 2 noreply");
+            Command("traffic reset");
+            probe.Start();
+        },
+        [] {
+            OsiroChannel& third = Oscillo().Channels[2];
+            third.ItemName = QStringLiteral("Output frequency");
+            third.Station = 2;
+            third.MonitorNo = 1;
+            third.FullScale = 120.0f;
+        });
+    probe.Stop();
+    Command("fault 0 none");
+    Command("fault 2 none");
+    ASSERT_TRUE(window->HoldsData());
+    EXPECT_EQ(AskedOf(0), 1);
+    EXPECT_EQ(AskedOf(2), 1);
+    EXPECT_EQ(probe.MostInATurn(drive_->FaultedTimes({0, 2})), 1)
+        << "longest stall " << probe.LongestStallMs() << " ms";
 }
 
 }  // namespace
