@@ -190,6 +190,8 @@ const SweepSkip kSkips[] = {
                                                                  "request"},
     {"mnuSysEdit/mnuSystemSettings > sscmdAllRead > Cancel > Cancel", "closes what the Cancel of System Read "
                                                                         "brought: no request"},
+    {"mnuDisplay/mnuTrace > cmdRead > CancelButton > CancelButton", "Cancel again while the read goes on to its "
+                                                                     "first sample word: no request"},
     {"mnuAdvanced/mnuAnalyzer > cmdOptimize", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdUp0", "scales the graphs: no request to a drive"},
     {"mnuAdvanced/mnuAnalyzer > cmdDown0", "scales the graphs: no request to a drive"},
