@@ -3,9 +3,10 @@
 // each request after the scope's first, its gap runs, so a late drive holds the program
 // one request at a time. What the requests held the program counts in the budget of
 // the timers' reads in the gaps and up to the next turn of the event loop after the
-// scope, so those do not hold it a second reply before the loop turns. The same gap runs between two attempts of a request of a pass
-// of reads (KeepPainted outside a scope). Requests made from the event loops the work
-// opens (a box, the gap's own timers) have no gap. Scopes nest: the innermost one holds.
+// scope, so those do not hold it a second reply before the loop turns. The same gap
+// runs between two attempts of a request of a pass of reads (KeepPainted outside a
+// scope). Requests made from the event loops the work opens (a box, the gap's own
+// timers) have no gap. Scopes nest: the innermost one holds.
 #pragma once
 
 #include "app/core/PendingEvents.h"

@@ -7,13 +7,11 @@
 #include "app/core/ReferenceRows.h"
 #include "app/core/StringTable.h"
 #include "app/core/SystemDataRecord.h"
-#include "app/link/LateTickGate.h"
 #include "app/link/OperationProcedures.h"
 #include "app/link/RequestGaps.h"
 #include "app/trace/widgets/ChildForms.h"
 #include "app/trace/widgets/ProgressBar.h"
 #include "app/trace/TraceState.h"
-#include "platform/TickCount.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -148,19 +146,17 @@ void frmTraceRead::StepOnce()
     }
     timer_->setInterval(0);
     bool more = false;
-    const std::uint32_t start = platform::GetTickCount();
     {
         // A word's request that a silent drive does not answer goes again with the
-        // dialog painted and taking Cancel between the attempts.
+        // dialog painted and taking Cancel between the attempts. The timers (the trace
+        // status among them) count what the step held, so one that ticks right after a
+        // slow word waits for the next pass of the event loop.
         const RequestGaps gaps([] { RunPendingEvents(); });
         stepping_ = true;
         more = plan_->Step();
         stepping_ = false;
     }
-    // The timers (the trace status among them) count what the step held, so one that
-    // ticks right after a slow word waits for the next pass of the event loop; armed
-    // again from now, the next step comes after the timers that fell due meanwhile.
-    StepHeldTheProgram(start);
+    // Armed again from now, the next step comes after the timers that fell due meanwhile.
     if (more) {
         timer_->start();
     }
