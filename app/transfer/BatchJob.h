@@ -21,8 +21,10 @@ public:
     virtual void DrawFull() = 0;
     // Pending window events run (a Cancel press is noticed here).
     virtual void LetEventsThrough() = 0;
-    // Where a run takes no Cancel between items: the program paints and its timers run,
-    // and the clicks and keys are refused, Cancel's too, as the busy window it is.
+    // Where a run takes no Cancel (within an item, and between items where the run
+    // takes none): the program paints and its timers run; the clicks and keys wait for
+    // the next LetEventsThrough, or, in a run that takes no Cancel at all (see
+    // BatchJob::TakesCancel), are refused, Cancel's too, as the busy window's they are.
     virtual void KeepPainted() = 0;
 };
 
@@ -49,6 +51,8 @@ struct BatchJob {
     std::vector<MemberEntry> Entries;
     // Block Write: the updated values (true) or the present ones.
     bool UseUpdated = true;
+    // The run takes Cancel between items (set by the walk from its rules).
+    bool TakesCancel = true;
     // Set by Cancel (noticed between items) and by a Block Read time-out.
     bool Cancelled = false;
     bool UserCancelled = false;

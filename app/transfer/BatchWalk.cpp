@@ -6,6 +6,7 @@
 void WalkList(BatchJob& job, RunStation& station, const WalkRules& rules, const WalkItem& item,
               const WalkItem& unreached)
 {
+    job.TakesCancel = rules.Events;
     const std::span<const ParamDef> defs(station.Defs.data(), station.Defs.size());
     MemberWalk walk(job.Kind, job.Tab, defs, job.Entries);
     const int count = static_cast<int>(defs.size());

@@ -11,7 +11,8 @@
 #include <functional>
 
 struct WalkRules {
-    // Pending events run after each step; else the program is only kept painted.
+    // Pending events run after each step; else the program is only kept painted, and
+    // the job takes no Cancel (BatchJob::TakesCancel).
     bool Events = true;
     // The bar shows the index of the parameter's last record plus this.
     int ProgressOffset = 0;

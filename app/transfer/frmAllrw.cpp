@@ -132,7 +132,13 @@ void frmAllrw::DrawFull()
 
 void frmAllrw::KeepPainted()
 {
-    RequestGaps::KeepBusy();
+    // A run that takes Cancel keeps the clicks for its next pass of events; one that
+    // takes none refuses them at once, busy.
+    if (job_ != nullptr && !job_->TakesCancel) {
+        RequestGaps::KeepBusy();
+    } else {
+        RequestGaps::KeepPainted();
+    }
 }
 
 void frmAllrw::LetEventsThrough()

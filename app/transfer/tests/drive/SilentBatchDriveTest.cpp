@@ -198,6 +198,38 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     Params().AutoCalcParams.clear();
 }
 
+// Block Write of an individual list, which takes Cancel between items, on a station
+// 0.3 s late: a Cancel pressed between the read and the write of the first item waits
+// for the item's end and stops the run there, the second item not written.
+TEST_F(SilentBatch, ACancelPressedWithinAnItemStopsTheRunAfterIt)
+{
+    const auto individual = Individual({7, 8});
+    Value(7).Updated = 12;
+    Value(8).Updated = 14;
+    Drive("fault 0 late 300");
+    Drive("traffic reset");
+    bool pressed = false;
+    // Pressed in the first gap after the run's first request.
+    QTimer press;
+    press.setInterval(20);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
+        if (batch == nullptr || drive_->FaultedTimes(0).empty()) {
+            return;
+        }
+        QTest::mouseClick(batch->findChild<QPushButton*>(), Qt::LeftButton);
+        pressed = true;
+        press.stop();
+    });
+    press.start();
+    const BatchAnswer answer = Run(*individual, BatchOperation::Write);
+    press.stop();
+    Drive("fault 0 none");
+    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(answer.Cancelled);
+    EXPECT_EQ(Value(8).Updated, 14.0f) << "the second item not written";
+}
+
 // Block Write of an individual list on a station 0.9 s late: each item's read of its
 // present value and its write go with the program painted between them, and the rows
 // show what they show beside a station that answers at once.
