@@ -39,6 +39,25 @@ protected:
         probe.Stop();
         return answer;
     }
+    // The run, its Cancel pressed in the first gap after its first request to the
+    // faulted station 0 (cancelPressed then true).
+    BatchAnswer RunPressingCancel(ListWindow& list, BatchOperation op)
+    {
+        cancelPressed = false;
+        QTimer press;
+        press.setInterval(20);
+        QObject::connect(&press, &QTimer::timeout, [&] {
+            auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
+            if (batch == nullptr || drive_->FaultedTimes(0).empty()) {
+                return;
+            }
+            QTest::mouseClick(batch->findChild<QPushButton*>(), Qt::LeftButton);
+            cancelPressed = true;
+            press.stop();
+        });
+        press.start();
+        return Run(list, op);
+    }
     // The most requests to station 0 one turn of the event loop waited for in the run.
     [[nodiscard]] int RequestsATurn() { return probe.MostInATurn(drive_->FaultedTimes(0)); }
     // Individual list 1 of the members given, filled.
@@ -53,6 +72,7 @@ protected:
     }
 
     LoopProbe probe;
+    bool cancelPressed = false;
 };
 
 TEST_F(SilentBatch, ASilentStationIsAskedOneRequestsAttemptsAndEachItemAfterTakesItsTimeOut)
@@ -173,24 +193,9 @@ TEST_F(SilentBatch, ARunWithoutCancelKeepsTheProgramPaintedBesideALateStation)
     Drive("traffic reset");
     int inputTurns = 0;
     WatchInputTurns([&inputTurns] { ++inputTurns; });
-    bool pressed = false;
-    // Pressed in a gap once the run asked the station.
-    QTimer press;
-    press.setInterval(20);
-    QObject::connect(&press, &QTimer::timeout, [&] {
-        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
-        if (batch == nullptr || drive_->FaultedTimes(0).empty()) {
-            return;
-        }
-        QTest::mouseClick(batch->findChild<QPushButton*>(), Qt::LeftButton);
-        pressed = true;
-        press.stop();
-    });
-    press.start();
-    const BatchAnswer answer = Run(basic, BatchOperation::Check);
-    press.stop();
+    const BatchAnswer answer = RunPressingCancel(basic, BatchOperation::Check);
     WatchInputTurns({});
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(cancelPressed);
     EXPECT_FALSE(answer.Cancelled);
     EXPECT_GE(inputTurns, 2) << "a turn that takes input between the parameters";
     EXPECT_EQ(AskedOf(0), 3);
@@ -208,24 +213,9 @@ TEST_F(SilentBatch, ACancelPressedWithinAnItemStopsTheRunAfterIt)
     Value(8).Updated = 14;
     Drive("fault 0 late 300");
     Drive("traffic reset");
-    bool pressed = false;
-    // Pressed in the first gap after the run's first request.
-    QTimer press;
-    press.setInterval(20);
-    QObject::connect(&press, &QTimer::timeout, [&] {
-        auto* batch = qobject_cast<frmAllrw*>(QApplication::activeModalWidget());
-        if (batch == nullptr || drive_->FaultedTimes(0).empty()) {
-            return;
-        }
-        QTest::mouseClick(batch->findChild<QPushButton*>(), Qt::LeftButton);
-        pressed = true;
-        press.stop();
-    });
-    press.start();
-    const BatchAnswer answer = Run(*individual, BatchOperation::Write);
-    press.stop();
+    const BatchAnswer answer = RunPressingCancel(*individual, BatchOperation::Write);
     Drive("fault 0 none");
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(cancelPressed);
     EXPECT_TRUE(answer.Cancelled);
     EXPECT_EQ(Value(8).Updated, 14.0f) << "the second item not written";
 }
